@@ -1,0 +1,87 @@
+#pragma once
+// DATA_DEVICE is the byte stream every stored record reads and writes itself through;
+// DATA_DEVICE_CLIENT is the base of every such record. Values are little-endian and
+// fixed-width on every platform, byte-reversed when the device's swap flag is set.
+#include <cstdint>
+
+class DATA_DEVICE;
+
+class DATA_DEVICE_CLIENT {
+public:
+    virtual ~DATA_DEVICE_CLIENT() = default;
+    virtual bool get_from_data_device(DATA_DEVICE& device) = 0;
+    virtual bool put_to_data_device(DATA_DEVICE& device) = 0;
+};
+
+class DATA_DEVICE {
+public:
+    uint8_t failure = 0; // set by any short transfer; callers may set it too
+    uint8_t swap = 0;    // multi-byte values are byte-reversed when set
+
+    virtual ~DATA_DEVICE() = default;
+    virtual int32_t tell() = 0;
+    virtual bool seek(int32_t offset, bool from_end) = 0;
+    virtual int32_t read(void* buffer, int32_t count) = 0;
+    virtual int32_t write(const void* buffer, int32_t count) = 0;
+    // Bytes left between the position and the end, or -1 when the device cannot tell
+    // (a compressed stream). Readers check stored lengths against it before allocating.
+    virtual int64_t remaining() { return -1; }
+
+    bool read_byte(uint8_t& value);
+    bool read_byte(int8_t& value);
+    bool read_short(int16_t& value);
+    bool read_ushort(uint16_t& value);
+    bool read_int(int32_t& value);
+    bool read_uint(uint32_t& value);
+    bool read_int64(int64_t& value);
+    bool read_int64(uint64_t& value);
+    bool read_float(float& value);
+    bool read_double(double& value);
+    bool read_int64(double& value) { return read_double(value); }
+    bool read_block(void* buffer, int32_t count);
+    // An int32 length and that many bytes into a new NUL-ended block (delete[]); a negative
+    // length, or one longer than the bytes left, fails and leaves *text null.
+    bool read_c_string(char** text);
+    bool read_client(DATA_DEVICE_CLIENT& client);
+
+    bool write_byte(uint8_t value);
+    bool write_short(int16_t value);
+    bool write_ushort(uint16_t value);
+    bool write_int(int32_t value);
+    bool write_uint(uint32_t value);
+    bool write_int64(int64_t value);
+    bool write_float(float value);
+    bool write_double(double value);
+    bool write_int64(double value) { return write_double(value); }
+    bool write_block(const void* buffer, int32_t count);
+    bool write_c_string(const char* text);
+    bool write_client(DATA_DEVICE_CLIENT& client);
+
+    // Largest block a reader accepts when the device cannot tell what is left.
+    static constexpr int64_t max_unchecked_block = 64 * 1024 * 1024;
+    // True when a stored length of `count` bytes can be satisfied by what is left.
+    bool length_fits(int64_t count);
+};
+
+// A device over a growable buffer in memory; used for messages, network payloads and tests.
+class MEMORY_DEVICE : public DATA_DEVICE {
+public:
+    MEMORY_DEVICE() = default;
+    MEMORY_DEVICE(const void* data, int32_t size); // copies the bytes, positioned at 0
+    ~MEMORY_DEVICE() override;
+    int32_t tell() override { return position; }
+    bool seek(int32_t offset, bool from_end) override;
+    int32_t read(void* buffer, int32_t count) override;
+    int32_t write(const void* buffer, int32_t count) override;
+    int64_t remaining() override { return size - position; }
+
+    const uint8_t* data() const { return bytes; }
+    int32_t get_size() const { return size; }
+    void clear();
+
+private:
+    uint8_t* bytes = nullptr;
+    int32_t size = 0;
+    int32_t capacity = 0;
+    int32_t position = 0;
+};

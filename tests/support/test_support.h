@@ -1,0 +1,17 @@
+#pragma once
+// Shared test helpers. Every test process runs with ZANTHE_ROOT pointing at a private folder
+// (made by the support main and removed at exit), so tests never touch the user's files.
+#include <string>
+
+namespace zb_test {
+
+// The private root of this test process.
+const std::string& root_folder();
+// A new empty folder under the root for one test.
+std::string make_temp_folder(const char* label = "t");
+// The repository's folder, for fixtures under tests/ and data/.
+std::string source_path(const char* relative);
+std::string read_file_bytes(const std::string& path);
+bool write_file_bytes(const std::string& path, const std::string& bytes);
+
+} // namespace zb_test
