@@ -263,10 +263,6 @@ CALENDAR_DATE file_time_to_date(time_t seconds) {
 
 // --- Arithmetic
 
-int64_t CALENDAR_DATE::day_number_of(int day, int month, int year) {
-    return days_from_civil(year, month, day);
-}
-
 bool CALENDAR_DATE::day_number(int64_t& number) const {
     // A record may carry any month; only 1..12 maps onto the calendar.
     if (!is_valid() || month > 12) return false;

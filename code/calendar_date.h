@@ -99,6 +99,15 @@ public:
     const char* format(int style) const;
     // The same into the next buffer of a caller's ring.
     const char* format(int style, DATE_TEXT_RING& ring) const;
+    // The same into any other text ring that hands out buffers by size.
+    template <typename RING>
+    const char* format(int style, RING& ring) const {
+        char* buffer = ring.next_buffer(text_size);
+        format_into(buffer, text_size, style);
+        return buffer;
+    }
+    // Room every style fits in, terminator included.
+    static constexpr size_t text_size = 128;
     // The core: writes at most size - 1 characters and the terminator; returns the length.
     size_t format_into(char* out, size_t size, int style) const;
 
@@ -118,10 +127,8 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 
-    // Days since 1 January 1970 of a (day, month, year); the date's own when it is set and its
-    // month is 1..12, else false.
+    // Days since 1 January 1970; false for an unset date or one whose month is not 1..12.
     bool day_number(int64_t& number) const;
-    static int64_t day_number_of(int day, int month, int year);
 
 private:
     void set_from_day_number(int64_t number);
@@ -132,7 +139,7 @@ private:
 class DATE_TEXT_RING {
 public:
     static constexpr int buffer_count = 32;
-    static constexpr size_t buffer_size = 128;
+    static constexpr size_t buffer_size = CALENDAR_DATE::text_size;
 
     DATE_TEXT_RING() = default;
     ~DATE_TEXT_RING();

@@ -6,6 +6,9 @@
 
 // The date in a style of CALENDAR_DATE::format; empty for an unset date whatever the style.
 QELM_STRING format_calendar_date(const CALENDAR_DATE& date, int style);
+inline QELM_STRING format_calendar_date(int style, const CALENDAR_DATE& date) {
+    return format_calendar_date(date, style);
+}
 inline QELM_STRING format_calendar_date_now(CALENDAR_DATE date, int style) {
     return format_calendar_date(date, style);
 }

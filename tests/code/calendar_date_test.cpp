@@ -456,3 +456,19 @@ TEST(CalendarDate, parse_date_text_accepts_its_forms_and_nothing_else) {
     EXPECT_FALSE(parse_date_text(nullptr, date));
     EXPECT_FALSE(date.is_valid());
 }
+
+TEST(CalendarDate, formats_into_any_ring_that_hands_out_buffers_by_size) {
+    struct SIZED_RING {
+        char slots[2][200];
+        size_t asked = 0;
+        int next = 0;
+        char* next_buffer(size_t size) {
+            asked = size;
+            return slots[next++ % 2];
+        }
+    } ring;
+    const char* text = make(4, 7, 2016).format(18, ring);
+    EXPECT_STREQ(text, "July 4th, 2016");
+    EXPECT_EQ(text, ring.slots[0]);
+    EXPECT_GE(ring.asked, std::strlen("Wednesday, September 30th, -32768") + 1);
+}
