@@ -102,7 +102,7 @@ public:
     // The same into any other text ring that hands out buffers by size.
     template <typename RING>
     const char* format(int style, RING& ring) const {
-        char* buffer = ring.next_buffer(text_size);
+        char* buffer = ring.next_buffer(int32_t(text_size));
         format_into(buffer, text_size, style);
         return buffer;
     }
@@ -113,8 +113,14 @@ public:
 
     // Other names for format that callers use. All of them format this date, not the clock.
     const char* format_now(int style) const { return format(style); }
-    const char* format_now(int style, DATE_TEXT_RING& ring) const { return format(style, ring); }
-    const char* format_to_ring(int style, DATE_TEXT_RING& ring) const { return format(style, ring); }
+    template <typename RING>
+    const char* format_now(int style, RING& ring) const {
+        return format(style, ring);
+    }
+    template <typename RING>
+    const char* format_to_ring(int style, RING& ring) const {
+        return format(style, ring);
+    }
     const char* format_in_style(int style) const { return format(style); }
     const char* format_in_words(int style) const { return format(style); }
     const char* format_styled(int style) const { return format(style); }
