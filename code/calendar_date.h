@@ -160,6 +160,11 @@ private:
     int position = 0;
 };
 
+// Signed days from `first` to `second`; 0 when either is unset.
+inline int32_t days_between(const CALENDAR_DATE& first, const CALENDAR_DATE& second) {
+    return second.days_since(first);
+}
+
 // Days of a month by the Gregorian leap rule (leap years above 0 only); 31 for a month outside
 // 1..12 or a negative year.
 int days_in_month(int month, int year);

@@ -14,6 +14,9 @@ inline QELM_STRING format_calendar_date_now(CALENDAR_DATE date, int style) {
 }
 // Style 2 of a day, month and year; empty when they do not make a valid date.
 QELM_STRING format_day_month_year(int day, int month, int year);
+inline QELM_STRING date_text(int day, int month, int year) {
+    return format_day_month_year(day, month, year);
+}
 // The date (style 2) followed by its time of day " hh:mm:ss"; empty for an unset date.
 QELM_STRING format_date_and_time(const CALENDAR_DATE& date);
 // The computer's local date and time in a style.

@@ -201,6 +201,7 @@ TEST(CalendarDate, days_since_is_signed_and_ignores_the_time) {
     EXPECT_EQ(make(1, 1, 2016, 0, 0, 1).days_since(make(31, 12, 2015, 23, 59, 59)), 1);
     EXPECT_EQ(make(1, 1, 2016, 23, 0, 0).days_since(make(1, 1, 2016, 1, 0, 0)), 0);
     EXPECT_EQ(make(31, 12, 32767).days_since(make(1, 1, 1)), 11967899);
+    EXPECT_EQ(days_between(make(31, 12, 2015), make(2, 1, 2016)), 2);
 }
 
 TEST(CalendarDate, day_of_week_matches_known_dates) {
