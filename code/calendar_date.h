@@ -91,9 +91,9 @@ public:
     int compare(const CALENDAR_DATE& other) const;
     int compare_day(const CALENDAR_DATE& other) const;
 
-    // --- Text. Styles: 1 dd/mm/yyyy, 2 mm/dd/yyyy, 8 "Sunday, January 1st, 2016",
-    // 9 "Sun. 1st Jan. 14:05", 12 and 14 yyyy-mm-dd, 13 and 15 with " hh:mm:ss", 16 yyyymmdd,
-    // 17 "Sun. Jan. 1st, 2016", 18 "January 1st, 2016". The numeric styles give "" for an unset
+    // --- Text. Styles: 1 dd/mm/yyyy, 2 mm/dd/yyyy, 8 "Friday, January 1st, 2016",
+    // 9 "Fri. 1st Jan. 14:05", 12 and 14 yyyy-mm-dd, 13 and 15 with " hh:mm:ss", 16 yyyymmdd,
+    // 17 "Fri. Jan. 1st, 2016", 18 "January 1st, 2016". The numeric styles give "" for an unset
     // date; the long ones write "----" for an unset day or year. Unknown styles give "".
     // The result lives in one of 32 rotating buffers of the calling thread.
     const char* format(int style) const;
