@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int32_t IN_BUFFER_SIZE = 65536;
@@ -75,6 +78,70 @@ size_t parse_escape_run(const char* text, std::u32string& points) {
     }
     if (text[i] != TEXT_ESCAPE_MARK || points.empty()) return 0;
     return i + 1;
+}
+
+// One character of UTF-8. A byte that does not start a well-formed sequence is taken as
+// Latin-1, so files written by older 8-bit versions still read.
+int32_t decode_utf8(const unsigned char* p, int32_t available, int32_t* byte_count) {
+    *byte_count = 1;
+    int32_t lead = p[0];
+    if (lead < 0x80) return lead;
+    auto cont = [&](int32_t i) { return i < available && (p[i] & 0xC0) == 0x80; };
+    if (lead >= 0xC2 && lead <= 0xDF && cont(1)) {
+        *byte_count = 2;
+        return ((lead & 0x1F) << 6) | (p[1] & 0x3F);
+    }
+    if (lead >= 0xE0 && lead <= 0xEF && cont(1) && cont(2)) {
+        if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] > 0x9F)) return lead;
+        *byte_count = 3;
+        return ((lead & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+    }
+    if (lead >= 0xF0 && lead <= 0xF4 && cont(1) && cont(2) && cont(3)) {
+        if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] > 0x8F)) return lead;
+        *byte_count = 4;
+        return ((lead & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+    }
+    return lead;
+}
+
+// Program text to disk form. Line ends become CR LF when asked; a CR already before the LF
+// is not doubled.
+void encode_text(std::string& out, const char* text, bool sixteen_bit, bool utf8, bool crlf) {
+    std::u32string points;
+    auto put_point = [&](uint32_t cp) {
+        if (sixteen_bit)
+            append_code_point_16(out, cp);
+        else
+            append_code_point_utf8(out, cp);
+    };
+    const bool convert = sixteen_bit || utf8;
+    for (size_t i = 0; text[i]; ++i) {
+        unsigned char c = (unsigned char)text[i];
+        if (crlf && c == '\r' && text[i + 1] == '\n') continue;
+        if (crlf && c == '\n') {
+            if (convert) {
+                put_point('\r');
+                put_point('\n');
+            } else {
+                out += "\r\n";
+            }
+            continue;
+        }
+        if (!convert) {
+            out += char(c);
+            continue;
+        }
+        if (c == (unsigned char)TEXT_ESCAPE_MARK) {
+            size_t run = parse_escape_run(text + i, points);
+            if (run > 0) {
+                for (char32_t cp : points)
+                    put_point(uint32_t(cp));
+                i += run - 1;
+                continue;
+            }
+        }
+        put_point(c);
+    }
 }
 
 struct BUFFER_SINK {
@@ -219,27 +286,11 @@ int32_t TEXT_FILE::peek_char(int32_t* byte_count) {
         if (unit >= 0xDC00 && unit <= 0xDFFF) return REPLACEMENT_CHAR;
         return unit;
     }
-    *byte_count = 1;
-    int32_t lead = p[0];
-    if (!utf8 || lead < 0x80) return lead;
-    // A byte that does not start a well-formed UTF-8 sequence is taken as Latin-1, so files
-    // written by older 8-bit versions still read.
-    auto cont = [&](int32_t i) { return i < available && (p[i] & 0xC0) == 0x80; };
-    if (lead >= 0xC2 && lead <= 0xDF && cont(1)) {
-        *byte_count = 2;
-        return ((lead & 0x1F) << 6) | (p[1] & 0x3F);
+    if (!utf8) {
+        *byte_count = 1;
+        return p[0];
     }
-    if (lead >= 0xE0 && lead <= 0xEF && cont(1) && cont(2)) {
-        if ((lead == 0xE0 && p[1] < 0xA0) || (lead == 0xED && p[1] > 0x9F)) return lead;
-        *byte_count = 3;
-        return ((lead & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
-    }
-    if (lead >= 0xF0 && lead <= 0xF4 && cont(1) && cont(2) && cont(3)) {
-        if ((lead == 0xF0 && p[1] < 0x90) || (lead == 0xF4 && p[1] > 0x8F)) return lead;
-        *byte_count = 4;
-        return ((lead & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
-    }
-    return lead;
+    return decode_utf8(p, available, byte_count);
 }
 
 template <typename SINK>
@@ -340,39 +391,72 @@ bool TEXT_FILE::write_text(const char* text) {
     if (!file || mode == TEXT_FILE_READ) return false;
     if (!text) return true;
     std::string out;
-    std::u32string points;
-    auto put_point = [&](uint32_t cp) {
-        if (sixteen_bit)
-            append_code_point_16(out, cp);
-        else
-            append_code_point_utf8(out, cp);
-    };
-    const bool convert = sixteen_bit || utf8;
-    for (size_t i = 0; text[i]; ++i) {
-        unsigned char c = (unsigned char)text[i];
-        if (c == '\r' && text[i + 1] == '\n') continue; // already a CR LF: keep it one
-        if (c == '\n') {
-            put_point('\r');
-            put_point('\n');
-            continue;
-        }
-        if (!convert) {
+    encode_text(out, text, sixteen_bit, utf8, true);
+    if (out.empty()) return true;
+    return fwrite(out.data(), 1, out.size(), file) == out.size();
+}
+
+bool TEXT_FILE::sync() {
+    if (!flush()) return false;
+    if (mode == TEXT_FILE_READ) return true;
+    return fsync(fileno(file)) == 0;
+}
+
+bool TEXT_FILE::replace_whole(const char* full_path, const char* text, bool utf8_on_disk) {
+    if (!full_path || !full_path[0]) return false;
+    std::string temporary = std::string(full_path) + ".tmp";
+    TEXT_FILE* file = open(temporary.c_str(), TEXT_FILE_WRITE);
+    if (!file) return false;
+    file->utf8 = utf8_on_disk;
+    bool ok = file->write_text(text) && file->sync();
+    ok = close_text_file(file) && ok;
+    if (ok) ok = ::rename(temporary.c_str(), full_path) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    std::string folder(full_path);
+    size_t slash = folder.find_last_of('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        ::close(fd);
+    }
+    return true;
+}
+
+std::string text_to_utf8(const char* text) {
+    std::string out;
+    if (text) encode_text(out, text, false, true, false);
+    return out;
+}
+
+std::string utf8_to_text(const char* bytes, size_t count) {
+    std::string out;
+    bool in_run = false;
+    const unsigned char* p = (const unsigned char*)bytes;
+    size_t i = 0;
+    while (i < count) {
+        int32_t n = 1;
+        size_t left = count - i;
+        int32_t c = decode_utf8(p + i, int32_t(std::min<size_t>(left, 4)), &n);
+        i += size_t(n);
+        if (c <= 255) {
+            if (in_run) out += TEXT_ESCAPE_MARK;
+            in_run = false;
             out += char(c);
             continue;
         }
-        if (c == (unsigned char)TEXT_ESCAPE_MARK) {
-            size_t run = parse_escape_run(text + i, points);
-            if (run > 0) {
-                for (char32_t cp : points)
-                    put_point(uint32_t(cp));
-                i += run - 1;
-                continue;
-            }
-        }
-        put_point(c);
+        if (!in_run) out += TEXT_ESCAPE_MARK;
+        in_run = true;
+        char hex[8];
+        snprintf(hex, sizeof hex, ",%0*X", int(hex_digits_for(c)), unsigned(c));
+        out += hex;
     }
-    if (out.empty()) return true;
-    return fwrite(out.data(), 1, out.size(), file) == out.size();
+    if (in_run) out += TEXT_ESCAPE_MARK;
+    return out;
 }
 
 bool close_text_file(TEXT_FILE*& file) {

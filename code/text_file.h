@@ -61,6 +61,13 @@ public:
     // is not open for writing or the write failed.
     bool write_text(const char* text);
     bool flush();
+    // Flushes and asks the system to put the file on the disk (fsync).
+    bool sync();
+
+    // Writes `text` as the whole new content of `full_path` without ever leaving a half-written
+    // file there: through full_path + ".tmp", synced, then renamed over. False (the old file
+    // untouched, the temporary removed) when any step fails.
+    static bool replace_whole(const char* full_path, const char* text, bool utf8 = true);
 
 private:
     FILE* file = nullptr;
@@ -77,6 +84,12 @@ private:
     template <typename SINK>
     bool read_into(SINK& sink, bool stop_at_line_end);
 };
+
+// Program text (Latin-1 with escape runs) as UTF-8, line ends left as they are: for output that
+// does not go through a TEXT_FILE (the console).
+std::string text_to_utf8(const char* text);
+// UTF-8 (or stray Latin-1 bytes) back to program text, escape runs for characters above 255.
+std::string utf8_to_text(const char* bytes, size_t count);
 
 // Closes and deletes a text file held by pointer and nulls the pointer; false when the close
 // failed. A null pointer is fine.
