@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data_device.h"
+#include "folder.h"
+#include "test_support.h"
 #include "trace_log.h"
 #include "xml_parser.h"
 
@@ -173,4 +175,19 @@ TEST(XmlParser, base_error_box_shows_message_line_and_source_within_1023_bytes) 
     char small[40];
     XML_PARSER::format_error_text(small, sizeof small, "bad", "0123456789012345678901234567890123", 7);
     EXPECT_STREQ(small, "bad at line 7 \n\n01234567890123456789012");
+}
+
+TEST(XmlParser, parse_file_reads_a_folder_file_and_fails_quietly_when_missing) {
+    FOLDER folder;
+    ASSERT_TRUE(folder.set(zb_test::make_temp_folder("xml").c_str()));
+    ASSERT_TRUE(
+        zb_test::write_file_bytes(folder.file_path("geo.xml"), "<WORLD><NATION id=\"1\"/></WORLD>\n"));
+    RECORDING_PARSER parser;
+    EXPECT_TRUE(parser.parse_file(folder, "geo.xml"));
+    EXPECT_EQ(parser.events, (std::vector<std::string>{"<WORLD", "<NATION id=1", "/NATION", "/WORLD"}));
+
+    RECORDING_PARSER missing;
+    EXPECT_FALSE(missing.parse_file(folder, "absent.xml"));
+    EXPECT_TRUE(missing.errors.empty());
+    EXPECT_TRUE(missing.events.empty());
 }
