@@ -181,3 +181,16 @@ TEST(TextFile, modes_create_append_and_refuse) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextFile, memory_conversions_match_the_file_forms) {
+    const std::string inside = "caf\xE9 \x01,4E2D,1F600\x01.";
+    const std::string outside = "caf\xC3\xA9 \xE4\xB8\xAD\xF0\x9F\x98\x80.";
+    EXPECT_EQ(text_to_utf8(inside.c_str()), outside);
+    EXPECT_EQ(utf8_to_text(outside.data(), outside.size()), inside);
+    EXPECT_EQ(text_to_utf8("a\nb"), "a\nb"); // line ends untouched
+    EXPECT_EQ(text_to_utf8(nullptr), "");
+}
+
+} // namespace
