@@ -345,7 +345,7 @@ bool TEXT_FILE::read_into(SINK& sink, bool stop_at_line_end) {
             sink.put(char(c));
         } else {
             int32_t digits = hex_digits_for(c);
-            int32_t need = in_run ? 1 + digits : 1 + 1 + digits + 1;
+            int32_t need = in_run ? 1 + digits + 1 : 1 + 1 + digits + 1; // the closing mark stays owed
             if (sink.room() < need) {
                 // A piece too small for even one escaped character would never move on.
                 if (took_any || sink.room() < 1) {

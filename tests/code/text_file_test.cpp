@@ -114,6 +114,10 @@ TEST(TextFile, escape_runs_are_never_split_between_pieces) {
     // would need 5 more, so the piece closes its run and the character starts the next piece.
     std::string path = fixture("ab\xE4\xB8\xAD\xE6\x96\x87\n");
     EXPECT_EQ(read_all(path, 10), (LINES{"ab\x01,4E2D\x01", "\x01,6587\x01"}));
+    // A run that would fill the buffer to the last byte still keeps room for its closing mark.
+    std::string pair = fixture("\xE4\xB8\xAD\xE6\x96\x87\n");
+    EXPECT_EQ(read_all(pair, 12), (LINES{"\x01,4E2D\x01", "\x01,6587\x01"}));
+    EXPECT_EQ(read_all(pair, 13), (LINES{"\x01,4E2D,6587\x01"}));
     // A buffer too small for any escape still moves on.
     EXPECT_EQ(read_all(path, 4), (LINES{"ab", "?", "?"}));
 }
