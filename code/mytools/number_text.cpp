@@ -81,12 +81,6 @@ char* next_text_slot() {
     return text_ring[text_index];
 }
 
-const char* text_to_slot(const char* text) {
-    char* slot = next_text_slot();
-    if (text) std::snprintf(slot, text_slot_size, "%s", text);
-    return slot;
-}
-
 const QELM_STRING& get_int_string(int32_t value) {
     thread_local QELM_STRING ring[10];
     thread_local int32_t index = 9;

@@ -16,8 +16,6 @@ constexpr int32_t text_slot_size = 256;
 char* next_number_buffer();
 // The next 256-byte slot of the tools' text ring.
 char* next_text_slot();
-// Copies a text (cut to 255 bytes) into the next text slot.
-const char* text_to_slot(const char* text);
 
 // "%d" in the next of ten rotating strings.
 const QELM_STRING& get_int_string(int32_t value);
@@ -54,6 +52,9 @@ const char* two_decimals_to_text(const double* value);
 // "%.*lf"; for other than 1 or 2 decimals a leading "0" before the point is dropped (.300);
 // "-0.5" and "1.000" keep their first character.
 QELM_STRING format_decimal_string(double value, int32_t decimals);
+// Some older callers wrote (decimals, value); that order would compile silently into a wrong
+// text, so it is refused (pass a double value).
+QELM_STRING format_decimal_string(int32_t decimals, double value) = delete;
 // Thousands separated by ",", a leading "-" for negative values.
 QELM_STRING format_int_with_commas(int32_t value);
 
