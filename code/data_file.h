@@ -36,6 +36,14 @@ public:
     // Flushes, finishes the gzip stream and closes; false when any of that failed.
     bool close();
 
+    // Flushes and asks the system to put the bytes on the disk (before a rename replaces a file).
+    bool sync();
+    // True when a read met a damaged or cut-off gzip stream or the disk refused a read: a short
+    // read then means a broken file rather than its end.
+    bool read_failed() const;
+    // True once a write, flush or close has failed; close() and close_data_file report it.
+    bool write_failed() const;
+
 private:
     DATA_FILE();
     struct STATE;
@@ -53,3 +61,14 @@ void data_file_cache_pool_init(int32_t windows);
 bool gzip_file(const char* path);
 bool gunzip_file(const char* path);
 uint32_t file_crc32(const char* path);
+
+// gzip_file writes `path` + ".gz"; gunzip_file writes the name without its ".gz" (false for a
+// name without it). The _to forms name the output; both fail when the names are equal, and a
+// failed run removes its partial output.
+bool gzip_file_to(const char* source, const char* target);
+bool gunzip_file_to(const char* source, const char* target);
+// The checksum of a file without its first byte; false (and 0) when it cannot be read whole.
+bool file_crc32(const char* path, uint32_t* crc);
+// Standard reflected CRC-32 (0xEDB88320) continued over more bytes: start with 0, the result is
+// final (inverted) after each call, as with zlib's crc32.
+uint32_t crc32_update(uint32_t crc, const void* bytes, int64_t length);

@@ -10,6 +10,8 @@ enum FILE_FAULT_KIND : int32_t {
     FILE_FAULT_SHORT_WRITE = 3, // a write moves only part of its bytes
 };
 
+// A faked short write moves half its bytes and then fails as a full disk would on the retry.
+
 // Arms the hook: operation number `operation` (1 = the next one) fails with `kind`.
 void file_fault_arm(int64_t operation, FILE_FAULT_KIND kind);
 void file_fault_disarm();

@@ -1,0 +1,149 @@
+#include "ptrarray.h"
+
+#include <cstdlib>
+#include <cstring>
+
+int32_t ptrarray_min_grow_step = 10;
+int32_t ptrarray_max_grow_step = 1024;
+int32_t ptrarray_min_capacity = 0;
+int32_t ptrarray_max_capacity = 262144;
+int32_t ptrarray_default_capacity = 0;
+
+void ptrarray_startup() {
+    ptrarray_min_grow_step = 10;
+    ptrarray_max_grow_step = 1024;
+    ptrarray_min_capacity = 10;
+    ptrarray_max_capacity = 32767;
+    ptrarray_default_capacity = 10;
+}
+
+SORT_COMPARATOR current_sort_comparator = nullptr;
+int32_t current_sort_reverse = 0;
+
+namespace {
+
+int32_t clamp_to(int32_t value, int32_t low, int32_t high) {
+    if (value < low) value = low;
+    if (value > high) value = high;
+    return value;
+}
+
+// Holds the sort state for one sort and puts the caller's back afterwards.
+class SORT_STATE_SCOPE {
+public:
+    SORT_STATE_SCOPE(SORT_COMPARATOR comparator, int32_t reverse)
+        : saved_comparator(current_sort_comparator), saved_reverse(current_sort_reverse) {
+        current_sort_comparator = comparator;
+        current_sort_reverse = reverse;
+    }
+    ~SORT_STATE_SCOPE() {
+        current_sort_comparator = saved_comparator;
+        current_sort_reverse = saved_reverse;
+    }
+
+private:
+    SORT_COMPARATOR saved_comparator;
+    int32_t saved_reverse;
+};
+
+} // namespace
+
+int sort_items_compare(const void* first, const void* second) {
+    const void* a = *static_cast<void* const*>(first);
+    const void* b = *static_cast<void* const*>(second);
+    return int(int16_t(current_sort_comparator(a, b, current_sort_reverse)));
+}
+
+void sort_record_pointers(void** items, int32_t count, SORT_COMPARATOR comparator, int32_t reverse) {
+    if (!items || count < 2 || !comparator) return;
+    SORT_STATE_SCOPE scope(comparator, reverse);
+    std::qsort(items, size_t(count), sizeof(void*), sort_items_compare);
+}
+
+PTRARRAY::PTRARRAY() : PTRARRAY(ptrarray_min_grow_step, ptrarray_default_capacity) {}
+
+PTRARRAY::PTRARRAY(int32_t step, int32_t initial, PTRARRAY_FREE_CALLBACK callback)
+    : grow_step(clamp_to(step, ptrarray_min_grow_step, ptrarray_max_grow_step)),
+      initial_capacity(clamp_to(initial, ptrarray_min_capacity, ptrarray_max_capacity)),
+      free_callback(callback) {
+    if (grow_step < 1) grow_step = 1;
+}
+
+PTRARRAY::~PTRARRAY() {
+    free_all();
+}
+
+void PTRARRAY::free_item(void* item) {
+    if (free_callback && item) free_callback(item);
+}
+
+bool PTRARRAY::grow() {
+    int64_t wanted = capacity == 0 && initial_capacity > 0 ? initial_capacity : int64_t(capacity) + grow_step;
+    if (wanted > INT32_MAX / int64_t(sizeof(void*))) return false;
+    void** block = static_cast<void**>(std::realloc(items, size_t(wanted) * sizeof(void*)));
+    if (!block) return false;
+    std::memset(block + capacity, 0, size_t(wanted - capacity) * sizeof(void*));
+    items = block;
+    capacity = int32_t(wanted);
+    return true;
+}
+
+bool PTRARRAY::add(void* item) {
+    if (length >= capacity && !grow()) return false;
+    items[length++] = item;
+    return true;
+}
+
+void* PTRARRAY::get(int32_t index) const {
+    if (index < 0 || index >= length) return nullptr;
+    return items[index];
+}
+
+bool PTRARRAY::remove_at(int32_t index) {
+    if (index < 0 || index >= length) return false;
+    void* item = items[index];
+    std::memmove(items + index, items + index + 1, size_t(length - index - 1) * sizeof(void*));
+    items[--length] = nullptr;
+    free_item(item);
+    return true;
+}
+
+void PTRARRAY::clear() {
+    // The length drops first so a callback that looks at the array sees it empty.
+    int32_t count = length;
+    length = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        void* item = items[i];
+        items[i] = nullptr;
+        free_item(item);
+    }
+}
+
+void PTRARRAY::free_all() {
+    clear();
+    release_block();
+}
+
+void PTRARRAY::release_block() {
+    std::free(items);
+    items = nullptr;
+    length = 0;
+    capacity = 0;
+}
+
+void PTRARRAY::set_initial_capacity(int32_t value) {
+    initial_capacity = clamp_to(value, ptrarray_min_capacity, ptrarray_max_capacity);
+    if (capacity == 0 && initial_capacity > 0) grow();
+}
+
+void PTRARRAY::sort(SORT_COMPARATOR comparator, int32_t reverse) {
+    sort_record_pointers(items, length, comparator, reverse);
+}
+
+int32_t PTRARRAY::find_sorted(const void* key, SORT_COMPARATOR comparator) const {
+    if (!items || length <= 0 || !comparator) return -1;
+    SORT_STATE_SCOPE scope(comparator, 0);
+    const void* found = std::bsearch(&key, items, size_t(length), sizeof(void*), sort_items_compare);
+    if (!found) return -1;
+    return int32_t(static_cast<void* const*>(found) - items);
+}
