@@ -295,14 +295,6 @@ const char* get_file_size_string(int64_t bytes) {
     return number_printf("%.2f GB", value / (1024.0 * 1024.0 * 1024.0));
 }
 
-const char* get_entry_size_text(int64_t bytes) {
-    double value = double(bytes);
-    if (bytes > (int64_t(1) << 30)) return number_printf("%.1lf %s", value / double(1 << 30), "G");
-    if (bytes > (int64_t(1) << 20)) return number_printf("%.1lf %s", value / double(1 << 20), "M");
-    if (bytes > 1024) return number_printf("%.1lf %s", value / 1024.0, "k");
-    return number_printf("%.1lf %s", value, "b");
-}
-
 const char* get_days_duration_string(int32_t days, bool capitalised) {
     const char* day = capitalised ? " Day" : " day";
     const char* days_word = capitalised ? " Days" : " days";

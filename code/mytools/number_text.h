@@ -83,8 +83,6 @@ int32_t power_of_two(int32_t n);
 const char* format_games_behind(double games);
 // "0 byte", "N bytes", "N.N KB", "N.N MB", "N.NN GB".
 const char* get_file_size_string(int64_t bytes);
-// "%.1lf %s" with "G", "M", "k" or "b".
-const char* get_entry_size_text(int64_t bytes);
 
 // Days as words: "?" for 1000, "No Days", "1 Day", "N Days", weeks up to 60 days, then months;
 // all in lower case unless capitalised.

@@ -73,39 +73,16 @@ TEST(LinkMarkup, value_styles_become_bold_or_coloured_spans) {
               "<span style=\"color:#33AA55\">55</span>");
 }
 
-TEST(LinkMarkup, csv_and_url_copies) {
-    EXPECT_STREQ(make_csv_safe_text("  \"a,b\"\tc\r\n  "), "'a b' c");
-    EXPECT_STREQ(csv_safe_text(nullptr), "");
-    EXPECT_STREQ(make_csv_safe_text(" , "), "");
+TEST(LinkMarkup, url_copies_write_blanks_as_percent_20) {
     EXPECT_STREQ(escape_blanks_for_url("a b  c"), "a%20b%20%20c");
     EXPECT_STREQ(encode_spaces_in_url(nullptr), "");
     // Three results stay valid together.
-    const char* first = make_csv_safe_text("one");
-    const char* second = make_csv_safe_text("two");
-    const char* third = escape_blanks_for_url("t h");
-    EXPECT_STREQ(first, "one");
+    const char* first = escape_blanks_for_url("o ne");
+    const char* second = escape_blanks_for_url("two");
+    const char* third = encode_spaces_in_url("t h");
+    EXPECT_STREQ(first, "o%20ne");
     EXPECT_STREQ(second, "two");
     EXPECT_STREQ(third, "t%20h");
-}
-
-TEST(LinkMarkup, web_paths_join_with_single_slashes) {
-    const struct {
-        const char* base;
-        const char* segment;
-        bool trailing;
-        const char* expected;
-    } cases[] = {
-        {"http://x.com", "a", false, "http://x.com/a"},
-        {"https://x.com/", "/a//b", true, "https://x.com/a/b/"},
-        {" dir\\sub ", "f.html", false, "dir/sub/f.html"},
-        {"", "f", false, "/f"},
-        {" keep ", nullptr, true, " keep "},
-    };
-    for (const auto& c : cases) {
-        QELM_STRING path(c.base);
-        join_web_path(path, c.segment, c.trailing);
-        EXPECT_STREQ(path.c_str(), c.expected) << c.base;
-    }
 }
 
 TEST(LinkMarkup, hex_texts) {

@@ -192,9 +192,6 @@ TEST(NumberText, size_and_distance_texts) {
         {get_file_size_string(2048), "2.0 KB"},
         {get_file_size_string(5 * 1024 * 1024 + 512 * 1024), "5.5 MB"},
         {get_file_size_string(3LL * 1024 * 1024 * 1024), "3.00 GB"},
-        {get_entry_size_text(100), "100.0 b"},
-        {get_entry_size_text(1536), "1.5 k"},
-        {get_entry_size_text(3LL << 30), "3.0 G"},
     });
 }
 
