@@ -131,40 +131,6 @@ const char* two_decimals_to_text(double value) {
     return without_leading_zero("%.2f", value);
 }
 
-const char* int_to_text(const int32_t* value) {
-    return value ? int_to_text(*value) : "";
-}
-const char* short_to_text(const int16_t* value) {
-    return value ? short_to_text(*value) : "";
-}
-const char* byte_to_text(const uint8_t* value) {
-    return value ? byte_to_text(*value) : "";
-}
-const char* ushort_to_text(const uint16_t* value) {
-    return value ? ushort_to_text(*value) : "";
-}
-const char* ulong_to_text(const uint32_t* value) {
-    return value ? ulong_to_text(*value) : "";
-}
-const char* double_to_text_0(const double* value) {
-    return value ? double_to_text_0(*value) : "";
-}
-const char* double_to_text_1(const double* value) {
-    return value ? double_to_text_1(*value) : "";
-}
-const char* double_to_text_2(const double* value) {
-    return value ? double_to_text_2(*value) : "";
-}
-const char* average_to_text(const double* value) {
-    return value ? average_to_text(*value) : "";
-}
-const char* one_decimal_to_text(const double* value) {
-    return value ? one_decimal_to_text(*value) : "";
-}
-const char* two_decimals_to_text(const double* value) {
-    return value ? two_decimals_to_text(*value) : "";
-}
-
 QELM_STRING format_decimal_string(double value, int32_t decimals) {
     // 60 decimals and the 309 digits of the largest double fit the buffer.
     if (decimals < 0) decimals = 0;

@@ -4,6 +4,7 @@
 // 10 strings for get_int_string and a ring of 32 text slots of 256 bytes for composed words.
 // The rings are per thread, so a background thread never overwrites the interface's texts.
 #include <cstdint>
+#include <type_traits>
 
 #include "qelm_string.h"
 
@@ -37,17 +38,26 @@ const char* average_to_text(double value);
 const char* one_decimal_to_text(double value);
 const char* two_decimals_to_text(double value);
 
-const char* int_to_text(const int32_t* value);
-const char* short_to_text(const int16_t* value);
-const char* byte_to_text(const uint8_t* value);
-const char* ushort_to_text(const uint16_t* value);
-const char* ulong_to_text(const uint32_t* value);
-const char* double_to_text_0(const double* value);
-const char* double_to_text_1(const double* value);
-const char* double_to_text_2(const double* value);
-const char* average_to_text(const double* value);
-const char* one_decimal_to_text(const double* value);
-const char* two_decimals_to_text(const double* value);
+// Pointer forms for list columns that format a field where it lies (a null pointer gives "").
+// They are templates so that a literal 0 still picks the value form.
+#define ZB_NUMBER_TEXT_POINTER_FORM(name, type)                                                              \
+    template <typename T>                                                                                    \
+    requires std::is_same_v<T, type>                                                                         \
+    const char* name(const T* value) {                                                                       \
+        return value ? name(*value) : "";                                                                    \
+    }
+ZB_NUMBER_TEXT_POINTER_FORM(int_to_text, int32_t)
+ZB_NUMBER_TEXT_POINTER_FORM(short_to_text, int16_t)
+ZB_NUMBER_TEXT_POINTER_FORM(byte_to_text, uint8_t)
+ZB_NUMBER_TEXT_POINTER_FORM(ushort_to_text, uint16_t)
+ZB_NUMBER_TEXT_POINTER_FORM(ulong_to_text, uint32_t)
+ZB_NUMBER_TEXT_POINTER_FORM(double_to_text_0, double)
+ZB_NUMBER_TEXT_POINTER_FORM(double_to_text_1, double)
+ZB_NUMBER_TEXT_POINTER_FORM(double_to_text_2, double)
+ZB_NUMBER_TEXT_POINTER_FORM(average_to_text, double)
+ZB_NUMBER_TEXT_POINTER_FORM(one_decimal_to_text, double)
+ZB_NUMBER_TEXT_POINTER_FORM(two_decimals_to_text, double)
+#undef ZB_NUMBER_TEXT_POINTER_FORM
 
 // "%.*lf"; for other than 1 or 2 decimals a leading "0" before the point is dropped (.300);
 // "-0.5" and "1.000" keep their first character.

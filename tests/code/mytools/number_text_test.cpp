@@ -36,6 +36,8 @@ TEST(NumberText, formats_each_number_kind) {
         {double_to_text_2(third), "0.33"},
         {double_to_text_4(third), "0.3333"},
         {byte_to_text(&byte), "7"},
+        {short_to_text(0), "0"}, // a literal 0 is a value, not a null pointer
+        {double_to_text_1(0), "0.0"},
         {int_to_text(static_cast<const int32_t*>(nullptr)), ""},
     });
 }
