@@ -172,17 +172,22 @@ void QELM_STRING::printf(const char* format, ...) {
 }
 
 void QELM_STRING::append_printf(const char* format, ...) {
+    if (!format) return;
     char buffer[printf_limit + 1];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     append(buffer);
 }
 
 void QELM_STRING::vprintf(const char* format, va_list args) {
+    if (!format) {
+        assign(nullptr);
+        return;
+    }
     char buffer[printf_limit + 1];
-    std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
     assign(buffer);
 }
 

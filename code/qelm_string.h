@@ -13,8 +13,8 @@ extern int32_t qelm_string_min_allocation;
 // off by default, so the program's own Latin-1 mapping applies.
 extern bool qelm_string_c_case_mapping;
 
-// The program's Latin-1 case mapping of one byte: ASCII letters, then 0xE0-0xFE up / 0xC0-0xDE
-// down by 32, except 0xF7 and 0xD7 (division and multiplication signs, not letters).
+// The program's Latin-1 case mapping of one byte: ASCII letters, and the small letters 0xE0-0xFE
+// to the capitals 0xC0-0xDE and back, except the signs 0xF7 and 0xD7, which are not letters.
 char latin1_to_upper(char c);
 char latin1_to_lower(char c);
 
