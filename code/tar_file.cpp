@@ -404,6 +404,12 @@ bool tar_file::write_member(const FOLDER& target, const MEMBER& member) {
     if (!check_member(member)) return false;
     std::vector<std::string> parts;
     split_member_name(member.name, parts);
+    for (std::string& part : parts) {
+        char disk[1024];
+        if (!text_to_disk_name(part.c_str(), disk, int32_t(sizeof disk)))
+            return fail("archive member name does not fit", member.name.c_str());
+        part = disk;
+    }
     std::string root_path = target.file_path();
     int root = ::open(root_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root < 0) return fail("could not open target folder", root_path.c_str());
