@@ -48,6 +48,11 @@ bool set_clipboard_text(const char* text) {
     return true;
 }
 
+void empty_own_clipboard() {
+    own_clipboard.clear();
+    own_clipboard_set = false;
+}
+
 bool clipboard_has_text() {
     std::string text;
     return read_clipboard(text);

@@ -17,6 +17,8 @@ bool get_clipboard_text(char* buffer, int32_t size);
 // the system refuses.
 bool set_clipboard_text(const char* text);
 bool clipboard_has_text();
+// Empties the program's own clipboard (the system's is left to its owner).
+void empty_own_clipboard();
 
 struct CLIPBOARD_PROVIDER {
     bool (*get)(std::string& text); // false when the clipboard holds no text

@@ -86,12 +86,34 @@ void print_platform_help() {
     printf("Platform options:\n"
            "  --headless[=WxH]         run without a display (default 1280x800)\n"
            "  --script FILE            headless input script\n"
+           "  --exit-after=N           end after N frames\n"
+           "  --snap-at-exit FILE      write what the window shows at the end as a PNG\n"
            "  --sound-capture FILE     headless sound into a WAV file\n"
            "  --qelm-version[-continue] --qelm-info[-continue] --qelm-varsz[-continue]\n"
            "  --qelm-listdebug         list the debug channels\n"
            "  --qelm-showdebug=NAME    a debug channel also to the console\n"
            "Extra arguments may be put one a line into %s beside the program.\n",
            QELM_ARGS_FILE);
+}
+
+// The options that name a file, as "--option FILE" or "--option=FILE".
+std::string* file_option(const std::string& argument, PLATFORM_OPTIONS& options) {
+    struct OPTION {
+        const char* name;
+        std::string PLATFORM_OPTIONS::*field;
+    };
+    static const OPTION file_options[] = {
+        {"--script", &PLATFORM_OPTIONS::script_path},
+        {"--sound-capture", &PLATFORM_OPTIONS::sound_capture_path},
+        {"--snap-at-exit", &PLATFORM_OPTIONS::snap_at_exit_path},
+    };
+    for (const OPTION& option : file_options) {
+        size_t length = strlen(option.name);
+        if (strncasecmp(argument.c_str(), option.name, length) == 0 &&
+            (argument.size() == length || argument[length] == '='))
+            return &(options.*option.field);
+    }
+    return nullptr;
 }
 
 bool display_available() {
@@ -212,17 +234,25 @@ bool take_platform_options(std::vector<std::string>& arguments, PLATFORM_OPTIONS
                 options.error = "--headless=WxH needs a size such as 1280x800";
                 return false;
             }
-        } else if (strcasecmp(text, "--script") == 0 || strcasecmp(text, "--sound-capture") == 0) {
-            if (i + 1 >= arguments.size()) {
-                options.error = argument + " needs a file name";
+        } else if (std::string* file = file_option(argument, options)) {
+            size_t equals = argument.find('=');
+            if (equals != std::string::npos) {
+                *file = argument.substr(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                *file = arguments[++i];
+            }
+            if (file->empty()) {
+                options.error = argument.substr(0, equals) + " needs a file name";
                 return false;
             }
-            (strcasecmp(text, "--script") == 0 ? options.script_path : options.sound_capture_path) =
-                arguments[++i];
-        } else if (begins_with(argument, "--script=")) {
-            options.script_path = argument.substr(9);
-        } else if (begins_with(argument, "--sound-capture=")) {
-            options.sound_capture_path = argument.substr(16);
+        } else if (begins_with(argument, "--exit-after=")) {
+            char* end = nullptr;
+            long long frames = strtoll(text + 13, &end, 10);
+            if (end == text + 13 || *end != 0 || frames < 1) {
+                options.error = "--exit-after=N needs a number of frames";
+                return false;
+            }
+            options.exit_after_frames = frames;
         } else if (strcasecmp(text, "--qelm") == 0) {
             options.show_help = true;
             options.continue_after = false;
@@ -299,8 +329,13 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
     argument_pointers.push_back(nullptr);
     if (application.entry) application.entry(int16_t(arguments.size()), argument_pointers.data());
 
-    run_frame_loop();
+    run_frame_loop(options.exit_after_frames);
 
+    if (!options.snap_at_exit_path.empty()) {
+        IMAGE shown;
+        if (!read_window_pixels(shown) || !shown.save_file(options.snap_at_exit_path.c_str()))
+            fprintf(stderr, "Could not write %s\n", options.snap_at_exit_path.c_str());
+    }
     if (application.shutdown) application.shutdown();
     release_single_instance_lock();
     close_platform_window();

@@ -53,6 +53,8 @@ struct PLATFORM_OPTIONS {
     int32_t headless_height = 0;
     std::string script_path;
     std::string sound_capture_path;
+    int64_t exit_after_frames = 0;       // --exit-after=N: the loop ends after N turns
+    std::string snap_at_exit_path;       // --snap-at-exit FILE: what the window shows, read back
     bool show_version = false;           // --qelm-version(-continue)
     bool show_info = false;              // --qelm-info(-continue)
     bool show_sizes = false;             // --qelm-varsz(-continue)

@@ -175,6 +175,7 @@ bool load_script_file(const char* path, std::vector<SCRIPT_COMMAND>& commands, s
         std::string message;
         if (!parse_script_line(line.c_str(), command, message)) {
             error = std::string(path) + ":" + std::to_string(number) + ": " + message;
+            commands.clear(); // half a script is no script
             return false;
         }
         if (command.kind == SCRIPT_NONE) continue;

@@ -48,6 +48,11 @@ public:
     bool gl_is_open() const override { return false; }
     const char* gl_version() const override { return ""; }
     bool write_png(const char* path) override;
+    bool read_window(IMAGE& out) override {
+        if (last_frame.is_empty()) return false;
+        out = last_frame;
+        return !out.is_empty();
+    }
 
 private:
     int32_t desktop_w;

@@ -77,6 +77,10 @@ bool write_frame_png(const char* path) {
     return backend && backend->write_png(path);
 }
 
+bool read_window_pixels(IMAGE& out) {
+    return backend && backend->is_open() && backend->read_window(out);
+}
+
 int64_t presented_frame_count() {
     return frames_presented;
 }

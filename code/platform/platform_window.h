@@ -75,6 +75,9 @@ using HEADLESS_FRAME_HOOK = void (*)(int32_t ms);
 void set_headless_frame_hook(HEADLESS_FRAME_HOOK hook);
 // Writes the last presented frame as a PNG (headless snap; the SDL window writes the screen).
 bool write_frame_png(const char* path);
+// Reads back what the window shows (the SDL window presents the screen again and reads the
+// result from the display; headless runs give the last presented frame).
+bool read_window_pixels(IMAGE& out);
 // Frames presented since the window opened.
 int64_t presented_frame_count();
 

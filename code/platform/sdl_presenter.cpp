@@ -119,7 +119,8 @@ void GL_PRESENTER::close() {
     version_text.clear();
 }
 
-void GL_PRESENTER::present(SDL_Window* window, const IMAGE& frame, bool keyed, uint32_t key_colour) {
+void GL_PRESENTER::present(SDL_Window* window, const IMAGE& frame, bool keyed, uint32_t key_colour,
+                           IMAGE* capture) {
     if (!context || frame.is_empty()) return;
     SDL_GL_MakeCurrent(window, context);
     int drawable_width = 0;
@@ -196,6 +197,13 @@ void GL_PRESENTER::present(SDL_Window* window, const IMAGE& frame, bool keyed, u
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopAttrib();
+    if (capture && capture->setup(drawable_width, drawable_height) && !capture->is_empty()) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, drawable_width, drawable_height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     capture->pixels);
+        capture->flip_vertical(); // OpenGL rows run from the bottom
+    }
     SDL_GL_SwapWindow(window);
 }
 
@@ -221,7 +229,7 @@ void RENDERER_PRESENTER::close() {
     texture_width = texture_height = 0;
 }
 
-void RENDERER_PRESENTER::present(const IMAGE& frame) {
+void RENDERER_PRESENTER::present(const IMAGE& frame, IMAGE* capture) {
     if (!renderer || frame.is_empty()) return;
     if (!texture || texture_width != frame.width || texture_height != frame.height) {
         if (texture) SDL_DestroyTexture(texture);
@@ -241,5 +249,10 @@ void RENDERER_PRESENTER::present(const IMAGE& frame) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    int output_width = 0;
+    int output_height = 0;
+    if (capture && SDL_GetRendererOutputSize(renderer, &output_width, &output_height) == 0 &&
+        capture->setup(output_width, output_height) && !capture->is_empty())
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, capture->pixels, output_width * 4);
     SDL_RenderPresent(renderer);
 }

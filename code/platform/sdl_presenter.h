@@ -20,7 +20,9 @@ public:
     const std::string& version() const { return version_text; }
     // With `keyed` the screen is not cleared first and frame pixels of the key colour are left
     // out, so a 3D picture drawn this frame shows through (needs the shader, OpenGL 2).
-    void present(SDL_Window* window, const IMAGE& frame, bool keyed, uint32_t key_colour);
+    // With `capture` the drawn picture is read back into it before it is shown.
+    void present(SDL_Window* window, const IMAGE& frame, bool keyed, uint32_t key_colour,
+                 IMAGE* capture = nullptr);
 
 private:
     SDL_GLContext context = nullptr;
@@ -42,7 +44,7 @@ public:
     bool open(SDL_Window* window, bool software);
     void close();
     bool is_open() const { return renderer != nullptr; }
-    void present(const IMAGE& frame);
+    void present(const IMAGE& frame, IMAGE* capture = nullptr);
 
 private:
     SDL_Renderer* renderer = nullptr;

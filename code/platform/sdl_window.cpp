@@ -58,6 +58,7 @@ public:
     bool gl_is_open() const override { return gl.is_open(); }
     const char* gl_version() const override { return gl.version().c_str(); }
     bool write_png(const char* path) override { return screen_image.save_file(path); }
+    bool read_window(IMAGE& out) override;
 
 private:
     SDL_Window* window = nullptr;
@@ -156,7 +157,9 @@ bool SDL_BACKEND::open(const PLATFORM_WINDOW_SETTINGS& settings, int32_t& width,
             return false;
         }
         SDL_SetWindowMinimumSize(window, MINIMUM_WINDOW_WIDTH, MINIMUM_WINDOW_HEIGHT);
-        if (!(window_has_gl && gl.open(window))) {
+        if (window_has_gl && gl.open(window)) {
+            trace_log("Frames are presented through OpenGL", "open_platform_window", gl.version().c_str());
+        } else {
             if (window_has_gl) trace_log("OpenGL could not be started; frames go through SDL's renderer.");
             display_mode = DISPLAY_NO_OPENGL;
             if (!renderer.open(window, !window_has_gl)) {
@@ -193,6 +196,8 @@ void SDL_BACKEND::close() {
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     video_started = false;
+    // With no other part of SDL in use (sound), release what SDL keeps process-wide as well.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void SDL_BACKEND::present(const IMAGE& screen) {
@@ -202,6 +207,16 @@ void SDL_BACKEND::present(const IMAGE& screen) {
     else
         renderer.present(screen);
     count_presented_frame();
+}
+
+bool SDL_BACKEND::read_window(IMAGE& out) {
+    if (!window || screen_image.is_empty()) return false;
+    out.setup(-1, -1);
+    if (gl.is_open())
+        gl.present(window, screen_image, gs_3d_content_drawn != 0, background_key_colour, &out);
+    else
+        renderer.present(screen_image, &out);
+    return !out.is_empty();
 }
 
 void SDL_BACKEND::pump() {

@@ -25,6 +25,8 @@ public:
     virtual const char* gl_version() const = 0;
     // The last presented frame as a PNG.
     virtual bool write_png(const char* path) = 0;
+    // What the window shows now, read back from the display.
+    virtual bool read_window(IMAGE& out) = 0;
 };
 
 WINDOW_BACKEND* make_sdl_backend();
