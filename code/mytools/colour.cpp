@@ -177,6 +177,38 @@ uint32_t cmyk_to_argb(double cyan, double magenta, double yellow, double black, 
     return uint32_t(alpha) << 24 | r << 16 | g << 8 | b;
 }
 
+bool parse_colors_from_file_name(const char* name, uint32_t* colours, int32_t count) {
+    if (!name || !colours) return false;
+    if (count > 9) count = 9;
+    int32_t found = 0;
+    const char* token = name;
+    for (const char* p = name; *p && found < count; p++) {
+        if (*p != '.' && *p != '_') continue;
+        size_t length = size_t(p - token);
+        char text[16] = "";
+        if (length < sizeof text) {
+            std::memcpy(text, token, length);
+            text[length] = 0;
+        }
+        token = p + 1;
+        bool digits = length == 9;
+        for (size_t i = 0; digits && i < 9; i++)
+            digits = text[i] >= '0' && text[i] <= '9';
+        if (digits) {
+            uint32_t channel[3];
+            for (int32_t c = 0; c < 3; c++)
+                channel[c] = uint32_t((text[3 * c] - '0') * 100 + (text[3 * c + 1] - '0') * 10 +
+                                      (text[3 * c + 2] - '0'));
+            if (channel[0] <= 255 && channel[1] <= 255 && channel[2] <= 255)
+                colours[found++] = 0xFF000000u | channel[0] << 16 | channel[1] << 8 | channel[2];
+            continue;
+        }
+        uint32_t argb = 0;
+        if (length == 6 && parse_hex_colour(argb, text)) colours[found++] = argb;
+    }
+    return found > 0;
+}
+
 uint32_t get_contrast_text_colour(uint32_t argb) {
     double r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
     return (0.299 * r + 0.587 * g + 0.114 * b) / 255.0 >= 0.6 ? 0xFF000000u : 0xFFFFFFFFu;

@@ -24,6 +24,12 @@ uint32_t hsl_to_argb(double hue, double saturation, double level, uint8_t alpha)
 // CMYK shares 0 to 1 (clamped) to an ARGB word.
 uint32_t cmyk_to_argb(double cyan, double magenta, double yellow, double black, uint8_t alpha);
 
+// Colours written into a file name ("cap_0056C0_255128000.png"): the name is cut at "." and
+// "_" (the part after the last separator is not read); a token of nine digits is red, green and
+// blue as three digits each (each at most 255), a token of six hexadecimal digits a "#" colour.
+// The n-th colour found fills colours[n] (at most `count`, at most nine); true when one was found.
+bool parse_colors_from_file_name(const char* name, uint32_t* colours, int32_t count);
+
 // Black (0xFF000000) on a light colour, white (0xFFFFFFFF) on a dark one: light when
 // (0.299 R + 0.587 G + 0.114 B) / 255 is at least 0.6.
 uint32_t get_contrast_text_colour(uint32_t argb);

@@ -165,29 +165,6 @@ void convert_report_links_to_markup(QELM_STRING& text) {
     text.convert_report_links();
 }
 
-const char* make_csv_safe_text(const char* text) {
-    std::string& out = next_result();
-    if (!text) return out.c_str();
-    for (const char* p = text; *p; p++) {
-        char c = *p;
-        if (c == '"') c = '\'';
-        if (c == ',' || c == '\r' || c == '\n' || c == '\t') c = ' ';
-        out += c;
-    }
-    size_t first = out.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        out.clear();
-        return out.c_str();
-    }
-    out.erase(out.find_last_not_of(' ') + 1);
-    out.erase(0, first);
-    return out.c_str();
-}
-
-const char* csv_safe_text(const char* text) {
-    return make_csv_safe_text(text);
-}
-
 const char* escape_blanks_for_url(const char* text) {
     std::string& out = next_result();
     for (const char* p = text ? text : ""; *p; p++) {
@@ -201,29 +178,6 @@ const char* escape_blanks_for_url(const char* text) {
 
 const char* encode_spaces_in_url(const char* text) {
     return escape_blanks_for_url(text);
-}
-
-void join_web_path(QELM_STRING& text, const char* segment, bool trailing_slash) {
-    if (!segment) return;
-    std::string s = text.c_str();
-    size_t first = s.find_first_not_of(" \t\r\n");
-    s = first == std::string::npos ? std::string()
-                                   : s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-    if (s.empty() || s.back() != '/') s += '/';
-    s += segment;
-    if (trailing_slash && s.back() != '/') s += '/';
-    for (char& c : s)
-        if (c == '\\') c = '/';
-    // Keep the "//" that follows the scheme's ":" ("https://"), collapse every other run.
-    size_t scheme = s.find("://");
-    size_t keep_from = scheme != std::string::npos ? scheme + 3 : 0;
-    std::string out = s.substr(0, keep_from);
-    for (size_t i = keep_from; i < s.size(); i++) {
-        bool after_slash = out.size() > keep_from ? out.back() == '/' : keep_from > 0;
-        if (s[i] == '/' && after_slash) continue;
-        out += s[i];
-    }
-    store(text, out);
 }
 
 bool is_hex_text(const char* text) {

@@ -33,15 +33,8 @@ void convert_value_styles_to_html(QELM_STRING& text);
 // anchor's text; QELM_STRING::convert_report_links under its tools name.
 void convert_report_links_to_markup(QELM_STRING& text);
 
-// A copy for a CSV field: '"' becomes "'", commas, CR, LF and tabs blanks, trimmed of blanks;
-// "" for null. One of three rotating per-thread results.
-const char* make_csv_safe_text(const char* text);
-const char* csv_safe_text(const char* text);
 // A copy with every blank written "%20"; one of three rotating per-thread results.
 const char* escape_blanks_for_url(const char* text);
 const char* encode_spaces_in_url(const char* text);
-// Extends a web path by a segment with single "/" separators (the "//" after a scheme's ":"
-// stays), backslashes turned into "/"; a null segment leaves the text as it is.
-void join_web_path(QELM_STRING& text, const char* segment, bool trailing_slash);
 // True for a non-empty text of hexadecimal digits only.
 bool is_hex_text(const char* text);

@@ -81,12 +81,6 @@ char* next_text_slot() {
     return text_ring[text_index];
 }
 
-const char* text_to_slot(const char* text) {
-    char* slot = next_text_slot();
-    if (text) std::snprintf(slot, text_slot_size, "%s", text);
-    return slot;
-}
-
 const QELM_STRING& get_int_string(int32_t value) {
     thread_local QELM_STRING ring[10];
     thread_local int32_t index = 9;
@@ -135,40 +129,6 @@ const char* one_decimal_to_text(double value) {
 }
 const char* two_decimals_to_text(double value) {
     return without_leading_zero("%.2f", value);
-}
-
-const char* int_to_text(const int32_t* value) {
-    return value ? int_to_text(*value) : "";
-}
-const char* short_to_text(const int16_t* value) {
-    return value ? short_to_text(*value) : "";
-}
-const char* byte_to_text(const uint8_t* value) {
-    return value ? byte_to_text(*value) : "";
-}
-const char* ushort_to_text(const uint16_t* value) {
-    return value ? ushort_to_text(*value) : "";
-}
-const char* ulong_to_text(const uint32_t* value) {
-    return value ? ulong_to_text(*value) : "";
-}
-const char* double_to_text_0(const double* value) {
-    return value ? double_to_text_0(*value) : "";
-}
-const char* double_to_text_1(const double* value) {
-    return value ? double_to_text_1(*value) : "";
-}
-const char* double_to_text_2(const double* value) {
-    return value ? double_to_text_2(*value) : "";
-}
-const char* average_to_text(const double* value) {
-    return value ? average_to_text(*value) : "";
-}
-const char* one_decimal_to_text(const double* value) {
-    return value ? one_decimal_to_text(*value) : "";
-}
-const char* two_decimals_to_text(const double* value) {
-    return value ? two_decimals_to_text(*value) : "";
 }
 
 QELM_STRING format_decimal_string(double value, int32_t decimals) {
@@ -299,14 +259,6 @@ const char* get_file_size_string(int64_t bytes) {
     if (bytes < 1024 * 1024) return number_printf("%.1f KB", value / 1024.0);
     if (bytes < 1024 * 1024 * 1024) return number_printf("%.1f MB", value / (1024.0 * 1024.0));
     return number_printf("%.2f GB", value / (1024.0 * 1024.0 * 1024.0));
-}
-
-const char* get_entry_size_text(int64_t bytes) {
-    double value = double(bytes);
-    if (bytes > (int64_t(1) << 30)) return number_printf("%.1lf %s", value / double(1 << 30), "G");
-    if (bytes > (int64_t(1) << 20)) return number_printf("%.1lf %s", value / double(1 << 20), "M");
-    if (bytes > 1024) return number_printf("%.1lf %s", value / 1024.0, "k");
-    return number_printf("%.1lf %s", value, "b");
 }
 
 const char* get_days_duration_string(int32_t days, bool capitalised) {

@@ -4,6 +4,7 @@
 // 10 strings for get_int_string and a ring of 32 text slots of 256 bytes for composed words.
 // The rings are per thread, so a background thread never overwrites the interface's texts.
 #include <cstdint>
+#include <type_traits>
 
 #include "qelm_string.h"
 
@@ -16,8 +17,6 @@ constexpr int32_t text_slot_size = 256;
 char* next_number_buffer();
 // The next 256-byte slot of the tools' text ring.
 char* next_text_slot();
-// Copies a text (cut to 255 bytes) into the next text slot.
-const char* text_to_slot(const char* text);
 
 // "%d" in the next of ten rotating strings.
 const QELM_STRING& get_int_string(int32_t value);
@@ -39,21 +38,33 @@ const char* average_to_text(double value);
 const char* one_decimal_to_text(double value);
 const char* two_decimals_to_text(double value);
 
-const char* int_to_text(const int32_t* value);
-const char* short_to_text(const int16_t* value);
-const char* byte_to_text(const uint8_t* value);
-const char* ushort_to_text(const uint16_t* value);
-const char* ulong_to_text(const uint32_t* value);
-const char* double_to_text_0(const double* value);
-const char* double_to_text_1(const double* value);
-const char* double_to_text_2(const double* value);
-const char* average_to_text(const double* value);
-const char* one_decimal_to_text(const double* value);
-const char* two_decimals_to_text(const double* value);
+// Pointer forms for list columns that format a field where it lies (a null pointer gives "").
+// They are templates so that a literal 0 still picks the value form.
+#define ZB_NUMBER_TEXT_POINTER_FORM(name, type)                                                              \
+    template <typename T>                                                                                    \
+    requires std::is_same_v<T, type>                                                                         \
+    const char* name(const T* value) {                                                                       \
+        return value ? name(*value) : "";                                                                    \
+    }
+ZB_NUMBER_TEXT_POINTER_FORM(int_to_text, int32_t)
+ZB_NUMBER_TEXT_POINTER_FORM(short_to_text, int16_t)
+ZB_NUMBER_TEXT_POINTER_FORM(byte_to_text, uint8_t)
+ZB_NUMBER_TEXT_POINTER_FORM(ushort_to_text, uint16_t)
+ZB_NUMBER_TEXT_POINTER_FORM(ulong_to_text, uint32_t)
+ZB_NUMBER_TEXT_POINTER_FORM(double_to_text_0, double)
+ZB_NUMBER_TEXT_POINTER_FORM(double_to_text_1, double)
+ZB_NUMBER_TEXT_POINTER_FORM(double_to_text_2, double)
+ZB_NUMBER_TEXT_POINTER_FORM(average_to_text, double)
+ZB_NUMBER_TEXT_POINTER_FORM(one_decimal_to_text, double)
+ZB_NUMBER_TEXT_POINTER_FORM(two_decimals_to_text, double)
+#undef ZB_NUMBER_TEXT_POINTER_FORM
 
 // "%.*lf"; for other than 1 or 2 decimals a leading "0" before the point is dropped (.300);
 // "-0.5" and "1.000" keep their first character.
 QELM_STRING format_decimal_string(double value, int32_t decimals);
+// Some older callers wrote (decimals, value); that order would compile silently into a wrong
+// text, so it is refused (pass a double value).
+QELM_STRING format_decimal_string(int32_t decimals, double value) = delete;
 // Thousands separated by ",", a leading "-" for negative values.
 QELM_STRING format_int_with_commas(int32_t value);
 
@@ -82,8 +93,6 @@ int32_t power_of_two(int32_t n);
 const char* format_games_behind(double games);
 // "0 byte", "N bytes", "N.N KB", "N.N MB", "N.NN GB".
 const char* get_file_size_string(int64_t bytes);
-// "%.1lf %s" with "G", "M", "k" or "b".
-const char* get_entry_size_text(int64_t bytes);
 
 // Days as words: "?" for 1000, "No Days", "1 Day", "N Days", weeks up to 60 days, then months;
 // all in lower case unless capitalised.
