@@ -162,3 +162,35 @@ double get_csv_double_field(int32_t n, const char* line) {
 double get_delimited_float_field(int32_t n, const char* line) {
     return get_csv_double_field(n, line);
 }
+
+const char* csv_safe_text(const char* text) {
+    static QELM_STRING ring[3];
+    static int32_t next = 0;
+    QELM_STRING& out = ring[next];
+    next = (next + 1) % 3;
+    out.assign("");
+    if (!text) return out.c_str();
+    size_t length = std::strlen(text);
+    size_t first = 0;
+    while (first < length && (text[first] == ' ' || text[first] == ',' || text[first] == '\r' ||
+                              text[first] == '\n' || text[first] == '\t'))
+        first++;
+    size_t last = length;
+    while (last > first && (text[last - 1] == ' ' || text[last - 1] == ',' || text[last - 1] == '\r' ||
+                            text[last - 1] == '\n' || text[last - 1] == '\t'))
+        last--;
+    out.reserve(int32_t(last - first));
+    for (size_t i = first; i < last; i++) {
+        char c = text[i];
+        if (c == '"')
+            c = '\'';
+        else if (c == ',' || c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+        out.append_char(c);
+    }
+    return out.c_str();
+}
+
+const char* make_csv_safe_text(const char* text) {
+    return csv_safe_text(text);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Reading comma-separated and other delimited lines field by field. Texts are the program's
-// 8-bit Latin-1. (Making a text safe to write as a CSV field is make_csv_safe_text, tools.)
+// Reading comma-separated and other delimited lines field by field, and making texts safe to
+// write as one CSV field. Texts are the program's 8-bit Latin-1.
 #include <cstdint>
 
 class PTRARRAY;
@@ -43,3 +43,8 @@ int32_t get_delimited_int_field(int32_t n, const char* line, const char* delimit
 int32_t get_csv_long_field(int32_t n, const char* line);
 double get_csv_double_field(int32_t n, const char* line);
 double get_delimited_float_field(int32_t n, const char* line);
+
+// A copy in one of three rotating buffers in which every double quote becomes an apostrophe
+// and every comma, CR, LF and tab a blank, with blanks trimmed at both ends; "" for null.
+const char* csv_safe_text(const char* text);
+const char* make_csv_safe_text(const char* text);

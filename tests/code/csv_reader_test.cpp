@@ -160,3 +160,28 @@ TEST(Csv, get_csv_field_of_a_prepared_line) {
     for (const CASE& c : cases)
         EXPECT_STREQ(get_csv_field(c.n, QELM_STRING(c.line)).c_str(), c.field) << c.line << " #" << c.n;
 }
+
+TEST(Csv, csv_safe_text_cases) {
+    struct CASE {
+        const char* text;
+        const char* safe;
+    };
+    const CASE cases[] = {
+        {nullptr, ""},
+        {"", ""},
+        {"plain", "plain"},
+        {"He said \"hi\", then\tleft\r\n", "He said 'hi'  then left"},
+        {"  ,padded,  ", "padded"},
+        {"Jos\xE9", "Jos\xE9"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_STREQ(csv_safe_text(c.text), c.safe) << (c.text ? c.text : "(null)");
+
+    // Three results stay valid at once.
+    const char* a = make_csv_safe_text("a");
+    const char* b = make_csv_safe_text("b");
+    const char* c = make_csv_safe_text("c");
+    EXPECT_STREQ(a, "a");
+    EXPECT_STREQ(b, "b");
+    EXPECT_STREQ(c, "c");
+}

@@ -32,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)get_csv_double_field(n, line.c_str());
         (void)get_csv_field(n, QELM_STRING(line.c_str())).length();
     }
+    (void)std::strlen(csv_safe_text(line.c_str()));
     return 0;
 }
