@@ -17,6 +17,7 @@
 class DATA_FILE;
 class TEXT_FILE;
 class QELM_STRING;
+class CALENDAR_DATE;
 struct FOLDER_ENTRY;
 class FOLDER_SEARCH;
 
@@ -48,6 +49,8 @@ public:
 
     // Resolves a macro path; false (and "$APP") for an unknown macro or a text without one.
     // "$HERE" stands for `base`.
+    // A text starting with ".." continues from the current path (or `base`), one starting
+    // with "/" is an absolute path; the folders need not exist.
     bool set(const char* macro_path, const FOLDER* base = nullptr);
     // Appends a sub-folder that exists, or creates it when asked; false keeps the path.
     bool enter(const char* name, bool create = false);
@@ -230,6 +233,9 @@ bool rename_files_extension(const char* old_extension, const FOLDER& folder, con
 bool get_file_size(const FOLDER& folder, const char* name, int64_t* bytes);
 bool get_file_modification_time(const char* name, const FOLDER& folder, int64_t* seconds);
 bool get_file_time(const char* name, const FOLDER& folder, int64_t* seconds);
+// The modification time as a local date; false (date cleared) for an empty name or a missing
+// file.
+bool get_file_date(const char* name, const FOLDER& folder, CALENDAR_DATE& date);
 
 // Opens a plain data file, retrying up to 5 times 400 ms apart; on final failure traces
 // "open_data_file_savely - could not open file '<folder>/<name>'" and, unless silent, shows

@@ -98,6 +98,14 @@ std::string find_installation() {
     ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
     if (length <= 0) return "/";
     program[length] = 0;
+    return installation_beside(program);
+}
+
+} // namespace
+
+namespace folder_detail {
+
+std::string installation_beside(const char* program) {
     std::string folder(program);
     drop_last_part(folder);
     std::string program_folder = folder;
@@ -111,6 +119,10 @@ std::string find_installation() {
     }
     return program_folder;
 }
+
+} // namespace folder_detail
+
+namespace {
 
 void find_roots() {
     if (roots.found) return;
