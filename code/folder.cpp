@@ -243,6 +243,7 @@ FOLDER::FOLDER(const char* macro_path) {
 }
 
 bool FOLDER::set(const char* macro_path, const FOLDER* base) {
+    maybe_dump_default_paths();
     std::string resolved;
     if (!resolve_macro_path(macro_path, base ? base->path : path, resolved)) {
         point_at_app(path);

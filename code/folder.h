@@ -300,6 +300,23 @@ void set_folder_message_hook(FOLDER_MESSAGE_HOOK hook);
 // quotes group; no shell) and waits for it; 0, or -1 when it could not be started.
 int32_t run_program(const char* program, const char* command_line);
 
+// Opens a document, folder or address with the desktop's opener (shell_open_program, "xdg-open")
+// as one argument, backslashes turned into slashes; true when the opener reported success.
+bool open_in_shell(const char* address);
+bool shell_open_file(const char* path);
+bool open_folder_in_shell(const FOLDER& folder);
+// open_in_shell for addresses that come from outside (network replies): only http, https and
+// mailto addresses are opened.
+bool open_web_address(const char* address);
+extern const char* shell_open_program;
+
+// ---- Default path dump ----
+
+// Asks for the folder dump: the next FOLDER::set writes every folder macro and its path to the
+// "Default Path Trace" channel (the font system asks once it has started).
+void request_default_path_dump();
+void dump_default_paths();
+
 // ---- Text buffer ----
 
 // The program's global text buffer that read_text_file_to_buffer fills.

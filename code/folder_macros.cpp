@@ -34,12 +34,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
+#include "debug_stream.h"
 #include "folder.h"
 #include "folder_internal.h"
 
@@ -60,6 +62,7 @@ std::recursive_mutex macro_lock;
 ROOTS roots;
 std::vector<FOLDER_MACRO*> macro_list;
 std::string application_name;
+std::atomic<bool> path_dump_requested{false};
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -262,6 +265,31 @@ void macro_candidates(std::vector<std::string>& names, std::vector<std::string>&
 
 } // namespace folder_detail
 
+namespace folder_detail {
+
+void maybe_dump_default_paths() {
+    if (path_dump_requested.load(std::memory_order_relaxed) && path_dump_requested.exchange(false))
+        dump_default_paths();
+}
+
+} // namespace folder_detail
+
+void request_default_path_dump() {
+    path_dump_requested = true;
+}
+
+void dump_default_paths() {
+    static const char* const all_macros[] = {
+        "$APP",     "$MYAPP",    "$MYCUSTDATA", "$MYAPPDATA", "$MYPREFDATA", "$MYUSERDATA", "$SAVEDGAMES",
+        "$HTML",    "$APPDATA",  "$USERPREFS",  "$DATA",      "$FONTDATA",   "$TEMP",       "$BASE",
+        "$USERAPP", "$USERDATA", "$USERSAVES",  "$SYSAPP",    "$SYSDATA",    "$SYSPREFS"};
+    for (const char* name : all_macros) {
+        std::string resolved;
+        if (lookup_macro(name, resolved))
+            debug_stream_printf(&debug_default_path_trace, "%s = %s", name, resolved.c_str());
+    }
+}
+
 void set_folder_macro(const char* name, const FOLDER& folder) {
     if (!name || !*name) return;
     std::lock_guard<std::recursive_mutex> guard(macro_lock);
@@ -310,6 +338,8 @@ void remove_temp_folder() {
 void FOLDER::set_base_path(const FOLDER& base, const char* name) {
     std::lock_guard<std::recursive_mutex> guard(macro_lock);
     application_name = name ? name : "";
+    debug_stream_printf(&debug_default_path_trace, "set_base_path: %s for \"%s\"", base.path,
+                        application_name.c_str());
     set_folder_macro("$BASE", base);
     set_folder_macro("$SYSAPP", base);
     static const char* const per_user[] = {"$USERAPP",   "$USERDATA", "$USERPREFS",

@@ -245,3 +245,33 @@ TEST_F(FolderPlaces, text_files_of_a_folder_and_the_global_buffer) {
     EXPECT_FALSE(get_file_date("missing.txt", folder, date));
     EXPECT_EQ(date.year, 0);
 }
+
+TEST_F(FolderPlaces, shell_open_hands_one_argument_to_the_opener) {
+    // An opener that writes down the argument it was given.
+    FOLDER folder = make_folder("opener");
+    std::string record = std::string(folder.path) + "/argument";
+    std::string script = std::string(folder.path) + "/opener.sh";
+    ASSERT_TRUE(zb_test::write_file_bytes(script, "#!/bin/sh\nprintf '%s' \"$1\" > '" + record + "'\n"));
+    ASSERT_EQ(chmod(script.c_str(), 0755), 0);
+    const char* saved = shell_open_program;
+    shell_open_program = script.c_str();
+
+    EXPECT_TRUE(open_in_shell("C:\\Reports\\index.html; rm -rf ~"));
+    EXPECT_EQ(zb_test::read_file_bytes(record), "C:/Reports/index.html; rm -rf ~");
+    EXPECT_TRUE(open_in_shell("-n"));
+    EXPECT_EQ(zb_test::read_file_bytes(record), "./-n");
+    EXPECT_TRUE(open_folder_in_shell(folder));
+    EXPECT_EQ(zb_test::read_file_bytes(record), folder.path);
+
+    EXPECT_TRUE(open_web_address("HTTPS://example.org/news?id=1"));
+    EXPECT_EQ(zb_test::read_file_bytes(record), "HTTPS://example.org/news?id=1");
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", ""}) {
+        ASSERT_EQ(unlink(record.c_str()), 0);
+        ASSERT_TRUE(zb_test::write_file_bytes(record, "none"));
+        EXPECT_FALSE(open_web_address(address)) << address;
+        EXPECT_EQ(zb_test::read_file_bytes(record), "none") << address;
+    }
+    shell_open_program = "/no/such/opener";
+    EXPECT_FALSE(shell_open_file("/tmp"));
+    shell_open_program = saved;
+}

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data_file.h"
+#include "debug_stream.h"
 #include "file_faults.h"
 #include "folder.h"
 #include "folder_internal.h"
@@ -460,4 +461,21 @@ TEST_F(Folder, set_with_create_and_existing_paths) {
     EXPECT_TRUE(existing.set_to_drive(0));
     EXPECT_STREQ(existing.path, "/");
     EXPECT_FALSE(existing.set_to_drive(7));
+}
+
+TEST_F(Folder, path_dump_comes_once_after_it_was_asked_for) {
+    set_debug_stream_level(&debug_default_path_trace, true);
+    std::string dump = root() + "/data/debug/" + debug_default_path_trace.get_file_name();
+    FOLDER folder("$MYCUSTDATA");
+    debug_default_path_trace.close_file();
+    EXPECT_EQ(zb_test::read_file_bytes(dump), ""); // not asked for yet
+    request_default_path_dump();
+    EXPECT_TRUE(folder.set("$SAVEDGAMES"));
+    EXPECT_TRUE(folder.set("$APP"));
+    debug_default_path_trace.close_file();
+    std::string text = zb_test::read_file_bytes(dump);
+    std::string line = "$SAVEDGAMES = " + root() + "/data/saved_games";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find(line), text.rfind(line)); // written once
+    set_debug_stream_level(&debug_default_path_trace, false);
 }
