@@ -202,9 +202,9 @@ void DEBUG_STREAM::close_file() {
 }
 
 void DEBUG_STREAM::write_to_file(const std::string& line) {
-    std::string folder_path;
-    if (!debug_folder_path(folder_path, true)) return;
-    std::string path = folder_path + "/" + file_name;
+    FOLDER folder;
+    if (!folder.set("$USERPREFS") || !folder.enter("debug", true)) return;
+    std::string path = folder.file_path(file_name.c_str());
     bool first = first_write_pending;
     if (!file) {
         int32_t mode = first && (flags & DEBUG_TRUNCATE_ON_FIRST_WRITE) ? TEXT_FILE_WRITE : TEXT_FILE_APPEND;
@@ -227,7 +227,7 @@ void DEBUG_STREAM::write_to_file(const std::string& line) {
     if ((flags & DEBUG_ROLLING_BACKUP) && write_count >= rolling_limit) {
         // The full file becomes the backup and the channel starts a new one.
         close_text_file(file);
-        std::string backup = folder_path + "/" + rolled_file_name(file_name);
+        std::string backup = folder.file_path(rolled_file_name(file_name).c_str());
         rename(path.c_str(), backup.c_str());
         write_count = 0;
         return;

@@ -1,13 +1,25 @@
 #include "text_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "file_faults.h"
+
 namespace {
+
+// Passes the file layer's fault hook; true when the operation is to fail (errno set).
+bool fault_injected(FILE_FAULT_KIND* kind_out = nullptr) {
+    FILE_FAULT_KIND kind = file_fault_check();
+    if (kind_out) *kind_out = kind;
+    if (kind == FILE_FAULT_NONE) return false;
+    errno = kind == FILE_FAULT_IO_ERROR ? EIO : ENOSPC;
+    return true;
+}
 
 constexpr int32_t IN_BUFFER_SIZE = 65536;
 constexpr int32_t REPLACEMENT_CHAR = 0xFFFD;
@@ -206,7 +218,8 @@ bool TEXT_FILE::close() {
     in_buffer = nullptr;
     in_start = in_end = 0;
     if (!file) return true;
-    bool ok = fclose(file) == 0;
+    bool faulted = mode != TEXT_FILE_READ && fault_injected();
+    bool ok = fclose(file) == 0 && !faulted;
     file = nullptr;
     return ok;
 }
@@ -214,6 +227,7 @@ bool TEXT_FILE::close() {
 bool TEXT_FILE::flush() {
     if (!file) return false;
     if (mode == TEXT_FILE_READ) return true;
+    if (fault_injected()) return false;
     return fflush(file) == 0;
 }
 
@@ -331,7 +345,7 @@ bool TEXT_FILE::read_into(SINK& sink, bool stop_at_line_end) {
             sink.put(char(c));
         } else {
             int32_t digits = hex_digits_for(c);
-            int32_t need = in_run ? 1 + digits : 1 + 1 + digits + 1;
+            int32_t need = in_run ? 1 + digits + 1 : 1 + 1 + digits + 1; // the closing mark stays owed
             if (sink.room() < need) {
                 // A piece too small for even one escaped character would never move on.
                 if (took_any || sink.room() < 1) {
@@ -393,6 +407,12 @@ bool TEXT_FILE::write_text(const char* text) {
     std::string out;
     encode_text(out, text, sixteen_bit, utf8, true);
     if (out.empty()) return true;
+    FILE_FAULT_KIND fault = FILE_FAULT_NONE;
+    if (fault_injected(&fault)) {
+        // A short write leaves part of the text behind, as a full disk does.
+        if (fault == FILE_FAULT_SHORT_WRITE) fwrite(out.data(), 1, out.size() / 2, file);
+        return false;
+    }
     return fwrite(out.data(), 1, out.size(), file) == out.size();
 }
 
@@ -410,7 +430,7 @@ bool TEXT_FILE::replace_whole(const char* full_path, const char* text, bool utf8
     file->utf8 = utf8_on_disk;
     bool ok = file->write_text(text) && file->sync();
     ok = close_text_file(file) && ok;
-    if (ok) ok = ::rename(temporary.c_str(), full_path) == 0;
+    if (ok) ok = !fault_injected() && ::rename(temporary.c_str(), full_path) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;

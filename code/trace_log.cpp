@@ -41,6 +41,14 @@ void keep_or_write(DEBUG_STREAM* stream, std::vector<std::string>& pending, cons
     }
 }
 
+void format_text(char* text, size_t size, const char* format, va_list args) {
+    if (!format) {
+        text[0] = 0;
+        return;
+    }
+    vsnprintf(text, size, format, args);
+}
+
 void default_box_handler(SYSTEM_BOX_KIND, const char* title, const char* text) {
     fprintf(stderr, "%s: %s\n", title ? title : "", text_to_utf8(text).c_str());
     fflush(stderr);
@@ -164,7 +172,7 @@ void error_msgbox_printf(const char* format, ...) {
     char text[BOX_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof text, format ? format : "", args);
+    format_text(text, sizeof text, format, args);
     va_end(args);
     trace_log(text, "error_msgbox");
     show_system_box(SYSTEM_BOX_ERROR, "Error", text);
@@ -174,7 +182,7 @@ void info_msgbox_printf(const char* format, ...) {
     char text[BOX_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof text, format ? format : "", args);
+    format_text(text, sizeof text, format, args);
     va_end(args);
     trace_log(text, "info_msgbox");
     show_system_box(SYSTEM_BOX_INFO, "Info", text);
@@ -199,7 +207,7 @@ void fatal_exit_printf(const char* format, ...) {
     char text[BOX_TEXT_SIZE];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof text, format ? format : "", args);
+    format_text(text, sizeof text, format, args);
     va_end(args);
     // Standard error first: whatever the window layer does next, the reason is out.
     fprintf(stderr, "Fatal error: %s\n", text_to_utf8(text).c_str());

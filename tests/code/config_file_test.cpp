@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_faults.h"
 #include "qelm_string.h"
 #include "test_support.h"
 
@@ -135,6 +136,27 @@ TEST(ConfigFile, failed_write_leaves_the_old_file_whole) {
     int32_t width = 0;
     EXPECT_TRUE(config.read_int("width", width));
     EXPECT_EQ(width, 800);
+}
+
+TEST(ConfigFile, write_failing_at_any_step_keeps_the_old_file) {
+    FOLDER folder = fresh_folder();
+    zb_test::write_file_bytes(folder.file_path("app.cfg"), sample);
+    config_file config(&folder, "app.cfg");
+    file_fault_reset_count();
+    ASSERT_TRUE(config.write("width", "800")); // same value: the file's bytes stay the same
+    const int64_t steps = file_fault_operations();
+    ASSERT_GE(steps, 3); // write, flush, close, rename
+    std::string before = bytes_of(folder, "app.cfg");
+    for (FILE_FAULT_KIND kind : {FILE_FAULT_NO_SPACE, FILE_FAULT_IO_ERROR, FILE_FAULT_SHORT_WRITE}) {
+        for (int64_t step = 1; step <= steps; ++step) {
+            file_fault_arm(step, kind);
+            EXPECT_FALSE(config.write("width", "1")) << "step " << step << " kind " << kind;
+            file_fault_disarm();
+            EXPECT_EQ(bytes_of(folder, "app.cfg"), before) << "step " << step;
+            EXPECT_FALSE(folder.file_exists("app.cfg.tmp")) << "step " << step;
+        }
+    }
+    EXPECT_TRUE(config.write("width", "1"));
 }
 
 TEST(ConfigFile, for_each_entry_walks_file_or_sorted_order) {

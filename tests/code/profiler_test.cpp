@@ -74,8 +74,8 @@ TEST(Profiler, write_report_lists_every_timer_in_an_html_table) {
     start_performance_timer("a<b");
     stop_performance_timer("a<b");
 
-    FOLDER folder;
-    ASSERT_TRUE(folder.set(zb_test::make_temp_folder("profiler").c_str()));
+    FOLDER folder("$MYUSERDATA");
+    ASSERT_TRUE(folder.enter("profiler_test", true));
     ASSERT_TRUE(performance_profiler->write_report(folder));
     std::string html = zb_test::read_file_bytes(folder.file_path(PERFORMANCE_PROFILER::report_file_name));
     EXPECT_NE(html.find("<th>ID</th><th>Notes</th><th>Count</th><th>Seconds</th>"), std::string::npos);

@@ -114,6 +114,10 @@ TEST(TextFile, escape_runs_are_never_split_between_pieces) {
     // would need 5 more, so the piece closes its run and the character starts the next piece.
     std::string path = fixture("ab\xE4\xB8\xAD\xE6\x96\x87\n");
     EXPECT_EQ(read_all(path, 10), (LINES{"ab\x01,4E2D\x01", "\x01,6587\x01"}));
+    // A run that would fill the buffer to the last byte still keeps room for its closing mark.
+    std::string pair = fixture("\xE4\xB8\xAD\xE6\x96\x87\n");
+    EXPECT_EQ(read_all(pair, 12), (LINES{"\x01,4E2D\x01", "\x01,6587\x01"}));
+    EXPECT_EQ(read_all(pair, 13), (LINES{"\x01,4E2D,6587\x01"}));
     // A buffer too small for any escape still moves on.
     EXPECT_EQ(read_all(path, 4), (LINES{"ab", "?", "?"}));
 }
@@ -178,6 +182,19 @@ TEST(TextFile, modes_create_append_and_refuse) {
     ASSERT_NE(file, nullptr);
     EXPECT_FALSE(file->write_text("x"));
     close_text_file(file);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextFile, memory_conversions_match_the_file_forms) {
+    const std::string inside = "caf\xE9 \x01,4E2D,1F600\x01.";
+    const std::string outside = "caf\xC3\xA9 \xE4\xB8\xAD\xF0\x9F\x98\x80.";
+    EXPECT_EQ(text_to_utf8(inside.c_str()), outside);
+    EXPECT_EQ(utf8_to_text(outside.data(), outside.size()), inside);
+    EXPECT_EQ(text_to_utf8("a\nb"), "a\nb"); // line ends untouched
+    EXPECT_EQ(text_to_utf8(nullptr), "");
 }
 
 } // namespace

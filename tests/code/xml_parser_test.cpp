@@ -178,8 +178,8 @@ TEST(XmlParser, base_error_box_shows_message_line_and_source_within_1023_bytes) 
 }
 
 TEST(XmlParser, parse_file_reads_a_folder_file_and_fails_quietly_when_missing) {
-    FOLDER folder;
-    ASSERT_TRUE(folder.set(zb_test::make_temp_folder("xml").c_str()));
+    FOLDER folder("$MYUSERDATA");
+    ASSERT_TRUE(folder.enter("xml_test", true));
     ASSERT_TRUE(
         zb_test::write_file_bytes(folder.file_path("geo.xml"), "<WORLD><NATION id=\"1\"/></WORLD>\n"));
     RECORDING_PARSER parser;

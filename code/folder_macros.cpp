@@ -1,0 +1,313 @@
+// Folder macros and where they point on Linux.
+//
+// Four roots:
+//   installation  read-only program data: $ZANTHE_DATA when set, else the first folder named
+//                 "data" found walking upward from the program (/proc/self/exe) - the
+//                 repository's data/ in a build tree - or <prefix>/share/zanthe beside a
+//                 <prefix>/bin, else the program's own folder.
+//   user data     $ZANTHE_ROOT/data when ZANTHE_ROOT is set, else $XDG_DATA_HOME/zanthe
+//                 (~/.local/share/zanthe).
+//   config        $ZANTHE_ROOT/config, else $XDG_CONFIG_HOME/zanthe (~/.config/zanthe).
+//   temporary     $ZANTHE_ROOT/tmp, else a private folder made with mkdtemp in $TMPDIR (or
+//                 /tmp); remove_temp_folder() deletes it at shutdown.
+// The writable roots are created on first use. Nothing the program writes goes into the
+// installation.
+//
+//   macro                                   folder
+//   $APP $MYAPP $BASE $SYSAPP               installation
+//   $MYAPPDATA $APPDATA $DATA $SYSDATA      installation
+//   $FONTDATA                               installation/fonts
+//   $MYCUSTDATA $MYUSERDATA $USERPREFS      user data
+//   $USERAPP                                user data
+//   $SAVEDGAMES $USERSAVES                  user data/saved_games
+//   $HTML                                   user data/html until a loaded game sets it
+//   $MYPREFDATA $USERDATA $SYSPREFS         config
+//   $TEMP                                   temporary
+//   $HERE                                   the base folder handed to FOLDER::set (else the
+//                                           folder itself)
+// set_folder_macro (start-up, a loaded game) overrides any of them; an unknown macro resolves
+// to $APP and FOLDER::set reports false. get_macro_path writes paths with the longest macro
+// that holds them ($HTML and $HERE excepted: they change with the game and the caller), so
+// stored folders move between machines.
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "folder.h"
+#include "folder_internal.h"
+
+using namespace folder_detail;
+
+namespace {
+
+struct ROOTS {
+    bool found = false;
+    std::string installation;
+    std::string user_data;
+    std::string config;
+    std::string temporary; // empty until first used
+    bool temporary_is_private = false;
+};
+
+std::recursive_mutex macro_lock;
+ROOTS roots;
+std::vector<FOLDER_MACRO*> macro_list;
+std::string application_name;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : std::string();
+}
+
+std::string home_folder() {
+    std::string home = environment("HOME");
+    if (!home.empty()) return home;
+    struct passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? std::string(entry->pw_dir) : std::string("/tmp");
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the fallback below
+// the home folder.
+std::string xdg_folder(const char* variable, const char* fallback) {
+    std::string value = environment(variable);
+    if (!value.empty() && value[0] == '/') return value;
+    return home_folder() + "/" + fallback;
+}
+
+std::string without_trailing_slash(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string find_installation() {
+    std::string data = environment("ZANTHE_DATA");
+    if (!data.empty()) {
+        char buffer[FOLDER_PATH_SIZE];
+        copy_with_slashes(data.c_str(), buffer, sizeof buffer);
+        return without_trailing_slash(buffer);
+    }
+    char program[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length <= 0) return "/";
+    program[length] = 0;
+    std::string folder(program);
+    drop_last_part(folder);
+    std::string program_folder = folder;
+    for (;;) {
+        std::string candidate = folder == "/" ? "/data" : folder + "/data";
+        if (folder != "/" && is_directory(candidate)) return candidate;
+        std::string shared = folder + "/share/zanthe";
+        if (folder != "/" && is_directory(shared)) return shared;
+        if (folder == "/") break;
+        drop_last_part(folder);
+    }
+    return program_folder;
+}
+
+void find_roots() {
+    if (roots.found) return;
+    roots.installation = find_installation();
+    std::string root = environment("ZANTHE_ROOT");
+    if (!root.empty()) {
+        root = without_trailing_slash(root);
+        roots.user_data = root + "/data";
+        roots.config = root + "/config";
+    } else {
+        roots.user_data = xdg_folder("XDG_DATA_HOME", ".local/share") + "/zanthe";
+        roots.config = xdg_folder("XDG_CONFIG_HOME", ".config") + "/zanthe";
+    }
+    make_directories(roots.user_data + "/saved_games");
+    make_directories(roots.config);
+    roots.found = true;
+}
+
+const std::string& temporary_folder() {
+    if (!roots.temporary.empty()) return roots.temporary;
+    std::string root = environment("ZANTHE_ROOT");
+    if (!root.empty()) {
+        roots.temporary = without_trailing_slash(root) + "/tmp";
+        make_directories(roots.temporary);
+        roots.temporary_is_private = false;
+    } else {
+        std::string pattern = without_trailing_slash(environment("TMPDIR"));
+        if (pattern.empty() || pattern[0] != '/') pattern = "/tmp";
+        pattern += "/zanthe-XXXXXX";
+        if (mkdtemp(pattern.data())) {
+            roots.temporary = pattern;
+            roots.temporary_is_private = true;
+        } else {
+            roots.temporary = "/tmp";
+            roots.temporary_is_private = false;
+        }
+    }
+    return roots.temporary;
+}
+
+// The built-in folder of a macro; false for an unknown name.
+bool default_macro(const char* name, std::string& resolved) {
+    find_roots();
+    struct MAPPING {
+        const char* name;
+        int root; // 0 installation, 1 user data, 2 config, 3 temporary
+        const char* below;
+    };
+    static const MAPPING table[] = {
+        {"$APP", 0, nullptr},
+        {"$MYAPP", 0, nullptr},
+        {"$BASE", 0, nullptr},
+        {"$SYSAPP", 0, nullptr},
+        {"$MYAPPDATA", 0, nullptr},
+        {"$APPDATA", 0, nullptr},
+        {"$DATA", 0, nullptr},
+        {"$SYSDATA", 0, nullptr},
+        {"$FONTDATA", 0, "fonts"},
+        {"$MYCUSTDATA", 1, nullptr},
+        {"$MYUSERDATA", 1, nullptr},
+        {"$USERPREFS", 1, nullptr},
+        {"$USERAPP", 1, nullptr},
+        {"$SAVEDGAMES", 1, "saved_games"},
+        {"$USERSAVES", 1, "saved_games"},
+        {"$HTML", 1, "html"},
+        {"$MYPREFDATA", 2, nullptr},
+        {"$USERDATA", 2, nullptr},
+        {"$SYSPREFS", 2, nullptr},
+        {"$TEMP", 3, nullptr},
+    };
+    for (const MAPPING& row : table) {
+        if (std::strcmp(row.name, name) != 0) continue;
+        switch (row.root) {
+        case 0:
+            resolved = roots.installation;
+            break;
+        case 1:
+            resolved = roots.user_data;
+            break;
+        case 2:
+            resolved = roots.config;
+            break;
+        default:
+            resolved = temporary_folder();
+            break;
+        }
+        if (row.below) append_part(resolved, row.below);
+        return true;
+    }
+    return false;
+}
+
+// Macros that get_macro_path may write, in the order that wins a tie of equal length.
+constexpr const char* stored_macros[] = {
+    "$SAVEDGAMES", "$MYCUSTDATA", "$MYUSERDATA", "$MYPREFDATA", "$FONTDATA",  "$MYAPPDATA", "$APP",
+    "$MYAPP",      "$TEMP",       "$USERPREFS",  "$USERDATA",   "$USERSAVES", "$USERAPP",   "$APPDATA",
+    "$DATA",       "$BASE",       "$SYSAPP",     "$SYSDATA",    "$SYSPREFS",
+};
+
+} // namespace
+
+namespace folder_detail {
+
+bool lookup_macro(const char* name, std::string& resolved) {
+    std::lock_guard<std::recursive_mutex> guard(macro_lock);
+    for (FOLDER_MACRO* entry : macro_list) {
+        if (std::strcmp(entry->name, name) == 0) {
+            resolved = entry->folder->path;
+            return true;
+        }
+    }
+    return default_macro(name, resolved);
+}
+
+void macro_candidates(std::vector<std::string>& names, std::vector<std::string>& paths) {
+    std::lock_guard<std::recursive_mutex> guard(macro_lock);
+    for (const char* name : stored_macros) {
+        std::string resolved;
+        bool defined = false;
+        for (FOLDER_MACRO* entry : macro_list)
+            defined = defined || std::strcmp(entry->name, name) == 0;
+        // Writing a path must not make the temporary folder as a side effect.
+        if (!defined && std::strcmp(name, "$TEMP") == 0 && roots.temporary.empty()) continue;
+        if (!lookup_macro(name, resolved)) continue;
+        names.push_back(name);
+        paths.push_back(resolved);
+    }
+    for (FOLDER_MACRO* entry : macro_list) {
+        bool known = std::strcmp(entry->name, "$HTML") == 0 || std::strcmp(entry->name, "$HERE") == 0;
+        for (const char* name : stored_macros)
+            known = known || std::strcmp(entry->name, name) == 0;
+        if (known) continue;
+        names.push_back(entry->name);
+        paths.push_back(entry->folder->path);
+    }
+}
+
+} // namespace folder_detail
+
+void set_folder_macro(const char* name, const FOLDER& folder) {
+    if (!name || !*name) return;
+    std::lock_guard<std::recursive_mutex> guard(macro_lock);
+    for (FOLDER_MACRO* entry : macro_list) {
+        if (std::strcmp(entry->name, name) == 0) {
+            *entry->folder = folder;
+            return;
+        }
+    }
+    auto* entry = new FOLDER_MACRO;
+    entry->name = strdup(name);
+    entry->folder = new FOLDER(folder);
+    macro_list.push_back(entry);
+}
+
+void free_folder_macro(FOLDER_MACRO* entry) {
+    if (!entry) return;
+    std::free(entry->name);
+    delete entry->folder;
+    delete entry;
+}
+
+void reset_folder_macros() {
+    std::lock_guard<std::recursive_mutex> guard(macro_lock);
+    for (FOLDER_MACRO* entry : macro_list)
+        free_folder_macro(entry);
+    macro_list.clear();
+    roots = ROOTS();
+}
+
+void remove_temp_folder() {
+    std::lock_guard<std::recursive_mutex> guard(macro_lock);
+    if (roots.temporary.empty()) return;
+    std::string path = roots.temporary;
+    bool owned = roots.temporary_is_private || !environment("ZANTHE_ROOT").empty();
+    roots.temporary.clear();
+    if (!owned) return;
+    FOLDER parent;
+    std::string parent_path = path;
+    drop_last_part(parent_path);
+    std::strncpy(parent.path, parent_path.c_str(), FOLDER_PATH_SIZE - 1);
+    parent.path[FOLDER_PATH_SIZE - 1] = 0;
+    delete_tree(parent, path_file_part(path.c_str()), nullptr);
+}
+
+void FOLDER::set_base_path(const FOLDER& base, const char* name) {
+    std::lock_guard<std::recursive_mutex> guard(macro_lock);
+    application_name = name ? name : "";
+    set_folder_macro("$BASE", base);
+    set_folder_macro("$SYSAPP", base);
+    static const char* const per_user[] = {"$USERAPP",   "$USERDATA", "$USERPREFS",
+                                           "$USERSAVES", "$SYSDATA",  "$SYSPREFS"};
+    for (const char* macro : per_user) {
+        std::string resolved;
+        if (!default_macro(macro, resolved)) continue;
+        FOLDER folder;
+        std::strncpy(folder.path, resolved.c_str(), FOLDER_PATH_SIZE - 1);
+        folder.path[FOLDER_PATH_SIZE - 1] = 0;
+        set_folder_macro(macro, folder);
+    }
+}
