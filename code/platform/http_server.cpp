@@ -162,6 +162,32 @@ bool http_path_is_safe(const std::string& path) {
     return true;
 }
 
+int32_t http_parse_request(const std::string& head, HTTP_REQUEST& request) {
+    request = HTTP_REQUEST{};
+    std::string line = head.substr(0, head.find('\n'));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first_space = line.find(' ');
+    size_t second_space =
+        first_space == std::string::npos ? std::string::npos : line.find(' ', first_space + 1);
+    if (second_space == std::string::npos || line.compare(second_space + 1, 5, "HTTP/") != 0) return 400;
+    request.method = line.substr(0, first_space);
+    if (request.method != "GET" && request.method != "HEAD") return 501;
+    std::string target = line.substr(first_space + 1, second_space - first_space - 1);
+    size_t question = target.find('?');
+    std::string raw_path = target.substr(0, question);
+    if (question != std::string::npos) request.query = target.substr(question + 1);
+    std::string path;
+    if (raw_path.empty() || raw_path[0] != '/' || !http_decode_path(raw_path, path)) return 400;
+    request.page = path.substr(1);
+    if (request.page.empty()) request.page = "index.html";
+    if (!request.query.empty()) {
+        request.query_count = 1;
+        for (char c : request.query)
+            request.query_count += c == '&' || c == ',';
+    }
+    return 200;
+}
+
 HTTP_PAGE* HTTP_PAGE_SET::find_page(const std::string& page_name) {
     for (HTTP_PAGE& page : pages) {
         if (page.name == page_name) return &page;
@@ -334,42 +360,17 @@ bool HTTP_SERVER::advance(HTTP_CONNECTION& connection, int64_t now) {
 }
 
 void HTTP_SERVER::answer(HTTP_CONNECTION& connection) {
-    int32_t status = 400;
+    int32_t status = 0;
     std::string body;
     std::string content_type = "text/plain";
     HTTP_REQUEST request;
 
-    const std::string& text = connection.request;
-    size_t line_end = text.find('\n');
-    std::string line = text.substr(0, line_end);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t first_space = line.find(' ');
-    size_t second_space =
-        first_space == std::string::npos ? std::string::npos : line.find(' ', first_space + 1);
-    if (second_space != std::string::npos && line.compare(second_space + 1, 5, "HTTP/") == 0) {
-        request.method = line.substr(0, first_space);
-        std::string target = line.substr(first_space + 1, second_space - first_space - 1);
-        size_t question = target.find('?');
-        std::string raw_path = target.substr(0, question);
-        if (question != std::string::npos) request.query = target.substr(question + 1);
-        std::string path;
-        if (request.method != "GET" && request.method != "HEAD") {
-            status = 501;
-        } else if (raw_path.empty() || raw_path[0] != '/' || !http_decode_path(raw_path, path)) {
-            status = 400;
+    status = http_parse_request(connection.request, request);
+    if (status == 200) {
+        if (answer_page(request, content_type, status)) {
+            if (status == 200) body.assign(request.output, 0, static_cast<size_t>(request.output_length));
         } else {
-            request.page = path.substr(1);
-            if (request.page.empty()) request.page = "index.html";
-            if (!request.query.empty()) {
-                request.query_count = 1;
-                for (char c : request.query)
-                    request.query_count += c == '&' || c == ',';
-            }
-            if (answer_page(request, content_type, status)) {
-                if (status == 200) body.assign(request.output, 0, static_cast<size_t>(request.output_length));
-            } else {
-                answer_file(request.page, body, content_type, status);
-            }
+            answer_file(request.page, body, content_type, status);
         }
     }
     std::string response;

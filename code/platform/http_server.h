@@ -116,6 +116,10 @@ bool http_register_page(const char* content_type, const char* page_name, HTTP_PA
 
 // The content type of a file name by its extension ("application/octet-stream" when unknown).
 const char* http_content_type_for(const char* file_name);
+// Reads the request line of a request head into `request` (method, page, query and its count):
+// 200 when it can be answered, 400 for a malformed line or path, 501 for a method other than
+// GET and HEAD.
+int32_t http_parse_request(const std::string& head, HTTP_REQUEST& request);
 // Decodes the %XX escapes of a path; false for a bad escape or an encoded NUL.
 bool http_decode_path(const std::string& text, std::string& out);
 // True for a relative path that stays inside its folder: no "..", no absolute start, no "\".
