@@ -129,6 +129,8 @@ void sound_output_detach(SOUND_MANAGER* manager) {
         state().source = nullptr;
     }
     close_device();
+    // A sound system released after a failed set-up tries again with the next manager.
+    state().device_state = DEVICE_STATE::CLOSED;
 }
 
 bool sound_output_ready() {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "debug_stream.h"
 #include "folder.h"
@@ -346,4 +349,30 @@ TEST(SoundCaptureControl, mixing_needs_a_running_capture_and_keeps_fractions_of_
     ASSERT_TRUE(sound_stop_capture());
     EXPECT_FALSE(sound_capture_active());
     EXPECT_EQ(read_capture(path).size(), 441u * 2); // silence without a sound manager
+}
+
+// The device path, on SDL's "dummy" driver (it consumes sound in real time and plays nothing).
+TEST(SoundDevice, plays_through_the_audio_device_and_releases_the_sound_system_when_none_opens) {
+    std::string folder = zb_test::make_temp_folder("device");
+    std::string path = folder + "/short.wav";
+    zb_test::write_file_bytes(path, make_wav({1, 0, 2, 44100, 16}, 441 * 5, 0.5)); // 50 ms
+
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        SOUND_MANAGER sounds;
+        EXPECT_EQ(sounds.play_file(0, path.c_str(), 100, false), 0); // loaded, but nothing to play on
+        EXPECT_FALSE(sounds.is_playing(0));
+        EXPECT_FALSE(sound_output_ready());
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        SOUND_MANAGER sounds;
+        EXPECT_EQ(sounds.play_file(0, path.c_str(), 100, false), 0);
+        EXPECT_TRUE(sounds.is_playing(0));
+        // The audio thread plays it to its end: bounded wait, not a timing check.
+        for (int i = 0; i < 400 && sounds.get_buffer(0)->is_playing(); i++)
+            SDL_Delay(10);
+        EXPECT_FALSE(sounds.get_buffer(0)->is_playing());
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
