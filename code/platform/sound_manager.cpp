@@ -50,6 +50,8 @@ void SOUND_BUFFER::load(std::shared_ptr<const SOUND_DATA> new_sound) {
 }
 
 bool SOUND_BUFFER::play(bool loop) {
+    // The output is set up before the first sound plays; when it cannot be, nothing plays.
+    if (!sound_output_ready()) return false;
     std::lock_guard<std::mutex> guard(sound_mix_lock());
     if (!sound) return false;
     looping = loop;
@@ -143,9 +145,8 @@ int32_t SOUND_MANAGER::start_loaded(int32_t channel, bool loaded, std::shared_pt
         SOUND_BUFFER& buffer = buffers[channel];
         buffer.load(std::move(sound));
         buffer.set_volume(volume);
-        // The output is set up on the first sound; when it cannot be, the sound stays loaded
-        // but silent.
-        ok = sound_output_ready() && buffer.play(loop);
+        // Without an output the sound stays loaded but silent.
+        ok = buffer.play(loop);
     }
     debug_stream_printf(&debug_sound_manager, "play() - Using buffer %d, loop %d, vol %d, pan %d, ok %d\n",
                         channel, loop ? 1 : 0, sound_volume_attenuation(volume), 0, ok ? 1 : 0);

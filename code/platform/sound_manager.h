@@ -27,7 +27,8 @@ class SOUND_BUFFER {
 public:
     // Replaces the sound (stopped, rewound); null leaves the buffer empty.
     void load(std::shared_ptr<const SOUND_DATA> sound);
-    // Starts from the current position; false without a sound.
+    // Starts from the current position; false without a sound or when the sound output
+    // cannot be set up.
     bool play(bool looping);
     // Stops and rewinds to the start.
     void stop();
