@@ -1,5 +1,7 @@
 #include "start_application.h"
 
+#include <strings.h>
+
 #include <cstdio>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "system_integration.h"
 #include "text_helpers.h"
 #include "trace_log.h"
+#include "window_remote_view.h"
 
 namespace {
 
@@ -114,10 +117,16 @@ void start_entry(int16_t argc, char** argv) {
         if (argv[i] && find_text_nocase(argv[i], "web_server_mode")) web_server_mode = true;
     if (web_server_mode) {
         trace_log("Web server mode enabled");
-        set_http_service_on(true);
         set_headless_idle_exit(false);
         set_headless_real_time(true);
+        if (!start_web_server_mode()) fprintf(stderr, "Unable to open HTTP listening sockets\n");
     }
+
+    // OpenGL is kept out of the window when the command line says so.
+    for (int32_t i = 1; i < argc; ++i)
+        if (argv[i] && (strncasecmp(argv[i], "do_not_use_opengl", 17) == 0 ||
+                        strncasecmp(argv[i], "opengl_mode=3", 13) == 0))
+            display_mode = DISPLAY_NO_OPENGL;
 
     // The window size of a fresh installation: the desktop, at most 1440 x 900.
     PLATFORM_WINDOW_SETTINGS settings;
@@ -133,6 +142,7 @@ void start_entry(int16_t argc, char** argv) {
 }
 
 void start_shutdown() {
+    stop_web_server_mode();
     release_typed_char_queue();
 }
 

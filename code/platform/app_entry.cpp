@@ -13,9 +13,11 @@
 #include "debug_stream.h"
 #include "folder.h"
 #include "frame_loop.h"
+#include "http_server.h"
 #include "memory_info.h"
 #include "platform_window.h"
 #include "qelm_string.h"
+#include "sound_output.h"
 #include "system_integration.h"
 #include "text_file.h"
 #include "text_helpers.h"
@@ -88,6 +90,7 @@ void print_platform_help() {
            "  --script FILE            headless input script\n"
            "  --exit-after=N           end after N frames\n"
            "  --snap-at-exit FILE      write what the window shows at the end as a PNG\n"
+           "  --http-port=N            the remote view's port (0: any free one)\n"
            "  --sound-capture FILE     headless sound into a WAV file\n"
            "  --qelm-version[-continue] --qelm-info[-continue] --qelm-varsz[-continue]\n"
            "  --qelm-listdebug         list the debug channels\n"
@@ -114,6 +117,10 @@ std::string* file_option(const std::string& argument, PLATFORM_OPTIONS& options)
             return &(options.*option.field);
     }
     return nullptr;
+}
+
+void mix_captured_sound(int32_t ms) {
+    sound_mix_frames(ms);
 }
 
 bool display_available() {
@@ -245,6 +252,14 @@ bool take_platform_options(std::vector<std::string>& arguments, PLATFORM_OPTIONS
                 options.error = argument.substr(0, equals) + " needs a file name";
                 return false;
             }
+        } else if (begins_with(argument, "--http-port=")) {
+            char* end = nullptr;
+            long port = strtol(text + 12, &end, 10);
+            if (end == text + 12 || *end != 0 || port < 0 || port > 65535) {
+                options.error = "--http-port=N needs a port number";
+                return false;
+            }
+            options.http_port = int32_t(port);
         } else if (begins_with(argument, "--exit-after=")) {
             char* end = nullptr;
             long long frames = strtoll(text + 13, &end, 10);
@@ -322,6 +337,18 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
     } else {
         use_system_message_boxes();
     }
+    if (options.http_port >= 0) http_listen_port = uint16_t(options.http_port);
+    bool capturing = false;
+    if (!options.sound_capture_path.empty()) {
+        // Sound follows the frames of the virtual clock, so only a headless run can capture it.
+        if (!headless_backend_selected() || !sound_start_capture(options.sound_capture_path.c_str())) {
+            fprintf(stderr, "Cannot capture sound into %s (it needs --headless)\n",
+                    options.sound_capture_path.c_str());
+            return 2;
+        }
+        set_headless_frame_hook(mix_captured_sound);
+        capturing = true;
+    }
 
     std::vector<char*> argument_pointers;
     for (std::string& argument : arguments)
@@ -337,6 +364,10 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
             fprintf(stderr, "Could not write %s\n", options.snap_at_exit_path.c_str());
     }
     if (application.shutdown) application.shutdown();
+    if (capturing) {
+        set_headless_frame_hook(nullptr);
+        sound_stop_capture();
+    }
     release_single_instance_lock();
     close_platform_window();
     remove_temp_folder();

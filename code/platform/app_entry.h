@@ -54,6 +54,7 @@ struct PLATFORM_OPTIONS {
     std::string script_path;
     std::string sound_capture_path;
     int64_t exit_after_frames = 0;       // --exit-after=N: the loop ends after N turns
+    int32_t http_port = -1;              // --http-port=N: the remote view's port (0 any free one)
     std::string snap_at_exit_path;       // --snap-at-exit FILE: what the window shows, read back
     bool show_version = false;           // --qelm-version(-continue)
     bool show_info = false;              // --qelm-info(-continue)

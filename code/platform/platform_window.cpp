@@ -5,6 +5,7 @@
 #include "input_state.h"
 #include "trace_log.h"
 #include "window_backend.h"
+#include "window_remote_view.h"
 
 IMAGE screen_image;
 IMAGE background_image;
@@ -163,6 +164,7 @@ bool set_mouse_cursor(int32_t kind) {
 }
 
 void pump_messages() {
+    advance_remote_clicks();
     if (backend && backend->is_open())
         backend->pump();
     else if (headless)
