@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "folder.h"
 #include "input_state.h"
 #include "trace_log.h"
 #include "window_backend.h"
@@ -99,11 +100,14 @@ bool open_platform_window(const PLATFORM_WINDOW_SETTINGS& settings) {
     gs_full_screen = settings.full_screen;
     quit_requested = false;
     set_fatal_exit_hook(close_platform_window);
+    // File retries wait with the window alive.
+    folder_wait_pump = pump_messages;
     window_resized(width, height, false);
     return true;
 }
 
 void close_platform_window() {
+    if (folder_wait_pump == pump_messages) folder_wait_pump = nullptr;
     if (backend) backend->close();
     gs_full_screen = false;
 }

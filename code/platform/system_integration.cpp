@@ -1,33 +1,23 @@
 #include "system_integration.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <strings.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "config_file.h"
 #include "folder.h"
 #include "text_file.h"
 #include "trace_log.h"
 
-extern char** environ;
-
-const char* shell_open_program = "xdg-open";
-
 namespace {
 
 int lock_descriptor = -1;
-std::vector<pid_t> opener_processes;
-pid_t last_opener = 0;
 
 std::string environment(const char* name) {
     const char* value = getenv(name);
@@ -55,41 +45,6 @@ std::string lock_folder() {
     if (temporary.empty() || temporary[0] != '/') temporary = "/tmp";
     std::string folder = temporary + "/zanthe-" + std::to_string(getuid());
     return private_folder(folder) ? folder : "";
-}
-
-// Reaps the openers that have ended (they hand the target to a browser or viewer and leave).
-void reap_openers() {
-    for (size_t i = 0; i < opener_processes.size();) {
-        int status = 0;
-        pid_t done = waitpid(opener_processes[i], &status, WNOHANG);
-        if (done == opener_processes[i] || (done < 0 && errno == ECHILD))
-            opener_processes.erase(opener_processes.begin() + long(i));
-        else
-            ++i;
-    }
-}
-
-bool start_opener(const std::string& target) {
-    reap_openers();
-    // A target that starts like an option would be read as one.
-    if (target.empty() || target[0] == '-') return false;
-    const char* program = shell_open_program ? shell_open_program : "xdg-open";
-    std::vector<char*> arguments = {const_cast<char*>(program), const_cast<char*>(target.c_str()), nullptr};
-    pid_t process = 0;
-    int result = posix_spawnp(&process, program, nullptr, nullptr, arguments.data(), environ);
-    if (result != 0) {
-        trace_log("Could not start the program that opens files:", "shell_open_file", program,
-                  strerror(result));
-        return false;
-    }
-    opener_processes.push_back(process);
-    last_opener = process;
-    return true;
-}
-
-bool has_scheme(const char* address, const char* scheme) {
-    size_t length = strlen(scheme);
-    return strncasecmp(address, scheme, length) == 0;
 }
 
 } // namespace
@@ -183,32 +138,19 @@ bool verify_access(const char*, bool& denied) {
 // ---- Opening documents and addresses ----
 
 bool shell_open_file(const FOLDER* folder, const char* name) {
-    std::string target;
     if (folder) {
         // The folder's path is in disk form already, the name too once joined.
-        target = (name && *name) ? folder->file_path(name) : folder->file_path();
-    } else {
-        if (!name || !*name) return false;
-        target = text_to_utf8(name);
+        return open_in_shell((name && *name) ? folder->file_path(name) : folder->file_path());
     }
-    return start_opener(target);
-}
-
-bool is_safe_network_address(const char* address) {
-    if (!address) return false;
-    return has_scheme(address, "http://") || has_scheme(address, "https://") ||
-           has_scheme(address, "mailto:");
+    if (!name || !*name) return false;
+    return open_in_shell(text_to_utf8(name).c_str());
 }
 
 bool open_url(const char* address, bool from_network) {
     if (!address || !*address) return false;
-    if (from_network && !is_safe_network_address(address)) {
-        trace_log("Address from the network not opened:", "open_url", address);
-        return false;
-    }
-    return start_opener(text_to_utf8(address));
-}
-
-int32_t last_opener_process() {
-    return int32_t(last_opener);
+    std::string utf8 = text_to_utf8(address);
+    if (!from_network) return open_in_shell(utf8.c_str());
+    if (open_web_address(utf8.c_str())) return true;
+    trace_log("Address not opened:", "open_url", address);
+    return false;
 }

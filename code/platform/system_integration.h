@@ -41,12 +41,12 @@ bool add_to_windows_recent_files_list(const char* name);
 bool verify_access(const char* program_path, bool& denied);
 
 // ---- Opening documents and addresses ----
+// Both go through the desktop's opener (open_in_shell in folder.h: shell_open_program, started
+// directly, never through a shell, with the target as its one argument).
 
-// The program that opens things ("xdg-open"); tests put a recorder in its place. Started
-// directly, never through a shell, with the target as its one argument.
-extern const char* shell_open_program;
 // Opens a file of the folder (or, with a null or empty name, the folder itself; with a null
 // folder `name` is a path or a web address) with the program the desktop associates with it.
+// True when the opener reported success.
 bool shell_open_file(const FOLDER* folder, const char* name);
 inline bool shell_open_file(const FOLDER& folder, const char* name) {
     return shell_open_file(&folder, name);
@@ -54,7 +54,3 @@ inline bool shell_open_file(const FOLDER& folder, const char* name) {
 // Opens a web address in the user's browser. Addresses that came from the network open only
 // when they are http, https or mailto addresses.
 bool open_url(const char* address, bool from_network = false);
-// The scheme check of addresses from the network.
-bool is_safe_network_address(const char* address);
-// The process id of the last opener started (0 when none), for tests to wait on.
-int32_t last_opener_process();

@@ -187,6 +187,20 @@ TEST_F(FrameLoop, headless_window_takes_the_desktop_when_asked_for_more) {
     EXPECT_FALSE(set_mouse_cursor(7));
 }
 
+TEST_F(FrameLoop, long_work_pumps_only_every_300_ms) {
+    open_headless();
+    last_pump_tick = get_tick_count();
+    int32_t pumps = 0;
+    // Work that checks every 10 ms of its own; each pump is one 20 ms frame on top.
+    for (int32_t step = 0; step < 100; ++step) {
+        advance_virtual_clock(10);
+        if (pump_messages_if_due()) ++pumps;
+    }
+    // 1000 ms of work: a pump once more than 300 ms have passed, each restarting the count.
+    EXPECT_EQ(pumps, 3);
+    EXPECT_LE(get_tick_count() - last_pump_tick, PUMP_THROTTLE_MS);
+}
+
 TEST(ScreenIndex, follows_the_4096_pixel_grid) {
     EXPECT_EQ(screen_index_of(0, 0), 0);
     EXPECT_EQ(screen_index_of(4095, 4095), 0);

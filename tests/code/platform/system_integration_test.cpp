@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -24,9 +23,7 @@ std::string make_recorder(const std::string& folder) {
     return script;
 }
 
-std::string opened_after_wait(const std::string& folder) {
-    int32_t process = last_opener_process();
-    if (process > 0) waitpid(process, nullptr, 0);
+std::string opened(const std::string& folder) {
     return zb_test::read_file_bytes(folder + "/opened.txt");
 }
 
@@ -99,16 +96,16 @@ TEST_F(Opener, opens_a_file_of_a_folder_and_the_folder_itself) {
     FOLDER target;
     ASSERT_TRUE(goto_absolute_path(folder.c_str(), target));
     ASSERT_TRUE(shell_open_file(target, "report \xE9t\xE9.html")); // Latin-1 name
-    std::string opened = opened_after_wait(folder);
-    EXPECT_EQ(opened, folder + "/report \xC3\xA9t\xC3\xA9.html\n") << "one argument, in disk form";
+    std::string first = opened(folder);
+    EXPECT_EQ(first, folder + "/report \xC3\xA9t\xC3\xA9.html\n") << "one argument, in disk form";
     ASSERT_TRUE(shell_open_file(&target, nullptr));
-    EXPECT_EQ(opened_after_wait(folder), opened + folder + "\n");
+    EXPECT_EQ(opened(folder), first + folder + "\n");
 }
 
 TEST_F(Opener, passes_text_as_one_argument_never_through_a_shell) {
     const char* tricky = "http://example.com/a b;touch pwned$(id)";
     ASSERT_TRUE(open_url(tricky));
-    EXPECT_EQ(opened_after_wait(folder), std::string(tricky) + "\n");
+    EXPECT_EQ(opened(folder), std::string(tricky) + "\n");
     EXPECT_FALSE(zb_test::read_file_bytes(folder + "/pwned").size() > 0);
 }
 
@@ -125,9 +122,13 @@ TEST_F(Opener, network_addresses_open_only_as_web_or_mail) {
     for (const CASE& c : cases)
         EXPECT_EQ(open_url(c.address, true), c.opens) << c.address;
     EXPECT_FALSE(open_url(nullptr, true));
-    // An address the program made itself may use any form the desktop knows.
-    EXPECT_TRUE(open_url("file:///tmp/report.html"));
-    EXPECT_FALSE(open_url("--help")) << "a target that reads as an option is refused";
+    EXPECT_EQ(opened(folder), "http://example.com/news\nHTTPS://example.com\nmailto:gm@example.com\n");
+    // An address the program made itself may use any form the desktop knows, and Latin-1 text
+    // reaches the opener as UTF-8.
+    EXPECT_TRUE(open_url("file:///tmp/r\xE9sum\xE9.html"));
+    EXPECT_TRUE(open_url("--help"));
+    EXPECT_NE(opened(folder).find("file:///tmp/r\xC3\xA9sum\xC3\xA9.html\n./--help\n"), std::string::npos)
+        << "a target that reads as an option is not taken for one";
 }
 
 TEST_F(Opener, reports_an_opener_that_cannot_start) {
