@@ -179,15 +179,21 @@ TEST(ZantheRun, headless_script_snaps_frames_that_follow_the_input) {
     EXPECT_NE(colour, 0xFFF0A030u);
 }
 
-TEST(ZantheRun, headless_run_without_a_script_ends_by_itself) {
+TEST(ZantheRun, headless_run_without_a_script_ends_after_one_idle_second) {
     std::string folder = zb_test::make_temp_folder("run");
     CHILD child;
-    EXPECT_EQ(run(folder, {program_path(), "--headless", "--snap-at-exit=end.png"}, "idle", &child), 0)
+    EXPECT_EQ(run(folder,
+                  {program_path(), "--headless", "--snap-at-exit=end.png", "--sound-capture", "run.wav"},
+                  "idle", &child),
+              0)
         << child.err();
     IMAGE end;
     ASSERT_TRUE(load_png(folder + "/end.png", end));
     EXPECT_EQ(end.width, 1280);
     EXPECT_EQ(end.height, 800);
+    // The sound capture follows the virtual clock: 50 frames of 20 ms, 44,100 stereo 16-bit
+    // samples a second, after the 44-byte header.
+    EXPECT_EQ(zb_test::read_file_bytes(folder + "/run.wav").size(), 44u + 44100u * 4u);
 }
 
 TEST(ZantheRun, bad_script_or_option_ends_before_the_window) {
@@ -198,6 +204,8 @@ TEST(ZantheRun, bad_script_or_option_ends_before_the_window) {
     EXPECT_NE(child.err().find("bad.txt:2: unknown command 'jump'"), std::string::npos) << child.err();
     EXPECT_EQ(run(folder, {program_path(), "--headless=big"}, "option", &child), 2);
     EXPECT_NE(child.err().find("--headless=WxH"), std::string::npos);
+    EXPECT_EQ(run(folder, {program_path(), "--sound-capture=x.wav"}, "capture", &child), 2);
+    EXPECT_NE(child.err().find("it needs --headless"), std::string::npos);
     EXPECT_EQ(run(folder, {program_path(), "--qelm-version"}, "version", &child), 0);
     EXPECT_NE(child.out().find("QELM platform"), std::string::npos);
 }
