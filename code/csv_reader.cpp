@@ -1,6 +1,5 @@
 #include "csv_reader.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +51,6 @@ bool field_text(int32_t n, const char* line, const char* delimiter, char* target
 
 // atoi as the program always had it: leading blanks, a sign, digits; clamped to 32 bits.
 int32_t text_to_int32(const char* text) {
-    errno = 0;
     long long value = std::strtoll(text, nullptr, 10);
     if (value > INT32_MAX) return INT32_MAX;
     if (value < INT32_MIN) return INT32_MIN;

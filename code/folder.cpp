@@ -163,8 +163,8 @@ void trace(const char* label, const char* text, const char* t1, const char* t2) 
 
 namespace {
 
-// Builds the folder of a macro path; false for a text that neither starts with a macro nor
-// with "..", and for an unknown macro.
+// Builds the folder of a macro path; false for a text that starts neither with a macro, nor
+// with "..", nor with "/" (an absolute path), and for an unknown macro.
 bool resolve_macro_path(const char* text, const char* here, std::string& resolved) {
     if (!text || !*text) return false;
     char copy[FOLDER_PATH_SIZE];
@@ -181,6 +181,9 @@ bool resolve_macro_path(const char* text, const char* here, std::string& resolve
         }
     } else if (copy[0] == '.' && copy[1] == '.') {
         resolved = here;
+        rest = copy;
+    } else if (copy[0] == '/') {
+        resolved.assign(1, '/');
         rest = copy;
     } else {
         return false;
@@ -208,7 +211,7 @@ void store(char* path, const std::string& value) {
 
 void point_at_app(char* path) {
     std::string app;
-    if (!lookup_macro("$APP", app)) app = "/";
+    if (!lookup_macro("$APP", app)) app.assign(1, '/');
     store(path, app);
 }
 
@@ -216,7 +219,7 @@ void point_at_app(char* path) {
 bool normalize_absolute(const char* text, std::string& out) {
     char copy[FOLDER_PATH_SIZE];
     if (!text || !copy_with_slashes(text, copy, sizeof copy) || copy[0] != '/') return false;
-    out = "/";
+    out.assign(1, '/');
     for (const std::string& piece : split_parts(copy)) {
         if (piece == ".") continue;
         if (piece == "..") {
@@ -240,6 +243,7 @@ FOLDER::FOLDER(const char* macro_path) {
 }
 
 bool FOLDER::set(const char* macro_path, const FOLDER* base) {
+    maybe_dump_default_paths();
     std::string resolved;
     if (!resolve_macro_path(macro_path, base ? base->path : path, resolved)) {
         point_at_app(path);
@@ -482,9 +486,10 @@ bool FOLDER::get_from_data_device(DATA_DEVICE& device) {
     stored[FOLDER_PATH_SIZE - 1] = 0;
     if (marker == FOLDER_RECORD_MACRO_FORM) {
         set(stored); // an unknown macro leaves the folder at $APP
-    } else if (stored[0]) {
+    } else if (stored[0] == '/' || stored[0] == '\\') {
         copy_with_slashes(stored, path, FOLDER_PATH_SIZE);
     } else {
+        // Empty, or a relative or drive path of another system: nothing to point at here.
         point_at_app(path);
     }
     return true;

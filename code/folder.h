@@ -17,6 +17,7 @@
 class DATA_FILE;
 class TEXT_FILE;
 class QELM_STRING;
+class CALENDAR_DATE;
 struct FOLDER_ENTRY;
 class FOLDER_SEARCH;
 
@@ -48,6 +49,8 @@ public:
 
     // Resolves a macro path; false (and "$APP") for an unknown macro or a text without one.
     // "$HERE" stands for `base`.
+    // A text starting with ".." continues from the current path (or `base`), one starting
+    // with "/" is an absolute path; the folders need not exist.
     bool set(const char* macro_path, const FOLDER* base = nullptr);
     // Appends a sub-folder that exists, or creates it when asked; false keeps the path.
     bool enter(const char* name, bool create = false);
@@ -230,6 +233,9 @@ bool rename_files_extension(const char* old_extension, const FOLDER& folder, con
 bool get_file_size(const FOLDER& folder, const char* name, int64_t* bytes);
 bool get_file_modification_time(const char* name, const FOLDER& folder, int64_t* seconds);
 bool get_file_time(const char* name, const FOLDER& folder, int64_t* seconds);
+// The modification time as a local date; false (date cleared) for an empty name or a missing
+// file.
+bool get_file_date(const char* name, const FOLDER& folder, CALENDAR_DATE& date);
 
 // Opens a plain data file, retrying up to 5 times 400 ms apart; on final failure traces
 // "open_data_file_savely - could not open file '<folder>/<name>'" and, unless silent, shows
@@ -293,6 +299,23 @@ void set_folder_message_hook(FOLDER_MESSAGE_HOOK hook);
 // Starts the program with the command line split into arguments (blanks separate, double
 // quotes group; no shell) and waits for it; 0, or -1 when it could not be started.
 int32_t run_program(const char* program, const char* command_line);
+
+// Opens a document, folder or address with the desktop's opener (shell_open_program, "xdg-open")
+// as one argument, backslashes turned into slashes; true when the opener reported success.
+bool open_in_shell(const char* address);
+bool shell_open_file(const char* path);
+bool open_folder_in_shell(const FOLDER& folder);
+// open_in_shell for addresses that come from outside (network replies): only http, https and
+// mailto addresses are opened.
+bool open_web_address(const char* address);
+extern const char* shell_open_program;
+
+// ---- Default path dump ----
+
+// Asks for the folder dump: the next FOLDER::set writes every folder macro and its path to the
+// "Default Path Trace" channel (the font system asks once it has started).
+void request_default_path_dump();
+void dump_default_paths();
 
 // ---- Text buffer ----
 

@@ -50,6 +50,13 @@ bool lookup_macro(const char* name, std::string& resolved);
 // the caller.
 void macro_candidates(std::vector<std::string>& names, std::vector<std::string>& paths);
 
+// The installation data folder for a program file: the first "data" folder walking upward,
+// or <prefix>/share/zanthe, else the program's own folder.
+std::string installation_beside(const char* program);
+
+// Writes the default-path dump when one was asked for (called by FOLDER::set).
+void maybe_dump_default_paths();
+
 void trace(const char* label, const char* text, const char* t1 = nullptr, const char* t2 = nullptr);
 
 } // namespace folder_detail

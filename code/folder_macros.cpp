@@ -34,12 +34,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
+#include "debug_stream.h"
 #include "folder.h"
 #include "folder_internal.h"
 
@@ -56,10 +58,21 @@ struct ROOTS {
     bool temporary_is_private = false;
 };
 
-std::recursive_mutex macro_lock;
-ROOTS roots;
-std::vector<FOLDER_MACRO*> macro_list;
-std::string application_name;
+// Global FOLDER objects resolve $APP while the program's globals are built, so the table lives in
+// one object made on first use and kept to the end (global destructors may still resolve).
+struct MACRO_STATE {
+    std::recursive_mutex lock;
+    ROOTS roots;
+    std::vector<FOLDER_MACRO*> list;
+    std::string application_name;
+};
+
+MACRO_STATE& state() {
+    static MACRO_STATE* kept = new MACRO_STATE;
+    return *kept;
+}
+
+std::atomic<bool> path_dump_requested{false};
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -98,6 +111,14 @@ std::string find_installation() {
     ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
     if (length <= 0) return "/";
     program[length] = 0;
+    return installation_beside(program);
+}
+
+} // namespace
+
+namespace folder_detail {
+
+std::string installation_beside(const char* program) {
     std::string folder(program);
     drop_last_part(folder);
     std::string program_folder = folder;
@@ -112,43 +133,47 @@ std::string find_installation() {
     return program_folder;
 }
 
+} // namespace folder_detail
+
+namespace {
+
 void find_roots() {
-    if (roots.found) return;
-    roots.installation = find_installation();
+    if (state().roots.found) return;
+    state().roots.installation = find_installation();
     std::string root = environment("ZANTHE_ROOT");
     if (!root.empty()) {
         root = without_trailing_slash(root);
-        roots.user_data = root + "/data";
-        roots.config = root + "/config";
+        state().roots.user_data = root + "/data";
+        state().roots.config = root + "/config";
     } else {
-        roots.user_data = xdg_folder("XDG_DATA_HOME", ".local/share") + "/zanthe";
-        roots.config = xdg_folder("XDG_CONFIG_HOME", ".config") + "/zanthe";
+        state().roots.user_data = xdg_folder("XDG_DATA_HOME", ".local/share") + "/zanthe";
+        state().roots.config = xdg_folder("XDG_CONFIG_HOME", ".config") + "/zanthe";
     }
-    make_directories(roots.user_data + "/saved_games");
-    make_directories(roots.config);
-    roots.found = true;
+    make_directories(state().roots.user_data + "/saved_games");
+    make_directories(state().roots.config);
+    state().roots.found = true;
 }
 
 const std::string& temporary_folder() {
-    if (!roots.temporary.empty()) return roots.temporary;
+    if (!state().roots.temporary.empty()) return state().roots.temporary;
     std::string root = environment("ZANTHE_ROOT");
     if (!root.empty()) {
-        roots.temporary = without_trailing_slash(root) + "/tmp";
-        make_directories(roots.temporary);
-        roots.temporary_is_private = false;
+        state().roots.temporary = without_trailing_slash(root) + "/tmp";
+        make_directories(state().roots.temporary);
+        state().roots.temporary_is_private = false;
     } else {
         std::string pattern = without_trailing_slash(environment("TMPDIR"));
         if (pattern.empty() || pattern[0] != '/') pattern = "/tmp";
         pattern += "/zanthe-XXXXXX";
         if (mkdtemp(pattern.data())) {
-            roots.temporary = pattern;
-            roots.temporary_is_private = true;
+            state().roots.temporary = pattern;
+            state().roots.temporary_is_private = true;
         } else {
-            roots.temporary = "/tmp";
-            roots.temporary_is_private = false;
+            state().roots.temporary = "/tmp";
+            state().roots.temporary_is_private = false;
         }
     }
-    return roots.temporary;
+    return state().roots.temporary;
 }
 
 // The built-in folder of a macro; false for an unknown name.
@@ -185,13 +210,13 @@ bool default_macro(const char* name, std::string& resolved) {
         if (std::strcmp(row.name, name) != 0) continue;
         switch (row.root) {
         case 0:
-            resolved = roots.installation;
+            resolved = state().roots.installation;
             break;
         case 1:
-            resolved = roots.user_data;
+            resolved = state().roots.user_data;
             break;
         case 2:
-            resolved = roots.config;
+            resolved = state().roots.config;
             break;
         default:
             resolved = temporary_folder();
@@ -215,8 +240,8 @@ constexpr const char* stored_macros[] = {
 namespace folder_detail {
 
 bool lookup_macro(const char* name, std::string& resolved) {
-    std::lock_guard<std::recursive_mutex> guard(macro_lock);
-    for (FOLDER_MACRO* entry : macro_list) {
+    std::lock_guard<std::recursive_mutex> guard(state().lock);
+    for (FOLDER_MACRO* entry : state().list) {
         if (std::strcmp(entry->name, name) == 0) {
             resolved = entry->folder->path;
             return true;
@@ -226,19 +251,19 @@ bool lookup_macro(const char* name, std::string& resolved) {
 }
 
 void macro_candidates(std::vector<std::string>& names, std::vector<std::string>& paths) {
-    std::lock_guard<std::recursive_mutex> guard(macro_lock);
+    std::lock_guard<std::recursive_mutex> guard(state().lock);
     for (const char* name : stored_macros) {
         std::string resolved;
         bool defined = false;
-        for (FOLDER_MACRO* entry : macro_list)
+        for (FOLDER_MACRO* entry : state().list)
             defined = defined || std::strcmp(entry->name, name) == 0;
         // Writing a path must not make the temporary folder as a side effect.
-        if (!defined && std::strcmp(name, "$TEMP") == 0 && roots.temporary.empty()) continue;
+        if (!defined && std::strcmp(name, "$TEMP") == 0 && state().roots.temporary.empty()) continue;
         if (!lookup_macro(name, resolved)) continue;
         names.push_back(name);
         paths.push_back(resolved);
     }
-    for (FOLDER_MACRO* entry : macro_list) {
+    for (FOLDER_MACRO* entry : state().list) {
         bool known = std::strcmp(entry->name, "$HTML") == 0 || std::strcmp(entry->name, "$HERE") == 0;
         for (const char* name : stored_macros)
             known = known || std::strcmp(entry->name, name) == 0;
@@ -250,10 +275,35 @@ void macro_candidates(std::vector<std::string>& names, std::vector<std::string>&
 
 } // namespace folder_detail
 
+namespace folder_detail {
+
+void maybe_dump_default_paths() {
+    if (path_dump_requested.load(std::memory_order_relaxed) && path_dump_requested.exchange(false))
+        dump_default_paths();
+}
+
+} // namespace folder_detail
+
+void request_default_path_dump() {
+    path_dump_requested = true;
+}
+
+void dump_default_paths() {
+    static const char* const all_macros[] = {
+        "$APP",     "$MYAPP",    "$MYCUSTDATA", "$MYAPPDATA", "$MYPREFDATA", "$MYUSERDATA", "$SAVEDGAMES",
+        "$HTML",    "$APPDATA",  "$USERPREFS",  "$DATA",      "$FONTDATA",   "$TEMP",       "$BASE",
+        "$USERAPP", "$USERDATA", "$USERSAVES",  "$SYSAPP",    "$SYSDATA",    "$SYSPREFS"};
+    for (const char* name : all_macros) {
+        std::string resolved;
+        if (lookup_macro(name, resolved))
+            debug_stream_printf(&debug_default_path_trace, "%s = %s", name, resolved.c_str());
+    }
+}
+
 void set_folder_macro(const char* name, const FOLDER& folder) {
     if (!name || !*name) return;
-    std::lock_guard<std::recursive_mutex> guard(macro_lock);
-    for (FOLDER_MACRO* entry : macro_list) {
+    std::lock_guard<std::recursive_mutex> guard(state().lock);
+    for (FOLDER_MACRO* entry : state().list) {
         if (std::strcmp(entry->name, name) == 0) {
             *entry->folder = folder;
             return;
@@ -262,7 +312,7 @@ void set_folder_macro(const char* name, const FOLDER& folder) {
     auto* entry = new FOLDER_MACRO;
     entry->name = strdup(name);
     entry->folder = new FOLDER(folder);
-    macro_list.push_back(entry);
+    state().list.push_back(entry);
 }
 
 void free_folder_macro(FOLDER_MACRO* entry) {
@@ -273,19 +323,19 @@ void free_folder_macro(FOLDER_MACRO* entry) {
 }
 
 void reset_folder_macros() {
-    std::lock_guard<std::recursive_mutex> guard(macro_lock);
-    for (FOLDER_MACRO* entry : macro_list)
+    std::lock_guard<std::recursive_mutex> guard(state().lock);
+    for (FOLDER_MACRO* entry : state().list)
         free_folder_macro(entry);
-    macro_list.clear();
-    roots = ROOTS();
+    state().list.clear();
+    state().roots = ROOTS();
 }
 
 void remove_temp_folder() {
-    std::lock_guard<std::recursive_mutex> guard(macro_lock);
-    if (roots.temporary.empty()) return;
-    std::string path = roots.temporary;
-    bool owned = roots.temporary_is_private || !environment("ZANTHE_ROOT").empty();
-    roots.temporary.clear();
+    std::lock_guard<std::recursive_mutex> guard(state().lock);
+    if (state().roots.temporary.empty()) return;
+    std::string path = state().roots.temporary;
+    bool owned = state().roots.temporary_is_private || !environment("ZANTHE_ROOT").empty();
+    state().roots.temporary.clear();
     if (!owned) return;
     FOLDER parent;
     std::string parent_path = path;
@@ -296,8 +346,10 @@ void remove_temp_folder() {
 }
 
 void FOLDER::set_base_path(const FOLDER& base, const char* name) {
-    std::lock_guard<std::recursive_mutex> guard(macro_lock);
-    application_name = name ? name : "";
+    std::lock_guard<std::recursive_mutex> guard(state().lock);
+    state().application_name = name ? name : "";
+    debug_stream_printf(&debug_default_path_trace, "set_base_path: %s for \"%s\"", base.path,
+                        state().application_name.c_str());
     set_folder_macro("$BASE", base);
     set_folder_macro("$SYSAPP", base);
     static const char* const per_user[] = {"$USERAPP",   "$USERDATA", "$USERPREFS",

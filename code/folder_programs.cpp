@@ -17,6 +17,7 @@
 extern char** environ;
 
 int32_t open_data_file_savely_retry_ms = 400;
+const char* shell_open_program = "xdg-open";
 void (*folder_wait_pump)() = nullptr;
 
 namespace {
@@ -52,6 +53,25 @@ std::vector<std::string> split_command_line(const char* text) {
     return arguments;
 }
 
+// Starts `program` with its arguments (no shell) and waits for it; false when it could not be
+// started. `status` gets the wait status.
+bool spawn_and_wait(const char* program, std::vector<std::string>& arguments, int& status) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program));
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child;
+    int started = std::strchr(program, '/')
+                      ? posix_spawn(&child, program, nullptr, nullptr, argv.data(), environ)
+                      : posix_spawnp(&child, program, nullptr, nullptr, argv.data(), environ);
+    if (started != 0) return false;
+    status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return true;
+}
+
 } // namespace
 
 DATA_FILE* open_data_file_savely(const FOLDER& folder, const char* name, int32_t mode, bool silent) {
@@ -79,21 +99,38 @@ DATA_FILE* open_data_file_savely(const FOLDER& folder, const char* name, int32_t
 int32_t run_program(const char* program, const char* command_line) {
     if (!program || !*program) return -1;
     std::vector<std::string> arguments = split_command_line(command_line);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program));
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child;
-    int started = std::strchr(program, '/')
-                      ? posix_spawn(&child, program, nullptr, nullptr, argv.data(), environ)
-                      : posix_spawnp(&child, program, nullptr, nullptr, argv.data(), environ);
-    if (started != 0) {
+    int status;
+    if (!spawn_and_wait(program, arguments, status)) {
         folder_detail::trace("run_program", "could not start", program);
         return -1;
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
     return 0;
+}
+
+bool open_in_shell(const char* address) {
+    if (!address || !*address || !shell_open_program) return false;
+    std::string target(address);
+    for (char& c : target)
+        if (c == '\\') c = '/';
+    // The opener must never take the address for one of its options.
+    if (target[0] == '-') target = "./" + target;
+    std::vector<std::string> arguments{target};
+    int status;
+    return spawn_and_wait(shell_open_program, arguments, status) && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+bool shell_open_file(const char* path) {
+    return open_in_shell(path);
+}
+
+bool open_folder_in_shell(const FOLDER& folder) {
+    return open_in_shell(folder.path);
+}
+
+bool open_web_address(const char* address) {
+    if (!address) return false;
+    for (const char* scheme : {"http://", "https://", "mailto:"})
+        if (name_passes_filter(address, scheme, FOLDER_FILTER_BEGINS_NOCASE)) return open_in_shell(address);
+    return false;
 }

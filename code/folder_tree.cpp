@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -34,6 +35,7 @@ std::vector<std::string> entry_names(int folder_fd) {
         if (std::strcmp(entry->d_name, ".") && std::strcmp(entry->d_name, ".."))
             names.push_back(entry->d_name);
     closedir(handle);
+    std::sort(names.begin(), names.end()); // the same order on every file system
     return names;
 }
 
@@ -192,7 +194,7 @@ bool delete_tree_with_summary(const char* name, const FOLDER& folder, bool quiet
             message_hook(title, text);
         } else {
             trace_log(text, title);
-            info_msgbox_printf("%s", text);
+            show_system_box(SYSTEM_BOX_INFO, title, text);
         }
     }
     return gone;

@@ -208,10 +208,8 @@ bool find_picture_file_for_year(QELM_STRING& base_name, const FOLDER& folder, in
                 score = 10;
             break;
         case TAG_NONE:
-            if (!exact_only) {
-                score = 20;
-                if (!have_untagged) untagged = entry.name, have_untagged = true;
-            }
+            if (!exact_only) score = 20;
+            if (!have_untagged) untagged = entry.name, have_untagged = true;
             break;
         case TAG_BAD:
             continue;

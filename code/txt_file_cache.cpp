@@ -30,8 +30,9 @@ const TXT_FILE_TYPE txt_file_types[] = {
     {TXT_FILE_PLAYER_HISTORY, "player_", "_history.txt", TXT_FOLDER_PLAYERS},
 };
 
-FOLDER txt_folders[3];
-bool txt_folders_set = false;
+// Made when the game sets them: a FOLDER built during static start-up would resolve its macro
+// before the program has chosen its root folders.
+FOLDER* txt_folders = nullptr;
 
 } // namespace
 
@@ -57,19 +58,20 @@ bool make_txt_file_name(int32_t kind, int32_t id, int32_t year, char* name, int3
 }
 
 void set_txt_file_folders(const FOLDER& leagues, const FOLDER& teams, const FOLDER& players) {
+    if (!txt_folders) txt_folders = new FOLDER[3];
     txt_folders[TXT_FOLDER_LEAGUES] = leagues;
     txt_folders[TXT_FOLDER_TEAMS] = teams;
     txt_folders[TXT_FOLDER_PLAYERS] = players;
-    txt_folders_set = true;
 }
 
 void clear_txt_file_folders() {
-    txt_folders_set = false;
+    delete[] txt_folders;
+    txt_folders = nullptr;
 }
 
 const FOLDER* get_txt_file_folder(int32_t kind) {
     const TXT_FILE_TYPE* type = find_txt_file_type(kind);
-    if (!type || !txt_folders_set) return nullptr;
+    if (!type || !txt_folders) return nullptr;
     return &txt_folders[type->folder];
 }
 

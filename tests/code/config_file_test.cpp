@@ -8,12 +8,21 @@
 #include <vector>
 
 #include "file_faults.h"
+#include "folder.h"
 #include "qelm_string.h"
 #include "test_support.h"
 
 namespace {
 
+// Global folders made before the test main set ZANTHE_ROOT have fixed the folder roots
+// elsewhere; find them again below this process's own root.
+void use_test_root() {
+    static bool done = (reset_folder_macros(), true);
+    (void)done;
+}
+
 FOLDER fresh_folder() {
+    use_test_root();
     static int counter = 0;
     FOLDER folder("$USERPREFS");
     std::string name = "config_test_" + std::to_string(counter++);

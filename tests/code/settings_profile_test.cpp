@@ -4,11 +4,20 @@
 
 #include <string>
 
+#include "folder.h"
 #include "test_support.h"
 
 namespace {
 
+// Global folders made before the test main set ZANTHE_ROOT have fixed the folder roots
+// elsewhere; find them again below this process's own root.
+void use_test_root() {
+    static bool done = (reset_folder_macros(), true);
+    (void)done;
+}
+
 FOLDER fresh_folder() {
+    use_test_root();
     static int counter = 0;
     FOLDER folder("$USERPREFS");
     std::string name = "profile_test_" + std::to_string(counter++);

@@ -7,18 +7,28 @@
 #include <vector>
 
 #include "debug_stream.h"
+#include "folder.h"
 #include "processing_status.h"
 #include "test_support.h"
 
 namespace {
 
+// Global folders made before the test main set ZANTHE_ROOT have fixed the folder roots
+// elsewhere; find them again below this process's own root.
+void use_test_root() {
+    static bool done = (reset_folder_macros(), true);
+    (void)done;
+}
+
 std::string debug_folder() {
+    use_test_root();
     std::string path;
     EXPECT_TRUE(DEBUG_STREAM::debug_folder_path(path, true));
     return path;
 }
 
 std::string unique_name(const char* base) {
+    use_test_root();
     static int counter = 0;
     return std::string(base) + "_" + std::to_string(counter++);
 }

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "folder.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     zb_test::g_root = pattern;
     setenv("ZANTHE_ROOT", pattern.c_str(), 1);
     setenv("ZANTHE_DATA", (std::string(ZB_SOURCE_DIR) + "/data").c_str(), 1);
+    // Globals built before main may have looked at the folder roots already.
+    reset_folder_macros();
     ::testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();
     std::error_code ignored;
