@@ -157,6 +157,7 @@ for (const [zone, abbrs] of Object.entries(US_ZONES)) {
 // City names as the game's league templates and imports look them up (country, GeoNames name).
 const CITY_NAMES = {
   'US|Washington, D.C.': 'Washington', 'US|New York City': 'New York', 'CA|Montréal': 'Montreal',
+  'MX|Minatitlán': 'Minatitlan',
 };
 
 // Altitude of high cities, metres (the game stores it in steps of 500 m).
