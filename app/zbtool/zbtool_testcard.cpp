@@ -11,6 +11,7 @@
 
 #include "font.h"
 #include "image.h"
+#include "platform_window.h"
 #include "zbtool.h"
 
 namespace {
@@ -236,9 +237,34 @@ void draw_effects(IMAGE& card, const IMAGE& photo, int32_t x, int32_t y) {
 
 } // namespace
 
-ZBTOOL_COMMAND(testcard, "OUT.png: draws the image surface's test card and writes it as PNG") {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zbtool testcard OUT.png\n");
+// Shows the card in a real program window, presents it and writes what the display shows.
+static int show_in_window(const IMAGE& card, const char* shot_path) {
+    PLATFORM_WINDOW_SETTINGS settings;
+    settings.title = "Test card";
+    settings.width = card.width < MINIMUM_WINDOW_WIDTH ? MINIMUM_WINDOW_WIDTH : card.width;
+    settings.height = card.height < MINIMUM_WINDOW_HEIGHT ? MINIMUM_WINDOW_HEIGHT : card.height;
+    if (!open_platform_window(settings)) {
+        std::fprintf(stderr, "zbtool testcard: cannot open a window\n");
+        return 1;
+    }
+    screen_image.clear(0xFF000000u);
+    screen_image.blit(card, 0, 0, BLIT_COPY);
+    for (int frame = 0; frame < 5; ++frame) {
+        pump_messages();
+        present_frame();
+    }
+    IMAGE shown;
+    bool ok = read_window_pixels(shown) && shown.save_file(shot_path);
+    close_platform_window();
+    if (!ok) std::fprintf(stderr, "zbtool testcard: cannot read the window back\n");
+    return ok ? 0 : 1;
+}
+
+ZBTOOL_COMMAND(testcard, "OUT.png [--window SHOT.png]: draws the image surface's test card and writes it as "
+                         "PNG; with --window also shows it in a real window and writes what the display shows") {
+    const char* shot_path = zbtool_option(argc, argv, "--window");
+    if (argc != (shot_path ? 4 : 2) || argv[1][0] == '-') {
+        std::fprintf(stderr, "usage: zbtool testcard OUT.png [--window SHOT.png]\n");
         return 2;
     }
     IMAGE card(800, 760);
@@ -268,5 +294,5 @@ ZBTOOL_COMMAND(testcard, "OUT.png: draws the image surface's test card and write
         return 1;
     }
     std::printf("%s: %d x %d\n", argv[1], card.width, card.height);
-    return 0;
+    return shot_path ? show_in_window(card, shot_path) : 0;
 }

@@ -290,3 +290,32 @@ TEST(ZantheRun, real_window_opens_and_presents_under_a_virtual_display) {
         EXPECT_TRUE(has_title_ink) << c.label << ": the title is drawn";
     }
 }
+
+TEST(ZantheRun, test_card_in_a_real_window_shows_what_the_software_frame_holds) {
+    if (!program_in_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    std::string folder = zb_test::make_temp_folder("card");
+    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
+    std::string tool = program_path();
+    tool = tool.substr(0, tool.rfind('/')) + "/zbtool";
+    CHILD child;
+    ASSERT_EQ(run(folder,
+                  {"xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", tool, "testcard", "card.png", "--window",
+                   "shot.png"},
+                  "card", &child, environment),
+              0)
+        << child.err();
+    IMAGE card, shot;
+    ASSERT_TRUE(load_png(folder + "/card.png", card));
+    ASSERT_TRUE(load_png(folder + "/shot.png", shot)) << child.err();
+    ASSERT_GE(shot.width, card.width);
+    ASSERT_GE(shot.height, card.height);
+    int32_t differing = 0;
+    for (int32_t y = 0; y < card.height; ++y)
+        for (int32_t x = 0; x < card.width; ++x) {
+            uint32_t a = 0, b = 0;
+            card.get_pixel(x, y, a);
+            shot.get_pixel(x, y, b);
+            if ((a & 0xFFFFFF) != (b & 0xFFFFFF)) ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "the window shows the card pixel for pixel";
+}
