@@ -76,6 +76,8 @@ public:
     int16_t remembered_screen_height = 0;
     uint8_t cursor_request = 0;
     int32_t cursor_showing = -1;
+    // Called after each transition frame is presented (recording and tests).
+    void (*on_transition_frame)() = nullptr;
 
     WM_PAGE_MANAGER();
     ~WM_PAGE_MANAGER();

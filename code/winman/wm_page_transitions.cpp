@@ -36,6 +36,7 @@ int32_t level_now(uint32_t& start, int32_t duration) {
 
 void present_and_tick() {
     present_frame(-1);
+    if (page_manager && page_manager->on_transition_frame) page_manager->on_transition_frame();
     // The headless clock only moves with the pump: a blocking loop moves it itself.
     if (virtual_clock_in_use()) advance_virtual_clock(HEADLESS_FRAME_MS);
 }

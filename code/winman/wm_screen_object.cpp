@@ -56,12 +56,12 @@ void WM_SCREEN_OBJECT::hide(bool with_children) {
 }
 
 int32_t WM_SCREEN_OBJECT::monitor() {
-    if (this == focus_object) focus_seen = true;
     if (!visible) return 0;
+    if (this == focus_object) focus_seen = true;
     // The top child first: it covers the ones below.
     for (size_t i = children.size(); i-- > 0;) {
         WM_SCREEN_OBJECT* child = children[i];
-        if (!child->visible && child != focus_object) continue;
+        if (!child->visible) continue;
         int32_t result = child->monitor();
         if (result != 0) return result;
     }

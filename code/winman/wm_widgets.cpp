@@ -139,8 +139,8 @@ int32_t WM_BUTTON::activate() {
 }
 
 int32_t WM_BUTTON::monitor() {
-    if (this == focus_object) focus_seen = true;
     if (!visible) return 0;
+    if (this == focus_object) focus_seen = true;
     int32_t result = 0;
     bool over = mouse_target == this;
     if (over != hover) {
@@ -224,8 +224,9 @@ WM_IMAGE::WM_IMAGE(int32_t px, int32_t py, int32_t w, int32_t h, WM_CALLBACK on_
 }
 
 int32_t WM_IMAGE::monitor() {
+    if (!visible) return 0;
     if (this == focus_object) focus_seen = true;
-    if (!visible || !callback) return 0;
+    if (!callback) return 0;
     if (mouse_target == this && wm_left_pressed_now()) {
         pressed = true;
         return click_mode == 1 ? notify() : 1;
