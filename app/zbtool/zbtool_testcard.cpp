@@ -260,8 +260,9 @@ static int show_in_window(const IMAGE& card, const char* shot_path) {
     return ok ? 0 : 1;
 }
 
-ZBTOOL_COMMAND(testcard, "OUT.png [--window SHOT.png]: draws the image surface's test card and writes it as "
-                         "PNG; with --window also shows it in a real window and writes what the display shows") {
+ZBTOOL_COMMAND(testcard,
+               "OUT.png [--window SHOT.png]: draws the image surface's test card and writes it as "
+               "PNG; with --window also shows it in a real window and writes what the display shows") {
     const char* shot_path = zbtool_option(argc, argv, "--window");
     if (argc != (shot_path ? 4 : 2) || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: zbtool testcard OUT.png [--window SHOT.png]\n");

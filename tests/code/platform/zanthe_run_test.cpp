@@ -142,41 +142,57 @@ std::string http_get(uint16_t port, const std::string& path) {
 
 TEST(ZantheRun, headless_script_snaps_frames_that_follow_the_input) {
     std::string folder = zb_test::make_temp_folder("run");
-    zb_test::write_file_bytes(folder + "/input.txt", "snap start.png\n"
+    // The start page centres a "Start" button 40 pixels high just below the middle; each click
+    // counts in the label under it.
+    // The first page comes in with a transition: let it finish first.
+    zb_test::write_file_bytes(folder + "/input.txt", "wait 40\n"
+                                                     "snap start.png\n"
                                                      "wait 5\n"
                                                      "snap still.png\n"
-                                                     "move 300 200\n"
+                                                     "move 512 404\n"
+                                                     "wait 1\n"
+                                                     "snap hover.png\n"
                                                      "down left\n"
                                                      "snap pressed.png\n"
                                                      "up left\n"
-                                                     "text Hello\n"
-                                                     "snap typed.png\n"
-                                                     "key F1\n"
-                                                     "snap key.png\n"
+                                                     "wait 1\n"
+                                                     "snap clicked.png\n"
+                                                     "move 10 10\n"
+                                                     "down left\n"
+                                                     "up left\n"
+                                                     "wait 1\n"
+                                                     "snap outside.png\n"
                                                      "quit\n");
     CHILD child;
     int code =
         run(folder, {program_path(), "--headless=1024x768", "--script", "input.txt"}, "script", &child);
     ASSERT_EQ(code, 0) << child.err();
 
-    IMAGE start, still, pressed, typed, key;
+    IMAGE start, still, hover, pressed, clicked, outside;
     ASSERT_TRUE(load_png(folder + "/start.png", start));
     ASSERT_TRUE(load_png(folder + "/still.png", still));
+    ASSERT_TRUE(load_png(folder + "/hover.png", hover));
     ASSERT_TRUE(load_png(folder + "/pressed.png", pressed));
-    ASSERT_TRUE(load_png(folder + "/typed.png", typed));
-    ASSERT_TRUE(load_png(folder + "/key.png", key));
+    ASSERT_TRUE(load_png(folder + "/clicked.png", clicked));
+    ASSERT_TRUE(load_png(folder + "/outside.png", outside));
     EXPECT_EQ(start.width, 1024);
     EXPECT_EQ(start.height, 768);
     EXPECT_TRUE(same_pixels(start, still)) << "no input, no change";
-    EXPECT_FALSE(same_pixels(still, pressed));
-    EXPECT_FALSE(same_pixels(pressed, typed));
-    EXPECT_FALSE(same_pixels(typed, key));
-    // The pressed button shows at the mouse: the marker's centre is the pressed colour.
-    uint32_t colour = 0;
-    ASSERT_TRUE(pressed.get_pixel(300, 200, colour));
-    EXPECT_EQ(colour, 0xFFF0A030u);
-    ASSERT_TRUE(typed.get_pixel(300, 200, colour));
-    EXPECT_NE(colour, 0xFFF0A030u);
+    EXPECT_FALSE(same_pixels(still, hover)) << "the button lights up under the mouse";
+    EXPECT_FALSE(same_pixels(hover, pressed)) << "and shows the press";
+    // The label under the button (rows 454..484) counts clicks on the button only.
+    auto label_differs = [](const IMAGE& a, const IMAGE& b) {
+        for (int32_t y = 454; y <= 484; ++y)
+            for (int32_t x = 0; x < 1024; ++x) {
+                uint32_t pa = 0, pb = 0;
+                a.get_pixel(x, y, pa);
+                b.get_pixel(x, y, pb);
+                if (pa != pb) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(label_differs(still, clicked)) << "the click is counted";
+    EXPECT_FALSE(label_differs(clicked, outside)) << "a click beside the button is not";
 }
 
 TEST(ZantheRun, headless_run_without_a_script_ends_after_one_idle_second) {
@@ -286,7 +302,7 @@ TEST(ZantheRun, real_window_opens_and_presents_under_a_virtual_display) {
         uint32_t title = 0;
         bool has_title_ink = false;
         for (int32_t x = 400; x < 1040 && !has_title_ink; ++x)
-            if (window.get_pixel(x, 420, title) && (title & 0xFFFFFF) != 0x101820u) has_title_ink = true;
+            if (window.get_pixel(x, 395, title) && (title & 0xFFFFFF) != 0x101820u) has_title_ink = true;
         EXPECT_TRUE(has_title_ink) << c.label << ": the title is drawn";
     }
 }
