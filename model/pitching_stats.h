@@ -23,7 +23,7 @@ public:
     double wpa = 0;
 
     // Bytes of the newest layout with an empty text.
-    static constexpr int32_t stored_size_without_text = 86;
+    static constexpr int32_t stored_size_without_text = 85;
 
     BASIC_PITCHING_STATS();
     void clear();
