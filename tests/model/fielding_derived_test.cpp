@@ -49,9 +49,15 @@ TEST(FieldingDerived, position_factors_and_the_default_league) {
     struct CASE {
         int16_t position;
         double factor;
-    } cases[] = {{POSITION_FIRST_BASE, 0.4},   {POSITION_SECOND_BASE, 0.6},  {POSITION_THIRD_BASE, 0.7},
-                 {POSITION_SHORTSTOP, 0.6},    {POSITION_LEFT_FIELD, 0.72},  {POSITION_CENTRE_FIELD, 0.78},
-                 {POSITION_RIGHT_FIELD, 0.75}, {0, 0.5},                     {10, 0.5}};
+    } cases[] = {{POSITION_FIRST_BASE, 0.4},
+                 {POSITION_SECOND_BASE, 0.6},
+                 {POSITION_THIRD_BASE, 0.7},
+                 {POSITION_SHORTSTOP, 0.6},
+                 {POSITION_LEFT_FIELD, 0.72},
+                 {POSITION_CENTRE_FIELD, 0.78},
+                 {POSITION_RIGHT_FIELD, 0.75},
+                 {0, 0.5},
+                 {10, 0.5}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.position);
         // No zone chances: efficiency 0 and the zone rating of the default league rate (1).
