@@ -1,5 +1,6 @@
 #include "batting_stats.h"
 
+#include <climits>
 #include <initializer_list>
 
 #include "number_text.h"
@@ -7,8 +8,20 @@
 
 namespace {
 
+// Whole-number texts truncate; a value outside the int32 range (a damaged file) is cut to it.
+int32_t truncate_to_int(double value) {
+    if (!(value > -2147483648.0)) return value != value ? 0 : INT32_MIN;
+    if (value >= 2147483647.0) return INT32_MAX;
+    return int32_t(value);
+}
+
 double ratio(double numerator, double divisor) {
     return divisor != 0 ? numerator / divisor : 0.0;
+}
+
+// Sums of counters that may come from a damaged file: wrapped, never undefined.
+int32_t wrapped(int64_t value) {
+    return int32_t(uint32_t(uint64_t(value)));
 }
 
 // Eight bytes that files before the current layout carried and nothing reads.
@@ -261,12 +274,13 @@ void BATTING_STATS::add_projected_line(const BATTING_RATES& line) {
 }
 
 void BATTING_STATS::compute_derived_stats() {
-    s = h - d - t - hr;
-    tb = h + d + 2 * t + 3 * hr;
-    ebh = d + t + hr;
+    s = wrapped(int64_t(h) - d - t - hr);
+    tb = wrapped(int64_t(h) + d + 2 * int64_t(t) + 3 * int64_t(hr));
+    ebh = wrapped(int64_t(d) + t + hr);
     avg = ratio(h, ab);
     slg = ratio(tb, ab);
-    rc = ratio((tb + 0.26 * (bb + hp - ibb) + 0.52 * (sf + sh + sb)) * double(bb + hp + h - cs - gdp),
+    rc = ratio((tb + 0.26 * (double(bb) + hp - ibb) + 0.52 * (double(sf) + sh + sb)) *
+                   (double(bb) + hp + h - cs - gdp),
                double(sf) + sh + bb + hp + ab);
     rc27 = ratio(rc, double(sf) + sh + gdp + cs + ab - h) * 27;
     obp = ratio(double(bb) + hp + h, double(bb) + sf + hp + ab);
@@ -284,7 +298,7 @@ void BATTING_STATS::compute_woba(double w_bb, double w_hbp, double w_1b, double 
         woba = 0;
         return;
     }
-    woba = (w_bb * (bb - ibb) + w_hbp * hp + w_1b * s + w_2b * d + w_3b * t + w_hr * hr) / pa;
+    woba = (w_bb * (double(bb) - ibb) + w_hbp * hp + w_1b * s + w_2b * d + w_3b * t + w_hr * hr) / pa;
 }
 
 void BATTING_STATS::apply_park_factors(double park_avg, double park_d, double park_t, double park_hr) {
@@ -497,7 +511,7 @@ QELM_STRING BATTING_STATS::format_stat_value(int32_t category) const {
     case 538:
         return value == 0 ? QELM_STRING("-") : get_int_string(round_to_int(value));
     default:
-        return get_int_string(int32_t(value));
+        return get_int_string(truncate_to_int(value));
     }
 }
 
@@ -517,8 +531,8 @@ bool BATTING_STATS::get_from_data_device(DATA_DEVICE& device) {
     if (version >= 5)
         for (double* value : {&wpa, &kp, &bbp, &babip})
             if (!device.read_double(*value)) return false;
-    ebh = d + t + hr;
-    if (pa == 0) pa = ab + bb + hp + sh + sf;
+    ebh = wrapped(int64_t(d) + t + hr);
+    if (pa == 0) pa = wrapped(int64_t(ab) + bb + hp + sh + sf);
     return true;
 }
 

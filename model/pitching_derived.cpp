@@ -14,7 +14,7 @@ double fip_core(const PITCHING_STATS& p) {
 
 void PITCHING_STATS::compute_fip(double constant, double league_era, double park_factor) {
     fip = 0;
-    if (ip + ipf > 0) fip = fip_core(*this) / (ip + ipf / 3.0) + constant;
+    if (int64_t(ip) + ipf > 0) fip = fip_core(*this) / (ip + ipf / 3.0) + constant;
     if (fip < 0) fip = 0;
     fip_minus = league_era > 0 ? (2 - park_factor) * fip / league_era * 100 : 0.0;
 }
@@ -49,7 +49,7 @@ void PITCHING_STATS::calculate_derived(const PITCHING_LEAGUE_CONTEXT& context) {
     } else if (gs == 0) {
         relief = innings;
     } else {
-        relief = g - gs; // one inning per relief appearance
+        relief = double(g) - gs; // one inning per relief appearance
         starter = innings - relief;
         if (starter < 0) {
             starter = 0;

@@ -1,5 +1,6 @@
 #include "pitching_stats.h"
 
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -8,6 +9,13 @@
 #include "stats_versions.h"
 
 namespace {
+
+// Whole-number texts truncate; a value outside the int32 range (a damaged file) is cut to it.
+int32_t truncate_to_int(double value) {
+    if (!(value > -2147483648.0)) return value != value ? 0 : INT32_MIN;
+    if (value >= 2147483647.0) return INT32_MAX;
+    return int32_t(value);
+}
 
 double ratio(double numerator, double divisor) {
     return divisor != 0 ? numerator / divisor : 0.0;
@@ -229,7 +237,7 @@ void PITCHING_STATS::compute_derived_stats() {
 
 int32_t PITCHING_STATS::qualifying_innings(int32_t games_per_team) const {
     int32_t threshold = games_per_team;
-    if (g - gs > g / 2) threshold /= 4;
+    if (int64_t(g) - gs > g / 2) threshold /= 4;
     return threshold;
 }
 
@@ -503,7 +511,7 @@ QELM_STRING PITCHING_STATS::format_stat_value(int32_t category) const {
     case 671:
         return value == 0 ? QELM_STRING("-") : get_int_string(round_to_int(value));
     default:
-        return get_int_string(int32_t(value));
+        return get_int_string(truncate_to_int(value));
     }
 }
 

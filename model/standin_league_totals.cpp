@@ -15,7 +15,7 @@ LINEAR_WEIGHTS weights_from_totals(const BATTING_STATS& totals, double runs_per_
 }
 
 bool has_runs_and_innings(const PITCHING_STATS& totals) {
-    return totals.r > 0 && totals.ip + totals.ipf > 0;
+    return totals.r > 0 && int64_t(totals.ip) + totals.ipf > 0;
 }
 
 // League ERA, earned share, run level and FIP constant of pitching totals.
