@@ -14,7 +14,7 @@ namespace {
 
 std::vector<SHORT_BATTING_STATS> make_plate_appearances(int32_t count) {
     qelm_srand(2019);
-    std::vector<SHORT_BATTING_STATS> list(size_t(count));
+    std::vector<SHORT_BATTING_STATS> list(static_cast<size_t>(count));
     for (SHORT_BATTING_STATS& pa : list) {
         pa.result = uint8_t(random_1_to_n(11));
         pa.sac = random_percent_check(3) ? 1 : 0;
