@@ -167,7 +167,10 @@ void GEOGRAPHIC_BASE::update_language_share(int32_t language_id, int32_t share) 
 void GEOGRAPHIC_BASE::replace_language(int32_t old_id, int32_t new_id) {
     if (!language_shares || language_shares->find(new_id) >= 0) return;
     int32_t index = language_shares->find(old_id);
-    if (index >= 0) language_shares->at(index)->language_id = new_id;
+    if (index < 0) return;
+    language_shares->at(index)->language_id = new_id;
+    // The main language moves with its entry instead of naming a language no entry has.
+    if (language_shares->main_language == old_id) language_shares->main_language = new_id;
 }
 
 bool GEOGRAPHIC_BASE::has_language(int32_t language_id) const {
