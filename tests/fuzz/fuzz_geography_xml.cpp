@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 
 #include "data_device.h"
 #include "geo_versions.h"
@@ -40,14 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     geography.auto_regions();
     geography.sort_nations_by_short_name();
     geography.sort_regions();
+    // Ids may repeat in a file, so membership is checked by pointer.
+    std::set<const void*> nations, states;
+    for (int32_t i = 0; i < geography.nations.length; ++i)
+        nations.insert(geography.nations.get(i));
+    for (int32_t i = 0; i < geography.states.length; ++i)
+        states.insert(geography.states.get(i));
     for (int32_t i = 0; i < geography.states.length; ++i) {
         STATE* state = geography.states.get_as<STATE>(i);
-        if (!state->nation || geography.find_nation(state->nation->id) != state->nation) std::abort();
+        if (!nations.count(state->nation)) std::abort();
         round_trip(*state);
     }
     for (int32_t i = 0; i < geography.cities.length; ++i) {
         CITY* city = geography.cities.get_as<CITY>(i);
-        if (!city->nation || !city->state || geography.find_nation(city->nation->id) != city->nation) std::abort();
+        if (!nations.count(city->nation) || !states.count(city->state)) std::abort();
         round_trip(*city);
     }
     for (int32_t i = 0; i < geography.nations.length; ++i)
