@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "http_test_client.h"
+#include "image.h"
+
 namespace {
 
 // A window stand-in: records clicks and runs on a clock the test sets.
@@ -84,4 +87,46 @@ TEST(RemoteViewWithoutHost, answers_the_page_and_ignores_the_click) {
     request.query_count = 2;
     EXPECT_TRUE(serve_remote_view_page(request));
     EXPECT_FALSE(request.output.empty());
+}
+
+TEST_F(RemoteView, the_screen_is_served_as_a_jpeg_of_the_current_frame) {
+    IMAGE frame(64, 48);
+    frame.clear(0xFF2040C0);
+    HTTP_REQUEST request;
+    EXPECT_FALSE(serve_remote_view_screen(request)); // no frame yet
+    EXPECT_EQ(request.output_length, 0);
+    host.frame = &frame;
+    ASSERT_TRUE(serve_remote_view_screen(request));
+    ASSERT_EQ(request.output_length, static_cast<int32_t>(request.output.size()));
+    IMAGE decoded;
+    ASSERT_TRUE(
+        decoded.decode_jpeg(reinterpret_cast<const uint8_t*>(request.output.data()), request.output.size()));
+    EXPECT_EQ(decoded.width, 64);
+    EXPECT_EQ(decoded.height, 48);
+    uint32_t pixel = decoded.pixels[24 * 64 + 32];
+    EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x20, 6);
+    EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), 0x40, 6);
+    EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 0xC0, 6);
+}
+
+TEST_F(RemoteView, the_started_server_answers_both_pages_over_loopback) {
+    IMAGE frame(32, 32);
+    frame.clear(0xFF000000);
+    host.frame = &frame;
+    uint16_t configured = http_listen_port;
+    http_listen_port = 0; // a free port instead of 8008, which the machine may be using
+    ASSERT_TRUE(start_remote_view_server());
+    http_listen_port = configured;
+    std::string page = http_test::get(http_server(), "/index.html?7,9");
+    EXPECT_EQ(http_test::status_of(page), 200);
+    EXPECT_EQ(http_test::header_of(page, "Content-Type"), "text/html");
+    ASSERT_EQ(host.clicks.size(), 1u);
+    EXPECT_EQ(host.clicks[0], std::make_pair(7, 9));
+    std::string screen = http_test::get(http_server(), "/screen.jpg");
+    EXPECT_EQ(http_test::status_of(screen), 200);
+    EXPECT_EQ(http_test::header_of(screen, "Content-Type"), "image/jpg");
+    EXPECT_EQ(http_test::body_of(screen).compare(0, 2, "\xFF\xD8"), 0); // a JPEG's start marker
+    host.frame = nullptr;
+    EXPECT_EQ(http_test::status_of(http_test::get(http_server(), "/screen.jpg")), 500);
+    http_server().close();
 }
