@@ -6,6 +6,7 @@
 #include "standin_database.h"
 #include "standin_msgbox.h"
 #include "standin_world.h"
+#include "text_helpers.h"
 #include "trace_log.h"
 
 using geo_test::load_fixture;
@@ -269,6 +270,38 @@ TEST(GeographyXml, flags_load_and_shrink_to_20_by_14) {
     EXPECT_EQ(geography.find_nation(1)->flag.width, 20);
     EXPECT_EQ(geography.find_nation(1)->flag.height, 14);
     EXPECT_EQ(geography.find_nation(2)->flag.width, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GeographyXml, installation_file_loads_whole_and_shrinks_with_complexity) {
+    FOLDER folder;
+    if (!folder.set_existing_path(zb_test::source_path("data/database").c_str()) ||
+        !folder.file_exists("world_default.xml"))
+        GTEST_SKIP() << "no installation geography";
+    geo_test::database_folder();
+    int32_t previous_cities = INT32_MAX;
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        GEOGRAPHY geography;
+        GEO_XML_LOAD_REPORT report;
+        world_database_complexity = complexity;
+        ASSERT_TRUE(geography.import_from_xml_file(folder, "world_default.xml", &report));
+        world_database_complexity = 0;
+        EXPECT_TRUE(report.dropped_nations.empty());
+        EXPECT_NE(geography.get_usa_nation_id(), 0);
+        EXPECT_LT(geography.cities.length, previous_cities);
+        previous_cities = geography.cities.length;
+        int automatic = 0;
+        for (int32_t i = 0; i < geography.get_region_count(); ++i)
+            if (find_text_nocase(geography.get_region_at(i)->name.c_str(), "AUTO-REGION")) {
+                ++automatic;
+                EXPECT_GT(geography.get_region_at(i)->nation_count(), 0);
+            }
+        EXPECT_EQ(automatic, 10);
+        expect_consistent(geography);
+    }
 }
 
 } // namespace
