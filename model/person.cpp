@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -40,25 +40,21 @@ const char* write_shared(const QELM_STRING& text) {
 }
 
 const char* type_link_kind(uint8_t person_type) {
-    if (person_type == PERSON_TYPE_PLAYER)
-        return ":player#";
-    if (person_type == PERSON_TYPE_COACH)
-        return ":coach#";
+    if (person_type == PERSON_TYPE_PLAYER) return ":player#";
+    if (person_type == PERSON_TYPE_COACH) return ":coach#";
     return ":manager#";
 }
 
 bool read_short_as_int(DATA_DEVICE& device, int32_t& value) {
     int16_t stored = 0;
-    if (!device.read_short(stored))
-        return false;
+    if (!device.read_short(stored)) return false;
     value = stored;
     return true;
 }
 
 QELM_STRING full_name_of(const PERSON& person) {
     QELM_STRING text;
-    if (!person.first_name || !person.last_name)
-        return text;
+    if (!person.first_name || !person.last_name) return text;
     text = person.get_first_name();
     text.append(" ");
     text.append(person.get_last_name());
@@ -67,11 +63,9 @@ QELM_STRING full_name_of(const PERSON& person) {
 
 QELM_STRING short_name_of(const PERSON& person, bool space) {
     QELM_STRING text;
-    if (!person.first_name || !person.last_name)
-        return text;
+    if (!person.first_name || !person.last_name) return text;
     const char* first = person.get_first_name();
-    if (first[0])
-        text.append_char(first[0]);
+    if (first[0]) text.append_char(first[0]);
     text.append(space ? ". " : ".");
     text.append(person.get_last_name());
     return text;
@@ -103,39 +97,33 @@ bool PERSON::get_from_data_device(DATA_DEVICE& device) {
         !device.read_int(league_id) || !device.read_int(last_league_id) || !device.read_byte(deleted) ||
         !device.read_byte(retired) || !device.read_byte(free_agent) || !device.read_int(gender) ||
         !device.read_int(first_name_id) || !device.read_int(last_name_id) || !device.read_int(nick_name_id) ||
-        !date_of_birth.get_from_data_device(device) || !device.read_ushort(age) || !device.read_int(nation_id) ||
-        !device.read_int(second_nation_id) || !device.read_int(language_ids[0]) ||
-        !device.read_int(language_ids[1]) || !read_short_as_int(device, ethnicity))
+        !date_of_birth.get_from_data_device(device) || !device.read_ushort(age) ||
+        !device.read_int(nation_id) || !device.read_int(second_nation_id) ||
+        !device.read_int(language_ids[0]) || !device.read_int(language_ids[1]) ||
+        !read_short_as_int(device, ethnicity))
         return false;
-    if (ethnicity > 6)
-        ethnicity = 0;
+    if (ethnicity > 6) ethnicity = 0;
     if (v < 2) {
         int16_t dropped = 0;
-        if (!device.read_short(dropped))
-            return false;
+        if (!device.read_short(dropped)) return false;
     }
     if (!device.read_int(city_of_birth_id) || !device.read_byte(bats) || !device.read_byte(throws) ||
         !device.read_ushort(weight) || !device.read_ushort(height) || !device.read_byte(uniform_number) ||
         !device.read_byte(person_type) || !device.read_ushort(experience))
         return false;
-    uint8_t* stored_order[] = {&personality_extra_3,         &personality_extra_1,  &personality_greed,
-                               &personality_extra_7,         &personality_extra_5,  &personality_extra_6,
-                               &personality_leader,          &personality_loyalty,  &personality_extra_2,
-                               &personality_play_for_winner, &personality_extra_4,  &personality_work_ethic,
-                               &personality_intelligence,    &personality_adaptability};
+    uint8_t* stored_order[] = {
+        &personality_extra_3,         &personality_extra_1,     &personality_greed,
+        &personality_extra_7,         &personality_extra_5,     &personality_extra_6,
+        &personality_leader,          &personality_loyalty,     &personality_extra_2,
+        &personality_play_for_winner, &personality_extra_4,     &personality_work_ethic,
+        &personality_intelligence,    &personality_adaptability};
     for (uint8_t* trait : stored_order)
-        if (!device.read_byte(*trait))
-            return false;
-    if (v >= 3 && !device.read_byte(updated))
-        return false;
-    if (v >= 5 && !read_short_as_int(device, photo_source))
-        return false;
-    if (v >= 6 && !device.read_byte(picture_locked))
-        return false;
-    if (v >= 7 && !device.read_ushort(extra_short))
-        return false;
-    if (v >= 8 && !device.read_int(primary_league_id))
-        return false;
+        if (!device.read_byte(*trait)) return false;
+    if (v >= 3 && !device.read_byte(updated)) return false;
+    if (v >= 5 && !read_short_as_int(device, photo_source)) return false;
+    if (v >= 6 && !device.read_byte(picture_locked)) return false;
+    if (v >= 7 && !device.read_ushort(extra_short)) return false;
+    if (v >= 8 && !device.read_int(primary_league_id)) return false;
     return true;
 }
 
@@ -144,22 +132,22 @@ bool PERSON::put_to_data_device(DATA_DEVICE& device) {
         !device.write_int(organization_id) || !device.write_int(last_organization_id) ||
         !device.write_int(league_id) || !device.write_int(last_league_id) || !device.write_byte(deleted) ||
         !device.write_byte(retired) || !device.write_byte(free_agent) || !device.write_int(gender) ||
-        !device.write_int(first_name_id) || !device.write_int(last_name_id) || !device.write_int(nick_name_id) ||
-        !date_of_birth.put_to_data_device(device) || !device.write_ushort(age) || !device.write_int(nation_id) ||
-        !device.write_int(second_nation_id) || !device.write_int(language_ids[0]) ||
-        !device.write_int(language_ids[1]) || !device.write_short(int16_t(ethnicity)) ||
-        !device.write_int(city_of_birth_id) || !device.write_byte(bats) || !device.write_byte(throws) ||
-        !device.write_ushort(weight) || !device.write_ushort(height) || !device.write_byte(uniform_number) ||
+        !device.write_int(first_name_id) || !device.write_int(last_name_id) ||
+        !device.write_int(nick_name_id) || !date_of_birth.put_to_data_device(device) ||
+        !device.write_ushort(age) || !device.write_int(nation_id) || !device.write_int(second_nation_id) ||
+        !device.write_int(language_ids[0]) || !device.write_int(language_ids[1]) ||
+        !device.write_short(int16_t(ethnicity)) || !device.write_int(city_of_birth_id) ||
+        !device.write_byte(bats) || !device.write_byte(throws) || !device.write_ushort(weight) ||
+        !device.write_ushort(height) || !device.write_byte(uniform_number) ||
         !device.write_byte(person_type) || !device.write_ushort(experience))
         return false;
-    const uint8_t stored_order[] = {personality_extra_3,         personality_extra_1, personality_greed,
-                                    personality_extra_7,         personality_extra_5, personality_extra_6,
-                                    personality_leader,          personality_loyalty, personality_extra_2,
-                                    personality_play_for_winner, personality_extra_4, personality_work_ethic,
-                                    personality_intelligence,    personality_adaptability};
+    const uint8_t stored_order[] = {
+        personality_extra_3,      personality_extra_1,         personality_greed,   personality_extra_7,
+        personality_extra_5,      personality_extra_6,         personality_leader,  personality_loyalty,
+        personality_extra_2,      personality_play_for_winner, personality_extra_4, personality_work_ethic,
+        personality_intelligence, personality_adaptability};
     for (uint8_t trait : stored_order)
-        if (!device.write_byte(trait))
-            return false;
+        if (!device.write_byte(trait)) return false;
     return device.write_byte(updated) && device.write_short(int16_t(photo_source)) &&
            device.write_byte(picture_locked) && device.write_ushort(extra_short) &&
            device.write_int(primary_league_id);
@@ -183,11 +171,9 @@ const char* PERSON::get_nick_name() const {
 
 const char* PERSON::get_name(bool with_nickname) const {
     static TEXT_RING ring;
-    if (!first_name || !last_name)
-        return ring.keep(QELM_STRING());
+    if (!first_name || !last_name) return ring.keep(QELM_STRING());
     QELM_STRING nick(get_nick_name());
-    if (!with_nickname || nick.is_empty())
-        return ring.keep(full_name_of(*this));
+    if (!with_nickname || nick.is_empty()) return ring.keep(full_name_of(*this));
     QELM_STRING text(get_first_name());
     text.append(" '");
     text.append(nick);
@@ -230,11 +216,11 @@ const char* PERSON::get_birthplace() const {
     PEOPLE_NATION_FACTS nation;
     bool has_city = people_world_find_city_in_nation(city_of_birth_id, nation_id, city);
     bool has_nation = people_world_find_nation(nation_id, nation);
-    if (!has_city)
-        return ring.keep(QELM_STRING(has_nation ? nation.name.c_str() : "Unknown"));
+    if (!has_city) return ring.keep(QELM_STRING(has_nation ? nation.name.c_str() : "Unknown"));
     QELM_STRING text(city.name);
     if (has_nation) {
-        bool state_instead = nation.this_is_the_usa && !city.state_name.is_empty() && !(city.state_name == text);
+        bool state_instead =
+            nation.this_is_the_usa && !city.state_name.is_empty() && !(city.state_name == text);
         text.append(", ");
         text.append(state_instead ? city.state_name : nation.name);
     }
@@ -256,16 +242,14 @@ const char* PERSON::get_birth_city(bool with_state) const {
 
 void PERSON::set_first_name(const char* text) {
     PERSON_NAME* name = people_database_find_name(text ? text : "");
-    if (!name)
-        name = people_database_add_first_name(text ? text : "");
+    if (!name) name = people_database_add_first_name(text ? text : "");
     first_name = name;
     first_name_id = name ? name->id : 0;
 }
 
 void PERSON::set_last_name(const char* text) {
     PERSON_NAME* name = people_database_find_name(text ? text : "");
-    if (!name)
-        name = people_database_add_last_name(text ? text : "");
+    if (!name) name = people_database_add_last_name(text ? text : "");
     last_name = name;
     last_name_id = name ? name->id : 0;
 }
@@ -277,8 +261,7 @@ void PERSON::set_nick_name(const char* text) {
         return;
     }
     PERSON_NAME* name = people_database_find_name(text);
-    if (!name)
-        name = people_database_add_nick_name(text);
+    if (!name) name = people_database_add_nick_name(text);
     nick_name = name;
     nick_name_id = name ? name->id : 0;
 }
@@ -322,10 +305,8 @@ QELM_STRING PERSON::get_picture_file_name(bool with_extension, bool away) const 
     else if (person_type == PERSON_TYPE_MANAGER)
         text = "manager_";
     text.append_int(id);
-    if (away)
-        text.append("_away");
-    if (with_extension)
-        text.append(".png");
+    if (away) text.append("_away");
+    if (with_extension) text.append(".png");
     return text;
 }
 
@@ -333,12 +314,10 @@ QELM_STRING PERSON::get_picture_name_by_name(bool away) const {
     QELM_STRING raw(get_first_name());
     raw.append("_");
     raw.append(get_last_name());
-    if (away)
-        raw.append("_away");
+    if (away) raw.append("_away");
     QELM_STRING text;
     for (const char* c = raw.c_str(); *c; ++c) {
-        if (*c == '.')
-            continue;
+        if (*c == '.') continue;
         text.append_char(*c == ' ' ? '_' : char(std::tolower((unsigned char)*c)));
     }
     return text;
@@ -350,8 +329,7 @@ void PERSON::get_name_file_stem(QELM_STRING& out) const {
     raw.append(get_last_name());
     out = "";
     for (const char* c = raw.c_str(); *c; ++c) {
-        if (*c == ' ' || *c == '.' || *c == '\'' || *c == '*')
-            continue;
+        if (*c == ' ' || *c == '.' || *c == '\'' || *c == '*') continue;
         out.append_char(char(std::tolower((unsigned char)*c)));
     }
 }
@@ -359,16 +337,13 @@ void PERSON::get_name_file_stem(QELM_STRING& out) const {
 bool PERSON::find_newest_card_file(int32_t year, QELM_STRING& out) const {
     out = "";
     FOLDER* cards = people_database_cards_folder();
-    if (!cards)
-        return false;
+    if (!cards) return false;
     QELM_STRING prefix;
     get_name_file_stem(prefix);
     prefix.append("_");
-    if (year > 0)
-        prefix.append_int(year);
+    if (year > 0) prefix.append_int(year);
     DIR* dir = opendir(cards->path);
-    if (!dir)
-        return false;
+    if (!dir) return false;
     time_t newest = 0;
     bool found = false;
     while (dirent* entry = readdir(dir)) {
@@ -376,8 +351,7 @@ bool PERSON::find_newest_card_file(int32_t year, QELM_STRING& out) const {
         if (length <= prefix.length() || std::strncmp(entry->d_name, prefix.c_str(), size_t(prefix.length())))
             continue;
         struct stat info;
-        if (stat(cards->file_path(entry->d_name), &info) != 0)
-            continue;
+        if (stat(cards->file_path(entry->d_name), &info) != 0) continue;
         if (!found || info.st_mtime > newest) {
             newest = info.st_mtime;
             out = entry->d_name;
@@ -389,13 +363,10 @@ bool PERSON::find_newest_card_file(int32_t year, QELM_STRING& out) const {
 }
 
 void PERSON::set_team(int32_t new_team_id, int32_t new_organization_id, int32_t new_league_id) {
-    if (new_team_id != team_id && face)
-        face->set_update_marks();
+    if (new_team_id != team_id && face) face->set_update_marks();
     if (new_organization_id == organization_id) {
-        if (team_id != 0 && team_id != last_team_id)
-            last_team_id = team_id;
-        if (league_id != 0 && league_id != last_league_id)
-            last_league_id = league_id;
+        if (team_id != 0 && team_id != last_team_id) last_team_id = team_id;
+        if (league_id != 0 && league_id != last_league_id) last_league_id = league_id;
     }
     team_id = new_team_id;
     league_id = new_league_id;
@@ -405,8 +376,7 @@ void PERSON::set_team(int32_t new_team_id, int32_t new_organization_id, int32_t 
 }
 
 void PERSON::leave_team() {
-    if (team_id && face)
-        face->set_update_marks();
+    if (team_id && face) face->set_update_marks();
     last_team_id = team_id;
     last_organization_id = organization_id;
     last_league_id = league_id;
@@ -417,8 +387,7 @@ void PERSON::leave_team() {
 
 void PERSON::update_age() {
     age = uint16_t(date_of_birth.years_until(people_world().current_date));
-    if (!face || face->custom || random_in_range(1, 365) != 1)
-        return;
+    if (!face || face->custom || random_in_range(1, 365) != 1) return;
     int32_t gray = face->effective_gray_age();
     if (age > gray && face->hair_color != HAIR_GRAY) {
         face->hair_color = HAIR_GRAY;
@@ -447,10 +416,8 @@ float PERSON::get_bmi() {
                     break;
                 }
         }
-        if (random_percent() < 50 && inches > 0)
-            --inches;
-        if (random_1_to_n(10) == 1 && inches > 0)
-            --inches;
+        if (random_percent() < 50 && inches > 0) --inches;
+        if (random_1_to_n(10) == 1 && inches > 0) --inches;
         height = uint16_t(round_to_int(feet * 12 * 2.54 + inches * 2.54 + random_1_to_n(5) - 2));
     }
     if (weight <= 0) {
@@ -458,8 +425,7 @@ float PERSON::get_bmi() {
         int32_t rest = w % 5;
         weight = uint16_t(rest <= 2 ? w - rest : w + 5 - rest);
     }
-    if (height == 0)
-        return 0.0f;
+    if (height == 0) return 0.0f;
     float metres = float(height) / 100.0f;
     return float(weight) * 0.45359236f / (metres * metres);
 }
@@ -469,8 +435,7 @@ bool PERSON::speaks_language(int32_t language_id) const {
 }
 
 void PERSON::add_language(int32_t language_id) {
-    if (speaks_language(language_id))
-        return;
+    if (speaks_language(language_id)) return;
     for (int32_t& slot : language_ids)
         if (slot < 0) {
             slot = language_id;
@@ -479,8 +444,7 @@ void PERSON::add_language(int32_t language_id) {
 }
 
 PERSON_FACE* PERSON::get_face_for_edit() {
-    if (face)
-        face->set_update_marks();
+    if (face) face->set_update_marks();
     return face;
 }
 
@@ -500,10 +464,8 @@ void PERSON::reset_face_and_picture(const FOLDER* profile_folder, const FOLDER* 
     photo_status = 0;
     photo_source = 0;
     picture_locked = 0;
-    if (profile_folder)
-        profile_folder->delete_file(get_picture_file_name(true, false).c_str());
-    if (photo_folder)
-        photo_folder->delete_file(get_picture_file_name(true, away).c_str());
+    if (profile_folder) profile_folder->delete_file(get_picture_file_name(true, false).c_str());
+    if (photo_folder) photo_folder->delete_file(get_picture_file_name(true, away).c_str());
 }
 
 bool PERSON::team_forbids_beards() const {
@@ -512,26 +474,19 @@ bool PERSON::team_forbids_beards() const {
 }
 
 bool PERSON::picture_needs_update(bool profile, bool away) {
-    if (!face)
-        return true;
+    if (!face) return true;
     uint8_t mark = profile ? face->profile_needs_update
                            : (away ? face->away_photo_needs_update : face->home_photo_needs_update);
-    if (mark)
-        return true;
-    if (retired)
-        return false;
+    if (mark) return true;
+    if (retired) return false;
     uint16_t recorded_age = profile ? face->profile_age : face->photo_age;
     int32_t recorded_team = profile ? face->profile_team_id : face->photo_team_id;
     uint16_t recorded_weight = profile ? face->profile_weight : face->photo_weight;
     uint16_t recorded_beard = profile ? face->profile_beard : face->photo_beard;
-    if (std::abs(int32_t(age) - int32_t(recorded_age)) > 2)
-        return true;
-    if (team_id != recorded_team)
-        return true;
-    if (recorded_weight < weight * 0.9 || recorded_weight > weight * 1.1)
-        return true;
-    if (recorded_beard != face->beard)
-        return true;
+    if (std::abs(int32_t(age) - int32_t(recorded_age)) > 2) return true;
+    if (team_id != recorded_team) return true;
+    if (recorded_weight < weight * 0.9 || recorded_weight > weight * 1.1) return true;
+    if (recorded_beard != face->beard) return true;
     bool check_beard = !profile || people_world().loaded;
     if (check_beard && face->beard > 0 && (!people_world().beard_option || team_forbids_beards())) {
         face->beard = 0;

@@ -57,7 +57,14 @@ public:
     bool put_to_data_device(DATA_DEVICE& device) override;
 };
 
-enum HAIR_COLOR : int32_t { HAIR_UNSET = 0, HAIR_BLACK = 1, HAIR_BROWN = 2, HAIR_RED = 3, HAIR_BLOND = 4, HAIR_GRAY = 5 };
+enum HAIR_COLOR : int32_t {
+    HAIR_UNSET = 0,
+    HAIR_BLACK = 1,
+    HAIR_BROWN = 2,
+    HAIR_RED = 3,
+    HAIR_BLOND = 4,
+    HAIR_GRAY = 5
+};
 
 // Colour names; other codes give the empty text.
 void get_eye_color_name(int32_t code, QELM_STRING& out);

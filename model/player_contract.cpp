@@ -15,8 +15,7 @@ int32_t PLAYER_CONTRACT::get_total_value() const {
 
 int32_t PLAYER_CONTRACT::get_guaranteed_value(bool discounted) const {
     int32_t value = signing_bonus;
-    if (bonus_only || !is_major || years == 0)
-        return value;
+    if (bonus_only || !is_major || years == 0) return value;
     for (int32_t i = 0; i < years && i < 10; ++i) {
         double factor = discounted ? 1.0 - 0.03 * i : 1.0;
         int32_t option_index = i == years - 2 ? 0 : (i == years - 1 ? 1 : -1);
@@ -29,7 +28,8 @@ int32_t PLAYER_CONTRACT::get_guaranteed_value(bool discounted) const {
 }
 
 int32_t PLAYER_CONTRACT::get_maximum_value() const {
-    int64_t incentives = int64_t(allstar_bonus) + cyyoung_bonus + mvp_bonus + minimum_ip_bonus + minimum_pa_bonus;
+    int64_t incentives =
+        int64_t(allstar_bonus) + cyyoung_bonus + mvp_bonus + minimum_ip_bonus + minimum_pa_bonus;
     return int32_t(get_total_value() + int64_t(years) * incentives);
 }
 
@@ -48,10 +48,8 @@ bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE& device) {
         !device.read_int(contract_league_id))
         return false;
     for (int32_t& amount : salary)
-        if (!device.read_int(amount))
-            return false;
-    if (!device.read_byte(years) || !device.read_byte(current_year))
-        return false;
+        if (!device.read_int(amount)) return false;
+    if (!device.read_byte(years) || !device.read_byte(current_year)) return false;
     if (years > 10) {
         // A damaged year count is taken from the salaries.
         for (int32_t i = 0; i < 10; ++i)
@@ -59,27 +57,24 @@ bool PLAYER_CONTRACT::get_from_data_device(DATA_DEVICE& device) {
                 years = uint8_t(i);
                 break;
             }
-        if (years > 10)
-            years = 10;
-        if (years < 1)
-            years = 1;
+        if (years > 10) years = 10;
+        if (years < 1) years = 1;
     }
-    if (!device.read_int(season_year) || !device.read_ushort(minimum_pa) || !device.read_int(minimum_pa_bonus) ||
-        !device.read_ushort(minimum_ip) || !device.read_int(minimum_ip_bonus) || !device.read_int(mvp_bonus) ||
-        !device.read_int(cyyoung_bonus) || !device.read_byte(guaranteed_flag) || !device.read_byte(bonus_only))
+    if (!device.read_int(season_year) || !device.read_ushort(minimum_pa) ||
+        !device.read_int(minimum_pa_bonus) || !device.read_ushort(minimum_ip) ||
+        !device.read_int(minimum_ip_bonus) || !device.read_int(mvp_bonus) ||
+        !device.read_int(cyyoung_bonus) || !device.read_byte(guaranteed_flag) ||
+        !device.read_byte(bonus_only))
         return false;
     for (int32_t i = 0; i < 2; ++i)
         if (!device.read_byte(option_marks[i]) || !device.read_byte(option_kind[i]) ||
             !device.read_byte(vesting_type[i]) || !device.read_ushort(vesting_amount[i]) ||
             !device.read_int(option_buyout[i]))
             return false;
-    if (!device.read_byte(role))
-        return false;
-    if (contract_data_version >= 5 && !device.read_int(signing_bonus))
-        return false;
+    if (!device.read_byte(role)) return false;
+    if (contract_data_version >= 5 && !device.read_int(signing_bonus)) return false;
     int32_t dropped32 = 0;
-    if (!device.read_int(dropped32))
-        return false;
+    if (!device.read_int(dropped32)) return false;
     allstar_bonus = 0;
     return true;
 }
@@ -90,12 +85,12 @@ bool PLAYER_CONTRACT::put_to_data_device(DATA_DEVICE& device) {
         !device.write_int(contract_league_id))
         return false;
     for (int32_t amount : salary)
-        if (!device.write_int(amount))
-            return false;
+        if (!device.write_int(amount)) return false;
     if (!device.write_byte(years) || !device.write_byte(current_year) || !device.write_int(season_year) ||
         !device.write_ushort(minimum_pa) || !device.write_int(minimum_pa_bonus) ||
-        !device.write_ushort(minimum_ip) || !device.write_int(minimum_ip_bonus) || !device.write_int(mvp_bonus) ||
-        !device.write_int(cyyoung_bonus) || !device.write_byte(guaranteed_flag) || !device.write_byte(bonus_only))
+        !device.write_ushort(minimum_ip) || !device.write_int(minimum_ip_bonus) ||
+        !device.write_int(mvp_bonus) || !device.write_int(cyyoung_bonus) ||
+        !device.write_byte(guaranteed_flag) || !device.write_byte(bonus_only))
         return false;
     for (int32_t i = 0; i < 2; ++i)
         if (!device.write_byte(option_marks[i]) || !device.write_byte(option_kind[i]) ||
@@ -106,8 +101,9 @@ bool PLAYER_CONTRACT::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool CONTRACT_OFFER::get_from_data_device(DATA_DEVICE& device) {
-    if (!PLAYER_CONTRACT::get_from_data_device(device) || !device.read_int(id) || !device.read_byte(offer_mark_d) ||
-        !device.read_byte(is_extension) || !device.read_byte(offer_mark_b) || !device.read_byte(offer_mark_c) ||
+    if (!PLAYER_CONTRACT::get_from_data_device(device) || !device.read_int(id) ||
+        !device.read_byte(offer_mark_d) || !device.read_byte(is_extension) ||
+        !device.read_byte(offer_mark_b) || !device.read_byte(offer_mark_c) ||
         !device.read_ushort(offer_value_b) || !device.read_ushort(offer_value_a) ||
         !device.read_ushort(offer_value_d) || !device.read_ushort(offer_value_c) ||
         !date.get_from_data_device(device))
@@ -116,8 +112,9 @@ bool CONTRACT_OFFER::get_from_data_device(DATA_DEVICE& device) {
 }
 
 bool CONTRACT_OFFER::put_to_data_device(DATA_DEVICE& device) {
-    return PLAYER_CONTRACT::put_to_data_device(device) && device.write_int(id) && device.write_byte(offer_mark_d) &&
-           device.write_byte(is_extension) && device.write_byte(offer_mark_b) && device.write_byte(offer_mark_c) &&
+    return PLAYER_CONTRACT::put_to_data_device(device) && device.write_int(id) &&
+           device.write_byte(offer_mark_d) && device.write_byte(is_extension) &&
+           device.write_byte(offer_mark_b) && device.write_byte(offer_mark_c) &&
            device.write_ushort(offer_value_b) && device.write_ushort(offer_value_a) &&
            device.write_ushort(offer_value_d) && device.write_ushort(offer_value_c) &&
            date.put_to_data_device(device) && device.write_byte(offer_mark_a);

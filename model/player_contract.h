@@ -10,7 +10,12 @@ constexpr int32_t CURRENT_CONTRACT_VERSION = 5;
 // The contract record version the reader works to; set from the world file's table of versions.
 extern int32_t contract_data_version;
 
-enum CONTRACT_OPTION_KIND : uint8_t { OPTION_NONE = 0, OPTION_PLAYER = 1, OPTION_TEAM = 2, OPTION_VESTING = 3 };
+enum CONTRACT_OPTION_KIND : uint8_t {
+    OPTION_NONE = 0,
+    OPTION_PLAYER = 1,
+    OPTION_TEAM = 2,
+    OPTION_VESTING = 3
+};
 
 class PLAYER_CONTRACT : public DATA_DEVICE_CLIENT {
 public:
@@ -18,7 +23,7 @@ public:
     uint8_t no_trade = 0;
     uint8_t guaranteed_flag = 0;
     uint8_t bonus_only = 0;
-    uint8_t option_marks[2] = {};  // [0] next-to-last season, [1] last season
+    uint8_t option_marks[2] = {}; // [0] next-to-last season, [1] last season
     uint8_t option_kind[2] = {};
     uint8_t vesting_type[2] = {};
     uint16_t vesting_amount[2] = {};

@@ -3,11 +3,9 @@
 int32_t award_data_version = CURRENT_AWARD_VERSION;
 
 bool REAL_FIELDING_RATINGS::get_from_data_device(DATA_DEVICE& device) {
-    if (!device.read_ushort(year) || !device.read_byte(position) || !device.read_ushort(code))
-        return false;
+    if (!device.read_ushort(year) || !device.read_byte(position) || !device.read_ushort(code)) return false;
     for (double& rating : ratings)
-        if (!device.read_double(rating))
-            return false;
+        if (!device.read_double(rating)) return false;
     return true;
 }
 
@@ -15,8 +13,7 @@ bool REAL_FIELDING_RATINGS::put_to_data_device(DATA_DEVICE& device) {
     if (!device.write_ushort(year) || !device.write_byte(position) || !device.write_ushort(code))
         return false;
     for (double rating : ratings)
-        if (!device.write_double(rating))
-            return false;
+        if (!device.write_double(rating)) return false;
     return true;
 }
 
@@ -49,8 +46,7 @@ bool PLAYER_AWARD::get_from_data_device(DATA_DEVICE& device) {
         !device.read_byte(sub_league_id) || !device.read_byte(award_id) || !device.read_short(year) ||
         !device.read_byte(day) || !device.read_byte(month) || !device.read_byte(position))
         return false;
-    if (award_data_version > 2)
-        return device.read_byte(winner);
+    if (award_data_version > 2) return device.read_byte(winner);
     winner = 1;
     return true;
 }
@@ -72,12 +68,14 @@ bool PLAYER_EVENT::put_to_data_device(DATA_DEVICE& device) {
 
 bool PLAYER_STREAK::get_from_data_device(DATA_DEVICE& device) {
     return device.read_int(league_id) && device.read_byte(streak_id) && device.read_byte(value) &&
-           device.read_byte(has_ended) && started.get_from_data_device(device) && ended.get_from_data_device(device);
+           device.read_byte(has_ended) && started.get_from_data_device(device) &&
+           ended.get_from_data_device(device);
 }
 
 bool PLAYER_STREAK::put_to_data_device(DATA_DEVICE& device) {
     return device.write_int(league_id) && device.write_byte(streak_id) && device.write_byte(value) &&
-           device.write_byte(has_ended) && started.put_to_data_device(device) && ended.put_to_data_device(device);
+           device.write_byte(has_ended) && started.put_to_data_device(device) &&
+           ended.put_to_data_device(device);
 }
 
 bool PLAYER_LEAGUE_LEADER::get_from_data_device(DATA_DEVICE& device) {

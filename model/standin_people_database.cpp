@@ -30,11 +30,9 @@ PERSON_NAME* add_name(const char* text, uint8_t first, uint8_t nick) {
 } // namespace
 
 PERSON_NAME* people_database_find_name(const char* text) {
-    if (!text)
-        return nullptr;
+    if (!text) return nullptr;
     for (auto& name : names)
-        if (name->text.equals(text))
-            return name.get();
+        if (name->text.equals(text)) return name.get();
     return nullptr;
 }
 
@@ -51,23 +49,20 @@ PERSON_NAME* people_database_add_nick_name(const char* text) {
 }
 
 PERSON_NAME* people_database_get_name(int32_t id) {
-    if (id < 1 || id > int32_t(names.size()))
-        return nullptr;
+    if (id < 1 || id > int32_t(names.size())) return nullptr;
     return names[size_t(id - 1)].get();
 }
 
 bool people_database_team(int32_t team_id, PEOPLE_TEAM_FACTS& facts) {
     auto found = teams.find(team_id);
-    if (found == teams.end())
-        return false;
+    if (found == teams.end()) return false;
     facts = found->second;
     return true;
 }
 
 bool people_database_league(int32_t league_id, PEOPLE_LEAGUE_FACTS& facts) {
     auto found = leagues.find(league_id);
-    if (found == leagues.end())
-        return false;
+    if (found == leagues.end()) return false;
     facts = found->second;
     return true;
 }

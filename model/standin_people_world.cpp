@@ -19,16 +19,14 @@ PEOPLE_WORLD_FACTS& people_world() {
 
 bool people_world_find_city_in_nation(int32_t city_id, int32_t nation_id, PEOPLE_CITY_FACTS& facts) {
     auto found = cities.find({city_id, nation_id});
-    if (found == cities.end())
-        return false;
+    if (found == cities.end()) return false;
     facts = found->second;
     return true;
 }
 
 bool people_world_find_nation(int32_t nation_id, PEOPLE_NATION_FACTS& facts) {
     auto found = nations.find(nation_id);
-    if (found == nations.end())
-        return false;
+    if (found == nations.end()) return false;
     facts = found->second;
     return true;
 }
@@ -43,8 +41,7 @@ void standin_people_add_nation(int32_t nation_id, const PEOPLE_NATION_FACTS& fac
 
 bool people_world_scheduled_game(int32_t game_id, int32_t& league_id, int32_t& game_type) {
     auto found = scheduled_games.find(game_id);
-    if (found == scheduled_games.end())
-        return false;
+    if (found == scheduled_games.end()) return false;
     league_id = found->second.first;
     game_type = found->second.second;
     return true;
@@ -67,8 +64,7 @@ int32_t people_beard_style_count() {
 }
 
 const PEOPLE_BEARD_STYLE* people_beard_style_at(int32_t index) {
-    if (index < 0 || index >= int32_t(beard_styles.size()))
-        return nullptr;
+    if (index < 0 || index >= int32_t(beard_styles.size())) return nullptr;
     return &beard_styles[size_t(index)];
 }
 
