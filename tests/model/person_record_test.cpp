@@ -67,7 +67,7 @@ TEST(PersonRecord, older_versions_read_with_defaults_and_skip_obsolete_values) {
         EXPECT_EQ(left, 0) << c.version;
         EXPECT_EQ(person.city_of_birth_id, 99) << c.version;
         EXPECT_EQ(person.updated, c.version >= 3 ? 0 : 1) << c.version;
-        EXPECT_EQ(person.photo_source, 0) << c.version;
+        EXPECT_EQ(person.photo_source, c.version >= 5 ? -2 : 0) << c.version;
         EXPECT_EQ(person.primary_league_id, 0) << c.version;
         EXPECT_EQ(person.extra_short, c.version >= 7 ? 777 : 0) << c.version;
     }
