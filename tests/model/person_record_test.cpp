@@ -219,8 +219,8 @@ TEST(PersonLanguages, two_slots_and_no_language_minus_one) {
 }
 
 TEST(PersonBody, missing_measures_are_drawn_once_and_weight_is_a_multiple_of_five) {
-    for (uint32_t seed = 1; seed < 40; ++seed) {
-        qelm_srand(seed);
+    qelm_srand(5);
+    for (int draw = 1; draw < 40; ++draw) {
         PERSON person;
         float bmi = person.get_bmi();
         EXPECT_GT(person.height, 160);
