@@ -287,7 +287,18 @@ public:
     int32_t compute_split_ratios(bool ignore_platoon);
     void apply_split_ratios();
     // The pitch mix's platoon factor of the true pitches (1.0 without pitches).
-    double platoon_factor() const;
+    double platoon_factor() const { return get_platoon_factor(); }
+    // The true stuff ratings (overall, potential, initial potential, vsL, vsR) from the pitches.
+    void derive_true_stuff();
+
+    // Pitch repertoire.
+    int32_t stuff_from_pitches(const uint8_t pitches[PITCH_COUNT], bool reliever) const;
+    double get_platoon_factor() const;
+    int32_t count_pitches(bool potential) const;
+    int32_t average_pitch_rating(bool initial_potential) const;
+    // One rating of the true pitch array, or null.
+    uint8_t* get_favoured_pitch();
+    QELM_STRING get_pitch_list_text(bool best_only) const;
 
 private:
     bool read_lists(DATA_DEVICE& device);

@@ -42,17 +42,6 @@ void normalise(const RATE_CONVERSION_PLAYER& view, BATTING_RATINGS& set) {
 
 } // namespace
 
-double PLAYER::platoon_factor() const {
-    double sum = 0, weighted = 0;
-    for (int32_t i = 0; i < PITCH_COUNT; ++i) {
-        sum += true_pitching_ratings_pitches[i];
-        weighted += true_pitching_ratings_pitches[i] * platoon_weights[i];
-    }
-    if (sum == 0) return 1.0;
-    double factor = weighted / sum;
-    return throws == 2 ? 1.0 / factor : factor;
-}
-
 int32_t PLAYER::compute_split_ratios(bool ignore_platoon) {
     const double x = ignore_platoon ? 1.0 : platoon_factor();
     const PITCHING_RATINGS& pr = true_pitching_ratings_vsr;
@@ -115,4 +104,17 @@ void PLAYER::calculate_overall_ratings() {
     bo.power = int16_t(blend(r.power, l.power));
     bo.eye = uint8_t(blend(r.eye, l.eye));
     bo.strikeouts = uint8_t(blend(r.strikeouts, l.strikeouts));
+}
+
+void PLAYER::derive_true_stuff() {
+    true_pitching_ratings_overall.stuff = uint8_t(stuff_from_pitches(true_pitching_ratings_pitches, false));
+    true_pitching_ratings_talent.stuff =
+        uint8_t(stuff_from_pitches(true_pitching_ratings_pitches_talent, false));
+    initial_pitching_ratings_talent.stuff =
+        uint8_t(stuff_from_pitches(initial_pitching_ratings_pitches_talent, false));
+    const double f = platoon_factor();
+    const double w = throws == 1 ? 0.55 : 0.75;
+    true_pitching_ratings_vsl.stuff =
+        clamp_rating(true_pitching_ratings_overall.stuff / (f * split_ratio_stuff * w + (1 - w)));
+    true_pitching_ratings_vsr.stuff = clamp_rating(f * true_pitching_ratings_vsl.stuff * split_ratio_stuff);
 }

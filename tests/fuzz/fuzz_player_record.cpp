@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the player record reader under every stored version (the first byte
-// picks it). A record that reads must write in the newest layout to bytes that read again and
-// write back identically.
+// picks it). A record that reads must write in the newest layout to bytes that read again whole
+// and write back to the same length. (Byte identity is not asked: reading normalises the true
+// batting sets through the rate conversions, which is no fixed point for arbitrary ratings, and
+// the career lists are re-sorted, which may swap lines of equal keys.)
 #include <cstdint>
 #include <cstdlib>
 #include <string>
