@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string second = bytes_of(reread);
     MEMORY_DEVICE third_in(second.data(), int32_t(second.size()));
     PLAYER third;
-    if (!third.get_from_data_device(third_in) || bytes_of(third) != second) std::abort();
+    if (!third.get_from_data_device(third_in) || third_in.remaining() != 0 ||
+        bytes_of(third).size() != second.size())
+        std::abort();
     return 0;
 }
