@@ -236,3 +236,17 @@ void PLAYER::set_triples_ratio_from_rates(const BATTING_RATES& rates) {
     double ratio = rates.triples / gap_hits;
     triples_ratio = ratio == 0 ? 0.025 : (ratio > 0.75 ? 0.75 : ratio);
 }
+
+int32_t PLAYER::get_award_year(int32_t award_id, int32_t award_league_id) const {
+    for (int32_t i = awards.get_length() - 1; i >= 0; --i) {
+        const PLAYER_AWARD* award = awards.get_as<PLAYER_AWARD>(i);
+        if (award->award_id == award_id && award->league_id == award_league_id && award->winner == 1)
+            return award->year;
+    }
+    return 0;
+}
+
+bool PLAYER::is_rule5_draft_eligible() const {
+    if (is_on_secondary || is_on_dl60 || (designated_for_assignment && mlb_service_years > 3)) return false;
+    return pro_service_years + 1 >= years_protected_from_rule_5;
+}

@@ -282,6 +282,11 @@ public:
     void delete_all_statistics();
     void set_triples_ratio_from_rates(const BATTING_RATES& rates);
 
+    // Queries of the player pages and descriptions.
+    // The year of the newest won award of that kind in that league; 0 when there is none.
+    int32_t get_award_year(int32_t award_id, int32_t award_league_id) const;
+    bool is_rule5_draft_eligible() const;
+
     // Ratings.
     void calculate_overall_ratings();
     int32_t compute_split_ratios(bool ignore_platoon);

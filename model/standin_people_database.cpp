@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "person_name.h"
+#include "player.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ FOLDER* photo_folder = nullptr;
 FOLDER* profile_folder = nullptr;
 FOLDER* cards_folder = nullptr;
 bool database_loaded = false;
+std::map<int32_t, PLAYER*> players;
 
 PERSON_NAME* add_name(const char* text, uint8_t first, uint8_t nick) {
     auto name = std::make_unique<PERSON_NAME>();
@@ -107,4 +109,14 @@ void standin_people_reset_database() {
     leagues.clear();
     photo_folder = profile_folder = cards_folder = nullptr;
     database_loaded = false;
+    players.clear();
+}
+
+PLAYER* people_database_find_player(int32_t player_id) {
+    auto found = players.find(player_id);
+    return found == players.end() ? nullptr : found->second;
+}
+
+void standin_people_add_player(PLAYER* player) {
+    players[player->id] = player;
 }

@@ -8,6 +8,7 @@
 
 class FOLDER;
 class PERSON_NAME;
+class PLAYER;
 
 // The names database: every name in one list, id = position + 1.
 // A name with that text in any list and of any ethnicity; null when there is none.
@@ -50,6 +51,10 @@ FOLDER* people_database_cards_folder();
 void standin_people_set_folders(FOLDER* photos, FOLDER* profiles, FOLDER* cards);
 bool people_database_loaded();
 void standin_people_set_database_loaded(bool loaded);
+
+// The player with that id (active or retired); null when none. The stand-in keeps references.
+PLAYER* people_database_find_player(int32_t player_id);
+void standin_people_add_player(PLAYER* player);
 
 // Forgets every name, team, league and folder.
 void standin_people_reset_database();
