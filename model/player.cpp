@@ -250,3 +250,33 @@ bool PLAYER::is_rule5_draft_eligible() const {
     if (is_on_secondary || is_on_dl60 || (designated_for_assignment && mlb_service_years > 3)) return false;
     return pro_service_years + 1 >= years_protected_from_rule_5;
 }
+
+int32_t PLAYER::count_awards(int32_t award_league_id, int32_t award_id, int32_t up_to_year) const {
+    int32_t count = 0;
+    for (int32_t i = 0; i < awards.get_length(); ++i) {
+        const PLAYER_AWARD* award = awards.get_as<PLAYER_AWARD>(i);
+        if (award->league_id == award_league_id && award->award_id == award_id && award->winner <= 1 &&
+            (up_to_year == 0 || award->year <= up_to_year))
+            ++count;
+    }
+    return count;
+}
+
+namespace {
+
+template <typename LINE>
+void reassign(PTRARRAY& list, int32_t new_league_id) {
+    PEOPLE_LEAGUE_FACTS league;
+    for (int32_t i = list.get_length() - 1; i >= 0; --i) {
+        LINE* line = list.get_as<LINE>(i);
+        if (!people_database_league(line->league_id, league)) line->league_id = new_league_id;
+    }
+}
+
+} // namespace
+
+void PLAYER::reassign_missing_leagues(int32_t new_league_id) {
+    reassign<BASIC_PITCHING_STATS>(career_pitching, new_league_id);
+    reassign<BASIC_BATTING_STATS>(career_batting, new_league_id);
+    reassign<BASIC_FIELDING_STATS>(career_fielding, new_league_id);
+}

@@ -286,6 +286,10 @@ public:
     // The year of the newest won award of that kind in that league; 0 when there is none.
     int32_t get_award_year(int32_t award_id, int32_t award_league_id) const;
     bool is_rule5_draft_eligible() const;
+    // Awards of that league and kind (won or placed), up to a year when it is not 0.
+    int32_t count_awards(int32_t award_league_id, int32_t award_id, int32_t up_to_year) const;
+    // Gives every statistics line whose league no longer exists the given league.
+    void reassign_missing_leagues(int32_t new_league_id);
 
     // Ratings.
     void calculate_overall_ratings();

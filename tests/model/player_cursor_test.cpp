@@ -77,3 +77,32 @@ TEST(PlayerQueries, award_year_and_rule_5_eligibility) {
     player.is_on_secondary = 1;
     EXPECT_FALSE(player.is_rule5_draft_eligible());
 }
+
+TEST(PlayerQueries, award_count_and_missing_league_repair) {
+    VERSION_GUARD guard;
+    PLAYER player;
+    for (int16_t year : {2018, 2019, 2020}) {
+        auto* award = new PLAYER_AWARD();
+        award->league_id = 5;
+        award->award_id = 1;
+        award->year = year;
+        award->winner = year == 2019 ? 0 : 1;
+        player.awards.add(award);
+    }
+    EXPECT_EQ(player.count_awards(5, 1, 0), 3);
+    EXPECT_EQ(player.count_awards(5, 1, 2019), 2);
+    EXPECT_EQ(player.count_awards(6, 1, 0), 0);
+
+    PEOPLE_LEAGUE_FACTS kept;
+    kept.league_id = 5;
+    standin_people_add_league(kept);
+    auto* gone = new BASIC_BATTING_STATS();
+    gone->league_id = 77;
+    auto* stays = new BASIC_BATTING_STATS();
+    stays->league_id = 5;
+    player.career_batting.add(gone);
+    player.career_batting.add(stays);
+    player.reassign_missing_leagues(9);
+    EXPECT_EQ(gone->league_id, 9);
+    EXPECT_EQ(stays->league_id, 5);
+}
