@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "player.h"
+#include "standin_people_database.h"
+#include "standin_people_world.h"
 
 int32_t contract_data_version = CURRENT_CONTRACT_VERSION;
 
@@ -118,4 +121,49 @@ bool CONTRACT_OFFER::put_to_data_device(DATA_DEVICE& device) {
            device.write_ushort(offer_value_b) && device.write_ushort(offer_value_a) &&
            device.write_ushort(offer_value_d) && device.write_ushort(offer_value_c) &&
            date.put_to_data_device(device) && device.write_byte(offer_mark_a);
+}
+
+namespace {
+
+// The league whose rules a team's contracts follow: its own, or its parent league.
+bool contract_league_of_team(int32_t team_id, PEOPLE_LEAGUE_FACTS& league) {
+    PEOPLE_TEAM_FACTS team;
+    if (!people_database_team(team_id, team) || !people_database_league(team.league_id, league)) return false;
+    PEOPLE_LEAGUE_FACTS parent;
+    if (league.parent_league_id != 0 && people_database_league(league.parent_league_id, parent))
+        league = parent;
+    return true;
+}
+
+} // namespace
+
+void PLAYER_CONTRACT::make_minimum_contract(int32_t league_id) {
+    PEOPLE_LEAGUE_FACTS league;
+    is_major = 1;
+    years = 1;
+    contract_league_id = league_id;
+    salary[0] = people_database_league(league_id, league) ? league.rules_minimum_salary : 0;
+}
+
+void CONTRACT_OFFER::init_offer(int32_t offer_player_id, int32_t team_id, bool extension,
+                                bool one_year_minimum) {
+    player_id = offer_player_id;
+    contract_team_id = team_id;
+    is_extension = extension ? 1 : 0;
+    date = people_world().current_date;
+    PEOPLE_LEAGUE_FACTS league;
+    bool has_league = contract_league_of_team(team_id, league);
+    if (one_year_minimum) {
+        years = 1;
+        salary[0] = has_league ? league.rules_minimum_salary : 0;
+    }
+    contract_league_id = has_league ? league.league_id : 0;
+    if (!has_league) return;
+    if (extension) {
+        PLAYER* player = people_database_find_player(offer_player_id);
+        int32_t left = player ? player->contract.years - player->contract.current_year : 0;
+        season_year = league.contract_season_year + left;
+    } else {
+        season_year = league.year + (league.season_state == 4 ? 1 : 0);
+    }
 }

@@ -50,6 +50,8 @@ public:
     int32_t get_maximum_value() const;
     // Every term cleared except the team and the player; a major-league contract.
     void reset_terms();
+    // One major-league season at the league's minimum salary.
+    void make_minimum_contract(int32_t league_id);
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
@@ -63,6 +65,9 @@ public:
     uint8_t is_extension = 0;
     int32_t id = 0;
     uint8_t offer_mark_d = 0;
+
+    // A new offer of the team to the player, dated today, in the team's (parent) league.
+    void init_offer(int32_t offer_player_id, int32_t team_id, bool extension, bool one_year_minimum);
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;

@@ -37,6 +37,7 @@ struct PEOPLE_LEAGUE_FACTS {
     int32_t rules_minimum_salary = 0;
     int32_t rules_player_salary[8] = {};
     int32_t starters_in_rotation = 5;
+    int32_t contract_season_year = 0; // the season a contract signed now starts its count from
 };
 
 bool people_database_team(int32_t team_id, PEOPLE_TEAM_FACTS& facts);

@@ -94,3 +94,47 @@ TEST(ContractOffer, offer_fields_follow_the_contract_and_old_offers_lack_the_las
     EXPECT_EQ(old.offer_mark_a, 0);
     EXPECT_EQ(old.id, 8);
 }
+
+TEST(ContractOffer, new_offers_take_the_parent_league_and_next_season_in_the_offseason) {
+    VERSION_GUARD guard;
+    PEOPLE_LEAGUE_FACTS major;
+    major.league_id = 1;
+    major.year = 2022;
+    major.season_state = 4;
+    major.rules_minimum_salary = 500000;
+    major.contract_season_year = 2022;
+    PEOPLE_LEAGUE_FACTS minor;
+    minor.league_id = 2;
+    minor.parent_league_id = 1;
+    standin_people_add_league(major);
+    standin_people_add_league(minor);
+    PEOPLE_TEAM_FACTS farm;
+    farm.team_id = 30;
+    farm.league_id = 2;
+    standin_people_add_team(farm);
+    people_world().current_date.set_date(2, 11, 2022);
+
+    CONTRACT_OFFER offer;
+    offer.init_offer(17, 30, false, true);
+    EXPECT_EQ(offer.contract_league_id, 1);
+    EXPECT_EQ(offer.years, 1);
+    EXPECT_EQ(offer.salary[0], 500000);
+    EXPECT_EQ(offer.season_year, 2023);
+    EXPECT_EQ(offer.date.get_day(), 2);
+
+    PLAYER player;
+    player.id = 17;
+    player.contract.years = 4;
+    player.contract.current_year = 1;
+    standin_people_add_player(&player);
+    CONTRACT_OFFER extension;
+    extension.init_offer(17, 30, true, false);
+    EXPECT_EQ(extension.is_extension, 1);
+    EXPECT_EQ(extension.season_year, 2025);
+
+    PLAYER_CONTRACT minimum;
+    minimum.make_minimum_contract(1);
+    EXPECT_EQ(minimum.years, 1);
+    EXPECT_EQ(minimum.salary[0], 500000);
+    EXPECT_EQ(minimum.get_total_value(), 500000);
+}
