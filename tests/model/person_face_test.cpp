@@ -198,3 +198,62 @@ TEST(PersonEthnicity, draws_by_shares_and_falls_back_to_caucasian) {
     EXPECT_EQ(copy.origin_id, 12);
     EXPECT_EQ(copy.shares[0], 100);
 }
+
+TEST(PersonFace, draws_follow_age_and_ethnicity) {
+    PERSON person;
+    person.age = 40;
+    EXPECT_EQ(person.draw_hair_color(35), HAIR_GRAY);
+    EXPECT_EQ(person.draw_hair_color(0), HAIR_GRAY); // an unset grey age means 35
+    person.age = 30;
+    person.ethnicity = 2;
+    EXPECT_EQ(person.draw_hair_color(60), HAIR_BLACK);
+    qelm_srand(9);
+    int32_t eyes[4] = {};
+    for (int i = 0; i < 2000; ++i)
+        eyes[person.draw_eye_color()]++;
+    EXPECT_GT(eyes[0], 1700); // brown below 92 of 100
+    EXPECT_GT(eyes[1], 0);
+}
+
+TEST(PersonFace, copy_keeps_the_owner_and_age_template) {
+    PERSON_FACE source(5, 0);
+    source.hair_color = 3;
+    source.model_data = {1, 2, 3};
+    source.age_template_group = 1;
+    PERSON_FACE target(9, 1);
+    source.copy_to(target);
+    EXPECT_EQ(target.owner_id, 9);
+    EXPECT_EQ(target.owner_type, 1);
+    EXPECT_EQ(target.age_template_group, 0xFFFF);
+    EXPECT_EQ(target.hair_color, 3);
+    EXPECT_EQ(target.model_data.size(), 3u);
+}
+
+TEST(PersonFace, ageing_turns_hair_grey_once_past_the_grey_age) {
+    VERSION_GUARD guard;
+    people_world().current_date.set_date(1, 6, 2020);
+    qelm_srand(3);
+    int32_t greyed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        PERSON person;
+        person.date_of_birth.set_date(1, 1, 1970);
+        person.face = new PERSON_FACE();
+        person.face->gray_age = 45;
+        person.face->hair_color = HAIR_BROWN;
+        person.update_age();
+        EXPECT_EQ(person.age, 50);
+        greyed += person.face->hair_color == HAIR_GRAY;
+        if (person.face->hair_color == HAIR_GRAY) EXPECT_EQ(person.face->beard_color, HAIR_GRAY);
+    }
+    // One day in 365 the face ages.
+    EXPECT_GT(greyed, 0);
+    EXPECT_LT(greyed, 30);
+    PERSON custom;
+    custom.date_of_birth.set_date(1, 1, 1970);
+    custom.face = new PERSON_FACE();
+    custom.face->custom = 1;
+    custom.face->hair_color = HAIR_BROWN;
+    for (int i = 0; i < 2000; ++i)
+        custom.update_age();
+    EXPECT_EQ(custom.face->hair_color, HAIR_BROWN);
+}
