@@ -1,0 +1,315 @@
+#pragma once
+// One baseball player of a game world: a person with true ratings (what the game engine uses)
+// and displayed ratings (what users and computer-run teams see), injury, fatigue and roster
+// state, contracts, value summaries, draft data, fixed random seeds and the lists that carry
+// his statistics, awards, events, scouting reports, salary history and per-club strategies.
+#include <cstdint>
+
+#include "batting_stats.h"
+#include "calendar_date.h"
+#include "fielding_stats.h"
+#include "person.h"
+#include "pitching_stats.h"
+#include "player_contract.h"
+#include "ptrarray.h"
+#include "qelm_string.h"
+#include "rating_rates.h"
+
+constexpr int32_t CURRENT_PLAYER_VERSION = 59;
+// The layout the player reader works to; the record-file loader and the world reader set it
+// before players are read, and both writers set it to the current version.
+extern int32_t player_data_version;
+
+enum PITCH_INDEX : int32_t {
+    PITCH_FASTBALL = 0,
+    PITCH_SLIDER,
+    PITCH_CURVEBALL,
+    PITCH_SCREWBALL,
+    PITCH_FORKBALL,
+    PITCH_CHANGEUP,
+    PITCH_SINKER,
+    PITCH_SPLITTER,
+    PITCH_KNUCKLEBALL,
+    PITCH_CUTTER,
+    PITCH_CIRCLECHANGE,
+    PITCH_KNUCKLECURVE,
+    PITCH_COUNT
+};
+
+struct BATTING_MISC_RATINGS {
+    uint8_t bunt = 0, bunt_for_hit = 0, hitter_type = 0, groundball_pct = 0;
+};
+
+struct PITCHING_MISC_RATINGS {
+    uint8_t velocity = 0, stamina = 0, ground_fly = 0, hold = 0;
+    uint8_t extra_1 = 0, extra_2 = 0; // not saved
+};
+
+struct FIELDING_RATINGS {
+    uint8_t infield_range = 0, infield_arm = 0, turn_doubleplay = 0, outfield_range = 0, outfield_arm = 0,
+            catcher_arm = 0, catcher_ability = 0, infield_error = 0, outfield_error = 0;
+};
+
+struct RUNNING_RATINGS {
+    uint8_t speed = 0, stealing = 0, baserunning = 0;
+};
+
+struct VALUE_BLOCK {
+    int16_t offensive_value = 0, offensive_value_talent = 0, offensive_value_vsl = 0, offensive_value_vsr = 0;
+    int16_t pitching_value = 0, pitching_value_talent = 0, pitching_value_vsl = 0, pitching_value_vsr = 0;
+    int16_t value_slots[10] = {};
+    int16_t overall_value = 0, overall_value_vsl = 0, overall_value_vsr = 0, talent_value = 0,
+            career_value = 0;
+    int16_t leadoff_value_vsl = 0, leadoff_value_vsr = 0, running_value = 0, stealing_value = 0;
+    int16_t stats_value = 0, pitching_stats_value = 0, stats_mod = 0, ratings_value = 0;
+    int16_t value_extra_1 = 0, value_extra_2 = 0, value_extra_3 = 0;
+    double season_performance = 0;
+};
+
+// The settings one organisation keeps for a player.
+struct PLAYER_STRATEGY {
+    int32_t organization_id = 0;
+    uint8_t override_team = 0, stealing = 0, running = 0, bunt_for_hit = 0, sac_bunt = 0, hit_run = 0,
+            hook_start = 0, hook_relief = 0, pitch_count = 0, only_allow_single_inning_saves = 0,
+            pitch_around = 0, sticky_lineup = 0, sticky_position = 0, no_pinch_if_rested = 0,
+            never_pinch_hit = 0, defensive_sub = 0, never_defensive_sub_for = 0, extra_1 = 0, extra_2 = 0,
+            extra_3 = 0, extra_4 = 0, extra_5 = 0, extra_6 = 0, position = 0, role = 0;
+
+    static constexpr int32_t byte_count = 25;
+    // The 25 bytes in member order, for the stored forms.
+    uint8_t* bytes() { return &override_team; }
+};
+static_assert(sizeof(PLAYER_STRATEGY) == 4 + PLAYER_STRATEGY::byte_count + 3);
+
+struct DRAFT_SIGNING_OFFER {
+    int32_t signing_bonus = 0;
+    uint8_t major_league_contract = 0;
+    uint8_t contract_years = 0;
+    int32_t salary = 0;
+    uint8_t rejected = 0;
+    uint8_t offer_flag = 0;
+    uint8_t pending = 0;
+    CALENDAR_DATE offer_date;
+};
+
+class PLAYER : public PERSON {
+public:
+    BATTING_STATS batting_stats;
+    PITCHING_STATS pitching_stats;
+    FIELDING_STATS fielding_stats;
+
+    // Injury.
+    uint8_t injury_is_injured = 0, injury_dtd_injury = 0, injury_career_ending = 0, injury_dl_left = 0,
+            injury_dl_playoff_round = 0;
+    uint16_t injury_left = 0, dtd_injury_effect = 0, injury_detail_days = 0;
+    int32_t injury_detail_id = 0;
+    uint8_t injury_detail_kind = 0, injury_detail_flag = 0;
+    uint16_t injury_detail_value = 0, injury_count = 0, injury_count_extra = 0;
+    int32_t injury_id = 0;
+    uint8_t prone_overall = 0, prone_leg = 0, prone_back = 0, prone_arm = 0;
+
+    // Fatigue.
+    int16_t fatigue_pitches[6] = {};
+    int16_t fatigue_spare = 0, fatigue_points = 0;
+    uint8_t fatigue_played_today = 0;
+
+    // Roster state.
+    uint8_t roster_uniform_number = 0, playing_level = 0;
+    uint8_t is_active = 0, is_on_secondary = 0, is_on_dl = 0, is_on_dl60 = 0, must_be_active = 0,
+            just_signed = 0;
+    uint8_t was_on_active = 0, was_on_secondary = 0, was_on_dl = 0;
+    uint8_t mlb_service_years = 0, secondary_service_years = 0, pro_service_years = 0;
+    uint16_t mlb_service_days = 0, secondary_service_days = 0, pro_service_days = 0;
+    uint16_t mlb_service_days_this_year = 0, secondary_service_days_this_year = 0,
+             pro_service_days_this_year = 0, dl_days_this_year = 0;
+    uint16_t years_protected_from_rule_5 = 0, roster_count_1 = 0;
+    uint8_t is_on_waivers = 0, designated_for_assignment = 0, irrevocable_waivers = 0;
+    uint8_t days_on_waivers = 0, days_on_waivers_left = 0, days_on_dfa_left = 0;
+    uint8_t trade_status = 0;
+    int32_t claimed_team_id = 0;
+    uint16_t last_day_on_waivers = 0, options_used = 0;
+    uint8_t option_used_this_year = 0, has_received_arbitration = 0, was_traded = 0;
+    uint8_t roster_flag_1 = 0, waiver_flag = 0, roster_flag_2 = 0, is_suspended = 0;
+    uint16_t suspension_days = 0, suspension_count = 0;
+    int32_t arbitration_value = 0, roster_value_2 = 0;
+    uint8_t roster_flag_3 = 0, roster_flag_4 = 0, roster_flag_5 = 0, roster_flag_6 = 0, roster_flag_7 = 0;
+    uint16_t rehab_days_left = 0;
+    uint8_t roster_flag_8 = 0;
+    int32_t rule_5_return_team_id = 0;
+
+    PLAYER_CONTRACT contract;
+    PLAYER_CONTRACT contract_extension;
+
+    // Ratings.
+    BATTING_RATINGS batting_ratings_overall, batting_ratings_vsr, batting_ratings_vsl;
+    BATTING_RATINGS unscaled_batting_ratings_overall;
+    BATTING_RATINGS true_batting_ratings_overall, true_batting_ratings_vsr, true_batting_ratings_vsl;
+    BATTING_RATINGS batting_ratings_talent, true_batting_ratings_talent, initial_batting_ratings_talent;
+    BATTING_RATINGS unscaled_batting_ratings_talent;
+    BATTING_MISC_RATINGS true_batting_ratings_misc, batting_ratings_misc;
+    PITCHING_RATINGS pitching_ratings_overall, pitching_ratings_vsr, pitching_ratings_vsl;
+    PITCHING_RATINGS true_pitching_ratings_overall, true_pitching_ratings_vsr, true_pitching_ratings_vsl;
+    PITCHING_RATINGS pitching_ratings_talent, true_pitching_ratings_talent, initial_pitching_ratings_talent;
+    PITCHING_RATINGS unscaled_pitching_ratings_overall, unscaled_pitching_ratings_talent;
+    uint8_t pitching_ratings_pitches[PITCH_COUNT] = {}, pitching_ratings_pitches_talent[PITCH_COUNT] = {};
+    uint8_t true_pitching_ratings_pitches[PITCH_COUNT] = {},
+            true_pitching_ratings_pitches_talent[PITCH_COUNT] = {},
+            initial_pitching_ratings_pitches_talent[PITCH_COUNT] = {};
+    uint8_t unscaled_pitching_ratings_pitches[PITCH_COUNT] = {},
+            unscaled_pitching_ratings_pitches_talent[PITCH_COUNT] = {};
+    PITCHING_MISC_RATINGS true_pitching_ratings_misc, pitching_ratings_misc;
+    FIELDING_RATINGS fielding_ratings, true_fielding_ratings;
+    uint8_t fielding_experience[10] = {};
+    RUNNING_RATINGS displayed_running_ratings, running_ratings;
+    double split_ratio_contact = 1.0, split_ratio_power = 1.0, split_ratio_babip = 1.0,
+           split_ratio_strikeouts = 1.0, split_ratio_gap = 1.0, split_ratio_eye = 1.0,
+           split_ratio_stuff = 1.0, split_ratio_movement = 1.0, split_ratio_control = 1.0;
+    double triples_ratio = 0.0;
+    uint8_t position = 0, role = 0;
+    uint8_t misc_flag_1 = 0, misc_flag_2 = 0;
+    VALUE_BLOCK values;
+    VALUE_BLOCK staff_values; // not saved
+
+    // Draft, morale and other data.
+    uint8_t college = 0;
+    int16_t draft_year = 0, draft_overall_pick = 0, draft_eligible_year = 0;
+    uint8_t draft_round = 0, draft_pick = 0, draft_supplemental = 0, draft_eligible = 0, hidden = 0;
+    uint8_t hot_streak = 0, cold_streak = 0;
+    int32_t draft_league_id = 0, draft_team_id = 0;
+    uint16_t suspended_games = 0;
+    int32_t personality_value_1 = 0, personality_value_2 = 0;
+    int32_t compensation_type = 0;
+    uint8_t turned_coach = 0, misc_flag_3 = 0, misc_flag_4 = 0, hall_of_fame = 0, draft_protected = 0;
+    uint16_t rust = 0, inducted = 0;
+    uint8_t local_pop = 0, national_pop = 0, expectation = 0;
+    uint16_t morale = 0, morale_player_performance = 0, morale_team_performance = 0,
+             morale_team_transactions = 0, morale_player_role = 0;
+    uint16_t team_role = 0;
+    uint8_t lock_popularity = 0;
+    int16_t prospect_rank = 0;
+    uint8_t misc_flag_6 = 0;
+    int32_t misc_value_1 = 0;
+    int32_t bonus_demand = 0;
+    uint8_t misc_flag_10 = 0;
+    uint16_t misc_count_1 = 0;
+    uint8_t misc_flag_7 = 0;
+    uint16_t draft_negotiation_days = 0;
+    uint8_t misc_flag_11 = 0, draft_flag_2 = 0, draft_flag_1 = 0;
+    uint16_t retirement_year = 0;
+    uint8_t converted_position = 0;
+    uint16_t misc_count_2 = 0, misc_count_3 = 0, misc_count_4 = 0;
+    uint8_t international_amateur_free_agent = 0;
+    int32_t misc_value_6 = 0;
+    DRAFT_SIGNING_OFFER draft_signing_offer, draft_signing_offer_2;
+
+    PTRARRAY extra_list; // not saved, elements not owned
+    int32_t random_seed_1 = 0, random_seed_2 = 0, random_seed_3 = 0;
+    int32_t pitch_seed = 0;
+    int32_t misc_value_2 = 0;
+    int32_t random_seeds[10] = {};
+    int32_t historical_season = 0;
+    int32_t misc_value_3 = 0;
+    uint8_t misc_flag_14 = 0, misc_flag_5 = 0, misc_flag_8 = 0;
+    uint8_t pulled_back = 0; // not saved
+    uint8_t misc_flag_15 = 0, misc_flag_16 = 0;
+    int32_t misc_value_4 = 0;
+    CALENDAR_DATE injury_date;
+    CALENDAR_DATE acquired_date;
+    uint16_t acquired_how = 0xFFFF;
+    uint16_t status_icon = 0;
+    uint8_t misc_flag_17 = 0, misc_flag_9 = 0;
+    int32_t misc_value_5 = 0;
+    QELM_STRING historical_id, historical_team_id;
+    QELM_STRING retro_id, history_site_id, bbref_id, bbref_minor_id;
+    QELM_STRING injury_diagnosis;
+    QELM_STRING misc_text;
+
+    // Lists; the player owns every element except the contract offers.
+    PTRARRAY career_batting{32, 32};
+    PTRARRAY real_career_batting{10, 10};
+    PTRARRAY real_adjusted_career_batting{10, 10};
+    PTRARRAY game_batting{64, 64};
+    PTRARRAY individual_career_batting{32, 32};
+    PTRARRAY at_bat_batting{32, 32};
+    PTRARRAY career_pitching{32, 32};
+    PTRARRAY real_career_pitching{10, 10};
+    PTRARRAY real_adjusted_career_pitching{10, 10};
+    PTRARRAY game_pitching{32, 32};
+    PTRARRAY career_fielding{32, 32};
+    PTRARRAY real_career_fielding{10, 10};
+    PTRARRAY real_adjusted_career_fielding{10, 10};
+    PTRARRAY real_fielding_ratings{10, 10};
+    PTRARRAY awards{10, 10};
+    PTRARRAY streaks{10, 10};
+    PTRARRAY leaders{10, 10};
+    PTRARRAY events{10, 10};
+    PTRARRAY scouting_reports{10, 10};
+    PTRARRAY scouting_history{10, 10};
+    PTRARRAY salary_history{10, 10};
+    PTRARRAY game_achievements{10, 10};
+    PTRARRAY pitch_entries{10, 10};
+    PTRARRAY strategies{10, 10};
+    PTRARRAY contract_offers{10, 10}; // the database owns the offers
+
+    int32_t best_contract_offer_id = 0;
+
+    PLAYER();
+    ~PLAYER() override;
+
+    // The full record (stored layout of the current version; the reader takes every older one).
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // The shorter section that travels in team files.
+    bool put_to_team_file(DATA_DEVICE& device);
+    bool get_from_team_file(DATA_DEVICE& device);
+
+    // List lifecycle.
+    void free_records();
+    void clear_scouting_reports();
+    void clear_scouting_history();
+    void clear_real_fielding_ratings();
+    void clear_salary_history();
+    void clear_game_achievements();
+    void clear_strategies();
+    void set_keyed_value(int32_t salary_team_id, int32_t year, int32_t amount);
+    void record_salary_for_year(int32_t extra);
+    void add_game_achievement(int32_t kind, const char* text);
+    void delete_simulation_game_lines();
+    PLAYER_STRATEGY* get_strategy(int32_t strategy_team_id);
+    void delete_team_strategy();
+    void clean_up_season_records(int32_t season_league_id);
+    void delete_league_records(int32_t records_league_id);
+    void delete_all_statistics();
+    void set_triples_ratio_from_rates(const BATTING_RATES& rates);
+
+    // Queries of the player pages and descriptions.
+    // The year of the newest won award of that kind in that league; 0 when there is none.
+    int32_t get_award_year(int32_t award_id, int32_t award_league_id) const;
+    bool is_rule5_draft_eligible() const;
+    // Awards of that league and kind (won or placed), up to a year when it is not 0.
+    int32_t count_awards(int32_t award_league_id, int32_t award_id, int32_t up_to_year) const;
+    // Gives every statistics line whose league no longer exists the given league.
+    void reassign_missing_leagues(int32_t new_league_id);
+
+    // Ratings.
+    void calculate_overall_ratings();
+    int32_t compute_split_ratios(bool ignore_platoon);
+    void apply_split_ratios();
+    // The pitch mix's platoon factor of the true pitches (1.0 without pitches).
+    double platoon_factor() const { return get_platoon_factor(); }
+    // The true stuff ratings (overall, potential, initial potential, vsL, vsR) from the pitches.
+    void derive_true_stuff();
+
+    // Pitch repertoire.
+    int32_t stuff_from_pitches(const uint8_t pitches[PITCH_COUNT], bool reliever) const;
+    double get_platoon_factor() const;
+    int32_t count_pitches(bool potential) const;
+    int32_t average_pitch_rating(bool initial_potential) const;
+    // One rating of the true pitch array, or null.
+    uint8_t* get_favoured_pitch();
+    QELM_STRING get_pitch_list_text(bool best_only) const;
+
+private:
+    bool read_lists(DATA_DEVICE& device);
+    bool write_lists(DATA_DEVICE& device);
+};
