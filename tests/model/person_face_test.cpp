@@ -243,7 +243,9 @@ TEST(PersonFace, ageing_turns_hair_grey_once_past_the_grey_age) {
         person.update_age();
         EXPECT_EQ(person.age, 50);
         greyed += person.face->hair_color == HAIR_GRAY;
-        if (person.face->hair_color == HAIR_GRAY) EXPECT_EQ(person.face->beard_color, HAIR_GRAY);
+        if (person.face->hair_color == HAIR_GRAY) {
+            EXPECT_EQ(person.face->beard_color, HAIR_GRAY);
+        }
     }
     // One day in 365 the face ages.
     EXPECT_GT(greyed, 0);
