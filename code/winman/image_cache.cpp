@@ -42,8 +42,9 @@ IMAGE_CACHE::~IMAGE_CACHE() {
 }
 
 IMAGE_CACHE& skin_image_cache() {
-    static IMAGE_CACHE cache;
-    return cache;
+    // Never destroyed: program-lifetime style sets give their pieces back after other statics end.
+    static IMAGE_CACHE* cache = new IMAGE_CACHE;
+    return *cache;
 }
 
 IMAGE_CACHE_ENTRY* IMAGE_CACHE::entry_of(const IMAGE* image) {

@@ -6,6 +6,7 @@
 
 #include "../config_file.h"
 #include "../folder.h"
+#include "../font.h"
 #include "../mytools/colour.h"
 #include "image_cache.h"
 #include "skin_records.h"
@@ -117,17 +118,61 @@ int32_t adjust_size(int32_t v, int32_t modifier, int32_t smaller_threshold) {
     return v;
 }
 
-bool skins_base(FOLDER& out, const char*& base_macro) {
+// The user's skins come first; an installed skin is found when the user has none of that name.
+bool find_skin_folder(const char* name, FOLDER& out, const char*& base_macro) {
     static const char* const bases[2] = {"$MYCUSTDATA", "$MYAPPDATA"};
     for (const char* base : bases) {
         FOLDER folder;
-        if (folder.set(base) && folder.enter("skins")) {
+        if (folder.set(base) && folder.enter("skins") && folder.enter(name)) {
             out = folder;
             base_macro = base;
             return true;
         }
     }
     return false;
+}
+
+struct FONT_NAME_CONTEXT {
+    WM_PTM_APP_INFO* app;
+    const FOLDER* skin;
+};
+
+// "fonts.cfg" of a skin: font name -> file name, the file looked for in the skin's fonts folder,
+// the user's and the installation's fonts folders, then the system's DejaVu folder. A skin thus
+// names its faces without carrying font files.
+void add_named_font(const char* key, const char* value, void* user) {
+    auto* context = static_cast<FONT_NAME_CONTEXT*>(user);
+    WM_PTM_APP_INFO* app = context->app;
+    if (!key || !*key || !value || !*value) return;
+    for (int32_t i = 0; i < app->font_count; ++i)
+        if (compare_record_names(app->fonts[i]->name, key) == 0) return;
+    FOLDER candidates[4];
+    int32_t count = 0;
+    FOLDER folder = *context->skin;
+    if (folder.enter("fonts")) candidates[count++] = folder;
+    if (folder.set("$MYCUSTDATA") && folder.enter("fonts")) candidates[count++] = folder;
+    if (folder.set("$MYAPPDATA") && folder.enter("fonts")) candidates[count++] = folder;
+    if (folder.set(platform_font_folder)) candidates[count++] = folder;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!candidates[i].file_exists(value)) continue;
+        skin_load_progress();
+        if (!app->add_font()) return;
+        WM_PTM_FONT_INFO* font = app->fonts[app->font_count - 1];
+        font->set_name(key);
+        font->set_file_name(value);
+        char path[2048];
+        macro_path_of(candidates[i], path);
+        font->set_folder(path);
+        font->load();
+        return;
+    }
+}
+
+void load_font_names(WM_PTM_APP_INFO& app, const FOLDER& skin) {
+    if (!skin.file_exists("fonts.cfg")) return;
+    config_file config(&skin, "fonts.cfg", true);
+    FONT_NAME_CONTEXT context{&app, &skin};
+    config.for_each_entry(add_named_font, &context);
 }
 
 } // namespace
@@ -141,7 +186,7 @@ void skin_load_progress() {
 bool skin_cache_folder(const char* skin_name, FOLDER& out) {
     FOLDER folder;
     if (!skin_name || !folder.set("$MYCUSTDATA", true)) return false;
-    if (!folder.enter("skins", true) || !folder.enter(skin_name, true)) return false;
+    if (!folder.enter("skin_cache", true) || !folder.enter(skin_name, true)) return false;
     out = folder;
     return true;
 }
@@ -245,11 +290,9 @@ WM_PAGE_TOOL_MANAGER& page_tool_manager() {
 bool WM_PAGE_TOOL_MANAGER::load_skin(const char* name, int32_t modifier, bool force_rebuild,
                                      SKIN_PROGRESS_CALLBACK callback, void* callback_object) {
     if (!name || !*name || strlen(name) > 258) return false;
-    FOLDER skins;
+    FOLDER skin;
     const char* base_macro = nullptr;
-    if (!skins_base(skins, base_macro)) return false;
-    FOLDER skin = skins;
-    if (!skin.enter(name)) return false;
+    if (!find_skin_folder(name, skin, base_macro)) return false;
     WM_PTM_APP_INFO& app = *app_info;
     skin_loaded = false;
     app.reset();
@@ -283,6 +326,7 @@ bool WM_PAGE_TOOL_MANAGER::load_skin(const char* name, int32_t modifier, bool fo
                 }
             }
         }
+        load_font_names(app, skin);
         app.sort_fonts();
         style_set_image_load_flags = 1;
         skin_image_cache().flush();
