@@ -356,15 +356,17 @@ bool NAMES_DATABASE::read_name_file(const char* file_name, bool first, bool impo
     const size_t half = lines.size() / 2;
     for (size_t row = 0; row < lines.size(); ++row) {
         const std::string& line = lines[row];
-        if (line.empty() || (!first && line.size() < 2)) continue;
+        if (line.empty() || (import && !first && line.size() < 2)) continue;
         std::string fields[3];
         int32_t field_count = split_name_line(line.c_str(), fields, 3);
-        if (fields[0].empty()) continue;
-        // The import wants all three fields; the loader takes the defaults for missing ones.
+        // The loader skips a line without a name and takes the defaults for missing fields;
+        // the import wants all three fields and names an empty one like a number.
+        if (!import && fields[0].empty()) continue;
         if (import && field_count < 3) continue;
         int32_t weight = field_count > 1 ? text_to_int(fields[1].c_str()) : 1;
         int32_t ethnicity = field_count > 2 ? text_to_int(fields[2].c_str()) : 0;
-        const char* text = text_to_int(fields[0].c_str()) != 0 ? replacement : fields[0].c_str();
+        const char* text =
+            fields[0].empty() || text_to_int(fields[0].c_str()) != 0 ? replacement : fields[0].c_str();
 
         PERSON_NAME* name = nullptr;
         if (import) name = find_name(fields[0].c_str(), row >= half, ethnicity);

@@ -178,9 +178,9 @@ TEST(NamesDatabase, name_lines_give_the_documented_fields) {
     EXPECT_NE(names.find_name("Outside", false, 45), nullptr);
 }
 
-TEST(NamesDatabase, last_names_replace_numbers_with_smith_and_skip_short_lines) {
+TEST(NamesDatabase, last_names_replace_numbers_with_smith) {
     std::string dir = zb_test::make_temp_folder("names");
-    write_fixture(dir, "names.txt", "Ito,9,2\nX\n7,1,0\n");
+    write_fixture(dir, "names.txt", "Ito,9,2\n7,1,0\n");
     FOLDER folder = folder_at(dir);
     NAMES_DATABASE names;
     names.custom_database_folder = &folder;
@@ -189,6 +189,13 @@ TEST(NamesDatabase, last_names_replace_numbers_with_smith_and_skip_short_lines) 
     EXPECT_STREQ(names.get_name(2)->text.c_str(), "Smith");
     EXPECT_EQ(names.get_name(2)->is_first_name, 0);
     EXPECT_EQ(names.last_name_sums[2], 9);
+
+    // The import skips lines shorter than two characters and names an empty field "Smith".
+    write_fixture(dir, "names.txt", "Ito,9,2\nX\n,4,2\n");
+    ASSERT_TRUE(names.import_name_files());
+    EXPECT_EQ(names.find_name("X", false, -1), nullptr);
+    EXPECT_EQ(names.find_name("Smith", false, 2)->weight, 4);
+    EXPECT_EQ(names.count(), 3);
 }
 
 TEST(NamesDatabase, import_keeps_ids_and_unlists_names_no_longer_in_the_files) {
