@@ -170,7 +170,7 @@ def falling(names, top=1.0):
 
 def usable(name):
     return bool(name) and "," not in name and not name[0].isdigit() and len(name) < 40 \
-        and name.lower() not in ("unknown", "null")
+        and name.lower() not in ("unknown", "null", "name")
 
 
 # ---- Building --------------------------------------------------------------------------------
