@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core_startup.h"
 #include "zbtool.h"
 
 std::vector<ZBTOOL_COMMAND_ENTRY>& command_table() {
@@ -35,7 +36,10 @@ int main(int argc, char** argv) {
         return argc < 2 ? 2 : 0;
     }
     for (const auto& entry : zbtool_commands())
-        if (std::strcmp(entry.name, argv[1]) == 0) return entry.run(argc - 1, argv + 1);
+        if (std::strcmp(entry.name, argv[1]) == 0) {
+            platform_core_startup();
+            return entry.run(argc - 1, argv + 1);
+        }
     std::fprintf(stderr, "zbtool: unknown command '%s'\n", argv[1]);
     print_usage();
     return 2;
