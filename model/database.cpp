@@ -41,6 +41,13 @@ DATABASE::DATABASE(const char* name) : shortlist(10, 10), almanac_list(10, 10) {
     today.set_now();
     new_game_settings.start_year = today.year;
 
+    set_folder_name(name);
+    load_real_pictures = gs_load_real_pictures;
+    load_photofit_files = gs_load_photofit_files;
+    load_result_code = LOAD_RESULT_NONE;
+}
+
+void DATABASE::set_folder_name(const char* name) {
     QELM_STRING given(name ? name : "");
     int32_t length = given.length();
     if (length <= 3) {
@@ -54,9 +61,6 @@ DATABASE::DATABASE(const char* name) : shortlist(10, 10), almanac_list(10, 10) {
         game_name = given;
         folder_name = given + ".lg";
     }
-    load_real_pictures = gs_load_real_pictures;
-    load_photofit_files = gs_load_photofit_files;
-    load_result_code = LOAD_RESULT_NONE;
 }
 
 DATABASE::~DATABASE() {

@@ -149,6 +149,10 @@ public:
     bool get_from_data_device(DATA_DEVICE&) override { return false; }
     bool put_to_data_device(DATA_DEVICE&) override { return false; }
 
+    // Sets the game name and the folder name from a folder name: "default.lg" gives the game
+    // "default" (the ending in any letter case); a name of three characters or fewer is both.
+    void set_folder_name(const char* name);
+
     // Closes every collection and deletes the world; the database can be loaded again.
     void clear_database();
     void set_storylines_enabled(uint8_t enabled);
