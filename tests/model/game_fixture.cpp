@@ -46,7 +46,6 @@ void clear_second(DATABASE&) {
     second_list().free_all();
 }
 
-std::vector<int32_t>* g_answers = nullptr;
 SCRIPTED_BOXES* g_boxes = nullptr;
 
 } // namespace
@@ -141,17 +140,14 @@ std::map<std::string, std::string> dat_files(const FOLDER& folder) {
     return files;
 }
 
-SCRIPTED_BOXES::SCRIPTED_BOXES(std::vector<int32_t> answers) {
-    g_answers = new std::vector<int32_t>(std::move(answers));
+SCRIPTED_BOXES::SCRIPTED_BOXES(std::vector<int32_t> script) : answers(std::move(script)), previous(g_boxes) {
     g_boxes = this;
     set_msgbox_handler(answer);
 }
 
 SCRIPTED_BOXES::~SCRIPTED_BOXES() {
-    set_msgbox_handler(nullptr);
-    delete g_answers;
-    g_answers = nullptr;
-    g_boxes = nullptr;
+    g_boxes = previous;
+    if (!g_boxes) set_msgbox_handler(nullptr);
 }
 
 int32_t SCRIPTED_BOXES::answer(const char* title, const char* text, int32_t kind, const char*,
@@ -160,9 +156,10 @@ int32_t SCRIPTED_BOXES::answer(const char* title, const char* text, int32_t kind
     g_boxes->texts.emplace_back(text ? text : "");
     g_boxes->help_topics.emplace_back(help_topic ? help_topic : "");
     if (kind == MSGBOX_KIND_OK) return MSGBOX_OK;
-    if (g_answers->empty()) return msgbox_default_answer(kind);
-    int32_t next = g_answers->front();
-    g_answers->erase(g_answers->begin());
+    std::vector<int32_t>& script = g_boxes->answers;
+    if (script.empty()) return msgbox_default_answer(kind);
+    int32_t next = script.front();
+    script.erase(script.begin());
     return next;
 }
 

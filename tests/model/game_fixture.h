@@ -50,6 +50,7 @@ int32_t loaded_generation(const DATABASE& database);
 std::map<std::string, std::string> dat_files(const FOLDER& folder);
 
 // Answers boxes from a script and records what was asked; the default answer once it runs out.
+// The innermost one answers while it lives.
 class SCRIPTED_BOXES {
 public:
     explicit SCRIPTED_BOXES(std::vector<int32_t> answers = {});
@@ -61,6 +62,8 @@ public:
     bool shown_text(const char* text) const;
 
 private:
+    std::vector<int32_t> answers;
+    SCRIPTED_BOXES* previous;
     static int32_t answer(const char* title, const char* text, int32_t kind, const char* second_text,
                           const char* help_topic);
 };
