@@ -4,6 +4,7 @@
 
 #include "game_resave.h"
 #include "qelm_string.h"
+#include "saved_games.h"
 #include "standin_message_boxes.h"
 #include "zbtool.h"
 
@@ -25,9 +26,12 @@ ZBTOOL_COMMAND(resave, "GAME.lg OUT.lg: open a saved game and save it into a new
         return 2;
     }
     set_msgbox_handler(answer_on_stderr);
+    // The program keeps its saved-games list from start-up on; the save refreshes the game's entry.
+    create_saved_games_list();
     QELM_STRING error;
     bool ok = resave_game(argv[1], argv[2], error);
     set_msgbox_handler(nullptr);
+    delete_saved_games_list();
     if (!ok) {
         std::fprintf(stderr, "zbtool resave: %s\n", error.c_str());
         return 1;
