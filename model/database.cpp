@@ -5,6 +5,7 @@
 #include "config_file.h"
 #include "data_file.h"
 #include "database_files.h"
+#include "random.h"
 #include "record_file.h"
 #include "standin_progress.h"
 #include "standin_services.h"
@@ -119,6 +120,24 @@ void DATABASE::clear_database() {
 
 void DATABASE::set_storylines_enabled(uint8_t enabled) {
     storylines_enabled = enabled;
+}
+
+bool DATABASE::construct_database() {
+    if (!world) world = new WORLD(this);
+    world->password_key = random_key_text().c_str();
+    world->start_year = 2015;
+    world->current_date.set_date_time(1, 1, 2015, 0, 0, 0);
+    if (database_services.load_default_geography) database_services.load_default_geography(*this);
+    if (database_services.clear_default_jerseys) database_services.clear_default_jerseys();
+    if (database_services.face_generator_available && database_services.face_generator_available()) {
+        bool jerseys = database_services.load_jerseys && database_services.load_jerseys();
+        trace_log(jerseys ? "Jerseys loaded successfully" : "Could not load jerseys", "construct_database");
+        bool caps = database_services.load_ballcaps && database_services.load_ballcaps();
+        trace_log(caps ? "Ballcaps loaded successfully" : "Could not load ballcaps", "construct_database");
+    }
+    if (database_services.load_new_game_reference_data)
+        return database_services.load_new_game_reference_data(*this);
+    return true;
 }
 
 void DATABASE::make_saved_game_description(QELM_STRING& out) {

@@ -156,6 +156,9 @@ public:
     // Closes every collection and deletes the world; the database can be loaded again.
     void clear_database();
     void set_storylines_enabled(uint8_t enabled);
+    // Gives a new game its base data: a world dated 1 January 2015 with a new password key, the
+    // default geography, and the reference data; the result is the names database's.
+    bool construct_database();
 
     // ---- Folder tree and settings ----
     bool create_folder_tree();

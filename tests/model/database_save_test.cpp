@@ -205,3 +205,12 @@ TEST_F(DatabaseSave, a_saved_games_list_that_cannot_be_written_is_a_warning_only
     EXPECT_NE(database.save_warnings.find("saved_games.dat"), -1);
     database.loaded = 0;
 }
+
+TEST_F(DatabaseSave, a_loaded_database_saves_itself_when_it_goes) {
+    {
+        DATABASE database("save_on_close.lg");
+        ASSERT_TRUE(create_game(database, 1));
+        fill_game(database, 6);
+    }
+    EXPECT_EQ(open_generation("save_on_close.lg"), 6);
+}

@@ -74,6 +74,16 @@ TEST(Database, starts_empty_with_its_defaults) {
     EXPECT_EQ(database.new_game_settings.pitcher_weaken_innings, 10);
 }
 
+TEST(Database, a_new_game_starts_on_the_first_of_january_2015) {
+    DATABASE database("constructed.lg");
+    EXPECT_TRUE(database.construct_database());
+    ASSERT_NE(database.world, nullptr);
+    EXPECT_EQ(database.world->current_date, CALENDAR_DATE(1, 1, 2015, 0, 0, 0));
+    EXPECT_EQ(database.world->start_year, 2015);
+    EXPECT_GE(database.world->password_key.length(), 21);
+    EXPECT_LE(database.world->password_key.length(), 30);
+}
+
 TEST(Database, a_database_never_loaded_saves_nothing_when_it_goes) {
     FOLDER saved;
     ASSERT_TRUE(saved.set("$SAVEDGAMES", true));
