@@ -183,7 +183,7 @@ bool resolve_macro_path(const char* text, const char* here, std::string& resolve
         resolved = here;
         rest = copy;
     } else if (copy[0] == '/') {
-        resolved = "/";
+        resolved.assign(1, '/');
         rest = copy;
     } else {
         return false;
@@ -211,7 +211,7 @@ void store(char* path, const std::string& value) {
 
 void point_at_app(char* path) {
     std::string app;
-    if (!lookup_macro("$APP", app)) app = "/";
+    if (!lookup_macro("$APP", app)) app.assign(1, '/');
     store(path, app);
 }
 
@@ -219,7 +219,7 @@ void point_at_app(char* path) {
 bool normalize_absolute(const char* text, std::string& out) {
     char copy[FOLDER_PATH_SIZE];
     if (!text || !copy_with_slashes(text, copy, sizeof copy) || copy[0] != '/') return false;
-    out = "/";
+    out.assign(1, '/');
     for (const std::string& piece : split_parts(copy)) {
         if (piece == ".") continue;
         if (piece == "..") {

@@ -183,6 +183,8 @@ void IMAGE::blit(const IMAGE& source, int32_t source_x, int32_t source_y, int32_
         from = copy;
         from_stride = cw;
     }
+    // Held locally: a byte global could alias every pixel store and be read again each time.
+    const uint32_t opaque = opaque_alpha_threshold;
     for (int64_t r = 0; r < ch; ++r) {
         const uint32_t* in = from + r * from_stride;
         uint32_t* out = pixels + (dy + r) * width + dx;
@@ -191,10 +193,9 @@ void IMAGE::blit(const IMAGE& source, int32_t source_x, int32_t source_y, int32_
             continue;
         }
         for (int64_t i = 0; i < cw; ++i) {
-            uint32_t p = in[i];
+            uint32_t p = in[i], d = out[i];
             uint32_t a = p >> 24;
-            if (a == 0) continue;
-            out[i] = a >= opaque_alpha_threshold ? p : mix_pixel(out[i], p, a);
+            out[i] = a == 0 ? d : (a >= opaque ? p : mix_pixel(d, p, a));
         }
     }
     delete[] copy;

@@ -40,8 +40,9 @@ enum IMAGE_BLIT_MODE : int32_t {
     BLIT_ALPHA = 2,
 };
 
-// Text option bits (the style set's text draw flags). Without a left or right bit lines are
-// centred in the box, without a top or bottom bit the block is centred vertically.
+// Text option bits (the style set's text draw flags). With neither or both of left and right
+// lines are centred in the box; with neither or both of top and bottom the block is centred
+// vertically.
 enum TEXT_DRAW_OPTION : int32_t {
     TEXT_SHADOW = 0x01,
     TEXT_INSET = 0x02,

@@ -14,18 +14,15 @@ void draw_logo(IMAGE& logo) {
     logo.setup(logo_width, logo_height);
     logo.clear(0x00000000u, true);
     // A rounded panel shading from navy to a lighter blue.
-    const int32_t r = 14;
+    const double r = 14.0;
     for (int32_t y = 0; y < logo_height; ++y) {
-        uint32_t shade = uint32_t(40 + y * 50 / logo_height);
-        logo.fill_rect(r, y, logo_width - 1 - r, y,
-                       0xFF000000u | (shade / 3 << 16) | (shade / 2 << 8) | shade);
+        double from_edge = y < r ? r - y - 0.5 : (y >= logo_height - r ? y + 0.5 - (logo_height - r) : 0.0);
+        int32_t inset =
+            from_edge > 0.0 ? int32_t(std::lround(r - std::sqrt(r * r - from_edge * from_edge))) : 0;
+        uint32_t shade = uint32_t(60 + y * 60 / logo_height);
+        logo.fill_rect(inset, y, logo_width - 1 - inset, y,
+                       0xFF000000u | (shade / 4 << 16) | (shade * 2 / 5 << 8) | shade);
     }
-    logo.fill_rect(0, r, r, logo_height - 1 - r, 0xFF0D1A3Cu);
-    logo.fill_rect(logo_width - 1 - r, r, logo_width - 1, logo_height - 1 - r, 0xFF1B2C5Au);
-    logo.fill_circle(r, r, r, 0xFF0D1A3Cu, true);
-    logo.fill_circle(logo_width - 1 - r, r, r, 0xFF0D1A3Cu, true);
-    logo.fill_circle(r, logo_height - 1 - r, r, 0xFF1B2C5Au, true);
-    logo.fill_circle(logo_width - 1 - r, logo_height - 1 - r, r, 0xFF1B2C5Au, true);
     // A ball with its two seams.
     const int32_t cx = 50, cy = 50, ball = 34;
     logo.fill_circle(cx, cy, ball + 2, 0xFF9AA4B8u, true);

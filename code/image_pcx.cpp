@@ -62,9 +62,13 @@ bool IMAGE::decode_pcx(const uint8_t* bytes, size_t length) {
         }
     }
 
+    const size_t scan_bytes = size_t(line_bytes) * size_t(planes);
+    // One data byte stands for at most 63 picture bytes: a header whose size the data cannot
+    // fill is refused before any pixel memory is taken.
+    const uint64_t data_bytes = data_end > header_size ? data_end - header_size : 0;
+    if (data_bytes * (compressed ? 63 : 1) < uint64_t(scan_bytes) * uint64_t(h)) return false;
     IMAGE decoded;
     if (!decoded.setup(w, h)) return false;
-    const size_t scan_bytes = size_t(line_bytes) * size_t(planes);
     std::vector<uint8_t> scan(scan_bytes);
     size_t at = header_size;
     uint8_t run_value = 0;

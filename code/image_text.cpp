@@ -184,9 +184,11 @@ void draw_layout(IMAGE& image, const TEXT_LAYOUT& layout, const std::vector<int3
     draw_pass(image, layout, line_x, top, pass);
 }
 
+// One bit of a pair places against that side; neither or both centre.
 int32_t line_start(const TEXT_LINE& line, int32_t left, int32_t room, int32_t options) {
-    if (options & TEXT_LEFT) return left;
-    if (options & TEXT_RIGHT) return left + room - line.width;
+    int32_t side = options & (TEXT_LEFT | TEXT_RIGHT);
+    if (side == TEXT_LEFT) return left;
+    if (side == TEXT_RIGHT) return left + room - line.width;
     return left + (room - line.width) / 2;
 }
 
@@ -238,9 +240,10 @@ int32_t IMAGE::draw_text(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_
     set_clip_rect(cx1, cy1, cx2, cy2);
     if (background != NO_COLOUR) fill_rect(x1, y1, x2, y2, background, true);
     int32_t room_x = x2 - x1 + 1, room_y = y2 - y1 + 1;
-    int32_t top = (options & TEXT_TOP)      ? y1
-                  : (options & TEXT_BOTTOM) ? y2 + 1 - layout.height()
-                                            : y1 + (room_y - layout.height()) / 2;
+    int32_t side = options & (TEXT_TOP | TEXT_BOTTOM);
+    int32_t top = side == TEXT_TOP      ? y1
+                  : side == TEXT_BOTTOM ? y2 + 1 - layout.height()
+                                        : y1 + (room_y - layout.height()) / 2;
     std::vector<int32_t> line_x;
     for (const TEXT_LINE& line : layout.lines)
         line_x.push_back(line_start(line, x1, room_x, options));

@@ -109,8 +109,14 @@ bool split_member_name(const std::string& name, std::vector<std::string>& parts)
 }
 
 void put_octal(unsigned char* field, int32_t size, int64_t value) {
-    // size - 1 digits and a NUL, as GNU tar writes them.
-    std::snprintf(reinterpret_cast<char*>(field), size_t(size), "%0*llo", int(size - 1), (long long)value);
+    // size - 1 octal digits and a NUL, as GNU tar writes them; written from the right so that a
+    // value always fills exactly its field.
+    uint64_t rest = uint64_t(value < 0 ? 0 : value);
+    field[size - 1] = 0;
+    for (int32_t i = size - 2; i >= 0; --i) {
+        field[i] = static_cast<unsigned char>('0' + (rest & 7));
+        rest >>= 3;
+    }
 }
 
 } // namespace

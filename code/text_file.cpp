@@ -359,7 +359,7 @@ bool TEXT_FILE::read_into(SINK& sink, bool stop_at_line_end) {
             }
             if (!in_run) sink.put(TEXT_ESCAPE_MARK);
             in_run = true;
-            char hex[8];
+            char hex[16];
             snprintf(hex, sizeof hex, ",%0*X", int(digits), unsigned(c));
             for (int32_t i = 0; hex[i]; ++i)
                 sink.put(hex[i]);

@@ -11,30 +11,21 @@ int32_t face_data_version = 14;
 int32_t human_manager_data_version = 32;
 int32_t message_data_version = 5;
 int32_t names_data_version = 2;
-int32_t nation_data_version = 7;
 int32_t contract_data_version = 5;
-int32_t park_data_version = 8;
 int32_t player_data_version = 59;
 int32_t scouting_data_version = 7;
 int32_t team_data_version = 50;
 int32_t trade_data_version = 4;
 int32_t weather_data_version = 2;
-int32_t league_data_version = 106;
 int32_t person_data_version = 8;
-int32_t batting_stats_data_version = 6;
 int32_t award_data_version = 3;
-int32_t pitching_stats_data_version = 6;
-int32_t fielding_stats_data_version = 5;
 int32_t saved_game_data_version = 5;
 int32_t storyline_data_version = 9;
 int32_t article_data_version = 11;
 int32_t ongoing_story_data_version = 6;
 int32_t continent_data_version = 2;
 int32_t state_data_version = 2;
-int32_t city_data_version = 3;
-int32_t region_data_version = 3;
 int32_t school_data_version = 2;
-int32_t geographic_data_version = 4;
 int32_t ballpark_model_data_version = 7;
 int32_t accounts_commish_data_version = 4;
 int32_t accounts_gms_data_version = 2;
@@ -56,14 +47,14 @@ const DATA_VERSION_ENTRY world_version_table[WORLD_VERSION_TABLE_SIZE] = {
     {"team_data_version", &team_data_version, 50},
     {"trade_data_version", &trade_data_version, 4},
     {"weather_data_version", &weather_data_version, 2},
-    {"league_data_version", &league_data_version, 106},
+    {"league_data_version", &stats_data_versions.league_data, 106},
     {"person_data_version", &person_data_version, 8},
-    {"batting_stats_data_version", &batting_stats_data_version, 6},
+    {"batting_stats_data_version", &stats_data_versions.batting_stats, 6},
     {"spare_version_20", nullptr, 2},
     {"spare_version_21", nullptr, 2},
     {"award_data_version", &award_data_version, 3},
-    {"pitching_stats_data_version", &pitching_stats_data_version, 6},
-    {"fielding_stats_data_version", &fielding_stats_data_version, 5},
+    {"pitching_stats_data_version", &stats_data_versions.pitching_stats, 6},
+    {"fielding_stats_data_version", &stats_data_versions.fielding_stats, 5},
     {"spare_version_25", nullptr, 2},
     {"spare_version_26", nullptr, 2},
     {"spare_version_27", nullptr, 2},

@@ -4,6 +4,10 @@
 // header sets the version of its own kind while that file is read.
 #include <cstdint>
 
+// The geography's and the statistics' own versions live with their records.
+#include "geo_versions.h"
+#include "stats_versions.h"
+
 extern int32_t world_data_version; // -1 until a world has been read
 extern int32_t world_minor_version;
 extern int32_t coach_data_version;
@@ -12,30 +16,21 @@ extern int32_t face_data_version;
 extern int32_t human_manager_data_version;
 extern int32_t message_data_version;
 extern int32_t names_data_version;
-extern int32_t nation_data_version;
 extern int32_t contract_data_version;
-extern int32_t park_data_version;
 extern int32_t player_data_version;
 extern int32_t scouting_data_version;
 extern int32_t team_data_version;
 extern int32_t trade_data_version;
 extern int32_t weather_data_version;
-extern int32_t league_data_version;
 extern int32_t person_data_version;
-extern int32_t batting_stats_data_version;
 extern int32_t award_data_version;
-extern int32_t pitching_stats_data_version;
-extern int32_t fielding_stats_data_version;
 extern int32_t saved_game_data_version;
 extern int32_t storyline_data_version;
 extern int32_t article_data_version;
 extern int32_t ongoing_story_data_version;
 extern int32_t continent_data_version;
 extern int32_t state_data_version;
-extern int32_t city_data_version;
-extern int32_t region_data_version;
 extern int32_t school_data_version;
-extern int32_t geographic_data_version;
 extern int32_t ballpark_model_data_version;
 // Versions of record files that the world's table does not carry.
 extern int32_t accounts_commish_data_version;

@@ -13,7 +13,7 @@
 #include "record_file.h"
 #include "saved_games.h"
 #include "standin_message_boxes.h"
-#include "standin_progress.h"
+#include "standin_msgbox.h"
 #include "standin_services.h"
 #include "trace_log.h"
 #include "world.h"
@@ -187,13 +187,14 @@ bool DATABASE::open_game(uint8_t check_world) {
 
     if (check_world) {
         if (!game_folder->file_exists("world.dat")) {
-            error_msgbox("ZANT cannot load this database because the file world.dat is missing!");
+            error_msgbox("ZANT cannot load this database because the file world.dat is missing!", nullptr);
             return give_up(LOAD_RESULT_WORLD_MISSING);
         }
         if (get_world_file_version(*game_folder) != PROGRAM_MAJOR_VERSION) {
             error_msgbox(
                 "ZANT cannot load this database because it has been created with an earlier version of "
-                "ZANT. Please use the button 'Import ZANT 15' to import the database.");
+                "ZANT. Please use the button 'Import ZANT 15' to import the database.",
+                nullptr);
             return give_up(LOAD_RESULT_OLD_VERSION);
         }
     }

@@ -17,7 +17,7 @@
 #include "database_transaction.h"
 #include "file_faults.h"
 #include "standin_message_boxes.h"
-#include "standin_progress.h"
+#include "standin_msgbox.h"
 #include "standin_services.h"
 #include "text_file.h"
 #include "trace_log.h"
@@ -334,13 +334,13 @@ bool DATABASE::save_database(uint8_t close_after) {
     if (!game_folder) {
         game_folder = new FOLDER;
         if (!game_folder->set("$SAVEDGAMES", true)) {
-            error_msgbox("DATABASE::save_database - Could not open saved games folder!");
+            error_msgbox("DATABASE::save_database - Could not open saved games folder!", nullptr);
             delete game_folder;
             game_folder = nullptr;
             return false;
         }
         if (!game_folder->enter(folder_name.c_str(), true)) {
-            error_msgbox("DATABASE::save_database - Could not open or create league folder!");
+            error_msgbox("DATABASE::save_database - Could not open or create league folder!", nullptr);
             delete game_folder;
             game_folder = nullptr;
             return false;

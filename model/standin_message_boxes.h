@@ -32,5 +32,6 @@ int32_t msgbox_default_answer(int32_t kind);
 
 int32_t msgbox(const char* title, const char* text, int32_t kind, const char* second_text = nullptr,
                const char* help_topic = nullptr);
-// An error box titled "Error"; the texts also go to the trace log under "error_msgbox".
-void error_msgbox(const char* text, const char* second_text = nullptr);
+// An error box titled "Error" with a second text (which may be null); the texts also go to the
+// trace log under "error_msgbox". The one-text form is the toolkit stand-in's (standin_msgbox.h).
+void error_msgbox(const char* text, const char* second_text);

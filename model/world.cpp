@@ -4,6 +4,7 @@
 
 #include "data_versions.h"
 #include "date_helpers.h"
+#include "geography.h"
 #include "random.h"
 #include "record_file.h"
 #include "trace_log.h"
@@ -89,19 +90,6 @@ bool read_short_date(DATA_DEVICE& device, CALENDAR_DATE& date) {
 
 } // namespace
 
-const LANGUAGE_ROW built_in_languages[BUILT_IN_LANGUAGE_COUNT] = {
-    {"African", 19},      {"Albanian", 21}, {"Arabic", 17},       {"Armenian", 26},
-    {"Australian", 28},   {"Austrian", 31}, {"Azerbaijan", 29},   {"Canadian", 32},
-    {"Chinese", 4},       {"Czech", 14},    {"Danish", 25},       {"Dutch", 6},
-    {"Filipino", 34},     {"Finnish", 11},  {"French", 8},        {"German", 7},
-    {"Greek", 23},        {"Hispanic", 1},  {"Indian", 27},       {"Indonesian", 36},
-    {"Irish", 18},        {"Italian", 9},   {"Japanese", 2},      {"Korean", 3},
-    {"Pakistani", 37},    {"Polish", 15},   {"Polynesian", 30},   {"Portugese", 5},
-    {"Romanian", 35},     {"Russian", 13},  {"Scandinavien", 10}, {"Scottish", 16},
-    {"Serbian", 22},      {"Swedish", 12},  {"Turkish", 24},      {"U.S. (Historical)", 39},
-    {"U.S. (Modern)", 0}, {"UK", 20},       {"Vietnamese", 38},
-};
-
 void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks) {
     g_geography_hooks = hooks ? *hooks : WORLD_GEOGRAPHY_HOOKS{};
 }
@@ -133,12 +121,12 @@ void WORLD::make_world_id() {
 }
 
 void WORLD::build_language_table() {
-    for (const LANGUAGE_ROW& row : built_in_languages) {
-        auto* language = new LANGUAGE;
-        language->id = row.id;
-        language->name = row.name;
-        languages.add(language);
-    }
+    // The table itself is the geography's; the world takes its records over.
+    GEOGRAPHY table;
+    table.add_built_in_languages();
+    for (int32_t i = 0; i < table.languages.get_length(); ++i)
+        languages.add(table.languages.get(i));
+    table.languages.length = 0;
     languages.sort(compare_language_names);
 }
 

@@ -15,24 +15,15 @@ class DATABASE;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
 class STORYLINE_ENGINE;
 
-// A language that nations and ethnicities refer to by id.
-struct LANGUAGE {
-    int32_t id = 0;
-    QELM_STRING name;
-};
-// The built-in language table in the order it is added (the world keeps it sorted by name).
-struct LANGUAGE_ROW {
-    const char* name;
-    int32_t id;
-};
+struct LANGUAGE; // a language that nations and ethnicities refer to by id (geography.h)
 constexpr int32_t BUILT_IN_LANGUAGE_COUNT = 39;
-extern const LANGUAGE_ROW built_in_languages[BUILT_IN_LANGUAGE_COUNT];
 
 constexpr int32_t WORLD_ID_LENGTH = 50;
 
 class WORLD : public DATA_DEVICE_CLIENT {
 public:
-    PTRARRAY languages; // owned LANGUAGE records, sorted by name
+    // Owned LANGUAGE records, sorted by name: the built-in table the geography keeps too.
+    PTRARRAY languages;
     // Owned; created, read, written and deleted through the geography hooks. Null until the
     // geography code makes one.
     GEOGRAPHY* geography = nullptr;

@@ -1,10 +1,7 @@
-// The program's entry. The window, frame loop and application framework are started from here
-// once they exist; until then the entry sets up the platform core and reports what it found.
-#include <cstdio>
+// The program's entry: the platform entry runs the application.
+#include "app_entry.h"
+#include "start_application.h"
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::printf("Zanthe Baseball\n");
-    return 0;
+    return program_entry(argc, argv, start_application());
 }

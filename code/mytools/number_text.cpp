@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calendar_date.h"
 #include "trace_log.h"
 
 int32_t height_unit = 0;
@@ -48,23 +49,6 @@ const char* without_leading_zero(const char* format, double value) {
     if (value >= 0.0 && value < 1.0 && buffer[0] == '0' && buffer[1] == '.')
         std::memmove(buffer, buffer + 1, std::strlen(buffer));
     return buffer;
-}
-
-// Suffix by the last two digits: 11, 12 and 13 (also 111, 212 ...) take "th".
-const char* ordinal_suffix(int32_t value) {
-    int64_t magnitude = value < 0 ? -int64_t(value) : int64_t(value);
-    int64_t last_two = magnitude % 100;
-    if (last_two >= 11 && last_two <= 13) return "th";
-    switch (magnitude % 10) {
-    case 1:
-        return "st";
-    case 2:
-        return "nd";
-    case 3:
-        return "rd";
-    default:
-        return "th";
-    }
 }
 
 } // namespace

@@ -197,6 +197,12 @@ TEST(ImageFiles, pcx_bit_planes_use_the_header_palette_and_runs_may_cross_lines)
     pcx.pop_back();
     EXPECT_FALSE(image.decode_pcx(pcx.data(), pcx.size()));
     EXPECT_EQ(image.width, 10); // the earlier picture stays
+
+    // A header claiming a picture far larger than its data could hold.
+    pcx[8] = pcx[9] = pcx[10] = pcx[11] = 0x4E; // 20047 x 20047
+    pcx[66] = 0x00;                             // 2560 bytes a plane line
+    pcx[67] = 0x0A;
+    EXPECT_FALSE(image.decode_pcx(pcx.data(), pcx.size()));
 }
 
 TEST(ImageFiles, webp_decodes_with_alpha) {

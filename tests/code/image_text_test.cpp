@@ -96,6 +96,7 @@ TEST(ImageText, box_placement_keeps_the_text_inside_the_box) {
         {TEXT_RIGHT | TEXT_BOTTOM, false, true, false, true},
         {0, false, false, false, false},
         {TEXT_TOP, false, false, true, false},
+        {TEXT_TOP | TEXT_BOTTOM | TEXT_LEFT | TEXT_RIGHT, false, false, false, false},
     };
     const int32_t x1 = 20, y1 = 10, x2 = 179, y2 = 89;
     for (const CASE& c : cases) {

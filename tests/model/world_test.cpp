@@ -5,6 +5,7 @@
 
 #include "data_device.h"
 #include "data_versions.h"
+#include "geography.h"
 #include "world.h"
 
 namespace {
@@ -19,8 +20,7 @@ std::string written_world(WORLD& world) {
     return bytes_of(device);
 }
 
-// A stand-in geography: the hooks write a marker and a count. The container itself is opaque
-// here, so an int stands in for it.
+// Test hooks: they write a marker and a count, and make and delete an empty geography.
 int32_t g_geography_records = 0;
 int32_t g_released = 0;
 
@@ -30,11 +30,11 @@ bool write_geography(WORLD&, DATA_DEVICE& device) {
 bool read_geography(WORLD& world, DATA_DEVICE& device) {
     int32_t marker = 0;
     if (!device.read_int(marker) || marker != 0x47454F || !device.read_int(g_geography_records)) return false;
-    world.geography = reinterpret_cast<GEOGRAPHY*>(new int32_t(g_geography_records));
+    world.geography = new GEOGRAPHY;
     return true;
 }
 void release_geography(WORLD& world) {
-    delete reinterpret_cast<int32_t*>(world.geography);
+    delete world.geography;
     world.geography = nullptr;
     ++g_released;
 }

@@ -189,7 +189,8 @@ TEST_F(HttpServer, refuses_bad_requests_and_oversized_heads_and_keeps_answering)
 }
 
 TEST_F(HttpServer, drops_idle_connections_and_refuses_beyond_its_limit) {
-    server.set_limits(4, 200, 1000);
+    // Timeouts long enough that a loaded machine cannot drop the first four before they count.
+    server.set_limits(4, 60000, 60000);
     std::vector<int> idle;
     for (int i = 0; i < 6; i++)
         idle.push_back(connect_loopback(server.get_port()));
@@ -198,6 +199,7 @@ TEST_F(HttpServer, drops_idle_connections_and_refuses_beyond_its_limit) {
     EXPECT_EQ(server.open_connection_count(), 4);
     EXPECT_EQ(server.requests_refused, 2); // the two beyond the limit got a 503
     // A half-sent request is dropped once it has been idle too long.
+    server.set_limits(4, 200, 1000);
     send_all(idle[0], "GET /echo");
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (server.open_connection_count() > 0 && std::chrono::steady_clock::now() < deadline)

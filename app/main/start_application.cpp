@@ -1,0 +1,119 @@
+#include "start_application.h"
+
+#include <strings.h>
+
+#include <cstdio>
+
+#include "font.h"
+#include "frame_loop.h"
+#include "input_state.h"
+#include "platform_window.h"
+#include "system_integration.h"
+#include "text_helpers.h"
+#include "trace_log.h"
+#include "window_remote_view.h"
+#include "wm_page_manager.h"
+
+namespace {
+
+constexpr uint32_t BACKGROUND = 0xFF101820;
+
+WM_PAGE_MANAGER* pages = nullptr;
+WM_SCRIPT* status_label = nullptr;
+int32_t clicks = 0;
+
+bool on_window_quit(int16_t) {
+    return true;
+}
+
+int32_t on_window_resized(int16_t, int16_t, bool) {
+    return 1;
+}
+
+int32_t on_start_button(WM_SCREEN_OBJECT*, int32_t, void*) {
+    char text[64];
+    ++clicks;
+    snprintf(text, sizeof(text), "Clicked %d time%s", int(clicks), clicks == 1 ? "" : "s");
+    if (status_label) status_label->set_text(text);
+    return 0;
+}
+
+void leave_start_page() {
+    status_label = nullptr;
+}
+
+// The start screen until the application framework brings its own pages.
+void create_start_page(WM_PAGE_MANAGER* manager) {
+    WM_MANAGER& area = manager->area(AREA_START).manager;
+    int32_t w = screen_image.width;
+    int32_t h = screen_image.height;
+    auto* title = new WM_SCRIPT(0, h / 2 - 90, w - 1, h / 2 - 20, nullptr, "Zanthe Baseball");
+    title->look.font_id = FONT_SANS_BOLD;
+    title->look.font_size = 56;
+    area.add_object(title, false);
+    auto* button = new WM_BUTTON(w / 2 - 90, h / 2 + 10, w / 2 + 89, h / 2 + 49, nullptr, "Start", nullptr,
+                                 on_start_button, 0, nullptr);
+    area.add_object(button, false);
+    status_label = new WM_SCRIPT(0, h / 2 + 70, w - 1, h / 2 + 100, nullptr, platform_version_text());
+    status_label->look.text_colour = 0xFF8899AA;
+    area.add_object(status_label, false);
+}
+
+bool start_monitor() {
+    pages->monitor();
+    return true;
+}
+
+void start_entry(int16_t argc, char** argv) {
+    if (!acquire_single_instance_lock()) {
+        close_platform_window();
+        fatal_exit_printf("Zanthe Baseball is already running...");
+    }
+    bool web_server_mode = false;
+    for (int32_t i = 1; i < argc; ++i)
+        if (argv[i] && find_text_nocase(argv[i], "web_server_mode")) web_server_mode = true;
+    if (web_server_mode) {
+        trace_log("Web server mode enabled");
+        set_headless_idle_exit(false);
+        set_headless_real_time(true);
+        if (!start_web_server_mode()) fprintf(stderr, "Unable to open HTTP listening sockets\n");
+    }
+
+    // OpenGL is kept out of the window when the command line says so.
+    for (int32_t i = 1; i < argc; ++i)
+        if (argv[i] && (strncasecmp(argv[i], "do_not_use_opengl", 17) == 0 ||
+                        strncasecmp(argv[i], "opengl_mode=3", 13) == 0))
+            display_mode = DISPLAY_NO_OPENGL;
+
+    // The window size of a fresh installation: the desktop, at most 1440 x 900.
+    PLATFORM_WINDOW_SETTINGS settings;
+    int32_t desktop_width = get_desktop_width();
+    int32_t desktop_height = get_desktop_height();
+    settings.width = desktop_width > 0 && desktop_width <= 1440 ? desktop_width : 1440;
+    settings.height = desktop_height > 0 && desktop_height <= 900 ? desktop_height : 900;
+    set_window_quit_callback(on_window_quit);
+    set_window_size_callback(on_window_resized);
+    if (!open_platform_window(settings)) fatal_exit_printf("Unable to open the program window.");
+    acquire_typed_char_queue();
+    pages = new WM_PAGE_MANAGER();
+    pages->background_images[0].setup(screen_image.width, screen_image.height);
+    pages->background_images[0].clear(BACKGROUND, true);
+    wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
+    set_application_monitor(start_monitor);
+}
+
+void start_shutdown() {
+    stop_web_server_mode();
+    wm_close_all_pages();
+    delete pages;
+    pages = nullptr;
+    release_typed_char_queue();
+}
+
+const PLATFORM_APPLICATION application = {start_entry, start_shutdown};
+
+} // namespace
+
+const PLATFORM_APPLICATION& start_application() {
+    return application;
+}

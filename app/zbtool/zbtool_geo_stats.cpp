@@ -1,0 +1,83 @@
+// zbtool geo-stats: loads a geography XML file at each complexity level and prints what it
+// holds, what the reader dropped and why, and the members of the automatic regions.
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "folder.h"
+#include "geography.h"
+#include "geography_xml.h"
+#include "text_file.h"
+#include "text_helpers.h"
+#include "zbtool.h"
+
+namespace {
+
+void print_level(int32_t complexity, const FOLDER& folder, const char* name, bool list_dropped) {
+    static const char* const level_names[] = {"Complete", "Medium", "Compact"};
+    GEOGRAPHY geography;
+    GEO_XML_LOAD_REPORT report;
+    world_database_complexity = complexity;
+    bool parsed = geography.import_from_xml_file(folder, name, &report);
+    world_database_complexity = 0;
+    std::printf("complexity %d (%s)%s\n", complexity, level_names[complexity],
+                parsed ? "" : "  PARSE FAILED");
+    std::printf("  continents %d  nations %d  states %d  cities %d  regions %d\n",
+                geography.continents.length, geography.nations.length, geography.states.length,
+                geography.cities.length, geography.get_region_count());
+    std::printf("  dropped: nations %zu  states %d  cities %d  regions %d\n", report.dropped_nations.size(),
+                report.dropped_states, report.dropped_cities, report.dropped_regions);
+    std::map<std::string, int> reasons;
+    for (const auto& nation : report.dropped_nations)
+        reasons[nation.reason]++;
+    for (const auto& [reason, count] : reasons)
+        std::printf("    %s: %d\n", reason.c_str(), count);
+    if (list_dropped)
+        for (const auto& nation : report.dropped_nations)
+            std::printf("    nation %d %s: %s\n", nation.id, text_to_utf8(nation.name.c_str()).c_str(),
+                        nation.reason.c_str());
+    for (int32_t i = 0; i < geography.get_region_count(); ++i) {
+        const REGION* region = geography.get_region_at(i);
+        if (find_text_nocase(region->name.c_str(), "AUTO-REGION"))
+            std::printf("  %-42s nations %d\n", region->name.c_str(), region->nation_count());
+    }
+}
+
+int run_geo_stats(int argc, char** argv);
+// Registered by hand: the command's name has a hyphen.
+const bool geo_stats_registered = zbtool_register(
+    {"geo-stats", "--file PATH [--list]: load a geography XML at each complexity and print its counts",
+     run_geo_stats});
+
+int run_geo_stats(int argc, char** argv) {
+    const char* path = zbtool_option(argc, argv, "--file");
+    bool list_dropped = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--list") list_dropped = true;
+    FOLDER folder;
+    std::string name = "world_default.xml";
+    if (path) {
+        std::string full = path;
+        size_t slash = full.find_last_of('/');
+        std::string directory = slash == std::string::npos ? "." : full.substr(0, slash);
+        name = slash == std::string::npos ? full : full.substr(slash + 1);
+        char absolute[4096];
+        if (!realpath(directory.c_str(), absolute) || !folder.set_existing_path(absolute)) {
+            std::fprintf(stderr, "geo-stats: no folder %s\n", directory.c_str());
+            return 2;
+        }
+    } else if (!folder.set("$MYAPPDATA") || !folder.enter("database")) {
+        std::fprintf(stderr, "geo-stats: no installation database folder; give --file\n");
+        return 2;
+    }
+    if (!folder.file_exists(name.c_str())) {
+        std::fprintf(stderr, "geo-stats: no file %s\n", folder.file_path(name.c_str()));
+        return 2;
+    }
+    for (int32_t complexity = 0; complexity <= 2; ++complexity)
+        print_level(complexity, folder, name.c_str(), list_dropped);
+    return 0;
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The built-in look widgets draw with until a skin's style set is given to them: colours,
+// font and paddings. A widget keeps its own copy, so a page may recolour one widget.
+#include <cstdint>
+
+#include "font.h"
+
+class WM_STYLE_SET;
+
+struct WM_LOOK {
+    uint32_t text_colour = 0xFFE8E8E8;
+    uint32_t background = 0; // NO_COLOUR: nothing drawn behind
+    uint32_t frame_colour = 0xFF405060;
+    uint32_t highlight_colour = 0xFF5A7590;
+    uint32_t pressed_colour = 0xFFF0A030;
+    uint32_t disabled_text_colour = 0xFF808080;
+    uint32_t focus_colour = 0xFFFFD000;
+    int32_t shading_type = 3;
+    uint8_t font_id = FONT_SANS;
+    int16_t font_size = 16;
+    int16_t pad_left = 4;
+    int16_t pad_right = 4;
+    int16_t pad_top = 2;
+    int16_t pad_bottom = 2;
+};
+
+// The program's default looks: buttons, labels and dialogs.
+WM_LOOK& default_button_look();
+WM_LOOK& default_label_look();
+WM_LOOK& default_dialog_look();
+WM_LOOK& default_dialog_title_look();

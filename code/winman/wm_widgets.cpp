@@ -1,0 +1,244 @@
+#include "wm_widgets.h"
+
+#include <algorithm>
+
+#include "input_state.h"
+#include "key_codes.h"
+#include "platform_window.h"
+
+uint32_t wm_previous_mouse_buttons = 0;
+
+bool wm_left_pressed_now() {
+    return (gs_mouse_buttons & MOUSE_LEFT) && !(wm_previous_mouse_buttons & MOUSE_LEFT);
+}
+
+bool wm_left_released_now() {
+    return !(gs_mouse_buttons & MOUSE_LEFT) && (wm_previous_mouse_buttons & MOUSE_LEFT);
+}
+
+WM_MANAGER::WM_MANAGER() : WM_SCREEN_OBJECT(true, nullptr, 0, nullptr) {
+    flags |= WM_KIND_CONTAINER;
+}
+
+void WM_MANAGER::resize(int32_t new_width, int32_t new_height, int32_t) {
+    if (new_width == width && new_height == height) return;
+    width = int16_t(new_width);
+    height = int16_t(new_height);
+    if (visible) show(false);
+}
+
+int16_t WM_MANAGER::get_width() {
+    if (width == 0) width = screen_image.width;
+    return width;
+}
+
+int16_t WM_MANAGER::get_height() {
+    if (height == 0) height = screen_image.height;
+    return height;
+}
+
+void WM_MANAGER::render() {
+    if (!visible) return;
+    if (!wm_push_clip(get_x(), get_y(), get_x() + get_width() - 1, get_y() + get_height() - 1)) return;
+    WM_SCREEN_OBJECT::render();
+    wm_pop_clip();
+}
+
+// ---- WM_SCRIPT ----
+
+WM_SCRIPT::WM_SCRIPT(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set,
+                     const char* caption, uint32_t format)
+    : WM_SCREEN_OBJECT(true, nullptr, 0, nullptr), text(caption ? caption : ""), look(default_label_look()),
+      style(style_set), format_flags(format) {
+    flags |= WM_KIND_LABEL;
+    x = int16_t(x1);
+    y = int16_t(y1);
+    width = int16_t(x2 > 0 ? x2 - x1 + 1 : natural_width());
+    height = int16_t(y2 > 0 ? y2 - y1 + 1 : natural_height());
+}
+
+int32_t WM_SCRIPT::natural_width() const {
+    return screen_image.measure_text(look.font_id, 0, look.font_size, text.c_str()) + look.pad_left +
+           look.pad_right;
+}
+
+int32_t WM_SCRIPT::natural_height() const {
+    int32_t h = screen_image.measure_text_height(look.font_id, 0, look.font_size, text.c_str());
+    if (h <= 0) h = look.font_size + look.font_size / 4;
+    return h + look.pad_top + look.pad_bottom;
+}
+
+void WM_SCRIPT::set_text(const char* caption, bool widen) {
+    text = caption ? caption : "";
+    if (widen) resize(std::max<int32_t>(width, natural_width()), height);
+    invalidate();
+}
+
+void WM_SCRIPT::set_text_colour(uint32_t colour) {
+    look.text_colour = colour;
+    invalidate();
+}
+
+void WM_SCRIPT::draw() {
+    int32_t options = 0;
+    if (format_flags & SCRIPT_LEFT) options |= TEXT_LEFT;
+    if (format_flags & SCRIPT_RIGHT) options |= TEXT_RIGHT;
+    if (format_flags & SCRIPT_TOP) options |= TEXT_TOP;
+    if (format_flags & SCRIPT_BOTTOM) options |= TEXT_BOTTOM;
+    IMAGE& screen = screen_image;
+    if (look.background != NO_COLOUR)
+        screen.fill_rect(x, y, x + width - 1, y + height - 1, look.background, true);
+    screen.draw_text(x + look.pad_left, y + look.pad_top, x + width - 1 - look.pad_right,
+                     y + height - 1 - look.pad_bottom, enabled ? look.text_colour : look.disabled_text_colour,
+                     NO_COLOUR, NO_COLOUR, look.font_id, 0, look.font_size, text.c_str(), options);
+}
+
+// ---- WM_BUTTON ----
+
+WM_BUTTON::WM_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set,
+                     const char* text, const char* tip, WM_CALLBACK on_click, int32_t value, void* data,
+                     uint32_t trigger_bits)
+    : WM_SCREEN_OBJECT(true, on_click, value, data), caption(text ? text : ""), tooltip(tip ? tip : ""),
+      look(default_button_look()), style(style_set) {
+    flags |= WM_KIND_BUTTON;
+    focusable = true;
+    triggers = trigger_bits ? trigger_bits : TRIGGER_RELEASE;
+    x = int16_t(x1);
+    y = int16_t(y1);
+    int32_t natural_w = screen_image.measure_text(look.font_id, 0, look.font_size, caption.c_str()) +
+                        look.pad_left + look.pad_right;
+    int32_t natural_h = look.font_size + look.font_size / 4 + look.pad_top + look.pad_bottom;
+    width = int16_t(x2 >= 0 ? x2 - x1 + 1 : natural_w);
+    height = int16_t(y2 >= 0 ? y2 - y1 + 1 : natural_h);
+}
+
+void WM_BUTTON::set_text(const char* text, bool widen) {
+    caption = text ? text : "";
+    if (widen) {
+        int32_t natural_w = screen_image.measure_text(look.font_id, 0, look.font_size, caption.c_str()) +
+                            look.pad_left + look.pad_right;
+        if (natural_w > width) resize(natural_w, height);
+    }
+    invalidate();
+}
+
+void WM_BUTTON::set_image(IMAGE* image) {
+    picture = image;
+    invalidate();
+}
+
+void WM_BUTTON::set_enabled_state(bool on) {
+    if (!on) pressed = false;
+    set_enabled(on);
+}
+
+int32_t WM_BUTTON::activate() {
+    answer = notify();
+    if (state_test) set_highlighted(state_test(this, state_test_data));
+    return answer;
+}
+
+int32_t WM_BUTTON::monitor() {
+    if (!visible) return 0;
+    if (this == focus_object) focus_seen = true;
+    int32_t result = 0;
+    bool over = mouse_target == this;
+    if (over != hover) {
+        hover = over;
+        invalidate();
+        if (over && activation_mode == 2 && enabled) result = activate();
+    }
+    if (!enabled) return result;
+    if (over && wm_left_pressed_now()) {
+        pressed = true;
+        press_tick = frame_tick_count;
+        next_repeat_tick = frame_tick_count + BUTTON_REPEAT_FIRST_MS;
+        invalidate();
+        if (drag_handler && (drag_mask & 1))
+            drag_handler(this, mouse_target, gs_mouse_x, gs_mouse_y, 1, drag_value, drag_owner);
+        if (triggers & TRIGGER_PRESS) result = activate();
+        if (result == 0) result = 1; // the press is handled
+    } else if (pressed && !(gs_mouse_buttons & MOUSE_LEFT)) {
+        pressed = false;
+        invalidate();
+        if (drag_handler && (drag_mask & 4))
+            drag_handler(this, mouse_target, gs_mouse_x, gs_mouse_y, 4, drag_value, drag_owner);
+        if (over && (triggers & TRIGGER_RELEASE)) result = activate();
+        if (result == 0) result = 1;
+    } else if (pressed) {
+        if (drag_handler && (drag_mask & 2))
+            drag_handler(this, mouse_target, gs_mouse_x, gs_mouse_y, 2, drag_value, drag_owner);
+        if ((triggers & TRIGGER_REPEAT) && over && int32_t(frame_tick_count - next_repeat_tick) >= 0) {
+            next_repeat_tick = frame_tick_count + BUTTON_REPEAT_NEXT_MS;
+            result = activate();
+        }
+        if (result == 0) result = 1;
+    } else if (focus_object == this && (last_key_code == VK_RETURN || last_key_code == VK_SPACE)) {
+        last_key_code = -1;
+        result = activate();
+        if (result == 0) result = 1;
+    }
+    return result;
+}
+
+int32_t WM_BUTTON::process(bool with_floating) {
+    if (state_test && visible) set_highlighted(state_test(this, state_test_data));
+    return WM_SCREEN_OBJECT::process(with_floating);
+}
+
+void WM_BUTTON::draw() {
+    IMAGE& screen = screen_image;
+    int32_t x2 = x + width - 1;
+    int32_t y2 = y + height - 1;
+    int32_t state = pressed ? 2 : (hover || highlighted) ? 1 : 0;
+    if (picture && !picture->is_empty()) {
+        screen.blit(*picture, x, y, BLIT_BLEND);
+    } else {
+        uint32_t fill = state == 2   ? look.pressed_colour
+                        : state == 1 ? look.highlight_colour
+                                     : look.background;
+        if (fill != NO_COLOUR) screen.fill_rect(x, y, x2, y2, fill, true);
+        draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
+    }
+    if (focus_object == this) screen.draw_rectangle(x + 1, y + 1, x2 - 1, y2 - 1, look.focus_colour, 1);
+    uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
+    int32_t pick = focus_object == this ? 3 : state;
+    if (enabled && (caption_colours[pick] >> 24)) colour = caption_colours[pick];
+    int32_t shift = pressed ? 1 : 0;
+    screen.draw_text(x + look.pad_left + shift, y + look.pad_top + shift, x2 - look.pad_right + shift,
+                     y2 - look.pad_bottom + shift, colour, NO_COLOUR, NO_COLOUR, look.font_id, 0,
+                     look.font_size, caption.c_str(), 0);
+}
+
+// ---- WM_IMAGE ----
+
+WM_IMAGE::WM_IMAGE(int32_t px, int32_t py, int32_t w, int32_t h, WM_CALLBACK on_click, int32_t value,
+                   void* data)
+    : WM_SCREEN_OBJECT(true, on_click, value, data) {
+    flags |= WM_KIND_IMAGE;
+    x = int16_t(px);
+    y = int16_t(py);
+    width = int16_t(w);
+    height = int16_t(h);
+    if (image.setup(w, h)) image.clear(0, true);
+}
+
+int32_t WM_IMAGE::monitor() {
+    if (!visible) return 0;
+    if (this == focus_object) focus_seen = true;
+    if (!callback) return 0;
+    if (mouse_target == this && wm_left_pressed_now()) {
+        pressed = true;
+        return click_mode == 1 ? notify() : 1;
+    }
+    if (pressed && !(gs_mouse_buttons & MOUSE_LEFT)) {
+        pressed = false;
+        if (click_mode == 2 && mouse_target == this) return notify();
+        return 1;
+    }
+    return 0;
+}
+
+void WM_IMAGE::draw() {
+    if (!image.is_empty()) screen_image.blit(image, x, y, BLIT_BLEND);
+}

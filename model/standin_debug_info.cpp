@@ -1,0 +1,3 @@
+#include "standin_debug_info.h"
+
+bool program_debug_information = false;

@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the face kit's program-wide beard style list (id and frequency per style), which
+// the beard frequency file tunes.
+#include <cstdint>
+#include <vector>
+
+struct BEARD_STYLE {
+    int32_t id = 0;
+    int16_t frequency = 0;
+};
+
+std::vector<BEARD_STYLE>& beard_style_list();

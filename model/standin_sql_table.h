@@ -1,0 +1,23 @@
+#pragma once
+// Stand-in for the database dump's table object: the record exports fill one row of named
+// columns through it. This body only keeps the row in column order.
+#include <string>
+#include <vector>
+
+class SQL_TABLE {
+public:
+    struct CELL {
+        std::string column;
+        std::string value;
+        bool quoted = false;
+    };
+    std::vector<CELL> row;
+
+    // The value text of the named column.
+    bool set_value(const char* column, const char* value);
+    // A text column: quoted, embedded double quotes doubled.
+    bool set_text_value(const char* column, const char* text);
+
+    // The value of a column ("" when absent), for tests and tools.
+    std::string value_of(const char* column) const;
+};
