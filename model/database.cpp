@@ -171,6 +171,10 @@ bool DATABASE::finish_record_file(DATA_FILE** file) {
     return ok;
 }
 
+void set_dat_file_mode(int32_t value) {
+    if (value == ODFM_OVERWRITE || value == ODFM_AUTO_SAVE) gs_dat_file_mode = value;
+}
+
 bool goto_current_league_folder(FOLDER& folder) {
     if (!current_database) return false;
     if (!folder.set("$SAVEDGAMES")) return false;

@@ -215,6 +215,9 @@ extern int32_t current_team_id;
 // dat_file_mode of app.cfg (ODFM_AUTO_SAVE unless set to 1); a save that cannot make its
 // "auto-save" folder falls back to ODFM_OVERWRITE until the program ends.
 extern int32_t gs_dat_file_mode;
+// Takes the app.cfg value of dat_file_mode at start-up: 1 and 2 are taken, anything else keeps
+// the mode as it is.
+void set_dat_file_mode(int32_t value);
 // The current game's folder name as the application records it after a load.
 extern QELM_STRING current_game_folder_name;
 

@@ -56,6 +56,22 @@ TEST(Database, names_come_from_the_folder_name) {
     EXPECT_TRUE(unnamed.folder_name.is_empty());
 }
 
+TEST(Database, dat_file_mode_takes_only_its_two_values) {
+    const struct {
+        int32_t setting;
+        int32_t mode;
+    } cases[] = {{1, ODFM_OVERWRITE},
+                 {0, ODFM_OVERWRITE},
+                 {2, ODFM_AUTO_SAVE},
+                 {3, ODFM_AUTO_SAVE},
+                 {-1, ODFM_AUTO_SAVE}};
+    for (const auto& c : cases) {
+        set_dat_file_mode(c.setting);
+        EXPECT_EQ(gs_dat_file_mode, c.mode) << c.setting;
+    }
+    gs_dat_file_mode = ODFM_AUTO_SAVE;
+}
+
 TEST(Database, starts_empty_with_its_defaults) {
     load_result_code = 7;
     DATABASE database("defaults.lg");
