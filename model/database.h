@@ -1,0 +1,225 @@
+#pragma once
+// DATABASE is the root of one loaded game: it owns the world, every collection of records, the
+// folder tree of the game and its settings file "db.cfg". Exactly one is current at a time
+// (current_database). It opens a game by loading the record files in a fixed order with recovery
+// from the "auto-save" folder, and saves them as a transaction that is rolled back on failure.
+// The collections join as their record classes land: each installs its saver, loader and clear
+// routine in the file table of database_files.h.
+#include <cstdint>
+
+#include "calendar_date.h"
+#include "data_device.h"
+#include "folder.h"
+#include "ptrarray.h"
+#include "qelm_string.h"
+
+class WORLD;
+class HUMAN_MANAGER;
+class STORYLINE_ENGINE;
+class config_file;
+class DATA_FILE;
+
+// The game's sub-folders in the order the folder tree makes them.
+enum DATABASE_FOLDER : int32_t {
+    DB_FOLDER_IMPORT_EXPORT = 0,
+    DB_FOLDER_TEMP,
+    DB_FOLDER_BALLCAPS,
+    DB_FOLDER_JERSEYS,
+    DB_FOLDER_SETTINGS,
+    DB_FOLDER_HTML,
+    DB_FOLDER_REAL_TIME_SIM,
+    DB_FOLDER_PLAYER_REPORTS,
+    DB_FOLDER_TEAM_REPORTS,
+    DB_FOLDER_COACH_REPORTS,
+    DB_FOLDER_LEAGUE_REPORTS,
+    DB_FOLDER_BOX_SCORES,
+    DB_FOLDER_REPLAYS,
+    DB_FOLDER_GAME_LOGS,
+    DB_FOLDER_OTHER_REPORTS,
+    DB_FOLDER_REPORT_TEMP,
+    DB_FOLDER_HISTORY,
+    DB_FOLDER_LEAGUE_TEXT_NEWS,
+    DB_FOLDER_TEAM_TEXT_NEWS,
+    DB_FOLDER_PLAYER_TEXT_NEWS,
+    DB_FOLDER_MESSAGES,
+    DB_FOLDER_REPORT_IMAGES,
+    DB_FOLDER_TEAM_LOGOS,
+    DB_FOLDER_BACKGROUNDS,
+    DB_FOLDER_LEAGUE_LOGOS,
+    DB_FOLDER_PERSON_PICTURES,
+    DB_FOLDER_HOF_PICTURES,
+    DB_FOLDER_BB_CARDS,
+    DB_FOLDER_PROFILE_PICTURES,
+    DB_FOLDER_MAP_FILES,
+    DB_FOLDER_REPORT_SCRIPTS,
+    DB_FOLDER_PHOTOS,
+    DB_FOLDER_COUNT
+};
+
+// Options of the new-game and historical-import screens; only their start values are fixed here.
+struct NEW_GAME_SETTINGS {
+    FOLDER folder;
+    int32_t start_year = 0; // the computer's current year
+    int32_t hitter_adjust_at_bats = 300;
+    int32_t hitter_weaken_at_bats = 50;
+    int32_t pitcher_adjust_innings = 40;
+    int32_t pitcher_weaken_innings = 10;
+    uint8_t switches[8] = {};
+    QELM_STRING text;
+};
+
+// The record-file modes of the app.cfg key dat_file_mode.
+enum DAT_FILE_MODE : int32_t {
+    ODFM_OVERWRITE = 1, // the record files are overwritten in place
+    ODFM_AUTO_SAVE = 2, // a transaction through the "auto-save" folder and the flag file
+};
+
+// Load result codes that opening a game leaves in load_result_code.
+enum LOAD_RESULT : int32_t {
+    LOAD_RESULT_NONE = 0,
+    LOAD_RESULT_STARTED = 1,
+    LOAD_RESULT_OPENED = 2,
+    LOAD_RESULT_FILES_FAILED = 3,
+    LOAD_RESULT_OLD_VERSION = 4,
+    LOAD_RESULT_NO_FOLDER_NAME = 5,
+    LOAD_RESULT_NO_FOLDER_TREE = 6,
+    LOAD_RESULT_RESTORE_CANCELLED = 7,
+    LOAD_RESULT_BACKUP_CANCELLED = 8,
+    LOAD_RESULT_RESTORE_FAILED = 9,
+    LOAD_RESULT_WORLD_MISSING = 10,
+    LOAD_RESULT_RECOVERY_CANCELLED = 11,
+    LOAD_RESULT_RESTORE_BY_HAND = 12,
+    LOAD_RESULT_INCIDENT_CANCELLED = 13,
+    LOAD_RESULT_NO_AUTO_SAVE = 14,
+};
+
+constexpr const char* DB_SAVE_FLAG_FILE = "db_save_flag.txt";
+constexpr const char* AUTO_SAVE_FOLDER = "auto-save";
+constexpr int32_t STYLES_CSS_VERSION = 3;
+constexpr int32_t LOGO_SIZE_COUNT = 5;
+
+class DATABASE : public DATA_DEVICE_CLIENT {
+public:
+    // ---- Lists that live as long as the game ----
+    PTRARRAY shortlist;    // players on the user's shortlist, not owned
+    PTRARRAY almanac_list; // entries of the league almanac
+    int32_t logo_sizes[LOGO_SIZE_COUNT] = {110, 50, 40, 25, 16};
+
+    WORLD* world = nullptr;                         // owned
+    HUMAN_MANAGER* current_human_manager = nullptr; // one of the human managers, not owned
+
+    // ---- Folders ----
+    FOLDER* game_folder = nullptr; // $SAVEDGAMES/<folder name>
+    FOLDER statistics_folder;      // $MYCUSTDATA/stats when it exists, else $MYAPPDATA/stats
+    FOLDER* folders[DB_FOLDER_COUNT] = {};
+    // Custom sources that replace the installation's data files and pictures; may be null.
+    FOLDER* custom_database_folder = nullptr;
+    FOLDER* custom_jerseys_folder = nullptr;
+    FOLDER* custom_ballcaps_folder = nullptr;
+    FOLDER* custom_logos_folder = nullptr;
+    FOLDER* custom_photos_folder = nullptr;
+
+    NEW_GAME_SETTINGS new_game_settings;
+    uint8_t bb_cards_enabled = 1;
+    uint8_t away_uniforms_enabled = 1;
+    uint8_t load_real_pictures = 1;
+    uint8_t load_photofit_files = 1;
+    STORYLINE_ENGINE* storyline_engine = nullptr; // owned by the storyline code once it exists
+    config_file* settings_file = nullptr;         // "db.cfg", cached
+    int16_t header_format = 0;                    // format code of the last collection header read
+    int32_t lowest_team_id = -1;
+    int32_t highest_team_id = -1;
+    int32_t lowest_league_id = -1;
+    int32_t highest_league_id = -1;
+    QELM_STRING game_name;   // without ".lg"
+    QELM_STRING folder_name; // game name and ending
+    uint8_t refresh_report_files = 0;
+    uint8_t loaded = 0;
+    uint8_t storylines_enabled = 1;
+    uint8_t ignore_storyline_conditions = 0;
+    QELM_STRING spare_text;
+
+    explicit DATABASE(const char* folder_name);
+    // Saves a loaded game first (with closing), then releases everything.
+    ~DATABASE() override;
+    DATABASE(const DATABASE&) = delete;
+    DATABASE& operator=(const DATABASE&) = delete;
+
+    // A game is never one record: it is stored collection by collection.
+    bool get_from_data_device(DATA_DEVICE&) override { return false; }
+    bool put_to_data_device(DATA_DEVICE&) override { return false; }
+
+    // Sets the game name and the folder name from a folder name: "default.lg" gives the game
+    // "default" (the ending in any letter case); a name of three characters or fewer is both.
+    void set_folder_name(const char* name);
+
+    // Closes every collection and deletes the world; the database can be loaded again.
+    void clear_database();
+    void set_storylines_enabled(uint8_t enabled);
+    // Gives a new game its base data: a world dated 1 January 2015 with a new password key, the
+    // default geography, and the reference data; the result is the names database's.
+    bool construct_database();
+
+    // ---- Folder tree and settings ----
+    bool create_folder_tree();
+    FOLDER* get_folder(DATABASE_FOLDER which) const { return folders[which]; }
+    // Reads the per-game switches from "db.cfg", writing each missing key with the current value.
+    void read_game_settings();
+    // Copies the chosen style's sheet and background picture into the report folders.
+    bool set_report_style(const char* style);
+
+    // ---- Saving ----
+    bool save_database(uint8_t close_after);
+    bool save_critical_database_files();
+    bool save_world();
+    bool save_games_in_progress();
+    bool save_saved_game_file();
+    // The collected non-critical failures of the last save, one line each.
+    QELM_STRING save_warnings;
+
+    // ---- Opening ----
+    bool open_game(uint8_t check_world);
+    bool load_database_files();
+    void load_database();
+    bool load_world();
+    bool load_games_in_progress();
+    bool restore_from_auto_save_folder();
+    bool save_db_incident_files();
+
+    // The main league's name, then (with a world) ", " and the game date as mm/dd/yyyy.
+    void make_saved_game_description(QELM_STRING& out);
+
+    // Writes the header of a collection file in the game folder with the world's date.
+    bool write_record_file_header(DATA_DEVICE& device, const char* file_name, int32_t data_version,
+                                  int32_t record_count);
+    // Opens a record file of the game folder for writing (order byte, no gzip); null on failure.
+    DATA_FILE* open_record_file_for_writing(const char* file_name);
+    // Finishes a written record file: in the transaction mode it is flushed to the disk first.
+    // False when any write, the flush or the close failed, so that the save rolls back.
+    bool finish_record_file(DATA_FILE** file);
+
+private:
+    bool reopen_after_conversion = false; // guards the single re-open after a conversion
+    bool restore_auto_save_files(bool remove_newer_files);
+    bool roll_back_transaction();
+    void delete_folders();
+};
+
+// ---- Program-wide state of the loaded game ----
+extern DATABASE* current_database;
+// A new game's database while it is being built.
+extern DATABASE* new_game_database;
+extern int32_t load_result_code;
+extern int32_t current_league_id;
+extern int32_t current_team_id;
+// dat_file_mode of app.cfg (ODFM_AUTO_SAVE unless set to 1); a save that cannot make its
+// "auto-save" folder falls back to ODFM_OVERWRITE until the program ends.
+extern int32_t gs_dat_file_mode;
+// Takes the app.cfg value of dat_file_mode at start-up: 1 and 2 are taken, anything else keeps
+// the mode as it is.
+void set_dat_file_mode(int32_t value);
+// The current game's folder name as the application records it after a load.
+extern QELM_STRING current_game_folder_name;
+
+// Points `folder` at $SAVEDGAMES and then at the current database's folder (not created).
+bool goto_current_league_folder(FOLDER& folder);
