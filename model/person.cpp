@@ -15,8 +15,6 @@
 #include "standin_people_database.h"
 #include "standin_people_world.h"
 
-int32_t person_data_version = CURRENT_PERSON_VERSION;
-
 namespace {
 
 // Each text operation keeps its last five results alive for its callers.

@@ -13,7 +13,8 @@ class FOLDER;
 class PERSON_NAME;
 
 constexpr int32_t CURRENT_PERSON_VERSION = 8;
-// The person record version the reader works to; set from the world file's table of versions.
+// The person record version the reader works to; set from the world file's table of versions. Defined with
+// the other versions in data_versions.cpp.
 extern int32_t person_data_version;
 
 enum PERSON_TYPE : uint8_t { PERSON_TYPE_PLAYER = 0, PERSON_TYPE_COACH = 1, PERSON_TYPE_MANAGER = 2 };

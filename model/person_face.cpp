@@ -3,8 +3,6 @@
 #include "random.h"
 #include "standin_people_world.h"
 
-int32_t face_data_version = CURRENT_FACE_VERSION;
-
 namespace {
 
 bool read_short_as_int(DATA_DEVICE& device, int32_t& value) {

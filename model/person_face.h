@@ -9,7 +9,8 @@
 #include "qelm_string.h"
 
 constexpr int32_t CURRENT_FACE_VERSION = 14;
-// The face record version the reader works to; set from the world file's table of versions.
+// The face record version the reader works to; set from the world file's table of versions. Defined with the
+// other versions in data_versions.cpp.
 extern int32_t face_data_version;
 
 class PERSON_FACE : public DATA_DEVICE_CLIENT {

@@ -7,8 +7,6 @@
 #include "standin_people_database.h"
 #include "standin_people_world.h"
 
-int32_t contract_data_version = CURRENT_CONTRACT_VERSION;
-
 int32_t PLAYER_CONTRACT::get_total_value() const {
     int64_t total = signing_bonus;
     for (int32_t i = 0; i < years && i < 10; ++i)

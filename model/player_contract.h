@@ -7,7 +7,8 @@
 #include "data_device.h"
 
 constexpr int32_t CURRENT_CONTRACT_VERSION = 5;
-// The contract record version the reader works to; set from the world file's table of versions.
+// The contract record version the reader works to; set from the world file's table of versions. Defined with
+// the other versions in data_versions.cpp.
 extern int32_t contract_data_version;
 
 enum CONTRACT_OPTION_KIND : uint8_t {

@@ -8,8 +8,6 @@
 #include "standin_scouting.h"
 #include "standin_season_sort.h"
 
-int32_t player_data_version = CURRENT_PLAYER_VERSION;
-
 namespace {
 
 // The pitch list order of the stored record: the 12-pitch order without the cutter.

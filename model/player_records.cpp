@@ -1,7 +1,5 @@
 #include "player_records.h"
 
-int32_t award_data_version = CURRENT_AWARD_VERSION;
-
 bool REAL_FIELDING_RATINGS::get_from_data_device(DATA_DEVICE& device) {
     if (!device.read_ushort(year) || !device.read_byte(position) || !device.read_ushort(code)) return false;
     for (double& rating : ratings)

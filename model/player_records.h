@@ -9,7 +9,8 @@
 #include "qelm_string.h"
 
 constexpr int32_t CURRENT_AWARD_VERSION = 3;
-// The award record version the reader works to; set from the world file's table of versions.
+// The award record version the reader works to; set from the world file's table of versions. Defined with the
+// other versions in data_versions.cpp.
 extern int32_t award_data_version;
 
 class REAL_FIELDING_RATINGS : public DATA_DEVICE_CLIENT {
