@@ -8,6 +8,7 @@
 
 #include "../data_file.h"
 #include "../folder.h"
+#include "../trace_log.h"
 #include "image_cache.h"
 #include "page_design.h"
 #include "skin_text.h"
@@ -156,6 +157,9 @@ WM_PTM_APP_INFO* registered_app_info() {
     return the_registered_app_info;
 }
 void register_app_info(WM_PTM_APP_INFO* app_info) {
+    if (app_info && the_registered_app_info && the_registered_app_info != app_info)
+        fatal_exit_printf("%s, line %d: %s", "code\\winman\\wm_page_tool_manager", 95,
+                          "Two page tool managers declared");
     the_registered_app_info = app_info;
 }
 

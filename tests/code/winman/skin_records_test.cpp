@@ -151,6 +151,7 @@ TEST_F(SkinFileTest, a_newer_or_cut_short_file_is_refused) {
 TEST_F(SkinFileTest, an_old_page_record_with_a_file_name_adds_a_background_image) {
     WM_PTM_APP_INFO app;
     WM_PTM_APP_INFO* previous = registered_app_info();
+    register_app_info(nullptr);
     register_app_info(&app);
     MEMORY_DEVICE device;
     device.write_int(26);
@@ -164,6 +165,7 @@ TEST_F(SkinFileTest, an_old_page_record_with_a_file_name_adds_a_background_image
     WM_PTM_PAGE_INFO page;
     bool ok = page.get_from_data_device(device);
     skin_data_version = SKIN_FILE_VERSION;
+    register_app_info(nullptr);
     register_app_info(previous);
     ASSERT_TRUE(ok);
     ASSERT_EQ(app.image_count, 1);
@@ -217,6 +219,7 @@ TEST(PageDesign, an_oldest_kind_16_object_maps_its_flag_word) {
 TEST(PageDesign, a_style_reference_outside_the_table_reads_as_none_and_writes_minus_one) {
     WM_PTM_APP_INFO app;
     WM_PTM_APP_INFO* previous = registered_app_info();
+    register_app_info(nullptr);
     register_app_info(&app);
     app.add_style_set();
     WM_PTM_OBJECT_INFO object;
@@ -232,9 +235,24 @@ TEST(PageDesign, a_style_reference_outside_the_table_reads_as_none_and_writes_mi
     EXPECT_EQ(back.child_count, 1);
     MEMORY_DEVICE again;
     ASSERT_TRUE(back.put_to_data_device(again));
+    register_app_info(nullptr);
     register_app_info(previous);
     // Same bytes except the reference, now -1.
     ASSERT_EQ(again.get_size(), device.get_size());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SkinRecordsDeathTest, a_second_page_tool_manager_ends_the_program) {
+    WM_PTM_APP_INFO* previous = registered_app_info();
+    WM_PTM_APP_INFO first, second;
+    register_app_info(nullptr);
+    register_app_info(&first);
+    EXPECT_DEATH(register_app_info(&second), "Two page tool managers declared");
+    register_app_info(nullptr);
+    register_app_info(previous);
 }
 
 } // namespace
