@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../folder.h"
+#include "skin_text.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ char* copy_text(const char* text) {
 
 void set_folder_text(char (&out)[2048], const char* text) {
     memset(out, 0, sizeof out);
-    if (text) strncpy(out, text, sizeof out - 1);
+    if (text) skin_text::copy_bounded(out, sizeof out, text);
 }
 
 bool load_into(IMAGE& image, const char* folder_text, const char* name) {

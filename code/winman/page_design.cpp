@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+#include "../folder.h"
 
 #include "skin_records.h"
 #include "skin_text.h"
+#include "style_set.h"
 
 namespace {
 
@@ -137,8 +141,7 @@ bool WM_PTM_OBJECT_INFO::put_to_data_device(DATA_DEVICE& device) {
 bool WM_PTM_OBJECT_INFO::get_from_data_device(DATA_DEVICE& device) {
     reset();
     const int32_t version = skin_data_version;
-    // The layout of the oldest files is not read: no file this program meets carries it.
-    if (version < 8) return false;
+    if (version < 8) return read_oldest_layout(device, version);
     if (version >= 22 && !device.read_byte(object_byte)) return false;
     if (version >= 27) {
         int64_t flags = 0;
@@ -221,6 +224,107 @@ bool WM_PTM_OBJECT_INFO::get_from_data_device(DATA_DEVICE& device) {
         value_g = int16_t(g);
         value_h = int16_t(h);
     }
+    return read_array(device, children, child_count);
+}
+
+// Files before version 8 stored a screen object's look inline, with a flag word of their own.
+bool WM_PTM_OBJECT_INFO::read_oldest_layout(DATA_DEVICE& device, int32_t version) {
+    int32_t old_kind = 0;
+    if (!device.read_int(old_kind)) return false;
+    kind_flags = old_kind == 2 ? 2 : old_kind == 4 ? 8 : 16;
+    ensure_style_set();
+    WM_STYLE_SET& style = *own_style;
+    uint16_t box[4] = {};
+    if (!device.read_int(style.shading_type) || !device.read_int(value_a) || !device.read_int(value_b) ||
+        !device.read_int(value_c) || !device.read_byte(style.visible))
+        return false;
+    for (uint16_t& value : box)
+        if (!device.read_ushort(value)) return false;
+    x = int16_t(box[0]);
+    y = int16_t(box[1]);
+    width = int16_t(box[2]);
+    height = int16_t(box[3]);
+    if (version >= 2 && (!read_counted(device, &first_text) || !read_counted(device, &second_text)))
+        return false;
+    auto read_font = [&]() {
+        uint16_t fx = 0, fy = 0;
+        if (!device.read_byte(style.font_id) || !device.read_ushort(fx) || !device.read_ushort(fy))
+            return false;
+        style.font_x_sz = int16_t(fx);
+        style.font_y_sz = int16_t(fy);
+        return true;
+    };
+    if (kind_flags == 2) {
+        if (!read_counted(device, &caption)) return false;
+        if (version >= 7 && !read_counted(device, &hint_text)) return false;
+        uint32_t* colours[6] = {&style.bg_colour,     &style.fg_colour,        &style.fading_colour,
+                                &style.active_colour, &style.highlight_colour, &style.highlight_text_colour};
+        for (uint32_t* colour : colours)
+            if (!device.read_uint(*colour)) return false;
+        int32_t discarded = 0;
+        uint32_t word = 0;
+        if (!device.read_int(discarded)) return false;
+        if (version < 5) {
+            int16_t short_word = 0;
+            if (!device.read_short(short_word)) return false;
+            word = uint16_t(short_word);
+        } else if (!device.read_uint(word)) {
+            return false;
+        }
+        uint8_t skipped = 0, byte_b = 0;
+        if (!device.read_short(style.shading_flags) || !device.read_byte(skipped) ||
+            !device.read_byte(byte_b))
+            return false;
+        if (version >= 3) {
+            char* file = nullptr;
+            if (!read_counted(device, &file)) return false;
+            if (file && strlen(file) > 255) file[255] = 0;
+            style.set_image_filename(file);
+            free(file);
+            FOLDER buttons;
+            buttons.set("$DATA");
+            buttons.enter("buttons");
+            skin_text::set_path(style.image_path, buttons.path);
+        }
+        if (version >= 4 && !device.read_byte(option_1)) return false;
+        if (version >= 6 && !read_font()) return false;
+        word = ((word >> 13) << 15) | (word & 0x1FFFu);
+        static const struct {
+            uint32_t bit, drawing, extended;
+        } table[] = {{0x1, 0x40, 0},         {0x2, 0x80, 0},         {0x10, 0, 0x04},
+                     {0x20, 0, 0x08},        {0x40, 0, 0x10},        {0x80, 0, 0x20},
+                     {0x100, 0x20, 0},       {0x400, 0x08, 0},       {0x800, 0x10, 0},
+                     {0x1000, 0x01, 0},      {0x2000, 0x100, 0},     {0x4000, 0x200, 0},
+                     {0x8000, 0x400, 0},     {0x10000, 0x800, 0},    {0x20000, 0x2000, 0},
+                     {0x40000, 0x4000, 0},   {0x80000, 0x8000, 0},   {0x100000, 0x10000, 0},
+                     {0x200000, 0x20000, 0}, {0x400000, 0x40000, 0}, {0x800000, 0x80000, 0}};
+        style.flags = 0;
+        style.extended_flags = 0;
+        for (const auto& entry : table) {
+            if (!(word & entry.bit)) continue;
+            style.flags |= entry.drawing;
+            style.extended_flags |= entry.extended;
+        }
+        if (word & 0x200) style.flags |= style.shading_flags < 0 ? 0x3u : 0x5u;
+        if (byte_b) style.extended_flags |= 0x02;
+    } else if (kind_flags == 16) {
+        int16_t word = 0;
+        if (!read_counted(device, &caption) || !device.read_uint(style.bg_colour) ||
+            !device.read_uint(style.fg_colour) || !device.read_uint(style.fading_colour) ||
+            !device.read_short(word) || !device.read_short(style.shading_flags))
+            return false;
+        if (version >= 6 && !read_font()) return false;
+        static const struct {
+            uint32_t bit, drawing;
+        } table[] = {{0x1, 0x3},       {0x2, 0x5},       {0x4, 0x40},       {0x8, 0x80},      {0x40, 0x20},
+                     {0x80, 0x08},     {0x100, 0x10},    {0x200, 0x400},    {0x400, 0x800},   {0x800, 0x2000},
+                     {0x1000, 0x4000}, {0x2000, 0x8000}, {0x4000, 0x10000}, {0x8000, 0x20000}};
+        style.flags = 0;
+        style.extended_flags = 0;
+        for (const auto& entry : table)
+            if (uint16_t(word) & entry.bit) style.flags |= entry.drawing;
+    }
+    caption_string = skin_text::copy(caption);
     return read_array(device, children, child_count);
 }
 

@@ -44,6 +44,9 @@ public:
     WM_PTM_OBJECT_INFO* children = nullptr;
     int32_t child_count = 0;
     int16_t working[4] = {-1, -1, -1, -1};
+
+private:
+    bool read_oldest_layout(DATA_DEVICE& device, int32_t version);
 };
 
 class WM_PTM_PAGE_INFO : public DATA_DEVICE_CLIENT {

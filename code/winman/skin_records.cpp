@@ -8,6 +8,7 @@
 
 #include "../data_file.h"
 #include "../folder.h"
+#include "../trace_log.h"
 #include "image_cache.h"
 #include "page_design.h"
 #include "skin_text.h"
@@ -156,6 +157,9 @@ WM_PTM_APP_INFO* registered_app_info() {
     return the_registered_app_info;
 }
 void register_app_info(WM_PTM_APP_INFO* app_info) {
+    if (app_info && the_registered_app_info && the_registered_app_info != app_info)
+        fatal_exit_printf("%s, line %d: %s", "code\\winman\\wm_page_tool_manager", 95,
+                          "Two page tool managers declared");
     the_registered_app_info = app_info;
 }
 
@@ -377,7 +381,7 @@ bool WM_PTM_APP_INFO::add_style_set() {
         auto* record = append(table, count);                                                                 \
         if (!record) return false;                                                                           \
         if (!record->name) {                                                                                 \
-            char label[20];                                                                                  \
+            char label[32]; /* the names fit the 20 bytes they always had */                                 \
             snprintf(label, sizeof label, label_format, count);                                              \
             record->set_name(label);                                                                         \
         }                                                                                                    \
@@ -482,7 +486,7 @@ bool WM_PTM_APP_INFO::get_from_data_device(DATA_DEVICE& device) {
     if (version >= 29) {
         char* text = nullptr;
         if (!read_counted(device, &text)) return false;
-        if (text) strncpy(window_name, text, sizeof window_name - 1);
+        if (text) skin_text::copy_bounded(window_name, sizeof window_name, text);
         free(text);
         if (!device.read_short(window_values[0]) || !device.read_short(window_values[1]) ||
             !device.read_short(window_values[2]) || !device.read_byte(window_bytes[0]) ||

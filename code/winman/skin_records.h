@@ -175,6 +175,7 @@ int32_t compare_record_names(const char* a, const char* b);
 
 // The registered app info (null before start-up registers one).
 WM_PTM_APP_INFO* registered_app_info();
+// Registering a second one while another is registered ends the program; null clears it.
 void register_app_info(WM_PTM_APP_INFO* app_info);
 
 class WM_PAGE_TOOL_MANAGER {

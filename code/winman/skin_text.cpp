@@ -41,9 +41,15 @@ bool read_counted(DATA_DEVICE& device, char** text) {
     return true;
 }
 
+void copy_bounded(char* out, size_t size, const char* text) {
+    if (size == 0) return;
+    size_t length = text ? strnlen(text, size - 1) : 0;
+    if (length) memcpy(out, text, length);
+    memset(out + length, 0, size - length);
+}
+
 void set_path(char (&field)[2048], const char* text) {
-    memset(field, 0, sizeof field);
-    if (text) strncpy(field, text, sizeof field - 1);
+    copy_bounded(field, sizeof field, text);
 }
 
 } // namespace skin_text

@@ -1,5 +1,6 @@
 #pragma once
 // Small text helpers shared by the skin records: heap copies and counted strings.
+#include <cstddef>
 #include <cstdint>
 
 #include "../data_device.h"
@@ -12,6 +13,8 @@ void replace(char** field, const char* text);
 bool write_counted(DATA_DEVICE& device, const char* text);
 // Frees *text and reads a counted string (count 0 leaves it null).
 bool read_counted(DATA_DEVICE& device, char** text);
+// Copies at most size - 1 bytes of text (null: empty) and ends it with a zero.
+void copy_bounded(char* out, size_t size, const char* text);
 // A 2048-byte path text field.
 void set_path(char (&field)[2048], const char* text);
 } // namespace skin_text

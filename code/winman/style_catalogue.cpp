@@ -4,6 +4,7 @@
 
 #include "../trace_log.h"
 #include "skin_records.h"
+#include "skin_text.h"
 
 // Images before style sets, as the catalogue is built in that order.
 namespace zant_image {
@@ -81,7 +82,7 @@ void load_zant_style_sets() {
         entry.style->copy_from(manager.get_style_set(entry.name, nullptr, nullptr));
     for (const ZANT_CONSTANT_ENTRY& entry : constant_table) {
         char name[260] = {};
-        strncpy(name, entry.name, sizeof name - 1);
+        skin_text::copy_bounded(name, sizeof name, entry.name);
         WM_PTM_CONSTANT_INFO* constant = manager.app_info->find_constant(name, nullptr);
         *entry.value = constant ? int16_t(uint16_t(uint32_t(constant->int_value()) & 0xFFFFu)) : int16_t(0);
     }

@@ -10,6 +10,7 @@
 #include "image_cache.h"
 #include "image_cache_frame.h"
 #include "skin_font.h"
+#include "skin_text.h"
 
 const char* const style_state_suffixes[SS_IMAGE_COUNT] = {"",
                                                           "_up",
@@ -347,9 +348,9 @@ bool WM_STYLE_SET::read_text(config_file& config, const FOLDER& folder, WM_PTM_A
         if (resolved.set(value, &folder))
             resolved.get_macro_path(image_path, sizeof image_path);
         else
-            strncpy(image_path, value, sizeof image_path - 1);
+            skin_text::copy_bounded(image_path, sizeof image_path, value);
     } else {
-        strncpy(image_path, value, sizeof image_path - 1);
+        skin_text::copy_bounded(image_path, sizeof image_path, value);
     }
     load_state_images();
     if (!read_number(config, "shading_type", shading_type)) return false;
@@ -414,7 +415,7 @@ bool WM_STYLE_SET::write_text(config_file& config, const FOLDER& folder, WM_PTM_
     if (image_path[0] && images.set(image_path))
         folder.relative_path_to(images, relative, sizeof relative);
     else
-        strncpy(relative, image_path, sizeof relative - 1);
+        skin_text::copy_bounded(relative, sizeof relative, image_path);
     if (!write("image_path", relative) || !write_number("shading_type", shading_type)) return false;
     for (int32_t i = 0; i < 15; ++i) {
         snprintf(value, sizeof value, "#%08X", *colour_at(i));
@@ -477,7 +478,7 @@ bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE& device) {
         FOLDER folder;
         if (!folder.get_from_data_device(device)) return false;
         memset(image_path, 0, sizeof image_path);
-        strncpy(image_path, folder.path, sizeof image_path - 1);
+        skin_text::copy_bounded(image_path, sizeof image_path, folder.path);
     }
     if (!device.read_int(shading_type)) return false;
     // The version that first stored each colour (0: always there).

@@ -478,7 +478,9 @@ def draw_pictures():
             if p[3] > 0:
                 logo.blend(20 + x, 40 + y, tuple(int(p[i] / p[3] * 255) for i in range(3)), p[3])
     for side in (-1, 1):
-        pts = [(80 + side * (26 - 16 * math.cos(t / 12 * math.pi)), 44 + t * 9.3) for t in range(13)]
+        # The seam: a curve across the ball, kept inside its outline.
+        pts = [(80 + side * (30 - 18 * math.cos(t / 24 * 2 * math.pi)), 100 + (t - 12) * 4.4) for t in range(25)]
+        pts = [(x, y) for x, y in pts if (x - 80) ** 2 + (y - 100) ** 2 <= 55 ** 2]
         draw_polyline(logo, pts, 2.4, (0xC8, 0x2A, 0x2A))
     draw_polyline(logo, [(160, 150), (490, 150)], 4, AMBER)
     write(logo, "backgrounds", "logo.png")
@@ -493,7 +495,8 @@ def draw_pictures():
         path = os.path.join(SKIN, "images", "backgrounds", "loading.png")
         subprocess.run([convert, path, os.path.join(SKIN, "images", "backgrounds", "logo.png"), "-geometry",
                         "+384+250", "-composite", "-font", os.path.join(FONT_FOLDER, "DejaVuSans.ttf"),
-                        "-fill", "#9DAEC6", "-pointsize", "18", "-annotate", "+560+520", "Loading...", path],
+                        "-fill", "#9DAEC6", "-pointsize", "18", "-gravity", "North", "-annotate", "+0+500", "Loading...",
+                        path],
                        check=True)
 
 

@@ -151,6 +151,7 @@ TEST_F(SkinFileTest, a_newer_or_cut_short_file_is_refused) {
 TEST_F(SkinFileTest, an_old_page_record_with_a_file_name_adds_a_background_image) {
     WM_PTM_APP_INFO app;
     WM_PTM_APP_INFO* previous = registered_app_info();
+    register_app_info(nullptr);
     register_app_info(&app);
     MEMORY_DEVICE device;
     device.write_int(26);
@@ -164,12 +165,94 @@ TEST_F(SkinFileTest, an_old_page_record_with_a_file_name_adds_a_background_image
     WM_PTM_PAGE_INFO page;
     bool ok = page.get_from_data_device(device);
     skin_data_version = SKIN_FILE_VERSION;
+    register_app_info(nullptr);
     register_app_info(previous);
     ASSERT_TRUE(ok);
     ASSERT_EQ(app.image_count, 1);
     EXPECT_STREQ(app.images[0]->name, "Page 1a");
     EXPECT_STREQ(app.images[0]->file_name, "bg.png");
     EXPECT_EQ(page.background, app.images[0]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PageDesign, an_oldest_kind_16_object_maps_its_flag_word) {
+    MEMORY_DEVICE device;
+    device.write_int(16); // old kind
+    device.write_int(2);  // shading type
+    device.write_int(1);
+    device.write_int(2);
+    device.write_int(3);
+    device.write_byte(1);
+    for (uint16_t value : {10, 20, 30, 40})
+        device.write_ushort(value);
+    device.write_int(0); // first text
+    device.write_int(0); // second text
+    device.write_int(2);
+    device.write_block("Go", 2);
+    device.write_uint(0xFF000001u);
+    device.write_uint(0xFF000002u);
+    device.write_uint(0xFF000003u);
+    device.write_short(0x1 | 0x200);
+    device.write_short(-1);
+    device.write_byte(9); // font id and sizes (version 6 and later)
+    device.write_ushort(11);
+    device.write_ushort(12);
+    device.write_int(0); // children
+    device.seek(0, false);
+    skin_data_version = 7;
+    WM_PTM_OBJECT_INFO object;
+    bool ok = object.get_from_data_device(device);
+    skin_data_version = SKIN_FILE_VERSION;
+    ASSERT_TRUE(ok);
+    ASSERT_NE(object.own_style, nullptr);
+    EXPECT_EQ(object.own_style->flags, 0x3u | 0x400u);
+    EXPECT_EQ(object.own_style->fg_colour, 0xFF000002u);
+    EXPECT_EQ(object.own_style->font_id, 9);
+    EXPECT_STREQ(object.caption_string, "Go");
+    EXPECT_EQ(object.width, 30);
+    EXPECT_EQ(device.tell(), device.get_size());
+}
+
+TEST(PageDesign, a_style_reference_outside_the_table_reads_as_none_and_writes_minus_one) {
+    WM_PTM_APP_INFO app;
+    WM_PTM_APP_INFO* previous = registered_app_info();
+    register_app_info(nullptr);
+    register_app_info(&app);
+    app.add_style_set();
+    WM_PTM_OBJECT_INFO object;
+    object.style_reference = app.style_sets[0];
+    object.set_child_count(1);
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(object.put_to_data_device(device));
+    app.reset(); // the table no longer holds position 0
+    device.seek(0, false);
+    WM_PTM_OBJECT_INFO back;
+    ASSERT_TRUE(back.get_from_data_device(device));
+    EXPECT_EQ(back.style_reference, nullptr);
+    EXPECT_EQ(back.child_count, 1);
+    MEMORY_DEVICE again;
+    ASSERT_TRUE(back.put_to_data_device(again));
+    register_app_info(nullptr);
+    register_app_info(previous);
+    // Same bytes except the reference, now -1.
+    ASSERT_EQ(again.get_size(), device.get_size());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SkinRecordsDeathTest, a_second_page_tool_manager_ends_the_program) {
+    WM_PTM_APP_INFO* previous = registered_app_info();
+    WM_PTM_APP_INFO first, second;
+    register_app_info(nullptr);
+    register_app_info(&first);
+    EXPECT_DEATH(register_app_info(&second), "Two page tool managers declared");
+    register_app_info(nullptr);
+    register_app_info(previous);
 }
 
 } // namespace

@@ -13,6 +13,8 @@ namespace {
 struct StyleSetTest : ::testing::Test {
     std::string folder = zb_test::make_temp_folder("ss");
     WM_PTM_APP_INFO app;
+    // A skin read from its file earlier in this process leaves the loads cache-only.
+    void SetUp() override { style_set_image_load_flags = 1; }
 
     // Reads `text` as a ".ss" file of the test folder.
     bool read(WM_STYLE_SET& style, const std::string& text) {
