@@ -8,8 +8,8 @@
 #include "folder.h"
 #include "person_name.h"
 #include "random.h"
-#include "standin_progress.h"
 #include "record_file.h"
+#include "standin_progress.h"
 #include "text_file.h"
 #include "trace_log.h"
 

@@ -7,7 +7,6 @@
 #include "key_codes.h"
 #include "platform_window.h"
 #include "wm_dialog.h"
-#include "wm_frame_image.h"
 #include "wm_grid.h"
 #include "wm_page_manager.h"
 
