@@ -46,6 +46,10 @@ WM_CHECK_BOX::WM_CHECK_BOX(int32_t px, int32_t py, const WM_STYLE_SET* style, co
     label->look.pressed_colour = NO_COLOUR;
     label->look.shading_type = 0;
     label->focusable = false;
+    // The button measured itself with the button look; the label look is narrower.
+    label->width =
+        int16_t(screen_image.measure_text(look.font_id, 0, look.font_size, label->caption.c_str()) +
+                look.pad_left + look.pad_right);
     if (style && (style->flags & SSF_WRAP_TEXT)) label->format_flags |= SCRIPT_WRAP;
     if (style) {
         // Colours the style sets replace the label's.
