@@ -6,9 +6,13 @@
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
+#include "wm_animation.h"
+#include "wm_check_box.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
 #include "wm_page_manager.h"
+#include "wm_progress_bar.h"
+#include "wm_text_edit.h"
 
 namespace {
 
@@ -472,6 +476,23 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              grid->add_button_cell(2, 3, "b", nullptr, nullptr, 0, nullptr);
              EXPECT_FALSE(grid->set_cell(0, WM_GRID_ROW_LIMIT, new WM_SCRIPT(0, 0, 1, 1, nullptr, "x")));
              return grid;
+         },
+         false},
+        {"WM_TEXT_EDIT", [] { return new WM_TEXT_EDIT(5, 5, 120, 20, "text", nullptr, nullptr, 0, nullptr); },
+         false},
+        {"WM_CHECK_BOX", [] { return new WM_CHECK_BOX(5, 5, nullptr, "Check", nullptr, 0, nullptr); }, false},
+        {"WM_ANIMATION",
+         [] {
+             static IMAGE strip(60, 10);
+             strip.clear(0xFFFFFFFF, true);
+             return new WM_ANIMATION(5, 5, &strip);
+         },
+         false},
+        {"WM_PROGRESS_BAR",
+         [] {
+             auto* bar = new WM_PROGRESS_BAR(5, 5, 150, 20, 0, 10, 0xFF404040, 0xFFFFFFFF, 0xFF3070C0);
+             bar->set_position(4);
+             return bar;
          },
          false},
         {"WM_DIALOG", [] { return new WM_DIALOG(-1, -1, 200, 120, "Dialog"); }, true},
