@@ -1,0 +1,241 @@
+#pragma once
+// One club at one level of play: identity, links to league, parent and affiliates, the
+// manager's on-field settings, the season's statistics and standings, finances, history, and
+// its players and staff as id lists and slots (never pointers). Stored as the record stream of
+// the game's team file and, in part, as the section of the team exchange file.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "calendar_date.h"
+#include "data_device.h"
+#include "qelm_string.h"
+#include "record_book.h"
+#include "standin_scouting.h"
+#include "team_finances.h"
+#include "team_history.h"
+#include "team_records.h"
+
+struct DEPTH_CHART_SUB {
+    int32_t player_id = 0;
+    int16_t value_a = 0;
+    int16_t value_b = 0;
+};
+
+struct DEPTH_CHART_ENTRY {
+    int32_t starter = 0;
+    DEPTH_CHART_SUB subs[4];
+};
+
+// Team focus.
+enum TEAM_MODE : uint8_t { TEAM_MODE_NEUTRAL = 0, TEAM_MODE_WIN_NOW, TEAM_MODE_REBUILD, TEAM_MODE_DYNASTY };
+
+// The places of `picture_sources`.
+enum TEAM_PICTURE_SOURCE : int32_t {
+    PICTURE_SOURCE_LOGO = 0,
+    PICTURE_SOURCE_SMALL_LOGO,
+    PICTURE_SOURCE_HOME_JERSEY,
+    PICTURE_SOURCE_HOME_CAP,
+    PICTURE_SOURCE_AWAY_JERSEY,
+    PICTURE_SOURCE_AWAY_CAP,
+    PICTURE_SOURCE_JERSEY_LOGO,
+    PICTURE_SOURCE_CAP_LOGO,
+    PICTURE_SOURCE_COUNT
+};
+
+constexpr int32_t TEAM_ID_SLOTS = 200;
+// The record stream stores only this many disabled-list slots; the team file stores all 200.
+constexpr int32_t TEAM_STORED_DISABLED_SLOTS = 166;
+constexpr int32_t TEAM_MAX_AFFILIATES = 20;
+
+class TEAM : public DATA_DEVICE_CLIENT {
+public:
+    TEAM(const char* name = nullptr, const char* abbr = nullptr, const char* nickname = nullptr);
+    ~TEAM() override;
+    TEAM(const TEAM&) = delete;
+    TEAM& operator=(const TEAM&) = delete;
+
+    // Identity, links and level.
+    QELM_STRING name;
+    QELM_STRING abbr;
+    QELM_STRING nickname;
+    QELM_STRING logo_file_name;
+    QELM_STRING picture_team_name;
+    QELM_STRING working_text;
+    QELM_STRING background_picture;
+    int32_t team_id = 0;
+    int32_t city_id = 0;
+    int32_t park_id = 0;
+    int32_t league_id = 0;
+    int32_t sub_league_id = 0;
+    int32_t nation_id = 0;
+    int32_t parent_team_id = 0;
+    int32_t affiliate_ids[TEAM_MAX_AFFILIATES] = {};
+    int32_t level = 0;
+    int32_t aux_value = 0;
+
+    // Working fields.
+    int64_t sort_key = 0;
+    int32_t active_roster_copy[TEAM_ID_SLOTS] = {};
+    double affiliate_sort_key = 0.0;
+
+    RECORD_BOOK record_book;
+    uint8_t mode = TEAM_MODE_NEUTRAL;
+    uint8_t mode_changed = 0;
+    uint16_t mode_year = 0;
+
+    // Control, logs and colours.
+    uint8_t prevent_any_moves = 0;
+    uint8_t human_team = 0;
+    int32_t human_id = 0;
+    int32_t aux_value_2 = 0;
+    QELM_STRING daily_text_1;
+    QELM_STRING daily_text_2;
+    QELM_STRING pending_team_transactions;
+    QELM_STRING pending_team_all_transactions;
+    QELM_STRING pending_league_all_transactions;
+    QELM_STRING pending_league_transactions;
+    int32_t gender = 0;
+    uint32_t background_color = 0;
+    uint32_t second_color = 0;
+    uint32_t text_color = 0;
+    uint8_t deleted = 0;
+    uint8_t allstar_team = 0;
+    uint8_t roster_step_done = 0;
+    uint8_t expansion_team = 0;
+    uint8_t expansion_flag_2 = 0;
+    uint8_t draft_pool_flag = 0;
+    uint8_t pending_logs_imported = 0;
+
+    // On-field settings.
+    DEPTH_CHART_ENTRY depth_charts[4][13];
+    LINEUP_SLOT lineups[4][9];
+    LINEUP_SLOT daily_lineups[7][9];
+    int32_t daily_starters[7] = {};
+    uint8_t daily_lineup_clear = 0;
+    uint8_t daily_lineup_options[4] = {};
+    uint8_t daily_lineup_days[7] = {};
+    int32_t rotation[6] = {};
+    int32_t bullpen_1[2] = {};
+    int32_t bullpen_2[4] = {};
+    int32_t bullpen_3[4] = {};
+    int32_t bullpen_4[2] = {};
+    int32_t bullpen_5 = 0;
+    LINEUP_SLOT pitcher_pairs[2]; // the byte is a share in percent
+    uint8_t rotation_size = 0;
+    uint8_t next_starter = 0;
+    uint8_t rotation_mode = 0;
+    uint8_t allow_sp_in_relief = 0;
+    int32_t strategy[4][9][23] = {};
+    uint8_t roster_strategy_flags[2] = {};
+    int32_t roster_strategy[5] = {};
+    int16_t max_pitch_count = 0;
+    uint16_t manager_setting = 0;
+    uint8_t strategy_locked = 0;
+    uint8_t defensive_sub_inning = 9;
+    uint8_t defensive_sub_lead = 3;
+
+    // Statistics, standings and finances.
+    TEAM_STATS stats;
+    TEAM_STANDING record;
+    TEAM_STATS working_stats;
+    TEAM_STANDING working_record;
+    TEAM_FINANCES finances;
+    TEAM_FINANCES finances_other;
+
+    // Player id lists (0 = free slot).
+    int32_t roster[TEAM_ID_SLOTS] = {};
+    int32_t active_roster[TEAM_ID_SLOTS] = {};
+    int32_t secondary_roster[TEAM_ID_SLOTS] = {};
+    int32_t disabled_list[TEAM_ID_SLOTS] = {};
+    int32_t playoff_roster[TEAM_ID_SLOTS] = {};
+    int32_t international_complex[TEAM_ID_SLOTS] = {};
+
+    // Staff.
+    int32_t playoff_roster_replacements = 0;
+    int32_t head_scout = 0;
+    int32_t scouts[5] = {};
+    int32_t manager = 0;
+    int32_t general_manager = 0;
+    int32_t pitching_coach = 0;
+    int32_t hitting_coach = 0;
+    int32_t bench_coach = 0;
+    int32_t owner = 0;
+    int32_t doctor = 0;
+    int32_t spare_values[5] = {};
+    uint8_t manager_fired = 0;
+    uint8_t general_manager_fired = 0;
+    uint8_t pitching_coach_fired = 0;
+    uint8_t hitting_coach_fired = 0;
+
+    // Owned lists.
+    std::vector<std::unique_ptr<TEAM_HISTORY>> history;
+    std::vector<std::unique_ptr<GAME_RESULT>> results;
+    std::vector<std::unique_ptr<SCOUTING_REPORT>> scouting_reports;
+    std::vector<int32_t> value_list;
+    std::vector<std::unique_ptr<DRAFT_LIST>> draft_lists;
+    std::vector<int32_t> unsigned_draft_picks;
+    std::vector<int32_t> trading_block;
+    std::vector<std::unique_ptr<RETIRED_NUMBER>> retired_numbers;
+    std::vector<std::unique_ptr<CUSTOM_LINEUP>> custom_lineups;
+
+    // Seasons, marks, budgets and working state.
+    int32_t international_values[2] = {};
+    uint8_t playoff_mark = 0;
+    uint8_t playoff_mark_2 = 0;
+    uint8_t playoff_mark_announced = 0;
+    int32_t seed_a = 0;
+    int32_t seed_b = 0;
+    CALENDAR_DATE last_team_file_export;
+    int32_t projected_budget = 0;
+    QELM_STRING historical_id;
+    QELM_STRING historical_franchise_id;
+    QELM_STRING spare_text;
+    QELM_STRING sim_email_text;
+    uint8_t flag_b = 0;
+    int16_t last_power_rank = 0;
+    int32_t chemistry = 0;
+    BATTING_STATS year_batting;
+    PITCHING_STATS year_pitching;
+    FIELDING_STATS year_fielding;
+    TEAM_STANDING year_record;
+    uint8_t flag_c = 1;
+
+    // Pictures and colours.
+    QELM_STRING picture_sources[PICTURE_SOURCE_COUNT];
+    uint8_t picture_check = 0;
+    uint8_t picture_state = 1;
+    uint32_t ballcaps_main_color = 0;
+    uint32_t ballcaps_visor_color = 0;
+    uint32_t jersey_main_color = 0;
+    uint32_t jersey_away_color = 0;
+    uint32_t jersey_secondary_color = 0;
+    uint32_t jersey_pin_stripes_color = 0;
+    int16_t jersey_styles[2] = {-1, -1};
+    int16_t cap_styles[2] = {-1, -1};
+    int32_t picture_kind = 0;
+
+    // The record stream: written in the newest layout, read under `team_data_version` (and the
+    // league data version for the level).
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // The section of the team exchange file: what a remote general manager may change.
+    bool get_from_team_file(DATA_DEVICE& device);
+    bool put_to_team_file(DATA_DEVICE& device);
+
+    void clear_history() { history.clear(); }
+    void clear_scouting_reports_list() { scouting_reports.clear(); }
+    void clear_draft_lists() { draft_lists.clear(); }
+    void clear_value_list() { value_list.clear(); }
+    int32_t count_playoff_roster() const;
+
+    // "name nickname", or the name alone (a missing nickname adds nothing).
+    QELM_STRING full_name() const;
+
+    // A value in 1..10,000,000 drawn as the seeds are.
+    static int32_t draw_seed();
+};
+
+// Set by the world reader while a world file of an old format is converted or a world template
+// loads: the team reader then stops after the history with success.
+extern bool team_legacy_short_load;

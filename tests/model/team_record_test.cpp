@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "random.h"
+#include "team_test_support.h"
+
+using namespace team_test;
+
+TEST(TeamRecord, new_team_has_documented_construction_values) {
+    TEAM team("Springfield", "SPR", "Isotopes");
+    EXPECT_STREQ(team.name.c_str(), "Springfield");
+    EXPECT_EQ(team.team_id, 0);
+    const uint32_t colours[] = {
+        team.background_color,    team.second_color,           team.text_color,
+        team.ballcaps_main_color, team.ballcaps_visor_color,   team.jersey_main_color,
+        team.jersey_away_color,   team.jersey_secondary_color, team.jersey_pin_stripes_color};
+    for (uint32_t colour : colours)
+        EXPECT_EQ(colour, 0u);
+    EXPECT_EQ(team.jersey_styles[0], -1);
+    EXPECT_EQ(team.jersey_styles[1], -1);
+    EXPECT_EQ(team.cap_styles[0], -1);
+    EXPECT_EQ(team.cap_styles[1], -1);
+    EXPECT_EQ(team.picture_state, 1);
+    EXPECT_EQ(team.flag_c, 1);
+    EXPECT_EQ(team.defensive_sub_inning, 9);
+    EXPECT_EQ(team.defensive_sub_lead, 3);
+    EXPECT_TRUE(team.history.empty() && team.results.empty() && team.trading_block.empty());
+    for (int32_t seed : {team.seed_a, team.seed_b}) {
+        EXPECT_GE(seed, 1);
+        EXPECT_LE(seed, 10000000);
+    }
+}
+
+TEST(TeamRecord, seeds_stay_in_range_at_the_generator_extremes) {
+    // The draw reaches its top when the generator gives its maximum; no value may pass 10,000,000.
+    for (uint32_t s = 0; s < 3000; ++s) {
+        qelm_srand(s);
+        const int32_t seed = TEAM::draw_seed();
+        ASSERT_GE(seed, 1);
+        ASSERT_LE(seed, 10000000);
+    }
+}
+
+TEST(TeamRecord, counts_playoff_roster_slots_anywhere) {
+    TEAM team;
+    team.playoff_roster[0] = 5;
+    team.playoff_roster[199] = 6;
+    EXPECT_EQ(team.count_playoff_roster(), 2);
+}
+
+TEST(TeamRecord, filled_team_writes_reads_and_writes_back_identically) {
+    TEAM_GUARD guard;
+    TEAM team("Springfield", "SPR", "Isotopes");
+    fill_team(team);
+    const std::string bytes = stream_of(team);
+    TEAM copy;
+    int32_t left = -1;
+    ASSERT_TRUE(read_team(copy, bytes, &left));
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(stream_of(copy), bytes);
+    EXPECT_EQ(copy.strategy[3][8][22], 122);
+    EXPECT_EQ(copy.roster_strategy[4], 14);
+    EXPECT_EQ(copy.finances.released_salaries[9], 99);
+    EXPECT_EQ(copy.finances_other.released_salaries[0], 98);
+    EXPECT_EQ(copy.history[0]->season_roster.size(), 3u);
+    EXPECT_EQ(copy.record_book.list(RECORD_HITS, 0).size(), 1u);
+    EXPECT_STREQ(copy.custom_lineups[0]->name.c_str(), "Sunday");
+    EXPECT_EQ(copy.seed_a, team.seed_a);
+}
+
+TEST(TeamRecord, stream_sizes_are_pinned) {
+    TEAM_GUARD guard;
+    TEAM team("A", "B", "C");
+    // The empty team's record and team-file section; a change of layout shows here first.
+    EXPECT_EQ(stream_of(team).size(), 13675u);
+    EXPECT_EQ(team_file_of(team).size(), 10827u);
+}
+
+TEST(TeamRecord, picture_team_name_is_never_stored_empty) {
+    TEAM_GUARD guard;
+    TEAM team("Springfield", "SPR", "Isotopes");
+    const std::string bytes = stream_of(team);
+    EXPECT_STREQ(team.picture_team_name.c_str(), "Springfield Isotopes");
+    // A file before the text existed gets it on reading.
+    TEAM old_source("Shelbyville", "SHE", "Sharks");
+    const std::string old_bytes = stream_of(old_source, 47);
+    team_data_version = 47;
+    TEAM copy;
+    ASSERT_TRUE(read_team(copy, old_bytes));
+    EXPECT_STREQ(copy.picture_team_name.c_str(), "Shelbyville Sharks");
+}
+
+TEST(TeamRecord, record_keeps_166_disabled_slots_team_file_all_200) {
+    TEAM_GUARD guard;
+    TEAM team;
+    for (int32_t i = 0; i < TEAM_ID_SLOTS; ++i)
+        team.disabled_list[i] = 100 + i;
+    TEAM copy;
+    ASSERT_TRUE(read_team(copy, stream_of(team)));
+    EXPECT_EQ(copy.disabled_list[165], 265);
+    EXPECT_EQ(copy.disabled_list[166], 0);
+
+    const std::string file = team_file_of(team);
+    TEAM imported;
+    MEMORY_DEVICE device(file.data(), int32_t(file.size()));
+    ASSERT_TRUE(imported.get_from_team_file(device));
+    EXPECT_EQ(imported.disabled_list[199], 299);
+}
+
+TEST(TeamRecord, reading_applies_stored_value_rules) {
+    TEAM_GUARD guard;
+    TEAM source;
+    source.next_starter = 0;
+    TEAM copy;
+    ASSERT_TRUE(read_team(copy, stream_of(source)));
+    EXPECT_EQ(copy.next_starter, 1);
+
+    struct CASE {
+        size_t values;
+        size_t kept;
+    };
+    for (CASE c : {CASE{299, 299}, CASE{300, 0}}) {
+        TEAM with_values;
+        with_values.value_list.assign(c.values, 9);
+        TEAM read_back;
+        int32_t left = -1;
+        ASSERT_TRUE(read_team(read_back, stream_of(with_values), &left));
+        EXPECT_EQ(read_back.value_list.size(), c.kept) << c.values;
+        EXPECT_EQ(left, 0);
+    }
+}
+
+TEST(TeamRecord, trading_block_is_capped_on_both_reads) {
+    TEAM_GUARD guard;
+    TEAM source;
+    for (int32_t i = 0; i < 105; ++i)
+        source.trading_block.push_back(1000 + i);
+    TEAM copy;
+    int32_t left = -1;
+    ASSERT_TRUE(read_team(copy, stream_of(source), &left));
+    EXPECT_EQ(copy.trading_block.size(), 101u);
+    EXPECT_EQ(left, 0);
+
+    const std::string file = team_file_of(source);
+    TEAM imported;
+    imported.trading_block = {1, 2};
+    MEMORY_DEVICE device(file.data(), int32_t(file.size()));
+    ASSERT_TRUE(imported.get_from_team_file(device));
+    ASSERT_EQ(imported.trading_block.size(), 102u);
+    EXPECT_EQ(imported.trading_block[2], 1000);
+    EXPECT_EQ(imported.trading_block.back(), 1099);
+    EXPECT_EQ(device.remaining(), 0);
+}
+
+TEST(TeamRecord, older_versions_take_their_defaults) {
+    TEAM_GUARD guard;
+    TEAM source;
+    source.jersey_main_color = 0xFF112233u;
+    source.seed_a = 5;
+    source.seed_b = 6;
+
+    struct CASE {
+        int32_t version;
+        int16_t first_style;
+        int16_t second_style;
+        int16_t cap_style;
+    };
+    for (CASE c : {CASE{27, 4, 4, 1}, CASE{27, 0, 1, 1}, CASE{27, -3, 1, 1}, CASE{28, 4, -1, 1},
+                   CASE{32, 4, -1, -1}}) {
+        source.jersey_styles[0] = c.first_style;
+        const std::string bytes = stream_of(source, c.version);
+        team_data_version = c.version;
+        TEAM copy;
+        int32_t left = -1;
+        ASSERT_TRUE(read_team(copy, bytes, &left)) << c.version;
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(copy.jersey_styles[1], c.second_style) << c.version << " " << c.first_style;
+        EXPECT_EQ(copy.cap_styles[0], c.cap_style) << c.version;
+        EXPECT_EQ(copy.cap_styles[1], c.cap_style) << c.version;
+        EXPECT_EQ(copy.jersey_away_color, c.version < 29 ? source.jersey_main_color : 0u) << c.version;
+        EXPECT_EQ(copy.seed_a, 5);
+    }
+
+    // Before version 26 every load draws fresh seeds.
+    const std::string bytes = stream_of(source, 25);
+    team_data_version = 25;
+    qelm_srand(77);
+    TEAM first;
+    ASSERT_TRUE(read_team(first, bytes));
+    TEAM second;
+    ASSERT_TRUE(read_team(second, bytes));
+    EXPECT_NE(first.seed_a, 5);
+    EXPECT_NE(first.seed_a, second.seed_a);
+    EXPECT_EQ(first.defensive_sub_inning, 9);
+    EXPECT_EQ(first.defensive_sub_lead, 3);
+}
+
+TEST(TeamRecord, levels_of_old_league_files_move_up_above_six) {
+    TEAM_GUARD guard;
+    struct CASE {
+        int32_t league_version;
+        int32_t stored;
+        int32_t loaded;
+    };
+    for (CASE c : {CASE{76, 7, 8}, CASE{76, 6, 6}, CASE{77, 7, 7}}) {
+        TEAM source;
+        source.level = c.stored;
+        const std::string bytes = stream_of(source);
+        stats_data_versions.league_data = c.league_version;
+        TEAM copy;
+        ASSERT_TRUE(read_team(copy, bytes));
+        EXPECT_EQ(copy.level, c.loaded) << c.league_version << " " << c.stored;
+    }
+}
+
+TEST(TeamRecord, every_version_reads_to_its_end) {
+    TEAM_GUARD guard;
+    TEAM source("Springfield", "SPR", "Isotopes");
+    fill_team(source);
+    for (int32_t version = 1; version <= CURRENT_TEAM_VERSION; ++version) {
+        const std::string bytes = stream_of(source, version);
+        team_data_version = version;
+        TEAM copy;
+        int32_t left = -1;
+        EXPECT_TRUE(read_team(copy, bytes, &left)) << version;
+        EXPECT_EQ(left, 0) << version;
+    }
+}
+
+TEST(TeamRecord, world_template_read_stops_after_history) {
+    TEAM_GUARD guard;
+    TEAM source;
+    fill_team(source);
+    const std::string bytes = stream_of(source);
+    team_legacy_short_load = true;
+    TEAM copy;
+    int32_t left = 0;
+    ASSERT_TRUE(read_team(copy, bytes, &left));
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(copy.history.size(), 1u);
+    EXPECT_TRUE(copy.scouting_reports.empty());
+    EXPECT_TRUE(copy.custom_lineups.empty());
+}
+
+TEST(TeamRecord, truncated_or_damaged_streams_fail) {
+    TEAM_GUARD guard;
+    TEAM source;
+    fill_team(source);
+    const std::string bytes = stream_of(source);
+    for (size_t cut : {size_t(0), size_t(1), bytes.size() / 3, bytes.size() / 2, bytes.size() - 1}) {
+        TEAM copy;
+        MEMORY_DEVICE device(bytes.data(), int32_t(cut));
+        EXPECT_FALSE(copy.get_from_data_device(device)) << cut;
+        EXPECT_TRUE(device.failure) << cut;
+    }
+    const std::string file = team_file_of(source);
+    TEAM imported;
+    MEMORY_DEVICE short_file(file.data(), int32_t(file.size() - 1));
+    EXPECT_FALSE(imported.get_from_team_file(short_file));
+}
+
+TEST(TeamRecord, team_file_carries_the_managers_settings_only) {
+    TEAM_GUARD guard;
+    TEAM source;
+    fill_team(source);
+    source.mode = TEAM_MODE_DYNASTY;
+    const std::string file = team_file_of(source);
+    TEAM target;
+    target.owner = 99;
+    target.value_list = {7, 7, 7, 7};
+    target.retired_numbers.push_back(std::make_unique<RETIRED_NUMBER>());
+    MEMORY_DEVICE device(file.data(), int32_t(file.size()));
+    ASSERT_TRUE(target.get_from_team_file(device));
+    EXPECT_EQ(target.owner, 99);
+    EXPECT_EQ(target.mode, TEAM_MODE_DYNASTY);
+    EXPECT_EQ(target.value_list, source.value_list);
+    ASSERT_EQ(target.retired_numbers.size(), 1u);
+    EXPECT_EQ(target.retired_numbers[0]->number, 42);
+    EXPECT_EQ(target.daily_lineups[6][8].player_id, 66);
+    EXPECT_EQ(target.finances.ticket_price, 12.5);
+    EXPECT_EQ(team_file_of(target), file);
+}
