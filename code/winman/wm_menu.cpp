@@ -250,8 +250,9 @@ void WM_FLOATING_MENU::layout() {
     for (int32_t r = 0; r < item_count; ++r) {
         WM_BUTTON* item = get_item(r);
         if (!item) continue;
-        int32_t w = wm_style_text_width(item->style, item->caption.c_str()) + item->look.pad_left +
-                    item->look.pad_right + 2;
+        int32_t w =
+            screen_image.measure_text(item->look.font_id, 0, item->look.font_size, item->caption.c_str()) +
+            item->look.pad_left + item->look.pad_right + 4;
         if (item->flags & WM_KIND_MENU_BUTTON) w += 16; // room for the nested-menu mark
         content = std::max(content, w);
     }
@@ -355,7 +356,14 @@ void WM_FLOATING_MENU::hide(bool with_children) {
 }
 
 void WM_FLOATING_MENU::draw() {
-    WM_DIALOG::draw();
+    if (title_height > 0) {
+        WM_DIALOG::draw();
+        return;
+    }
+    int32_t x2 = x + width - 1;
+    int32_t y2 = y + height - 1;
+    screen_image.fill_rect(x, y, x2, y2, look.background != NO_COLOUR ? look.background : 0xFF1A2840, true);
+    draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
 }
 
 void WM_FLOATING_MENU::reset_items() {
@@ -629,7 +637,8 @@ int32_t WM_FLOATING_MENU::monitor() {
         int32_t px = gs_mouse_x;
         int32_t py = gs_mouse_y;
         bool on_title = title_height > 0 && title->contains_point(px, py);
-        bool on_owner = owner_button && wm_point_in_menu_button(owner_button, px, py);
+        // The owner button's own rectangle: its pop-up is this menu, whose items act below.
+        bool on_owner = owner_button && owner_button->contains_point(px, py);
         if (!on_title && !on_owner) {
             if (point_on_item(px, py)) {
                 hide_with_submenus();
