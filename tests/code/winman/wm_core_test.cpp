@@ -10,6 +10,8 @@
 #include "wm_check_box.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
+#include "wm_list_box.h"
+#include "wm_menu.h"
 #include "wm_page_manager.h"
 #include "wm_progress_bar.h"
 #include "wm_text_edit.h"
@@ -500,6 +502,31 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
          true},
         {"FULLSCREEN_DIALOG_BASE", [] { return new FULLSCREEN_DIALOG_BASE("Full", buttons, 1, nullptr); },
          true},
+        {"WM_MENU",
+         [] {
+             auto* menu = new WM_MENU(5, 5, 60, 20, nullptr, "Menu", 0, nullptr);
+             menu->add_item("Item", nullptr, 0, nullptr);
+             menu->popup->add_submenu("More", true, 0, nullptr)->add_item("Nested", nullptr, 0, nullptr);
+             return menu;
+         },
+         false},
+        {"WM_FLOATING_MENU",
+         [] {
+             auto* popup = new WM_FLOATING_MENU(10, 10, "Title", nullptr, nullptr, nullptr, nullptr, true,
+                                                false, nullptr, nullptr, nullptr);
+             popup->add_item("Item", nullptr, 0, nullptr);
+             popup->add_separator();
+             return popup;
+         },
+         true},
+        {"WM_LIST_BOX",
+         [] {
+             auto* list = new WM_LIST_BOX(5, 5, 80, 20, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0);
+             list->add_item("First");
+             list->select_index(0, true);
+             return list;
+         },
+         false},
     };
     for (const FACTORY& factory : factories) {
         WM_SCREEN_OBJECT* object = factory.make();
