@@ -327,7 +327,7 @@ bool TEXT_BOX_BASE::moving_end(TEXT_BOX_POSITION& out) const {
     return out.line >= 0;
 }
 
-void TEXT_BOX_BASE::collapse_to(const TEXT_BOX_POSITION& position) {
+void TEXT_BOX_BASE::collapse_to(TEXT_BOX_POSITION position) {
     hide_caret();
     clear_selection_paint();
     forget_selection();

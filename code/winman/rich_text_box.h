@@ -200,7 +200,7 @@ private:
     bool is_allowed(uint8_t c) const;
     void handle_keys();
     bool moving_end(TEXT_BOX_POSITION& out) const;
-    void collapse_to(const TEXT_BOX_POSITION& position);
+    void collapse_to(TEXT_BOX_POSITION position); // by value: often the selection it forgets
     void move_caret(const TEXT_BOX_POSITION& position);
     bool choose_in_piece(int32_t line, int32_t word, int32_t px, TEXT_BOX_POSITION& out) const;
     uint8_t char_at(int32_t index) const;

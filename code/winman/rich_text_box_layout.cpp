@@ -535,8 +535,9 @@ void TEXT_BOX_BASE::clear_selection_paint() {
         }
 }
 
-void TEXT_BOX_BASE::extend_selection(const TEXT_BOX_POSITION& position, bool keep) {
-    const TEXT_BOX_POSITION& anchor = caret;
+void TEXT_BOX_BASE::extend_selection(const TEXT_BOX_POSITION& target, bool keep) {
+    const TEXT_BOX_POSITION position = target; // the caller may pass one of the selection's ends
+    const TEXT_BOX_POSITION anchor = caret;
     bool is_before = before(position, anchor);
     bool is_equal = !is_before && !before(anchor, position);
     if (!has_selection()) {
