@@ -6,6 +6,7 @@
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
+#include "rich_text_box.h"
 #include "wm_dialog.h"
 #include "wm_frame_image.h"
 #include "wm_grid.h"
@@ -473,6 +474,13 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              grid->add_button_cell(2, 3, "b", nullptr, nullptr, 0, nullptr);
              EXPECT_FALSE(grid->set_cell(0, WM_GRID_ROW_LIMIT, new WM_SCRIPT(0, 0, 1, 1, nullptr, "x")));
              return grid;
+         },
+         false},
+        {"TEXT_BOX_BASE",
+         [] {
+             return new TEXT_BOX_BASE(nullptr, 5, 5, 150, 60, "Rich <x:colour#4294901760>text <Bob:player#1>",
+                                      0, nullptr, TEXT_BOX_MULTI_LINE | TEXT_BOX_EDITABLE, nullptr, nullptr,
+                                      0, nullptr);
          },
          false},
         {"WM_DIALOG", [] { return new WM_DIALOG(-1, -1, 200, 120, "Dialog"); }, true},
