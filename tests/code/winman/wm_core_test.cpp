@@ -6,6 +6,7 @@
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
+#include "rich_text_box.h"
 #include "wm_animation.h"
 #include "wm_check_box.h"
 #include "wm_dialog.h"
@@ -495,6 +496,13 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              auto* bar = new WM_PROGRESS_BAR(5, 5, 150, 20, 0, 10, 0xFF404040, 0xFFFFFFFF, 0xFF3070C0);
              bar->set_position(4);
              return bar;
+         },
+         false},
+        {"TEXT_BOX_BASE",
+         [] {
+             return new TEXT_BOX_BASE(nullptr, 5, 5, 150, 60, "Rich <x:colour#4294901760>text <Bob:player#1>",
+                                      0, nullptr, TEXT_BOX_MULTI_LINE | TEXT_BOX_EDITABLE, nullptr, nullptr,
+                                      0, nullptr);
          },
          false},
         {"WM_DIALOG", [] { return new WM_DIALOG(-1, -1, 200, 120, "Dialog"); }, true},
