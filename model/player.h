@@ -15,6 +15,8 @@
 #include "qelm_string.h"
 #include "rating_rates.h"
 
+class COACH;
+
 constexpr int32_t CURRENT_PLAYER_VERSION = 59;
 // The layout the player reader works to; the record-file loader and the world reader set it
 // before players are read, and both writers set it to the current version.
@@ -253,6 +255,11 @@ public:
 
     int32_t best_contract_offer_id = 0;
 
+    // Marks that the headline and the pitching statistics parts of the values were computed,
+    // with the unscaled statistics parts a repeated blend adds; not saved.
+    bool stats_value_computed = false, pitching_stats_value_computed = false;
+    int32_t stats_part_sum = 0, pitching_stats_part_sum = 0;
+
     PLAYER();
     ~PLAYER() override;
 
@@ -300,6 +307,24 @@ public:
     // The true stuff ratings (overall, potential, initial potential, vsL, vsR) from the pitches.
     void derive_true_stuff();
 
+    // The player's own fields that the rating and rate conversions read.
+    RATE_CONVERSION_PLAYER get_rate_conversion_view() const;
+
+    // Values: the value block from the ratings (neutral, or through a coach's eyes), blended
+    // with the value earned by the last three seasons' statistics.
+    void compute_ratings_summary(const COACH* coach, VALUE_BLOCK* out, bool displayed, bool evaluate_by_role);
+    int16_t blend_value_with_stats(int32_t ratings_value, bool recompute, bool headline);
+    static double batting_run_value(const BATTING_STATS& player, int32_t at_position,
+                                    const BATTING_STATS& league);
+
+    // Statistics accessors the values read (see standin_player_services.h).
+    int32_t get_best_position(int32_t which) const;
+    int32_t get_position_rating(int32_t at_position, int32_t flag, int32_t flag2) const;
+    int32_t get_scouted_position_rating(int32_t at_position, int32_t flag) const;
+    int32_t get_pitcher_role_class(bool potential) const;
+    int32_t get_projected_role(int32_t for_league_id) const;
+    int32_t get_main_position_of_year(int32_t year) const;
+
     // Pitch repertoire.
     int32_t stuff_from_pitches(const uint8_t pitches[PITCH_COUNT], bool reliever) const;
     double get_platoon_factor() const;
@@ -313,3 +338,8 @@ private:
     bool read_lists(DATA_DEVICE& device);
     bool write_lists(DATA_DEVICE& device);
 };
+
+// The pitching value of an estimated ERA (negative for a very high ERA).
+double pitching_value_from_era(double era);
+// The batting value of a weighted on-base figure per plate appearance, 0..2500.
+double offence_value_from_woba(double w);
