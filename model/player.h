@@ -306,6 +306,18 @@ public:
     double platoon_factor() const { return get_platoon_factor(); }
     // The true stuff ratings (overall, potential, initial potential, vsL, vsR) from the pitches.
     void derive_true_stuff();
+    // The true vsL ratings from the overall ratings and the ratios, then apply_split_ratios.
+    void split_overall_ratings();
+    // The displayed pitching ratings' three derivation steps (the scouting code calls them too).
+    void derive_displayed_movement();
+    void derive_displayed_stuff(bool keep_known);
+    void apply_velocity_to_pitches();
+    // The true overall (or potential) movement folded with the true ground/fly, not stored.
+    int32_t true_movement_with_ground_fly(bool potential) const;
+    // Displayed ratings against the human manager's league's averages (100 = average).
+    void scale_ratings_to_league();
+    // The displayed ratings of a fully known player.
+    void set_displayed_ratings_from_true();
 
     // The player's own fields that the rating and rate conversions read.
     RATE_CONVERSION_PLAYER get_rate_conversion_view() const;
