@@ -355,3 +355,6 @@ private:
 double pitching_value_from_era(double era);
 // The batting value of a weighted on-base figure per plate appearance, 0..2500.
 double offence_value_from_woba(double w);
+// The stored season performance from the smoothed figure (2 x this season + last season)/3:
+// 0 within 3 of 0, else moved 3 towards 0.
+double smoothed_season_performance(double smoothed);

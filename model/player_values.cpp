@@ -87,6 +87,12 @@ double offence_value_from_woba(double w) {
     return clamp_to(o, 0, 2500);
 }
 
+double smoothed_season_performance(double smoothed) {
+    if (smoothed < -3) return smoothed + 3;
+    if (smoothed > 3) return smoothed - 3;
+    return 0;
+}
+
 double PLAYER::batting_run_value(const BATTING_STATS& player, int32_t at_position,
                                  const BATTING_STATS& league) {
     double lg_avg = 0.26, lg_obp = 0.32, lg_slg = 0.41;

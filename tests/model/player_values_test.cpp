@@ -312,3 +312,11 @@ TEST_F(VALUES_FIXTURE, pitchers_get_pitching_values_by_role_form) {
     ace.compute_ratings_summary(nullptr, nullptr, false, true);
     EXPECT_EQ(ace.values.overall_value, 1308);
 }
+
+TEST(SeasonPerformance, smoothing_keeps_small_figures_at_zero) {
+    struct {
+        double smoothed, stored;
+    } cases[] = {{0, 0}, {3, 0}, {-3, 0}, {5, 2}, {-7, -4}, {3.5, 0.5}};
+    for (auto c : cases)
+        EXPECT_DOUBLE_EQ(smoothed_season_performance(c.smoothed), c.stored) << c.smoothed;
+}
