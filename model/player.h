@@ -15,6 +15,8 @@
 #include "qelm_string.h"
 #include "rating_rates.h"
 
+class COACH;
+
 constexpr int32_t CURRENT_PLAYER_VERSION = 59;
 // The layout the player reader works to; the record-file loader and the world reader set it
 // before players are read, and both writers set it to the current version.
@@ -253,6 +255,11 @@ public:
 
     int32_t best_contract_offer_id = 0;
 
+    // Marks that the headline and the pitching statistics parts of the values were computed,
+    // with the unscaled statistics parts a repeated blend adds; not saved.
+    bool stats_value_computed = false, pitching_stats_value_computed = false;
+    int32_t stats_part_sum = 0, pitching_stats_part_sum = 0;
+
     PLAYER();
     ~PLAYER() override;
 
@@ -299,6 +306,36 @@ public:
     double platoon_factor() const { return get_platoon_factor(); }
     // The true stuff ratings (overall, potential, initial potential, vsL, vsR) from the pitches.
     void derive_true_stuff();
+    // The true vsL ratings from the overall ratings and the ratios, then apply_split_ratios.
+    void split_overall_ratings();
+    // The displayed pitching ratings' three derivation steps (the scouting code calls them too).
+    void derive_displayed_movement();
+    void derive_displayed_stuff(bool keep_known);
+    void apply_velocity_to_pitches();
+    // The true overall (or potential) movement folded with the true ground/fly, not stored.
+    int32_t true_movement_with_ground_fly(bool potential) const;
+    // Displayed ratings against the human manager's league's averages (100 = average).
+    void scale_ratings_to_league();
+    // The displayed ratings of a fully known player.
+    void set_displayed_ratings_from_true();
+
+    // The player's own fields that the rating and rate conversions read.
+    RATE_CONVERSION_PLAYER get_rate_conversion_view() const;
+
+    // Values: the value block from the ratings (neutral, or through a coach's eyes), blended
+    // with the value earned by the last three seasons' statistics.
+    void compute_ratings_summary(const COACH* coach, VALUE_BLOCK* out, bool displayed, bool evaluate_by_role);
+    int16_t blend_value_with_stats(int32_t ratings_value, bool recompute, bool headline);
+    static double batting_run_value(const BATTING_STATS& player, int32_t at_position,
+                                    const BATTING_STATS& league);
+
+    // Statistics accessors the values read (see standin_player_services.h).
+    int32_t get_best_position(int32_t which) const;
+    int32_t get_position_rating(int32_t at_position, int32_t flag, int32_t flag2) const;
+    int32_t get_scouted_position_rating(int32_t at_position, int32_t flag) const;
+    int32_t get_pitcher_role_class(bool potential) const;
+    int32_t get_projected_role(int32_t for_league_id) const;
+    int32_t get_main_position_of_year(int32_t year) const;
 
     // Pitch repertoire.
     int32_t stuff_from_pitches(const uint8_t pitches[PITCH_COUNT], bool reliever) const;
@@ -313,3 +350,11 @@ private:
     bool read_lists(DATA_DEVICE& device);
     bool write_lists(DATA_DEVICE& device);
 };
+
+// The pitching value of an estimated ERA (negative for a very high ERA).
+double pitching_value_from_era(double era);
+// The batting value of a weighted on-base figure per plate appearance, 0..2500.
+double offence_value_from_woba(double w);
+// The stored season performance from the smoothed figure (2 x this season + last season)/3:
+// 0 within 3 of 0, else moved 3 towards 0.
+double smoothed_season_performance(double smoothed);

@@ -16,7 +16,10 @@ void ratio_of(double& ratio, double vsr, double vsl, double divisor) {
     if (vsl != 0) ratio = vsr / vsl / divisor;
 }
 
-RATE_CONVERSION_PLAYER conversion_view(const PLAYER& player) {
+} // namespace
+
+RATE_CONVERSION_PLAYER PLAYER::get_rate_conversion_view() const {
+    const PLAYER& player = *this;
     RATE_CONVERSION_PLAYER view;
     view.ground_fly = player.true_pitching_ratings_misc.ground_fly;
     view.throws = player.throws;
@@ -32,6 +35,8 @@ RATE_CONVERSION_PLAYER conversion_view(const PLAYER& player) {
     view.random_seed_3 = player.random_seed_3;
     return view;
 }
+
+namespace {
 
 // A round trip through the season rates fills a missing BABIP and normalises the set.
 void normalise(const RATE_CONVERSION_PLAYER& view, BATTING_RATINGS& set) {
@@ -90,7 +95,7 @@ void PLAYER::calculate_overall_ratings() {
         round_to_int(w * true_pitching_ratings_vsr.movement + (1 - w) * true_pitching_ratings_vsl.movement));
     po.control = uint8_t(
         round_to_int(w * true_pitching_ratings_vsr.control + (1 - w) * true_pitching_ratings_vsl.control));
-    const RATE_CONVERSION_PLAYER view = conversion_view(*this);
+    const RATE_CONVERSION_PLAYER view = get_rate_conversion_view();
     normalise(view, true_batting_ratings_vsl);
     normalise(view, true_batting_ratings_vsr);
     normalise(view, true_batting_ratings_talent);

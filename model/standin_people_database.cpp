@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "batting_stats.h"
 #include "person_name.h"
 #include "player.h"
 
@@ -17,6 +18,8 @@ FOLDER* profile_folder = nullptr;
 FOLDER* cards_folder = nullptr;
 bool database_loaded = false;
 std::map<int32_t, PLAYER*> players;
+std::map<std::pair<int32_t, int32_t>, BATTING_STATS> league_lines;
+std::map<std::pair<int32_t, int32_t>, double> league_eras;
 
 PERSON_NAME* add_name(const char* text, uint8_t first, uint8_t nick) {
     auto name = std::make_unique<PERSON_NAME>();
@@ -110,6 +113,8 @@ void standin_people_reset_database() {
     photo_folder = profile_folder = cards_folder = nullptr;
     database_loaded = false;
     players.clear();
+    league_lines.clear();
+    league_eras.clear();
 }
 
 PLAYER* people_database_find_player(int32_t player_id) {
@@ -119,4 +124,24 @@ PLAYER* people_database_find_player(int32_t player_id) {
 
 void standin_people_add_player(PLAYER* player) {
     players[player->id] = player;
+}
+
+bool people_database_league_batting_line(int32_t league_id, int32_t year, BATTING_STATS& out) {
+    auto found = league_lines.find({league_id, year});
+    if (found == league_lines.end()) return false;
+    out = found->second;
+    return true;
+}
+
+double people_database_league_era(int32_t league_id, int32_t year) {
+    auto found = league_eras.find({league_id, year});
+    return found == league_eras.end() ? 4.2 : found->second;
+}
+
+void standin_people_set_league_batting_line(int32_t league_id, int32_t year, const BATTING_STATS& line) {
+    league_lines[{league_id, year}] = line;
+}
+
+void standin_people_set_league_era(int32_t league_id, int32_t year, double era) {
+    league_eras[{league_id, year}] = era;
 }

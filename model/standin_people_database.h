@@ -9,6 +9,7 @@
 class FOLDER;
 class PERSON_NAME;
 class PLAYER;
+class BATTING_STATS;
 
 // The names database: every name in one list, id = position + 1.
 // A name with that text in any list and of any ethnicity; null when there is none.
@@ -38,12 +39,29 @@ struct PEOPLE_LEAGUE_FACTS {
     int32_t rules_player_salary[8] = {};
     int32_t starters_in_rotation = 5;
     int32_t contract_season_year = 0; // the season a contract signed now starts its count from
+    int32_t level = 1;                // 1 major league .. 11 high school
+    // The league's average player value by position code (11 starters, 12 relievers); 0 unknown.
+    int32_t position_values[13] = {};
+    // Averages and standard deviations of the league's ratings, for ratings shown league-relative.
+    double avg_rating_contact = 0, avg_rating_gap = 0, avg_rating_power = 0, avg_rating_eye = 0,
+           avg_rating_strikeouts = 0, avg_rating_stuff_starters = 0, avg_rating_stuff_relievers = 0,
+           avg_rating_movement = 0, avg_rating_control = 0;
+    double dev_rating_contact = 0, dev_rating_gap = 0, dev_rating_power = 0, dev_rating_eye = 0,
+           dev_rating_strikeouts = 0, dev_rating_stuff_starters = 0, dev_rating_stuff_relievers = 0,
+           dev_rating_movement = 0, dev_rating_control = 0;
 };
 
 bool people_database_team(int32_t team_id, PEOPLE_TEAM_FACTS& facts);
 bool people_database_league(int32_t league_id, PEOPLE_LEAGUE_FACTS& facts);
 void standin_people_add_team(const PEOPLE_TEAM_FACTS& facts);
 void standin_people_add_league(const PEOPLE_LEAGUE_FACTS& facts);
+
+// The league's batting line of a year (false, out unchanged, when nothing is known) and its ERA
+// of a year (4.2 when nothing is known).
+bool people_database_league_batting_line(int32_t league_id, int32_t year, BATTING_STATS& out);
+double people_database_league_era(int32_t league_id, int32_t year);
+void standin_people_set_league_batting_line(int32_t league_id, int32_t year, const BATTING_STATS& line);
+void standin_people_set_league_era(int32_t league_id, int32_t year, double era);
 
 // Picture folders of the loaded database; null when not set.
 FOLDER* people_database_photo_folder();

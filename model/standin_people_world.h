@@ -21,6 +21,13 @@ struct PEOPLE_WORLD_FACTS {
     // The application setting "facegen_female_faces" that new persons take as gender.
     int32_t facegen_female_faces = 0;
     int32_t hair_style_count = 10;
+    // Percent weights of this season, last season, two seasons ago and the ratings in the
+    // player values.
+    int32_t stats_weights[4] = {40, 15, 5, 40};
+    bool ratings_relative_to_league = false;
+    bool allow_potential_below_current = false;
+    int32_t main_league_id = 0;
+    int32_t human_manager_league_id = 0; // the current human manager's league; 0 none
 };
 
 PEOPLE_WORLD_FACTS& people_world();
