@@ -1,7 +1,5 @@
 #include "team_records.h"
 
-int32_t team_data_version = CURRENT_TEAM_VERSION;
-
 bool TEAM_STANDING::get_from_data_device(DATA_DEVICE& device) {
     return device.read_short(g) && device.read_short(w) && device.read_short(l) && device.read_short(pos) &&
            device.read_double(pct) && device.read_double(gb) && device.read_short(streak) &&
