@@ -251,20 +251,28 @@ TEST(ZantheRun, web_server_mode_serves_the_screen_and_takes_clicks) {
 
     std::string page = http_get(port, "/index.html");
     EXPECT_NE(page.find("ISMap"), std::string::npos) << page;
+    // The start page slides in first; wait until the screen holds still.
     std::string before = http_get(port, "/screen.jpg");
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::string now = http_get(port, "/screen.jpg");
+        if (now == before) break;
+        before = now;
+    }
     IMAGE shown;
     ASSERT_TRUE(shown.decode_jpeg(reinterpret_cast<const uint8_t*>(before.data()), before.size()));
     EXPECT_EQ(shown.width, 800);
     EXPECT_EQ(shown.height, 600);
 
-    EXPECT_NE(http_get(port, "/index.html?200,150").find("ISMap"), std::string::npos);
+    // A click on the start page's button (centred, just below the middle) is counted on screen.
+    EXPECT_NE(http_get(port, "/index.html?400,330").find("ISMap"), std::string::npos);
     // The click is pressed in one frame and released in the next; give the frames time.
     std::string after;
     for (int i = 0; i < 100 && (after.empty() || after == before); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         after = http_get(port, "/screen.jpg");
     }
-    EXPECT_NE(after, before) << "the click moved the mouse marker";
+    EXPECT_NE(after, before) << "the click reached the button";
     kill(server.pid, SIGTERM);
     EXPECT_EQ(server.wait(), 0) << server.err();
 }
