@@ -15,6 +15,7 @@
 #include "wm_menu.h"
 #include "wm_page_manager.h"
 #include "wm_progress_bar.h"
+#include "wm_scroll_bar.h"
 #include "wm_text_edit.h"
 
 namespace {
@@ -496,6 +497,14 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              auto* bar = new WM_PROGRESS_BAR(5, 5, 150, 20, 0, 10, 0xFF404040, 0xFFFFFFFF, 0xFF3070C0);
              bar->set_position(4);
              return bar;
+         },
+         false},
+        {"WM_SCROLLBAR",
+         [] {
+             static PARAMETER slew;
+             slew.set_int(PARAMETER_MAXIMUM, 10);
+             slew.set_int(3);
+             return new WM_SCROLLBAR(5, 5, 24, 120, &slew, nullptr, nullptr, 0);
          },
          false},
         {"TEXT_BOX_BASE",
