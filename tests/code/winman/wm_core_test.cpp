@@ -10,6 +10,7 @@
 #include "wm_animation.h"
 #include "wm_check_box.h"
 #include "wm_dialog.h"
+#include "wm_enter_text_dialog.h"
 #include "wm_grid.h"
 #include "wm_list_box.h"
 #include "wm_menu.h"
@@ -518,6 +519,12 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
         {"DIALOG_BASE", [] { return new DIALOG_BASE(true, -1, -1, -1, -1, "Base", buttons, 2, nullptr); },
          true},
         {"FULLSCREEN_DIALOG_BASE", [] { return new FULLSCREEN_DIALOG_BASE("Full", buttons, 1, nullptr); },
+         true},
+        {"ENTER_TEXT_DIALOG",
+         [] {
+             return new ENTER_TEXT_DIALOG("Name", "Message", "Label", "text", 20, "OK", 1, "Cancel", 2,
+                                          nullptr);
+         },
          true},
         {"WM_MENU",
          [] {
