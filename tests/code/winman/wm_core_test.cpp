@@ -10,11 +10,13 @@
 #include "wm_animation.h"
 #include "wm_check_box.h"
 #include "wm_dialog.h"
+#include "wm_enter_text_dialog.h"
 #include "wm_grid.h"
 #include "wm_list_box.h"
 #include "wm_menu.h"
 #include "wm_page_manager.h"
 #include "wm_progress_bar.h"
+#include "wm_scroll_bar.h"
 #include "wm_text_edit.h"
 
 namespace {
@@ -498,6 +500,14 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              return bar;
          },
          false},
+        {"WM_SCROLLBAR",
+         [] {
+             static PARAMETER slew;
+             slew.set_int(PARAMETER_MAXIMUM, 10);
+             slew.set_int(3);
+             return new WM_SCROLLBAR(5, 5, 24, 120, &slew, nullptr, nullptr, 0);
+         },
+         false},
         {"TEXT_BOX_BASE",
          [] {
              return new TEXT_BOX_BASE(nullptr, 5, 5, 150, 60, "Rich <x:colour#4294901760>text <Bob:player#1>",
@@ -509,6 +519,12 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
         {"DIALOG_BASE", [] { return new DIALOG_BASE(true, -1, -1, -1, -1, "Base", buttons, 2, nullptr); },
          true},
         {"FULLSCREEN_DIALOG_BASE", [] { return new FULLSCREEN_DIALOG_BASE("Full", buttons, 1, nullptr); },
+         true},
+        {"ENTER_TEXT_DIALOG",
+         [] {
+             return new ENTER_TEXT_DIALOG("Name", "Message", "Label", "text", 20, "OK", 1, "Cancel", 2,
+                                          nullptr);
+         },
          true},
         {"WM_MENU",
          [] {
