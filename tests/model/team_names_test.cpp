@@ -5,6 +5,7 @@
 #include "folder.h"
 #include "player.h"
 #include "random.h"
+#include "standin_people_database.h"
 #include "standin_people_world.h"
 #include "standin_team_world.h"
 #include "team.h"
@@ -259,11 +260,22 @@ TEST_F(TeamNames, purge_drops_old_reports_and_reports_on_retired_players) {
     team.scouting_reports.push_back(report(0, 2020));   // no player: kept
     team.scouting_reports.push_back(report(-1, 2019));  // last season: purged
     team.scouting_reports.push_back(report(424, 2020)); // unknown player: kept
+    PLAYER active, retired;
+    active.id = 5;
+    retired.id = 6;
+    retired.retired = 1;
+    standin_people_add_player(&active);
+    standin_people_add_player(&retired);
+    team.scouting_reports.push_back(report(5, 2019)); // last season, active player: purged
+    team.scouting_reports.push_back(report(6, 2020)); // retired player: purged
+    team.scouting_reports.push_back(report(5, 2020));
     team.purge_scouting_reports();
-    ASSERT_EQ(team.scouting_reports.size(), 2u);
+    ASSERT_EQ(team.scouting_reports.size(), 3u);
     EXPECT_EQ(team.scouting_reports[0]->player_id, 0);
     EXPECT_EQ(team.scouting_reports[1]->player_id, 424);
+    EXPECT_EQ(team.scouting_reports[2]->player_id, 5);
     people_world().current_date = CALENDAR_DATE();
+    standin_people_reset_database();
 }
 
 TEST_F(TeamNames, clearing_reports_clears_a_computer_run_parent_too) {
