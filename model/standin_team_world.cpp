@@ -28,6 +28,12 @@ TEAM_WORLD_LEAGUE* TEAM_WORLD::find_league(int32_t league_id) {
     return nullptr;
 }
 
+SCOUTING_REPORT* TEAM_WORLD::find_scouting_report(int32_t player_id, int32_t scout_id) const {
+    for (const auto& report : scouting_reports)
+        if (report && report->player_id == player_id && report->scout_id == scout_id) return report.get();
+    return nullptr;
+}
+
 TEAM_WORLD& team_world() {
     static TEAM_WORLD world;
     return world;

@@ -4,7 +4,10 @@
 // and pennants need, the players and coaches whose organisation follows an affiliate, the
 // bulk-update flag and the team-logo folder. The bodies keep settable lists, not owned.
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "standin_scouting.h"
 
 class TEAM;
 class PLAYER;
@@ -53,9 +56,20 @@ struct TEAM_WORLD {
     std::vector<TEAM_WORLD_COACH> coaches;
     bool bulk_update = false;
     const FOLDER* team_logo_folder = nullptr; // null: no database loaded
+    bool complete_scouting = false;           // the world option "Use Complete Scouting System"
+    std::vector<std::unique_ptr<SCOUTING_REPORT>> scouting_reports; // the database's reports
+    // The organisation's scouting director (a coach id, 0 when none); null hook: none.
+    int32_t (*scouting_director)(const TEAM& team) = nullptr;
+    // Renews or fills a report; a null hook leaves the report as it is.
+    void (*refresh_report)(SCOUTING_REPORT& report) = nullptr;
+    void (*generate_report)(SCOUTING_REPORT& report) = nullptr;
+    // The zone rating of the player's current fielding for the team; false when he has no
+    // season record with it. Null hook: no player has one.
+    bool (*team_season_zone_rating)(const PLAYER& player, int32_t team_id, double& zr) = nullptr;
 
     TEAM* find_team(int32_t team_id) const;
     TEAM_WORLD_LEAGUE* find_league(int32_t league_id);
+    SCOUTING_REPORT* find_scouting_report(int32_t player_id, int32_t scout_id) const;
 };
 
 TEAM_WORLD& team_world();

@@ -278,6 +278,10 @@ public:
     // ---- Scouting and queries ----
     void purge_scouting_reports();
     void clear_scouting_reports();
+    // Renews or makes the scouting director's report on every visible player (human teams with
+    // the complete scouting system only).
+    void scout_all_players();
+    double get_zone_rating_total() const;
     PLAYER* find_player_by_historical_id(const char* historical);
     double get_defensive_efficiency() const;
     void find_background_picture();

@@ -193,3 +193,34 @@ void TEAM::clear_scouting_reports() {
     TEAM* parent = team_world().find_team(parent_team_id);
     if (parent && !parent->human_team) parent->scouting_reports.clear();
 }
+
+void TEAM::scout_all_players() {
+    TEAM_WORLD& world = team_world();
+    if (!world.complete_scouting || !human_team || !world.scouting_director) return;
+    int32_t director = world.scouting_director(*this);
+    if (director <= 0) return;
+    for (PLAYER* player : world.players) {
+        if (!player || player->hidden) continue;
+        if (SCOUTING_REPORT* report = world.find_scouting_report(player->id, director)) {
+            if (world.refresh_report) world.refresh_report(*report);
+            continue;
+        }
+        auto report = std::make_unique<SCOUTING_REPORT>();
+        report->player_id = player->id;
+        report->scout_id = director;
+        SCOUTING_REPORT& stored = *report;
+        world.scouting_reports.push_back(std::move(report));
+        if (world.generate_report) world.generate_report(stored);
+    }
+}
+
+double TEAM::get_zone_rating_total() const {
+    TEAM_WORLD& world = team_world();
+    double total = 0.0;
+    if (!world.team_season_zone_rating) return total;
+    for (const PLAYER* player : world.players) {
+        double zr = 0.0;
+        if (player && world.team_season_zone_rating(*player, team_id, zr)) total += zr;
+    }
+    return total;
+}

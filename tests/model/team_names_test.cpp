@@ -336,3 +336,65 @@ TEST_F(TeamNames, historical_id_lookup_skips_deleted_players) {
 }
 
 } // namespace
+
+namespace {
+
+int32_t director_of(const TEAM&) {
+    return 55;
+}
+int refreshed = 0;
+void count_refresh(SCOUTING_REPORT&) {
+    ++refreshed;
+}
+
+TEST_F(TeamNames, scouting_everyone_needs_the_option_a_human_team_and_a_director) {
+    PLAYER seen, unseen, hidden;
+    seen.id = 1;
+    unseen.id = 2;
+    hidden.id = 3;
+    hidden.hidden = 1;
+    TEAM_WORLD& world = team_world();
+    world.players = {&seen, &unseen, &hidden};
+    auto old = std::make_unique<SCOUTING_REPORT>();
+    old->player_id = 1;
+    old->scout_id = 55;
+    world.scouting_reports.push_back(std::move(old));
+    world.scouting_director = director_of;
+    world.refresh_report = count_refresh;
+    refreshed = 0;
+    TEAM team;
+    team.human_team = 1;
+    team.scout_all_players(); // option off
+    EXPECT_EQ(world.scouting_reports.size(), 1u);
+    world.complete_scouting = true;
+    team.human_team = 0;
+    team.scout_all_players();
+    EXPECT_EQ(world.scouting_reports.size(), 1u);
+    team.human_team = 1;
+    team.scout_all_players();
+    ASSERT_EQ(world.scouting_reports.size(), 2u);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(world.scouting_reports[1]->player_id, 2);
+    EXPECT_EQ(world.scouting_reports[1]->scout_id, 55);
+}
+
+bool zone_rating(const PLAYER& player, int32_t team_id, double& zr) {
+    if (team_id != 7 || player.id == 3) return false;
+    zr = player.id * 1.5;
+    return true;
+}
+
+TEST_F(TeamNames, zone_rating_total_sums_players_with_a_season_for_the_team) {
+    PLAYER a, b, none;
+    a.id = 1;
+    b.id = 2;
+    none.id = 3;
+    team_world().players = {&a, &b, &none};
+    TEAM team;
+    team.team_id = 7;
+    EXPECT_EQ(team.get_zone_rating_total(), 0.0);
+    team_world().team_season_zone_rating = zone_rating;
+    EXPECT_DOUBLE_EQ(team.get_zone_rating_total(), 4.5);
+}
+
+} // namespace
