@@ -9,12 +9,15 @@
 
 #include "calendar_date.h"
 #include "data_device.h"
+#include "ptrarray.h"
 #include "qelm_string.h"
 #include "record_book.h"
 #include "standin_scouting.h"
 #include "team_finances.h"
 #include "team_history.h"
 #include "team_records.h"
+
+class PLAYER;
 
 struct DEPTH_CHART_SUB {
     int32_t player_id = 0;
@@ -234,8 +237,78 @@ public:
 
     // A value in 1..10,000,000 drawn as the seeds are.
     static int32_t draw_seed();
+
+    // ---- Names and links. Each returns one of three texts of its own, used in turn, so a
+    // result stays valid until the same call has been made three more times. ----
+    const QELM_STRING& get_name(bool with_nickname);
+    const QELM_STRING& get_link_markup(bool with_nickname, bool nickname_only);
+    const QELM_STRING& get_abbr_link_markup();
+    // Builds the anchor in the shared buffer `html_link_buffer`.
+    void build_html_link(bool with_nickname);
+    const QELM_STRING& get_html_link(bool with_nickname);
+    const QELM_STRING& get_html_file_name();
+
+    // ---- Colours (ARGB). The later six store a default for an unset colour. ----
+    uint32_t get_background_color() const { return background_color; }
+    uint32_t get_second_color() const { return second_color; }
+    uint32_t get_text_color() const { return text_color; }
+    uint32_t get_ballcaps_main_color();
+    uint32_t get_ballcaps_visor_color();
+    uint32_t get_jersey_main_color();
+    uint32_t get_jersey_away_color();
+    uint32_t get_jersey_secondary_color();
+    uint32_t get_jersey_pin_stripes_color();
+
+    // ---- Organisation ----
+    void add_affiliate(int32_t affiliate_id, bool update_links);
+    void remove_affiliate(int32_t affiliate_id, bool update_links);
+    bool has_affiliates() const;
+    bool organization_in_regular_season() const;
+    bool is_opening_day_in_organization() const;
+    // Fills `list` (not owning) with the affiliate teams: level up, then key down, then name.
+    void get_affiliates(PTRARRAY& list, bool weighted);
+    bool is_last_affiliate();
+
+    // ---- Logs ----
+    bool add_team_log_line(const char* text, bool transaction, bool to_league);
+    bool add_team_transaction_line(const char* text);
+    bool add_team_news_line(const char* text, bool to_league);
+    bool add_team_injury_line(const char* text);
+
+    // ---- Scouting and queries ----
+    void purge_scouting_reports();
+    void clear_scouting_reports();
+    // Renews or makes the scouting director's report on every visible player (human teams with
+    // the complete scouting system only).
+    void scout_all_players();
+    double get_zone_rating_total() const;
+    PLAYER* find_player_by_historical_id(const char* historical);
+    double get_defensive_efficiency() const;
+    void find_background_picture();
+
+    // ---- History queries (entries oldest first) ----
+    const QELM_STRING& get_name_in_year(int32_t year, bool with_nickname);
+    const QELM_STRING& get_abbr_in_year(int32_t year);
+    int32_t get_league_in_year(int32_t year) const;
+    int32_t get_sub_league_in_year(int32_t year) const;
+    int32_t get_first_season(int32_t for_league_id) const;
+    int32_t get_last_season(int32_t for_league_id, bool current_only) const;
+    bool played_in_league(int32_t for_league_id) const;
+    void get_former_names(QELM_STRING& out) const;
+    int32_t seasons_since_playoffs(bool titles) const;
+    int32_t count_titles() const;
+    int32_t count_pennants() const;
+    int32_t get_league_rank(bool by_runs_allowed) const;
+    // Fills the selected-year block from the current season or from that year's entries.
+    void load_year_stats(int32_t year);
+    // Career totals in one league into `year_record`; returns wins plus losses.
+    int32_t sum_league_seasons(int32_t for_league_id);
+    void clear_season_stats();
 };
 
 // Set by the world reader while a world file of an old format is converted or a world template
 // loads: the team reader then stops after the history with success.
 extern bool team_legacy_short_load;
+
+// The shared buffer in which TEAM::build_html_link builds an anchor.
+extern QELM_STRING html_link_buffer;

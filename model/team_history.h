@@ -45,6 +45,12 @@ public:
     int32_t manager_value = 0;
     PLAYOFF_SERIES_ENTRY playoff_series[10];
 
+    TEAM_HISTORY() = default;
+    // A record of that team with its current league, sub-league and division.
+    explicit TEAM_HISTORY(int32_t for_team_id);
+    // Takes league, sub-league and division from the team `team_id`, which must exist.
+    void set_league_from_team();
+
     // Read under `team_data_version`; written in the newest layout.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;

@@ -1,0 +1,76 @@
+#pragma once
+// Stand-in for what the team operations read of the game before the database owns its team,
+// league, player and coach lists: teams by id, the league facts that organisations, histories
+// and pennants need, the players and coaches whose organisation follows an affiliate, the
+// bulk-update flag and the team-logo folder. The bodies keep settable lists, not owned.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "standin_scouting.h"
+
+class TEAM;
+class PLAYER;
+class FOLDER;
+
+struct TEAM_WORLD_PENNANT {
+    int32_t year = 0;
+    int32_t sub_league_id = 0;
+    int32_t team_id = 0;
+};
+
+struct TEAM_WORLD_DIVISION {
+    int32_t team_id = 0;
+    int32_t sub_league_id = 0;
+    int32_t division_id = 0;
+};
+
+struct TEAM_WORLD_LEAGUE {
+    int32_t league_id = 0;
+    int32_t season_state = 0; // 0 preseason, 1 spring training, 2 regular season, 3 playoffs, 4 offseason
+    int32_t current_season = 0;
+    bool opening_day_today = false;     // event 12 dated today and not over
+    std::vector<int32_t> history_years; // the league's own yearly history, oldest first
+    double ml_equivalencies_avg = 0, ml_equivalencies_bb = 0, ml_equivalencies_hr = 0;
+    int32_t rules_foreigner_limit = 0;
+    int16_t affiliate_setting = 0; // the further 16-bit setting of the weighted affiliate key
+    int32_t first_value = 0;       // the league's first stored value
+    std::vector<TEAM_WORLD_PENNANT> pennants;
+    std::vector<TEAM_WORLD_DIVISION> divisions;
+    std::vector<int32_t> team_ids; // the league's teams
+
+    int32_t find_team_division(int32_t team_id, int32_t sub_league_id) const;
+    int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
+};
+
+struct TEAM_WORLD_COACH {
+    int32_t coach_id = 0;
+    int32_t team_id = 0;
+    int32_t organization_id = 0;
+};
+
+struct TEAM_WORLD {
+    std::vector<TEAM*> teams;
+    std::vector<TEAM_WORLD_LEAGUE> leagues;
+    std::vector<PLAYER*> players;
+    std::vector<TEAM_WORLD_COACH> coaches;
+    bool bulk_update = false;
+    const FOLDER* team_logo_folder = nullptr; // null: no database loaded
+    bool complete_scouting = false;           // the world option "Use Complete Scouting System"
+    std::vector<std::unique_ptr<SCOUTING_REPORT>> scouting_reports; // the database's reports
+    // The organisation's scouting director (a coach id, 0 when none); null hook: none.
+    int32_t (*scouting_director)(const TEAM& team) = nullptr;
+    // Renews or fills a report; a null hook leaves the report as it is.
+    void (*refresh_report)(SCOUTING_REPORT& report) = nullptr;
+    void (*generate_report)(SCOUTING_REPORT& report) = nullptr;
+    // The zone rating of the player's current fielding for the team; false when he has no
+    // season record with it. Null hook: no player has one.
+    bool (*team_season_zone_rating)(const PLAYER& player, int32_t team_id, double& zr) = nullptr;
+
+    TEAM* find_team(int32_t team_id) const;
+    TEAM_WORLD_LEAGUE* find_league(int32_t league_id);
+    SCOUTING_REPORT* find_scouting_report(int32_t player_id, int32_t scout_id) const;
+};
+
+TEAM_WORLD& team_world();
+void standin_reset_team_world();
