@@ -10,8 +10,10 @@
 //   config        $ZANTHE_ROOT/config, else $XDG_CONFIG_HOME/zanthe (~/.config/zanthe).
 //   temporary     $ZANTHE_ROOT/tmp, else a private folder made with mkdtemp in $TMPDIR (or
 //                 /tmp); remove_temp_folder() deletes it at shutdown.
-// The writable roots are created on first use. Nothing the program writes goes into the
-// installation.
+// The roots are found again whenever these variables change. The user data root (with its
+// saved_games) and the config root are made when a macro in them is first resolved. Nothing the
+// program writes goes into the installation: relative paths handed to goto_absolute_path are
+// looked up below $APP but never created there.
 //
 //   macro                                   folder
 //   $APP $MYAPP $BASE $SYSAPP               installation
@@ -28,7 +30,8 @@
 // set_folder_macro (start-up, a loaded game) overrides any of them; an unknown macro resolves
 // to $APP and FOLDER::set reports false. get_macro_path writes paths with the longest macro
 // that holds them ($HTML and $HERE excepted: they change with the game and the caller), so
-// stored folders move between machines.
+// stored folders move between machines. Paths use "/" ("\" is read as "/"); reading falls back
+// to a case-blind match of each path part, since installation names differ in case.
 #include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
