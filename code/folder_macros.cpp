@@ -10,8 +10,10 @@
 //   config        $ZANTHE_ROOT/config, else $XDG_CONFIG_HOME/zanthe (~/.config/zanthe).
 //   temporary     $ZANTHE_ROOT/tmp, else a private folder made with mkdtemp in $TMPDIR (or
 //                 /tmp); remove_temp_folder() deletes it at shutdown.
-// The writable roots are created on first use. Nothing the program writes goes into the
-// installation.
+// The roots are found again whenever these variables change. The user data root (with its
+// saved_games) and the config root are made when a macro in them is first resolved. Nothing the
+// program writes goes into the installation: relative paths handed to goto_absolute_path are
+// looked up below $APP but never created there.
 //
 //   macro                                   folder
 //   $APP $MYAPP $BASE $SYSAPP               installation
@@ -28,7 +30,8 @@
 // set_folder_macro (start-up, a loaded game) overrides any of them; an unknown macro resolves
 // to $APP and FOLDER::set reports false. get_macro_path writes paths with the longest macro
 // that holds them ($HTML and $HERE excepted: they change with the game and the caller), so
-// stored folders move between machines.
+// stored folders move between machines. Paths use "/" ("\" is read as "/"); reading falls back
+// to a case-blind match of each path part, since installation names differ in case.
 #include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -51,6 +54,8 @@ namespace {
 
 struct ROOTS {
     bool found = false;
+    std::string environment; // the variables the roots were found from
+    bool writable_made = false;
     std::string installation;
     std::string user_data;
     std::string config;
@@ -137,21 +142,53 @@ std::string installation_beside(const char* program) {
 
 namespace {
 
+// Drops the found roots but keeps a private temporary folder, which stays ours to remove.
+void forget_roots() {
+    ROOTS& roots = state().roots;
+    ROOTS fresh;
+    if (roots.temporary_is_private) {
+        fresh.temporary = roots.temporary;
+        fresh.temporary_is_private = true;
+    }
+    roots = fresh;
+}
+
+std::string environment_key() {
+    std::string key;
+    for (const char* name :
+         {"ZANTHE_ROOT", "ZANTHE_DATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME", "TMPDIR"})
+        key += environment(name) + '\n';
+    return key;
+}
+
+// The roots follow the environment: a global folder resolved before main must not pin them
+// before the program (or a test) has set its variables.
 void find_roots() {
-    if (state().roots.found) return;
-    state().roots.installation = find_installation();
+    ROOTS& roots = state().roots;
+    std::string key = environment_key();
+    if (roots.found && roots.environment == key) return;
+    forget_roots();
+    roots.environment = key;
+    roots.installation = find_installation();
     std::string root = environment("ZANTHE_ROOT");
     if (!root.empty()) {
         root = without_trailing_slash(root);
-        state().roots.user_data = root + "/data";
-        state().roots.config = root + "/config";
+        roots.user_data = root + "/data";
+        roots.config = root + "/config";
     } else {
-        state().roots.user_data = xdg_folder("XDG_DATA_HOME", ".local/share") + "/zanthe";
-        state().roots.config = xdg_folder("XDG_CONFIG_HOME", ".config") + "/zanthe";
+        roots.user_data = xdg_folder("XDG_DATA_HOME", ".local/share") + "/zanthe";
+        roots.config = xdg_folder("XDG_CONFIG_HOME", ".config") + "/zanthe";
     }
-    make_directories(state().roots.user_data + "/saved_games");
-    make_directories(state().roots.config);
-    state().roots.found = true;
+    roots.found = true;
+}
+
+// The writable roots are made when a macro that points into them is first resolved.
+void make_writable_roots() {
+    ROOTS& roots = state().roots;
+    if (roots.writable_made) return;
+    make_directories(roots.user_data + "/saved_games");
+    make_directories(roots.config);
+    roots.writable_made = true;
 }
 
 const std::string& temporary_folder() {
@@ -213,9 +250,11 @@ bool default_macro(const char* name, std::string& resolved) {
             resolved = state().roots.installation;
             break;
         case 1:
+            make_writable_roots();
             resolved = state().roots.user_data;
             break;
         case 2:
+            make_writable_roots();
             resolved = state().roots.config;
             break;
         default:
@@ -327,7 +366,7 @@ void reset_folder_macros() {
     for (FOLDER_MACRO* entry : state().list)
         free_folder_macro(entry);
     state().list.clear();
-    state().roots = ROOTS();
+    forget_roots();
 }
 
 void remove_temp_folder() {

@@ -479,3 +479,16 @@ TEST_F(Folder, path_dump_comes_once_after_it_was_asked_for) {
     EXPECT_EQ(text.find(line), text.rfind(line)); // written once
     set_debug_stream_level(&debug_default_path_trace, false);
 }
+
+TEST_F(Folder, roots_follow_the_environment_without_a_reset) {
+    // A folder resolved before the program set its variables (a global built before main) must
+    // not pin the user folders to the home folder.
+    ENVIRONMENT keep({"ZANTHE_ROOT"});
+    FOLDER early("$APP");
+    std::string moved = zb_test::make_temp_folder("moved");
+    setenv("ZANTHE_ROOT", moved.c_str(), 1);
+    EXPECT_EQ(std::string(FOLDER("$MYUSERDATA").path), moved + "/data");
+    struct stat info;
+    EXPECT_EQ(stat((moved + "/data/saved_games").c_str(), &info), 0);
+    EXPECT_EQ(stat((moved + "/config").c_str(), &info), 0);
+}
