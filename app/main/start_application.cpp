@@ -65,9 +65,17 @@ bool start_monitor() {
 }
 
 void start_entry(int16_t argc, char** argv) {
-    if (!acquire_single_instance_lock()) {
+    SINGLE_INSTANCE_RESULT lock = take_single_instance_lock();
+    if (lock == SINGLE_INSTANCE_HELD_ELSEWHERE) {
         close_platform_window();
         fatal_exit_printf("Zanthe Baseball is already running...");
+    }
+    if (lock == SINGLE_INSTANCE_UNAVAILABLE) {
+        close_platform_window();
+        fatal_exit_printf(
+            "Zanthe Baseball cannot create its lock file \"%s\" (the folder must belong to you and "
+            "be closed to others).",
+            single_instance_lock_path().c_str());
     }
     bool web_server_mode = false;
     for (int32_t i = 1; i < argc; ++i)

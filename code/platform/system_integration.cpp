@@ -36,6 +36,7 @@ bool private_folder(const std::string& path) {
 std::string lock_folder() {
     std::string root = environment("ZANTHE_ROOT");
     if (!root.empty() && root[0] == '/') {
+        if (mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) return "";
         std::string folder = root + "/run";
         return private_folder(folder) ? folder : "";
     }
@@ -62,14 +63,19 @@ std::string single_instance_lock_path(const char* name) {
 }
 
 bool acquire_single_instance_lock(const char* name) {
-    if (lock_descriptor >= 0) return true;
+    return take_single_instance_lock(name) == SINGLE_INSTANCE_TAKEN;
+}
+
+SINGLE_INSTANCE_RESULT take_single_instance_lock(const char* name) {
+    if (lock_descriptor >= 0) return SINGLE_INSTANCE_TAKEN;
     std::string path = single_instance_lock_path(name);
-    if (path.empty()) return false;
+    if (path.empty()) return SINGLE_INSTANCE_UNAVAILABLE;
     int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return SINGLE_INSTANCE_UNAVAILABLE;
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        bool held = errno == EWOULDBLOCK;
         close(descriptor);
-        return false;
+        return held ? SINGLE_INSTANCE_HELD_ELSEWHERE : SINGLE_INSTANCE_UNAVAILABLE;
     }
     // The holder's process id, for whoever wonders which copy runs.
     char text[32];
@@ -78,7 +84,7 @@ bool acquire_single_instance_lock(const char* name) {
         // The lock holds without the note.
     }
     lock_descriptor = descriptor;
-    return true;
+    return SINGLE_INSTANCE_TAKEN;
 }
 
 void release_single_instance_lock() {

@@ -17,6 +17,14 @@ constexpr const char* SINGLE_INSTANCE_NAME = "ZANT 16 Mutex";
 // folder under the temporary folder when the system sets none; $ZANTHE_ROOT/run in tests).
 // False when another process holds it or the lock file cannot be made.
 bool acquire_single_instance_lock(const char* name = SINGLE_INSTANCE_NAME);
+// The same, telling apart a copy that holds the lock from a lock that cannot be made (no safe
+// folder, a file that cannot be opened), so that neither is reported as the other.
+enum SINGLE_INSTANCE_RESULT : int32_t {
+    SINGLE_INSTANCE_TAKEN = 0,
+    SINGLE_INSTANCE_HELD_ELSEWHERE = 1,
+    SINGLE_INSTANCE_UNAVAILABLE = 2,
+};
+SINGLE_INSTANCE_RESULT take_single_instance_lock(const char* name = SINGLE_INSTANCE_NAME);
 void release_single_instance_lock();
 bool single_instance_lock_held();
 // The lock file's path for a name ("" when no safe folder exists).

@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,6 +239,25 @@ TEST(ZantheRun, second_copy_ends_while_the_first_runs) {
     EXPECT_EQ(first.wait(), 0) << first.err();
     // With the first gone, a new copy runs.
     EXPECT_EQ(run(folder, {program_path(), "--headless"}, "third"), 0);
+}
+
+TEST(ZantheRun, a_lock_that_cannot_be_made_is_not_reported_as_a_second_copy) {
+    std::string folder = zb_test::make_temp_folder("run");
+    // A lock folder that others may write to is refused, so no lock can be taken there.
+    std::string root = folder + "/open_root";
+    ASSERT_EQ(mkdir(root.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((root + "/run").c_str(), 0777), 0);
+    ASSERT_EQ(chmod((root + "/run").c_str(), 0777), 0);
+    CHILD child;
+    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=5"}, "open", &child,
+                  {"ZANTHE_ROOT=" + root}),
+              1);
+    EXPECT_EQ(child.err().find("already running"), std::string::npos) << child.err();
+    EXPECT_NE(child.err().find("cannot create its lock file"), std::string::npos) << child.err();
+    // A root that does not exist yet is made, and the program runs.
+    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=5"}, "fresh", nullptr,
+                  {"ZANTHE_ROOT=" + folder + "/fresh_root"}),
+              0);
 }
 
 TEST(ZantheRun, web_server_mode_serves_the_screen_and_takes_clicks) {
