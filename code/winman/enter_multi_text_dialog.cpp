@@ -4,15 +4,11 @@
 #include <initializer_list>
 
 #include "../trace_log.h"
+#include "dialog_looks.h"
 #include "input_state.h"
 #include "style_catalogue.h"
 
 namespace {
-
-// A catalogue style set while the skin has bound it; null (the toolkit's default look) before.
-WM_STYLE_SET* bound(WM_STYLE_SET& style) {
-    return style.get_name() && style.get_name()[0] ? &style : nullptr;
-}
 
 // The interface's standard line height: the skin's control height, or what the default font
 // needs.
@@ -25,9 +21,10 @@ int32_t standard_line_height() {
 
 } // namespace
 
-ENTER_MULTI_TEXT_DIALOG::ENTER_MULTI_TEXT_DIALOG(const char* title_text, int32_t w, int32_t h, int32_t help_id,
-                                                 int32_t help_extra, int32_t ok_id, int32_t ok_extra,
-                                                 int32_t cancel_id, int32_t cancel_extra, WM_CALLBACK on_button)
+ENTER_MULTI_TEXT_DIALOG::ENTER_MULTI_TEXT_DIALOG(const char* title_text, int32_t w, int32_t h,
+                                                 int32_t help_id, int32_t help_extra, int32_t ok_id,
+                                                 int32_t ok_extra, int32_t cancel_id, int32_t cancel_extra,
+                                                 WM_CALLBACK on_button)
     : DIALOG_BASE(true, -1, -1, w > 0 ? w : 500, h > 0 ? h : 400, title_text,
                   std::initializer_list<DIALOG_BUTTON>{{"HELP", help_id, help_extra, ROLE_HELP},
                                                        {"OK", ok_id, ok_extra, ROLE_POSITIVE},
@@ -35,13 +32,17 @@ ENTER_MULTI_TEXT_DIALOG::ENTER_MULTI_TEXT_DIALOG(const char* title_text, int32_t
                       .begin(),
                   3, on_button) {
     dialog_id = ENTER_MULTI_TEXT_DIALOG_ID;
+    apply_skin_dialog_look(this);
+    resize(width, height);
+    place_buttons();
 }
 
 ENTER_MULTI_TEXT_DIALOG::~ENTER_MULTI_TEXT_DIALOG() {
     clear_entries();
 }
 
-void ENTER_MULTI_TEXT_DIALOG::add_entry(const char* heading, const char* label, const char* value, int32_t kind) {
+void ENTER_MULTI_TEXT_DIALOG::add_entry(const char* heading, const char* label, const char* value,
+                                        int32_t kind) {
     auto entry = std::make_unique<MULTI_TEXT_ENTRY>();
     entry->heading.assign(heading);
     entry->label.assign(label);
@@ -71,15 +72,15 @@ bool ENTER_MULTI_TEXT_DIALOG::build_entry_grid() {
         entry->text_field = nullptr;
         entry->check_box = nullptr;
     }
-    WM_STYLE_SET* cells = bound(zant_style::GRID_DEFAULT_ONLY_USED);
+    WM_STYLE_SET* cells = bound_style(zant_style::GRID_DEFAULT_ONLY_USED);
     grid = new WM_GRID(0, 0, get_client_width() - 2, get_client_height() - 2, 1, nullptr, 0, cells, cells);
     if (cells) grid->look = wm_look_from_style(cells, grid->look);
     const int32_t line = standard_line_height();
     grid->set_row_height(line);
-    WM_STYLE_SET* heading_style = bound(zant_style::GRID_HEADLINE);
-    WM_STYLE_SET* label_style = bound(zant_style::GRID_ENTRY_LEFT);
-    WM_STYLE_SET* edit_style = bound(zant_style::DIALOG_TEXT_EDIT);
-    WM_STYLE_SET* check_style = bound(zant_style::DIALOG_CHECK_BOX);
+    WM_STYLE_SET* heading_style = bound_style(zant_style::GRID_HEADLINE);
+    WM_STYLE_SET* label_style = bound_style(zant_style::GRID_ENTRY_LEFT);
+    WM_STYLE_SET* edit_style = bound_style(zant_style::DIALOG_TEXT_EDIT);
+    WM_STYLE_SET* check_style = bound_style(zant_style::DIALOG_CHECK_BOX);
     WM_LOOK heading_look = wm_look_from_style(heading_style, default_label_look());
     WM_LOOK label_look = wm_look_from_style(label_style, default_label_look());
     label_look.background = NO_COLOUR;
@@ -105,6 +106,9 @@ bool ENTER_MULTI_TEXT_DIALOG::build_entry_grid() {
         grid->set_cell(0, row, label);
         if (entry->kind == MULTI_TEXT_CHECK_BOX) {
             auto* box = new WM_CHECK_BOX(0, 0, check_style, "", handle_callback, check_id++, this);
+            box->box->look = solid_look(check_style, box->box->look);
+            box->box->look.pad_left = box->box->look.pad_right = 0;
+            box->box->look.pad_top = box->box->look.pad_bottom = 0;
             box->set_checked(entry->value == "1");
             entry->check_box = box;
             grid->set_cell(1, row, box);
@@ -117,8 +121,12 @@ bool ENTER_MULTI_TEXT_DIALOG::build_entry_grid() {
                 password_style.extended_flags |= SSEF_TE_PASSWORD;
                 style = &password_style;
             }
-            auto* edit = new WM_TEXT_EDIT(0, 0, 10, 255, entry->value.is_empty() ? nullptr : entry->value.c_str(),
-                                          style, handle_callback, text_id++, this);
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            grid->get_cell_rect(1, row, x1, y1, x2, y2);
+            auto* edit = new WM_TEXT_EDIT(x1, y1, x2 - x1 + 1, 255,
+                                          entry->value.is_empty() ? nullptr : entry->value.c_str(), style,
+                                          handle_callback, text_id++, this);
+            give_field_a_frame(edit);
             entry->text_field = edit;
             grid->set_cell(1, row, edit);
         }

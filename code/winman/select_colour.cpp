@@ -6,6 +6,7 @@
 
 #include "../mytools/colour.h"
 #include "../trace_log.h"
+#include "dialog_looks.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
@@ -41,11 +42,6 @@ public:
     }
 };
 
-// A catalogue style set while the skin has bound it; null (the toolkit's default look) before.
-WM_STYLE_SET* bound(WM_STYLE_SET& style) {
-    return style.get_name() && style.get_name()[0] ? &style : nullptr;
-}
-
 // Shares shown and typed as 0 to 255; the small addition keeps exact products from falling a
 // step short.
 int32_t share_text_value(double share) {
@@ -69,9 +65,10 @@ int32_t read_number(WM_TEXT_EDIT* edit) {
 
 } // namespace
 
-SELECT_COLOUR::SELECT_COLOUR(int32_t help_id, int32_t help_extra, int32_t ok_id, int32_t ok_extra, int32_t cancel_id,
-                             int32_t cancel_extra, WM_CALLBACK on_button)
-    : DIALOG_BASE(true, -1, -1, 642 + 40 * wm_font_size_modifier, 400 + 40 * wm_font_size_modifier, "SELECT COLOR",
+SELECT_COLOUR::SELECT_COLOUR(int32_t help_id, int32_t help_extra, int32_t ok_id, int32_t ok_extra,
+                             int32_t cancel_id, int32_t cancel_extra, WM_CALLBACK on_button)
+    : DIALOG_BASE(true, -1, -1, 642 + 40 * wm_font_size_modifier, 400 + 40 * wm_font_size_modifier,
+                  "SELECT COLOR",
                   std::initializer_list<DIALOG_BUTTON>{{"HELP", help_id, help_extra, ROLE_HELP},
                                                        {"OK", ok_id, ok_extra, ROLE_POSITIVE},
                                                        {"CANCEL", cancel_id, cancel_extra, ROLE_CANCEL}}
@@ -98,6 +95,9 @@ void SELECT_COLOUR::draw_bevel(IMAGE& image) const {
 
 bool SELECT_COLOUR::setup() {
     dialog_id = SELECT_COLOUR_DIALOG_ID;
+    apply_skin_dialog_look(this);
+    resize(width, height);
+    place_buttons();
     for (int32_t i = 0; i < SELECT_COLOUR_BASIC_COUNT; ++i) {
         int32_t bx = 10 + (i % 4) * 40;
         int32_t by = 10 + (i / 4) * 40;
@@ -118,8 +118,8 @@ bool SELECT_COLOUR::setup() {
     for (WM_IMAGE* image : {field, level_bar, pick_picture, preview})
         add_client(image);
 
-    WM_STYLE_SET* label_style = bound(zant_style::DIALOG_LABEL);
-    WM_STYLE_SET* edit_style = bound(zant_style::DIALOG_TEXT_EDIT);
+    WM_STYLE_SET* label_style = bound_style(zant_style::DIALOG_LABEL);
+    WM_STYLE_SET* edit_style = bound_style(zant_style::DIALOG_TEXT_EDIT);
     WM_LOOK label_look = wm_look_from_style(label_style, default_label_look());
     label_look.background = NO_COLOUR;
     struct ROW {
@@ -140,10 +140,12 @@ bool SELECT_COLOUR::setup() {
     for (int32_t i = 0; i < 6; ++i) {
         const ROW& row = rows[i];
         if (i == 3) row_y = 170;
-        auto* edit = new WM_TEXT_EDIT(row.field_x, row_y, 60, 3, "0", edit_style, handle_callback, row.value, this);
+        auto* edit =
+            new WM_TEXT_EDIT(row.field_x, row_y, 60, 3, "0", edit_style, handle_callback, row.value, this);
         auto* label = new WM_SCRIPT(row.label_x, row_y, -1, -1, label_style, row.label, SCRIPT_LEFT);
         label->look = label_look;
         label->resize(label->natural_width(), edit->height);
+        give_field_a_frame(edit);
         *row.edit = edit;
         add_client(label);
         add_client(edit);
@@ -290,6 +292,7 @@ int32_t SELECT_COLOUR::monitor() {
     typed_field = focused;
     if (focused && last_key_code == VK_RETURN) {
         last_key_code = -1;
+        focus_seen = true; // the field keeps the focus though the children are not monitored
         return handle_callback(focused, field_value(focused), this);
     }
     return DIALOG_BASE::monitor();
@@ -364,7 +367,8 @@ int32_t SELECT_COLOUR::handle_callback(WM_SCREEN_OBJECT* object, int32_t value, 
             dialog->update_from_hsl(false, false);
             break;
         }
-        default: return 0;
+        default:
+            return 0;
         }
     }
     if (!changed) return 0;

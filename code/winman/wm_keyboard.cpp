@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialog_looks.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
@@ -56,14 +57,15 @@ constexpr wm_keyboard_layout make_layout() {
     layout.rows[2] = {13, {4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4}};
     layout.rows[3] = {14, {5, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}};
     layout.rows[4] = {7, {4, 4, 12, 4, 2, 2, 2}};
-    const char* labels[WM_KEYBOARD_LABELS] = {"<-",    "TAB",   "SHIFT", "CAPS", "Ext", "Space",
-                                              "Enter", "<-",    "dn",    "up",   "->"};
+    const char* labels[WM_KEYBOARD_LABELS] = {"<-",    "TAB", "SHIFT", "CAPS", "Ext", "Space",
+                                              "Enter", "<-",  "dn",    "up",   "->"};
     for (int32_t i = 0; i < WM_KEYBOARD_LABELS; ++i)
         layout.labels[i] = labels[i];
     for (int32_t r = 0; r < WM_KEYBOARD_ROWS; ++r)
         for (int32_t k = 0; k < WM_KEYBOARD_ROW_KEYS; ++k) {
             layout.maps[KEY_MAP_NORMAL][r][k] = layout.maps[KEY_MAP_EXTENDED][r][k] = normal_map[r][k];
-            layout.maps[KEY_MAP_SHIFTED][r][k] = layout.maps[KEY_MAP_EXTENDED_SHIFTED][r][k] = shifted_map[r][k];
+            layout.maps[KEY_MAP_SHIFTED][r][k] = layout.maps[KEY_MAP_EXTENDED_SHIFTED][r][k] =
+                shifted_map[r][k];
         }
     for (int32_t r = 1; r <= 3; ++r)
         for (int32_t k = 1; k <= 10; ++k) {
@@ -76,24 +78,31 @@ constexpr wm_keyboard_layout make_layout() {
 // The label of a special key, or null for a character key.
 const char* special_label(const wm_keyboard_layout& layout, uint8_t byte) {
     switch (byte) {
-    case KEY_MAP_BACKSPACE: return layout.labels[0];
-    case KEY_MAP_TAB: return layout.labels[1];
-    case KEY_MAP_SHIFT: return layout.labels[2];
-    case KEY_MAP_CAPS: return layout.labels[3];
-    case KEY_MAP_EXT: return layout.labels[4];
-    case ' ': return layout.labels[5];
-    case KEY_MAP_ENTER: return layout.labels[6];
-    case KEY_MAP_LEFT: return layout.labels[7];
-    case KEY_MAP_DOWN: return layout.labels[8];
-    case KEY_MAP_UP: return layout.labels[9];
-    case KEY_MAP_RIGHT: return layout.labels[10];
-    default: return nullptr;
+    case KEY_MAP_BACKSPACE:
+        return layout.labels[0];
+    case KEY_MAP_TAB:
+        return layout.labels[1];
+    case KEY_MAP_SHIFT:
+        return layout.labels[2];
+    case KEY_MAP_CAPS:
+        return layout.labels[3];
+    case KEY_MAP_EXT:
+        return layout.labels[4];
+    case ' ':
+        return layout.labels[5];
+    case KEY_MAP_ENTER:
+        return layout.labels[6];
+    case KEY_MAP_LEFT:
+        return layout.labels[7];
+    case KEY_MAP_DOWN:
+        return layout.labels[8];
+    case KEY_MAP_UP:
+        return layout.labels[9];
+    case KEY_MAP_RIGHT:
+        return layout.labels[10];
+    default:
+        return nullptr;
     }
-}
-
-// A catalogue style set while the skin has bound it; null (the toolkit's default look) before.
-WM_STYLE_SET* bound(WM_STYLE_SET& style) {
-    return style.get_name() && style.get_name()[0] ? &style : nullptr;
 }
 
 } // namespace
@@ -102,17 +111,28 @@ const wm_keyboard_layout wm_keyboard_layout_table = make_layout();
 
 int32_t wm_keyboard_action(uint8_t byte) {
     switch (byte) {
-    case KEY_MAP_BACKSPACE: return KEY_ACTION_BACKSPACE;
-    case KEY_MAP_TAB: return KEY_ACTION_TAB;
-    case KEY_MAP_ENTER: return KEY_ACTION_ENTER;
-    case KEY_MAP_LEFT: return KEY_ACTION_LEFT;
-    case KEY_MAP_DOWN: return KEY_ACTION_DOWN;
-    case KEY_MAP_UP: return KEY_ACTION_UP;
-    case KEY_MAP_RIGHT: return KEY_ACTION_RIGHT;
-    case KEY_MAP_CAPS: return KEY_ACTION_CAPS;
-    case KEY_MAP_SHIFT: return KEY_ACTION_SHIFT;
-    case KEY_MAP_EXT: return KEY_ACTION_EXT;
-    default: return KEY_ACTION_CHARACTER;
+    case KEY_MAP_BACKSPACE:
+        return KEY_ACTION_BACKSPACE;
+    case KEY_MAP_TAB:
+        return KEY_ACTION_TAB;
+    case KEY_MAP_ENTER:
+        return KEY_ACTION_ENTER;
+    case KEY_MAP_LEFT:
+        return KEY_ACTION_LEFT;
+    case KEY_MAP_DOWN:
+        return KEY_ACTION_DOWN;
+    case KEY_MAP_UP:
+        return KEY_ACTION_UP;
+    case KEY_MAP_RIGHT:
+        return KEY_ACTION_RIGHT;
+    case KEY_MAP_CAPS:
+        return KEY_ACTION_CAPS;
+    case KEY_MAP_SHIFT:
+        return KEY_ACTION_SHIFT;
+    case KEY_MAP_EXT:
+        return KEY_ACTION_EXT;
+    default:
+        return KEY_ACTION_CHARACTER;
     }
 }
 
@@ -151,11 +171,12 @@ WM_KEYBOARD::WM_KEYBOARD(int32_t top, int32_t right, int32_t bottom, WM_STYLE_SE
     p.column_count = layout->rows[0].key_count;
     p.column_widths = layout->rows[0].widths;
     p.rows_to_fit = layout->row_count;
-    p.x_spacing = key_style ? key_style->x_spacing : 2;
-    p.y_spacing = key_style ? key_style->y_spacing : 2;
+    // Keys that touch read as one block: at least two pixels between them.
+    p.x_spacing = std::max<int16_t>(2, key_style ? key_style->x_spacing : 2);
+    p.y_spacing = std::max<int16_t>(2, key_style ? key_style->y_spacing : 2);
     grid = new WM_GRID(p);
     add_object(grid, true);
-    WM_LOOK key_look = wm_look_from_style(key_style, default_button_look());
+    WM_LOOK key_look = solid_look(key_style, default_button_look());
     for (int32_t r = 0; r < layout->row_count; ++r) {
         const wm_keyboard_layout::ROW& row = layout->rows[r];
         grid->set_columns(row.key_count, row.widths);
@@ -168,8 +189,9 @@ WM_KEYBOARD::WM_KEYBOARD(int32_t top, int32_t right, int32_t bottom, WM_STYLE_SE
             key->state_test = wm_keyboard_key_latched;
             key->state_test_data = this;
             if (!grid->set_cell(k, r, key))
-                wm_fatal_error("code/winman/wm_keyboard", __LINE__, "WM_KEYBOARD::WM_KEYBOARD - unable to "
-                                                                    "create key button");
+                wm_fatal_error("code/winman/wm_keyboard", __LINE__,
+                               "WM_KEYBOARD::WM_KEYBOARD - unable to "
+                               "create key button");
             key->set_highlighted(wm_keyboard_key_latched(key, this));
         }
     }
@@ -288,10 +310,18 @@ int32_t wm_keyboard_key_callback(WM_SCREEN_OBJECT* object, int32_t action, void*
         keyboard->pending_key_code = VK_RETURN;
         keyboard->pending_character = '\n';
         break;
-    case KEY_ACTION_LEFT: keyboard->pending_key_code = VK_LEFT; break;
-    case KEY_ACTION_DOWN: keyboard->pending_key_code = VK_DOWN; break;
-    case KEY_ACTION_UP: keyboard->pending_key_code = VK_UP; break;
-    case KEY_ACTION_RIGHT: keyboard->pending_key_code = VK_RIGHT; break;
+    case KEY_ACTION_LEFT:
+        keyboard->pending_key_code = VK_LEFT;
+        break;
+    case KEY_ACTION_DOWN:
+        keyboard->pending_key_code = VK_DOWN;
+        break;
+    case KEY_ACTION_UP:
+        keyboard->pending_key_code = VK_UP;
+        break;
+    case KEY_ACTION_RIGHT:
+        keyboard->pending_key_code = VK_RIGHT;
+        break;
     case KEY_ACTION_CAPS:
         keyboard->pending_key_code = VK_CAPITAL;
         keyboard->caps = !keyboard->caps;
@@ -306,7 +336,8 @@ int32_t wm_keyboard_key_callback(WM_SCREEN_OBJECT* object, int32_t action, void*
         keyboard->extended = !keyboard->extended;
         keyboard->update_keys();
         break;
-    default: break;
+    default:
+        break;
     }
     return 0;
 }
@@ -315,10 +346,14 @@ bool wm_keyboard_key_latched(WM_BUTTON* button, void* data) {
     auto* keyboard = static_cast<WM_KEYBOARD*>(data);
     if (!button || !keyboard) return false;
     switch (button->callback_value) {
-    case KEY_ACTION_CAPS: return keyboard->caps != 0;
-    case KEY_ACTION_SHIFT: return keyboard->shift != 0;
-    case KEY_ACTION_EXT: return keyboard->extended != 0;
-    default: return false;
+    case KEY_ACTION_CAPS:
+        return keyboard->caps != 0;
+    case KEY_ACTION_SHIFT:
+        return keyboard->shift != 0;
+    case KEY_ACTION_EXT:
+        return keyboard->extended != 0;
+    default:
+        return false;
     }
 }
 
@@ -331,25 +366,31 @@ int32_t wm_keyboard_close_callback(WM_SCREEN_OBJECT*, int32_t value, void*) {
 WM_KEYBOARD_DIALOG::WM_KEYBOARD_DIALOG(int32_t w, int32_t h, const char* title_text, const char* field_text,
                                        int32_t limit, WM_TEXT_EDIT* field, WM_STYLE_SET* key_style,
                                        const WM_STYLE_SET* edit_style, uint8_t trigger_bits)
-    : WM_DIALOG(-1, -1, w, h, title_text, bound(zant_style::DIALOG_BACKGROUND), bound(zant_style::DIALOG_TITLE)) {
+    : WM_DIALOG(-1, -1, w, h, title_text, bound_style(zant_style::DIALOG_BACKGROUND),
+                bound_style(zant_style::DIALOG_TITLE)) {
     flags |= WM_KIND_KEYBOARD_DIALOG;
+    apply_skin_dialog_look(this);
+    resize(width, height);
     const int32_t cw = get_client_width();
     const int32_t ch = get_client_height();
     const int32_t gap = DIALOG_MARGIN_Y + 1;
-    WM_STYLE_SET* button_style = bound(zant_style::DIALOG_BUTTON_NORMAL);
-    WM_LOOK button_look = wm_look_from_style(button_style, default_button_look());
-    const int32_t line = button_look.font_size + button_look.font_size / 4 + button_look.pad_top +
-                         button_look.pad_bottom;
-    edit_line = new WM_TEXT_EDIT(0, 0, cw - 1, limit, field_text, edit_style, wm_keyboard_text_callback, 0, field);
-    keyboard = new WM_KEYBOARD(edit_line->height + gap, cw - 1, ch - 2 * gap - line - 1, key_style, trigger_bits);
+    WM_STYLE_SET* button_style = bound_style(zant_style::DIALOG_BUTTON_NORMAL);
+    WM_LOOK button_look = solid_look(button_style, default_button_look());
+    const int32_t line =
+        button_look.font_size + button_look.font_size / 4 + button_look.pad_top + button_look.pad_bottom;
+    edit_line =
+        new WM_TEXT_EDIT(0, 0, cw - 1, limit, field_text, edit_style, wm_keyboard_text_callback, 0, field);
+    keyboard =
+        new WM_KEYBOARD(edit_line->height + gap, cw - 1, ch - 2 * gap - line - 1, key_style, trigger_bits);
     int32_t close_width =
         std::max<int32_t>(wm_style_padded_text_width(button_style, "Close"),
                           screen_image.measure_text(button_look.font_id, 0, button_look.font_size, "Close") +
                               button_look.pad_left + button_look.pad_right + 16);
-    close_button = new WM_BUTTON(cw - 1 - close_width, ch - 1 - gap - line, cw - 1, ch - 1 - gap, button_style,
-                                 "Close", nullptr, wm_keyboard_close_callback, WM_RESULT_CLOSE, this,
-                                 TRIGGER_RELEASE);
+    close_button =
+        new WM_BUTTON(cw - 1 - close_width, ch - 1 - gap - line, cw - 1, ch - 1 - gap, button_style, "Close",
+                      nullptr, wm_keyboard_close_callback, WM_RESULT_CLOSE, this, TRIGGER_RELEASE);
     close_button->look = button_look;
+    give_field_a_frame(edit_line);
     add_client(keyboard);
     add_client(edit_line);
     add_client(close_button);
@@ -377,8 +418,8 @@ int32_t WM_KEYBOARD_DIALOG::monitor() {
 
 WM_DIALOG* wm_open_keyboard_dialog(WM_TEXT_EDIT* field) {
     if (!field) return nullptr;
-    WM_STYLE_SET* key_style = bound(zant_style::DIALOG_BUTTON_NORMAL);
-    WM_LOOK key_look = wm_look_from_style(key_style, default_button_look());
+    WM_STYLE_SET* key_style = bound_style(zant_style::DIALOG_BUTTON_NORMAL);
+    WM_LOOK key_look = solid_look(key_style, default_button_look());
     WM_LOOK frame = default_dialog_look();
     WM_LOOK title = default_dialog_title_look();
     int32_t border = wm_shading_border_width(frame.shading_type);
@@ -399,8 +440,9 @@ WM_DIALOG* wm_open_keyboard_dialog(WM_TEXT_EDIT* field) {
     w = std::min(std::max(w, int32_t(field->width)), area_w);
     h = std::min(std::max(h, int32_t(field->height)), area_h);
     const char* title_text = field->label.is_empty() ? "Keyboard" : field->label.c_str();
-    auto* dialog = new WM_KEYBOARD_DIALOG(w, h, title_text, field->text.c_str(), field->length_limit, field,
-                                          key_style, bound(field->style), TRIGGER_PRESS | TRIGGER_REPEAT);
+    auto* dialog =
+        new WM_KEYBOARD_DIALOG(w, h, title_text, field->text.c_str(), field->length_limit, field, key_style,
+                               bound_style(field->style), TRIGGER_PRESS | TRIGGER_REPEAT);
     if (area)
         area->add_global_object(dialog);
     else

@@ -43,7 +43,12 @@ enum WM_KEYBOARD_ACTION : int32_t {
 };
 
 // The four character maps: normal, shifted, extended, extended shifted.
-enum WM_KEYBOARD_MAP : int32_t { KEY_MAP_NORMAL, KEY_MAP_SHIFTED, KEY_MAP_EXTENDED, KEY_MAP_EXTENDED_SHIFTED };
+enum WM_KEYBOARD_MAP : int32_t {
+    KEY_MAP_NORMAL,
+    KEY_MAP_SHIFTED,
+    KEY_MAP_EXTENDED,
+    KEY_MAP_EXTENDED_SHIFTED
+};
 
 struct wm_keyboard_layout {
     int16_t row_count;

@@ -49,8 +49,8 @@ TEST_F(MultiTextDialog, builds_the_form_and_reads_the_values_back) {
     struct CASE {
         int32_t index;
         const char* value;
-    } cases[] = {{0, "Springfield"}, {1, "<none>"}, {2, ""}, {3, "secret"}, {4, "1"}, {5, "1"}, {6, "<none>"},
-                 {-1, "<none>"}};
+    } cases[] = {{0, "Springfield"}, {1, "<none>"}, {2, ""},       {3, "secret"},
+                 {4, "1"},           {5, "1"},      {6, "<none>"}, {-1, "<none>"}};
     for (const CASE& c : cases)
         EXPECT_EQ(value(dialog, c.index), c.value) << c.index;
     EXPECT_TRUE(dialog->entries[3]->text_field->edit_options & TE_PASSWORD);

@@ -49,9 +49,13 @@ void SCRIPTED_SCREEN::run_line(const std::string& line) {
     std::string error;
     ASSERT_TRUE(parse_script_line(line.c_str(), command, error)) << line << ": " << error;
     switch (command.kind) {
-    case SCRIPT_MOVE: input_mouse_move(command.x, command.y); break;
+    case SCRIPT_MOVE:
+        input_mouse_move(command.x, command.y);
+        break;
     case SCRIPT_DOWN:
-    case SCRIPT_UP: input_mouse_button(uint32_t(command.x), command.kind == SCRIPT_DOWN); break;
+    case SCRIPT_UP:
+        input_mouse_button(uint32_t(command.x), command.kind == SCRIPT_DOWN);
+        break;
     case SCRIPT_KEY:
         for (int32_t m : command.modifiers)
             input_key(m, true);
@@ -68,10 +72,17 @@ void SCRIPTED_SCREEN::run_line(const std::string& line) {
             frame();
         }
         break;
-    case SCRIPT_WHEEL: input_mouse_wheel(command.x); break;
-    case SCRIPT_WAIT: frame(command.x); break;
-    case SCRIPT_SNAP: snap(command.text.c_str()); break;
-    default: break;
+    case SCRIPT_WHEEL:
+        input_mouse_wheel(command.x);
+        break;
+    case SCRIPT_WAIT:
+        frame(command.x);
+        break;
+    case SCRIPT_SNAP:
+        snap(command.text.c_str());
+        break;
+    default:
+        break;
     }
     frame();
 }

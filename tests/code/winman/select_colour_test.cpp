@@ -43,22 +43,22 @@ TEST_F(ColourPicker, converts_rgb_and_hsl_both_ways) {
         int32_t hsl[3]; // the hue, saturation and level fields (0 to 255)
     };
     const CASE cases[] = {
-        {false, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},              // black
+        {false, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},               // black
         {false, {255, 255, 255}, {255, 255, 255}, {0, 0, 255}}, // white
         {false, {128, 128, 128}, {128, 128, 128}, {0, 0, 128}}, // grey: hue stays 0, exact level
         {false, {127, 127, 127}, {127, 127, 127}, {0, 0, 127}},
-        {false, {255, 0, 0}, {255, 0, 0}, {0, 255, 127}},       // pure hues: level 127.5 truncated
+        {false, {255, 0, 0}, {255, 0, 0}, {0, 255, 127}}, // pure hues: level 127.5 truncated
         {false, {0, 128, 0}, {0, 128, 0}, {85, 255, 64}},
         {false, {0, 0, 255}, {0, 0, 255}, {170, 255, 127}},
         {false, {255, 0, 255}, {255, 0, 255}, {212, 255, 127}},
-        {false, {255, 128, 0}, {255, 128, 0}, {21, 255, 127}},  // hue 21.3 truncated
-        {false, {255, 0, 1}, {255, 0, 1}, {254, 255, 127}},     // just short of the full circle
+        {false, {255, 128, 0}, {255, 128, 0}, {21, 255, 127}}, // hue 21.3 truncated
+        {false, {255, 0, 1}, {255, 0, 1}, {254, 255, 127}},    // just short of the full circle
         {false, {200, 100, 50}, {200, 100, 50}, {14, 153, 125}},
         {true, {0, 255, 127}, {254, 0, 0}, {0, 255, 127}},
-        {true, {255, 255, 128}, {255, 1, 1}, {0, 255, 128}},   // hue 360 is hue 0
+        {true, {255, 255, 128}, {255, 1, 1}, {0, 255, 128}}, // hue 360 is hue 0
         {true, {0, 255, 128}, {255, 1, 1}, {0, 255, 128}},
         {true, {254, 255, 127}, {254, 0, 5}, {254, 255, 127}},
-        {true, {100, 0, 200}, {200, 200, 200}, {0, 0, 200}},   // grey: the typed hue is lost
+        {true, {100, 0, 200}, {200, 200, 200}, {0, 0, 200}}, // grey: the typed hue is lost
         {true, {85, 255, 64}, {0, 128, 0}, {85, 255, 64}},
         {true, {21, 255, 127}, {254, 125, 0}, {20, 255, 127}}, // comes back one lower
         {true, {170, 128, 191}, {158, 158, 223}, {170, 128, 190}},
@@ -115,8 +115,8 @@ TEST_F(ColourPicker, basic_colours_and_a_see_through_colour) {
     click(dialog->basic_buttons[4]); // green
     EXPECT_EQ(dialog->get_colour(), 0xFF008000u);
     const char* fields[] = {"0", "128", "0", "85", "255", "64"};
-    WM_TEXT_EDIT* edits[] = {dialog->red_field,        dialog->green_field,      dialog->blue_field,
-                             dialog->hue_field,        dialog->saturation_field, dialog->level_field};
+    WM_TEXT_EDIT* edits[] = {dialog->red_field, dialog->green_field,      dialog->blue_field,
+                             dialog->hue_field, dialog->saturation_field, dialog->level_field};
     for (int32_t i = 0; i < 6; ++i)
         EXPECT_EQ(shown(edits[i]), fields[i]) << i;
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dialog_looks.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "scripted_screen.h"
@@ -24,8 +25,9 @@ protected:
     }
     WM_TEXT_EDIT* add_field(const char* text) {
         WM_STYLE_SET* style = skinned ? &zant_style::DIALOG_TEXT_EDIT : nullptr;
-        auto* field = new WM_TEXT_EDIT(40, 40, 260, 20, text, style, nullptr, 0, nullptr);
+        auto* field = new WM_TEXT_EDIT(40, 40, 420, 20, text, style, nullptr, 0, nullptr);
         field->label.assign("Team name");
+        give_field_a_frame(field);
         content().add_object(field, false);
         return field;
     }
@@ -64,9 +66,8 @@ TEST_F(Keyboard, sticky_keys_choose_the_map_and_shift_lets_go_after_one_characte
         const char* row2_key10;
     };
     const CASE cases[] = {
-        {0, 0, 0, "q", ";"},       {1, 0, 0, "Q", ":"},      {0, 1, 0, "Q", ":"},
-        {1, 1, 0, "q", ";"},       {0, 0, 1, "\xE0", "\xF3"}, {1, 0, 1, "\xC0", "\xD3"},
-        {1, 1, 1, "\xE0", "\xF3"},
+        {0, 0, 0, "q", ";"},       {1, 0, 0, "Q", ":"},       {0, 1, 0, "Q", ":"},       {1, 1, 0, "q", ";"},
+        {0, 0, 1, "\xE0", "\xF3"}, {1, 0, 1, "\xC0", "\xD3"}, {1, 1, 1, "\xE0", "\xF3"},
     };
     for (const CASE& c : cases) {
         keyboard.shift = c.shift;
@@ -114,9 +115,8 @@ TEST_F(Keyboard, each_special_key_injects_its_code_and_character) {
         uint8_t character;
     };
     const CASE cases[] = {
-        {0, 13, 8, 8},     {1, 0, 9, 9},      {2, 12, 13, '\n'}, {4, 4, 37, 0}, {4, 5, 40, 0},
-        {3, 12, 38, 0},    {4, 6, 39, 0},     {2, 0, 20, 0},     {3, 0, 160, 0}, {4, 2, -1, ' '},
-        {0, 0, -1, '`'},
+        {0, 13, 8, 8}, {1, 0, 9, 9},  {2, 12, 13, '\n'}, {4, 4, 37, 0},   {4, 5, 40, 0},   {3, 12, 38, 0},
+        {4, 6, 39, 0}, {2, 0, 20, 0}, {3, 0, 160, 0},    {4, 2, -1, ' '}, {0, 0, -1, '`'},
     };
     for (const CASE& c : cases) {
         keyboard.pending_key_code = -1;
@@ -161,14 +161,14 @@ TEST_F(Keyboard, arrow_keys_move_the_cursor_and_are_consumed) {
         int32_t row, column; // where the cursor is after it
     };
     const CASE cases[] = {
-        {VK_RIGHT, 1, 2, 12}, // Enter is the last key of its row: the cursor stays
-        {VK_UP, 1, 1, 13},    // the key above the middle of Enter
-        {VK_UP, 1, 0, 13},    // Backspace
-        {VK_UP, 1, 0, 13},    // top edge
+        {VK_RIGHT, 1, 2, 12},                     // Enter is the last key of its row: the cursor stays
+        {VK_UP, 1, 1, 13},                        // the key above the middle of Enter
+        {VK_UP, 1, 0, 13},                        // Backspace
+        {VK_UP, 1, 0, 13},                        // top edge
         {VK_LEFT, 13, 0, 0},  {VK_LEFT, 1, 0, 0}, // left edge
-        {VK_DOWN, 4, 4, 0},   // Tab, Caps, Shift, Ext
-        {VK_DOWN, 1, 4, 0},   // bottom edge
-        {VK_RIGHT, 1, 4, 2},  // over the hidden key to Space
+        {VK_DOWN, 4, 4, 0},                       // Tab, Caps, Shift, Ext
+        {VK_DOWN, 1, 4, 0},                       // bottom edge
+        {VK_RIGHT, 1, 4, 2},                      // over the hidden key to Space
     };
     for (const CASE& c : cases) {
         for (int32_t i = 0; i < c.times; ++i) {
