@@ -1,5 +1,6 @@
 #include "dialog_looks.h"
 
+#include "../mytools/colour.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "wm_dialog.h"
@@ -38,6 +39,13 @@ WM_LOOK solid_look(const WM_STYLE_SET* style, const WM_LOOK& fallback) {
     if (!has_alpha(style->highlight_colour) && has_alpha(style->mouse_over_colour))
         look.highlight_colour = style->mouse_over_colour;
     look.shading_type = 3;
+    // Text meant for the images' lighter face must still read on the solid ground.
+    auto brightness = [](uint32_t c) {
+        return ((c >> 16) & 255) * 299 + ((c >> 8) & 255) * 587 + (c & 255) * 114;
+    };
+    int32_t contrast = int32_t(brightness(look.text_colour)) - int32_t(brightness(look.background));
+    if (contrast < 0) contrast = -contrast;
+    if (contrast < 100000) look.text_colour = get_contrast_text_colour(look.background);
     return look;
 }
 

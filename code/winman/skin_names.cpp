@@ -91,6 +91,9 @@ const SKIN_NAME call_time_names[] = {
     {SKIN_CONSTANT, "PANEL_FRAME_MAIN_TAB_X_GAP"},
     {SKIN_CONSTANT, "PANEL_FRAME_SUB_TAB_START_X"},
     {SKIN_CONSTANT, "PANEL_FRAME_SUB_TAB_X_GAP"},
+    // The bookmarks dialog's size beyond its fixed part.
+    {SKIN_CONSTANT, "BOOKMARKS_DIALOG_WIDTH"},
+    {SKIN_CONSTANT, "BOOKMARKS_DIALOG_HEIGHT"},
     // Fonts of the in-game browser.
     {SKIN_FONT, "bold"},
     {SKIN_FONT, "regular"},

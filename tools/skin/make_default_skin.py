@@ -833,6 +833,12 @@ def write_config(path, entries, comment):
             f.write("%s\n\t%s\n" % (key, value))
 
 
+# ---- Toolkit dialogs: the bookmarks dialog's size constants ----
+def toolkit_dialog_constants():
+    """Constants the toolkit's own dialogs look up by name."""
+    return {"BOOKMARKS_DIALOG_WIDTH": 450, "BOOKMARKS_DIALOG_HEIGHT": 380}
+
+
 def main():
     if os.path.isdir(SKIN):
         shutil.rmtree(SKIN)
@@ -867,6 +873,7 @@ def main():
         "PANEL_FRAME_MAIN_TAB_START_X": 12, "PANEL_FRAME_MAIN_TAB_X_GAP": 4,
         "PANEL_FRAME_SUB_TAB_START_X": 12, "PANEL_FRAME_SUB_TAB_X_GAP": 2,
     }
+    constants.update(toolkit_dialog_constants())
     missing = [n for n in names["constant"] if n not in constants]
     if missing:
         sys.exit("no value for constants: " + ", ".join(missing))

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "bookmarks_dialog.h"
 #include "enter_multi_text_dialog.h"
 #include "input_state.h"
 #include "key_codes.h"
@@ -536,6 +537,7 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              return new WM_KEYBOARD_DIALOG(300, 180, "Keyboard", "text", 20, &field, nullptr, nullptr, 5);
          },
          true},
+        {"BOOKMARKS_DIALOG", [] { return new BOOKMARKS_DIALOG(nullptr); }, true},
         {"SELECT_COLOUR", [] { return new SELECT_COLOUR(1, 0, 2, 0, 3, 0, nullptr); }, true},
         {"ENTER_MULTI_TEXT_DIALOG",
          [] {
