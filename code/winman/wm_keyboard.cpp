@@ -413,6 +413,8 @@ int32_t WM_KEYBOARD_DIALOG::monitor() {
             if (o == this) focus_seen = true;
         return 0;
     }
+    // Sliding out the dialog takes no more keys: its field may already be gone.
+    if (animation_pending && animation_direction == 0) return 0;
     return WM_DIALOG::monitor();
 }
 
