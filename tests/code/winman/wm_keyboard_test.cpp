@@ -231,6 +231,18 @@ TEST_F(Keyboard, types_into_a_field_with_the_mouse_alone) {
     ASSERT_NE(dialog, nullptr);
     type_keys(dialog->keyboard, "xyz");
     EXPECT_EQ(dialog->edit_line->text.c_str(), std::string("xyz"));
+    // The on-screen Left arrow moves the edit line's caret; a held key repeats.
+    click(dialog->keyboard->key(4, 4));
+    EXPECT_EQ(dialog->edit_line->caret, 2);
+    type_keys(dialog->keyboard, "w");
+    EXPECT_EQ(dialog->edit_line->text.c_str(), std::string("xywz"));
+    WM_KEYBOARD_KEY* backspace = dialog->keyboard->key(0, 13);
+    run_line("move " + std::to_string(backspace->x + 5) + " " + std::to_string(backspace->y + 5));
+    run({"down left"});
+    frame(17); // 360 ms held: the press, then repeats after 300 ms and every 30 ms
+    run({"up left"});
+    frame(2);
+    EXPECT_EQ(dialog->edit_line->text.c_str(), std::string("z"));
     click(dialog->close_button, 15);
     EXPECT_EQ(field->text.c_str(), std::string("Rivertown Raptors"));
     EXPECT_EQ(field->keyboard, nullptr);
