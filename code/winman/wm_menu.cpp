@@ -254,6 +254,7 @@ void WM_FLOATING_MENU::layout() {
             screen_image.measure_text(item->look.font_id, 0, item->look.font_size, item->caption.c_str()) +
             item->look.pad_left + item->look.pad_right + 4;
         if (item->flags & WM_KIND_MENU_BUTTON) w += 16; // room for the nested-menu mark
+        if (item->picture && (item->draw_flags & BUTTON_DRAW_ICON)) w += item->picture->width + BUTTON_ICON_GAP;
         content = std::max(content, w);
     }
     int32_t new_width = std::max<int32_t>(content + chrome_w, width_limit);
@@ -738,6 +739,28 @@ WM_BUTTON* WM_MENU::add_item(const char* text, WM_CALLBACK on_choose, int32_t va
     WM_BUTTON* item = popup->add_item(text, on_choose, value, data, separator_before);
     position_popup();
     return item;
+}
+
+void WM_MENU::clear_items() {
+    if (popup) {
+        popup->remove_scroll_arrows();
+        if (popup->grid) {
+            popup->grid->clear_rows(true);
+            popup->grid->first_visible_row = 0;
+        }
+        popup->separator_rows.clear();
+        popup->item_count = 0;
+        popup->button_rows = 0;
+        popup->hidden_rows = 0;
+        popup->hidden_height = 0;
+        popup->last_visible_row = 0;
+        popup->selected_row = -1;
+        popup->escape_was_down = false;
+        popup->enter_was_down = false;
+        popup->mouse_was_down = false;
+        popup->layout();
+    }
+    position_popup();
 }
 
 void WM_MENU::position_popup() {
