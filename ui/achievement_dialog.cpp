@@ -44,8 +44,7 @@ const char* ACHIEVEMENT_DIALOG::level_word(int32_t level) {
 }
 
 ACHIEVEMENT_DIALOG::ACHIEVEMENT_DIALOG(int32_t achievement, const char* description_text)
-    : DIALOG_BASE(true, -1, -1, 600, 540, "", nullptr, 0, nullptr) {
-    apply_dialog_looks(*this);
+    : GAME_DIALOG(-1, -1, 600, 540, "", nullptr, 0, nullptr) {
     dialog_id = ACHIEVEMENT_DIALOG_ID;
     achievement_id = achievement;
     description.assign(description_text);
@@ -88,6 +87,8 @@ bool ACHIEVEMENT_DIALOG::setup() {
     for (const LINE& line : lines) {
         WM_SCRIPT* label = make_styled_label(x1, content->y + line.y, x2, -1, line.style, line.text);
         label->format_flags &= ~uint32_t(SCRIPT_LEFT | SCRIPT_RIGHT);
+        // The headline takes the medal's colour.
+        if (&line == &lines[0]) label->look.text_colour = level_glow[level >= 0 && level <= 2 ? level : 0];
         content->add_object(label, false);
     }
 

@@ -3,15 +3,15 @@
 // medal, the level, the achievement's name and what it was given for.
 #include <cstdint>
 
+#include "game_dialog.h"
 #include "qelm_string.h"
-#include "wm_dialog.h"
 
 constexpr int32_t ACHIEVEMENT_DIALOG_ID = 1055;
 constexpr int32_t ACHIEVEMENT_CLOSE_VALUE = 1;
 constexpr int32_t ACHIEVEMENT_PICTURE_WIDTH = 552;
 constexpr int32_t ACHIEVEMENT_PICTURE_HEIGHT = 408;
 
-class ACHIEVEMENT_DIALOG : public DIALOG_BASE {
+class ACHIEVEMENT_DIALOG : public GAME_DIALOG {
 public:
     uint8_t rebuild = 0;
     int32_t achievement_id = 0;

@@ -19,8 +19,7 @@ bool text_fits(TEXT_BOX_BASE* box) {
 } // namespace
 
 NEWS_DIALOG::NEWS_DIALOG()
-    : DIALOG_BASE(true, -1, -1, -1, -1, current_news_item.title.c_str(), close_button, 1, nullptr) {
-    apply_dialog_looks(*this);
+    : GAME_DIALOG(-1, -1, -1, -1, current_news_item.title.c_str(), close_button, 1, nullptr) {
     item = current_news_item;
     setup();
 }
@@ -56,8 +55,7 @@ void NEWS_DIALOG::setup() {
     int32_t links = 0;
     for (int32_t i = 0; i < 3; ++i)
         if (link_is_complete(i)) ++links;
-    resize(width + dx, height + 20 + dy + NEWS_LINK_BUTTON_HEIGHT * links + NEWS_LINK_BUTTON_HEIGHT);
-    centre();
+    resize_centred(width + dx, height + 20 + dy + NEWS_LINK_BUTTON_HEIGHT * links + NEWS_LINK_BUTTON_HEIGHT);
     add_client(message);
 
     int32_t y = message->y + message->height + 4;

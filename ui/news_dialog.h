@@ -3,8 +3,8 @@
 // buttons and a "Dismiss this message" check box that the page handling "Close" reads.
 #include <cstdint>
 
+#include "game_dialog.h"
 #include "standin_app_settings.h"
-#include "wm_dialog.h"
 
 class TEXT_BOX_BASE;
 class WM_CHECK_BOX;
@@ -13,7 +13,7 @@ constexpr int32_t NEWS_DIALOG_ID = 1051;
 constexpr int32_t NEWS_DIALOG_CLOSE_ID = 80;
 constexpr int32_t NEWS_LINK_BUTTON_HEIGHT = 24;
 
-class NEWS_DIALOG : public DIALOG_BASE {
+class NEWS_DIALOG : public GAME_DIALOG {
 public:
     WM_CHECK_BOX* dismiss = nullptr;
     NEWS_ITEM item;

@@ -3,7 +3,7 @@
 // links to the online manual, the video tutorials and the community forum.
 #include <cstdint>
 
-#include "wm_dialog.h"
+#include "game_dialog.h"
 
 class WM_CHECK_BOX;
 
@@ -16,7 +16,7 @@ enum START_DIALOG_VALUE : int32_t {
     START_OPEN_FORUM = 24,
 };
 
-class START_DIALOG : public DIALOG_BASE {
+class START_DIALOG : public GAME_DIALOG {
 public:
     WM_CHECK_BOX* show_at_start = nullptr; // a child of the client area
 

@@ -75,8 +75,13 @@ public:
         uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
         if (enabled && (hover || highlighted) && style && style->mouse_over_text_colour != NO_COLOUR)
             colour = style->mouse_over_text_colour;
-        screen.draw_text(x + look.pad_left, y, x2 - look.pad_right, y2, colour, NO_COLOUR, NO_COLOUR,
-                         look.font_id, 0, look.font_size, caption.c_str(), TEXT_LEFT);
+        int32_t text_x = x + look.pad_left;
+        if (picture && !picture->is_empty() && (draw_flags & BUTTON_DRAW_ICON)) {
+            screen.blit(*picture, text_x, y + (height - picture->height) / 2, BLIT_BLEND);
+            text_x += picture->width + BUTTON_ICON_GAP;
+        }
+        screen.draw_text(text_x, y, x2 - look.pad_right, y2, colour, NO_COLOUR, NO_COLOUR, look.font_id, 0,
+                         look.font_size, caption.c_str(), TEXT_LEFT);
     }
 };
 

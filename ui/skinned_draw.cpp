@@ -1,0 +1,51 @@
+#include "skinned_draw.h"
+
+#include "image_cache_frame.h"
+#include "platform_window.h"
+#include "style_set.h"
+
+bool draw_style_state(WM_STYLE_SET* style, int32_t slot, int32_t x, int32_t y, int32_t width,
+                      int32_t height) {
+    if (!style || width <= 0 || height <= 0) return false;
+    if (!style->images_loaded) style->load_state_images();
+    WM_FRAME_IMAGE* frame = style->state_image(slot);
+    if (!frame || !frame->has_centre()) frame = style->state_image(SS_IMAGE_UP);
+    if (!frame || !frame->has_centre()) frame = style->state_image(SS_IMAGE_NONE);
+    if (!frame || !frame->has_centre()) return false;
+    frame->draw(screen_image, x, y, width, height);
+    return true;
+}
+
+void UI_BUTTON::draw() {
+    int32_t slot = !enabled                 ? SS_IMAGE_DISABLED
+                   : pressed                ? SS_IMAGE_DOWN
+                   : (hover || highlighted) ? SS_IMAGE_OVER
+                                            : SS_IMAGE_UP;
+    if (picture || !draw_style_state(style, slot, x, y, width, height)) {
+        WM_BUTTON::draw();
+        return;
+    }
+    uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
+    if (enabled && slot == SS_IMAGE_OVER && style->mouse_over_text_colour != NO_COLOUR)
+        colour = style->mouse_over_text_colour;
+    if (enabled && slot == SS_IMAGE_DOWN && style->active_text_colour != NO_COLOUR)
+        colour = style->active_text_colour;
+    int32_t shift = pressed ? 1 : 0;
+    int32_t options = 0;
+    if (format_flags & SCRIPT_LEFT) options |= TEXT_LEFT;
+    screen_image.draw_text(x + look.pad_left + shift, y + look.pad_top + shift,
+                           x + width - 1 - look.pad_right + shift, y + height - 1 - look.pad_bottom + shift,
+                           colour, NO_COLOUR, NO_COLOUR, look.font_id, 0, look.font_size, caption.c_str(),
+                           options);
+}
+
+void draw_dialog_skin(WM_DIALOG& dialog, WM_STYLE_SET* background, WM_STYLE_SET* title) {
+    if (!draw_style_state(background, SS_IMAGE_NONE, dialog.x, dialog.y, dialog.width, dialog.height)) {
+        dialog.WM_DIALOG::draw();
+        return;
+    }
+    int32_t border = wm_shading_border_width(dialog.look.shading_type);
+    if (dialog.title_height > 0 && !dialog.title->text.empty())
+        draw_style_state(title, SS_IMAGE_NONE, dialog.x + border, dialog.y + border,
+                         dialog.width - 2 * border, dialog.title_height);
+}
