@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "background_panels.h"
 #include "database.h"
 #include "folder.h"
 #include "geography.h"
@@ -42,6 +43,10 @@ protected:
             new WM_LIST_BOX(x, y, w, 28, skin_style("DIALOG_LIST_BOX_READOUT_WITH_ICON"),
                             skin_style("DIALOG_LIST_BOX_POPUP"), skin_style("DIALOG_LIST_BOX_ITEM_WITH_ICON"),
                             skin_style("DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"), nullptr, 0, 0);
+        // Until the toolkit draws the readout's pictures, a filled field with a thin frame.
+        list->look.background = 0xFF233452;
+        list->look.frame_colour = 0xFF4A6084;
+        list->look.shading_type = 1;
         content().add_object(list, false);
         return list;
     }
@@ -218,11 +223,17 @@ TEST_F(PickerScreen, pickers_over_the_installation_world_are_drawn_with_flags) {
     NATION* home = geography.find_nation(usa);
     ASSERT_NE(home, nullptr);
 
-    auto* panel = make_styled_label(0, 0, 1023, 767, skin_style("BLACK_BACKGROUND"), nullptr);
-    content().add_object(panel, false);
-    auto* caption = make_styled_label(40, 40, 400, -1, skin_style("DIALOG_LABEL"), "Nationality");
+    // A profile editor's origin card: the two pickers side by side.
+    content().add_object(create_black_background(0, 0, 1024, 768), false);
+    content().add_object(create_blue_background(1024, 748), false);
+    content().add_object(create_grey_background(24, 44, 976, 200), false);
+    content().add_object(
+        make_styled_label(44, 56, 900, -1, skin_style("VERDANA_WHITE_BIG"), "PLAYER ORIGIN", SCRIPT_LEFT),
+        false);
+    auto* caption = make_styled_label(44, 96, 400, -1, skin_style("DIALOG_LABEL_LEFT_ALIGNED"), "Nationality",
+                                      SCRIPT_LEFT);
     content().add_object(caption, false);
-    WM_LIST_BOX* nations = make_list(40, 40 + caption->height + 4, 320);
+    WM_LIST_BOX* nations = make_list(44, 96 + caption->height + 4, 320);
     fill_nation_list_box(nations, usa, true);
     EXPECT_GT(nations->item_count, 100);
     WM_BUTTON* shown = nations->popup->get_item(nations->selected_index);
@@ -237,14 +248,23 @@ TEST_F(PickerScreen, pickers_over_the_installation_world_are_drawn_with_flags) {
     frame();
 
     TEAM team;
-    auto* search_label =
-        make_styled_label(460, 40, 900, -1, skin_style("DIALOG_LABEL"), "City Search (hit ENTER)");
+    auto* search_label = make_styled_label(420, 96, 900, -1, skin_style("DIALOG_LABEL_LEFT_ALIGNED"),
+                                           "City Search (hit ENTER)", SCRIPT_LEFT);
     content().add_object(search_label, false);
-    auto* field = new WM_TEXT_EDIT(460, 40 + search_label->height + 4, 300, 64, nullptr,
+    auto* field = new WM_TEXT_EDIT(420, 96 + search_label->height + 4, 320, 64, nullptr,
                                    skin_style("DIALOG_TEXT_EDIT"), nullptr, 0, nullptr);
+    field->second_colour = 0xFF101C30;
+    field->look.shading_type = 1;
+    field->look.frame_colour = 0xFF4A6084;
     content().add_object(field, false);
-    CITY_PICKER_PLACE place{&team, home, make_list(460, field->y + 36, 320), field};
-    QELM_STRING search("san");
+    CITY_PICKER_PLACE place{&team, home, make_list(420, field->y + field->height + 8, 320), field};
+    // One match picks the city; then a broad search offers a choice.
+    QELM_STRING search("Poughkeepsie");
+    fill_city_list_box(place, search, nullptr);
+    EXPECT_EQ(place.list_box->item_count, 2);
+    EXPECT_NE(team.city_id, 0);
+    EXPECT_TRUE(snap("origin_card.png"));
+    search.assign("san");
     fill_city_list_box(place, search, nullptr);
     EXPECT_GT(place.list_box->item_count, 2);
     place.list_box->open_popup();

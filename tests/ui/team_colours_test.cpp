@@ -3,6 +3,7 @@
 #include <set>
 
 #include "background_panels.h"
+#include "platform_window.h"
 #include "random.h"
 #include "skin_records.h"
 #include "ui_fixture.h"
@@ -99,4 +100,45 @@ TEST_F(TeamColours, background_panels_take_their_style_and_place) {
     EXPECT_EQ(blue->width, 300);
     EXPECT_EQ(blue->height, 200);
     delete blue;
+}
+
+TEST_F(TeamColours, team_cards_on_background_panels_are_drawn_in_both_colours) {
+    WM_SCRIPT* page = create_blue_background(1024, 748);
+    ASSERT_NE(page, nullptr);
+    content().add_object(page, false);
+    WM_SCRIPT* sheet = create_grey_background(24, 44, 976, 680);
+    content().add_object(sheet, false);
+    auto* heading =
+        make_styled_label(44, 56, 900, -1, skin_style("VERDANA_WHITE_BIG"), "TEAM COLOURS", SCRIPT_LEFT);
+    content().add_object(heading, false);
+    const char* cities[TEAM_COLOUR_COUNT] = {
+        "Harbor City", "Lakeside",  "Riverton",  "Bay Port",  "Summit",      "Northfield", "Eastbrook",
+        "Fairview",    "Greenvale", "Default",   "Kingsport", "Redhill",     "Fort Drake", "Maple Falls",
+        "Brookside",   "Sunset",    "Goldfield", "Amberly",   "Crown Point", "Silverton"};
+    qelm_srand(2024);
+    for (int32_t i = 0; i < TEAM_COLOUR_COUNT; ++i) {
+        int32_t cx = 44 + (i % 4) * 240;
+        int32_t cy = 96 + (i / 4) * 124;
+        uint32_t first = *get_team_colour(i);
+        uint32_t second = pick_contrasting_team_colour(first);
+        WM_SCRIPT* card = create_black_background(cx, cy, 224, 108);
+        content().add_object(card, false);
+        auto* band =
+            make_styled_label(cx + 8, cy + 8, cx + 215, cy + 63, skin_style("VERDANA_WHITE_BIG"), cities[i]);
+        band->look.background = first;
+        band->look.text_colour = second;
+        content().add_object(band, false);
+        auto* stripe = make_styled_label(cx + 8, cy + 64, cx + 215, cy + 69, skin_style("BLANK"), nullptr);
+        stripe->look.background = second;
+        content().add_object(stripe, false);
+        auto* name = make_styled_label(cx + 8, cy + 76, cx + 215, cy + 99, skin_style("DIALOG_LABEL"),
+                                       team_colour_name(i), SCRIPT_LEFT);
+        content().add_object(name, false);
+        EXPECT_NE(second, first) << team_colour_name(i);
+    }
+    EXPECT_TRUE(snap("team_colours.png"));
+    int32_t count = 0;
+    for (int32_t y = 110; y < 150; ++y)
+        if (screen_image.row(y)[60] == *get_team_colour(0)) ++count;
+    EXPECT_GT(count, 20); // the first card's band is in the first team colour
 }
