@@ -39,6 +39,13 @@ void UI_BUTTON::draw() {
                            options);
 }
 
+UI_PANEL::UI_PANEL(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set)
+    : WM_SCRIPT(x1, y1, x2, y2, style_set, nullptr) {}
+
+void UI_PANEL::draw() {
+    if (!draw_style_state(style, SS_IMAGE_NONE, x, y, width, height)) WM_SCRIPT::draw();
+}
+
 void draw_dialog_skin(WM_DIALOG& dialog, WM_STYLE_SET* background, WM_STYLE_SET* title) {
     if (!draw_style_state(background, SS_IMAGE_NONE, dialog.x, dialog.y, dialog.width, dialog.height)) {
         dialog.WM_DIALOG::draw();

@@ -19,6 +19,13 @@ public:
     void draw() override;
 };
 
+// A text-less panel drawn in its style's picture (the plain look when there is none).
+class UI_PANEL : public WM_SCRIPT {
+public:
+    UI_PANEL(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set);
+    void draw() override;
+};
+
 // Draws a dialog's skin: the background style's picture over the whole dialog and the title
 // style's over the title bar; the plain look when the skin has no pictures.
 void draw_dialog_skin(WM_DIALOG& dialog, WM_STYLE_SET* background, WM_STYLE_SET* title);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievement_dialog.h"
+#include "help_dialog.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "news_dialog.h"
@@ -11,6 +12,7 @@
 #include "rich_text_box.h"
 #include "standin_achievements.h"
 #include "standin_app_settings.h"
+#include "standin_help.h"
 #include "start_dialog.h"
 #include "ui_fixture.h"
 #include "wm_check_box.h"
@@ -56,6 +58,7 @@ TEST_F(GameDialogs, every_dialog_kind_is_built_drawn_and_released) {
         {"ACHIEVEMENT_DIALOG", [] { return new ACHIEVEMENT_DIALOG(7, "Won three titles in a row."); }},
         {"START_DIALOG", [] { return new START_DIALOG(); }},
         {"NEWS_DIALOG", [] { return new NEWS_DIALOG(); }},
+        {"HELP_DIALOG", [] { return new HELP_DIALOG("trades"); }},
     };
     for (const FACTORY& factory : factories) {
         DIALOG_BASE* dialog = factory.make();
@@ -166,4 +169,48 @@ TEST_F(GameDialogs, a_long_news_text_widens_the_dialog_until_it_fits) {
     EXPECT_LE(dialog.height, screen_image.height);
     ASSERT_NE(dialog.message, nullptr);
     EXPECT_GT(dialog.message->line_count(), 3);
+}
+
+TEST_F(GameDialogs, help_fits_the_screen_and_opens_once) {
+    struct CASE {
+        int32_t screen_w, screen_h, want_w, want_h;
+    };
+    for (CASE c : {CASE{1024, 768, 1010, 748}, CASE{1280, 700, 1010, 700}, CASE{1024, 600, 1010, 600},
+                   CASE{800, 600, 800, 600}}) {
+        int32_t w = 0, h = 0;
+        HELP_DIALOG::dialog_size(c.screen_w, c.screen_h, w, h);
+        EXPECT_EQ(w, c.want_w) << c.screen_w << "x" << c.screen_h;
+        EXPECT_EQ(h, c.want_h) << c.screen_w << "x" << c.screen_h;
+    }
+
+    HELP_MANAGER help;
+    help_manager = &help;
+    help.show_help(&content(), 1, 20000019, -3, 0, nullptr, false);
+    help.show_help(&content(), 1, 5, 0, 0, nullptr, false); // a second one is not opened
+    ASSERT_EQ(help.shown_count, 1);
+    auto* dialog = dynamic_cast<HELP_DIALOG*>(wm_first_visible_global_object());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->second_index, 0);
+    EXPECT_EQ(dialog->width, 1010);
+    EXPECT_EQ(dialog->height, 748);
+    EXPECT_EQ(dialog->x, 7);
+    EXPECT_EQ(dialog->y, 10);
+    EXPECT_STREQ(dialog->help_page.c_str(), "help/help_20000019_0_0.html");
+    EXPECT_TRUE(snap("HELP_DIALOG.png"));
+
+    open_address_hook = record_address;
+    opened_address.clear();
+    dialog->browser->open_externally("https://example.org/rules");
+    EXPECT_EQ(opened_address, "https://example.org/rules");
+    open_address_hook = nullptr;
+
+    press_key(VK_F1); // ignored inside help
+    frame();
+    EXPECT_TRUE(dialog->visible);
+    press_key(VK_RETURN); // OK
+    frame();
+    frame();
+    EXPECT_EQ(help_dialog_open, 0);
+    EXPECT_EQ(wm_count_visible_global_objects(), 0);
+    help_manager = nullptr;
 }
