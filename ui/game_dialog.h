@@ -13,4 +13,8 @@ public:
     void draw() override;
     // New size, centred on the screen, buttons placed again.
     void resize_centred(int32_t new_width, int32_t new_height);
+
+protected:
+    // Narrows the buttons to their captions when the row would not fit the dialog.
+    void fit_buttons();
 };

@@ -17,26 +17,35 @@ bool draw_style_state(WM_STYLE_SET* style, int32_t slot, int32_t x, int32_t y, i
 }
 
 void UI_BUTTON::draw() {
+    if (picture) {
+        WM_BUTTON::draw();
+        return;
+    }
     int32_t slot = !enabled                 ? SS_IMAGE_DISABLED
                    : pressed                ? SS_IMAGE_DOWN
                    : (hover || highlighted) ? SS_IMAGE_OVER
                                             : SS_IMAGE_UP;
-    if (picture || !draw_style_state(style, slot, x, y, width, height)) {
-        WM_BUTTON::draw();
-        return;
+    int32_t x2 = x + width - 1;
+    int32_t y2 = y + height - 1;
+    if (!draw_style_state(style, slot, x, y, width, height)) {
+        uint32_t fill = slot == SS_IMAGE_DOWN   ? look.pressed_colour
+                        : slot == SS_IMAGE_OVER ? look.highlight_colour
+                                                : look.background;
+        if (fill != NO_COLOUR) screen_image.fill_rect(x, y, x2, y2, fill, true);
+        draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
     }
     uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
-    if (enabled && slot == SS_IMAGE_OVER && style->mouse_over_text_colour != NO_COLOUR)
+    if (style && enabled && slot == SS_IMAGE_OVER && style->mouse_over_text_colour != NO_COLOUR)
         colour = style->mouse_over_text_colour;
-    if (enabled && slot == SS_IMAGE_DOWN && style->active_text_colour != NO_COLOUR)
+    if (style && enabled && slot == SS_IMAGE_DOWN && style->active_text_colour != NO_COLOUR)
         colour = style->active_text_colour;
     int32_t shift = pressed ? 1 : 0;
     int32_t options = 0;
     if (format_flags & SCRIPT_LEFT) options |= TEXT_LEFT;
-    screen_image.draw_text(x + look.pad_left + shift, y + look.pad_top + shift,
-                           x + width - 1 - look.pad_right + shift, y + height - 1 - look.pad_bottom + shift,
-                           colour, NO_COLOUR, NO_COLOUR, look.font_id, 0, look.font_size, caption.c_str(),
-                           options);
+    if (format_flags & SCRIPT_RIGHT) options |= TEXT_RIGHT;
+    screen_image.draw_text(x + look.pad_left + shift, y + look.pad_top + shift, x2 - look.pad_right + shift,
+                           y2 - look.pad_bottom + shift, colour, NO_COLOUR, NO_COLOUR, look.font_id, 0,
+                           look.font_size, caption.c_str(), options);
 }
 
 UI_PANEL::UI_PANEL(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set)

@@ -24,3 +24,11 @@ bool open_address_in_browser(const char* address) {
     if (!address || !*address) return false;
     return open_address_hook ? open_address_hook(address) : open_in_shell(address);
 }
+
+uint8_t storyline_trace_on = 0;
+DEBUG_STREAM* storyline_trace = nullptr;
+OPEN_FOLDER_HOOK open_folder_hook = nullptr;
+
+bool open_folder_in_file_browser(const FOLDER& folder) {
+    return open_folder_hook ? open_folder_hook(folder) : open_folder_in_shell(folder);
+}

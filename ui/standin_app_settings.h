@@ -37,3 +37,13 @@ extern NEWS_ITEM current_news_item;
 using OPEN_ADDRESS_HOOK = bool (*)(const char* address);
 extern OPEN_ADDRESS_HOOK open_address_hook;
 bool open_address_in_browser(const char* address);
+
+class DEBUG_STREAM;
+class FOLDER;
+// The storyline trace: its switch and its debug channel ("storyline_trace"), made on first use.
+extern uint8_t storyline_trace_on;
+extern DEBUG_STREAM* storyline_trace;
+// Opens a folder in the system's file browser; replaceable as the browser is.
+using OPEN_FOLDER_HOOK = bool (*)(const FOLDER& folder);
+extern OPEN_FOLDER_HOOK open_folder_hook;
+bool open_folder_in_file_browser(const FOLDER& folder);

@@ -14,6 +14,7 @@
 #include "standin_app_settings.h"
 #include "standin_help.h"
 #include "start_dialog.h"
+#include "storylines_list_dialog.h"
 #include "ui_fixture.h"
 #include "wm_check_box.h"
 
@@ -59,6 +60,7 @@ TEST_F(GameDialogs, every_dialog_kind_is_built_drawn_and_released) {
         {"START_DIALOG", [] { return new START_DIALOG(); }},
         {"NEWS_DIALOG", [] { return new NEWS_DIALOG(); }},
         {"HELP_DIALOG", [] { return new HELP_DIALOG("trades"); }},
+        {"STORYLINES_LIST_DIALOG", [] { return new STORYLINES_LIST_DIALOG(); }},
     };
     for (const FACTORY& factory : factories) {
         DIALOG_BASE* dialog = factory.make();
