@@ -259,7 +259,8 @@ void WM_FLOATING_MENU::layout() {
             screen_image.measure_text(item->look.font_id, 0, item->look.font_size, item->caption.c_str()) +
             item->look.pad_left + item->look.pad_right + 4;
         if (item->flags & WM_KIND_MENU_BUTTON) w += 16; // room for the nested-menu mark
-        if (item->picture && (item->draw_flags & BUTTON_DRAW_ICON)) w += item->picture->width + BUTTON_ICON_GAP;
+        if (item->picture && (item->draw_flags & BUTTON_DRAW_ICON))
+            w += item->picture->width + BUTTON_ICON_GAP;
         content = std::max(content, w);
     }
     int32_t new_width = std::max<int32_t>(content + chrome_w, width_limit);
@@ -748,6 +749,10 @@ WM_BUTTON* WM_MENU::add_item(const char* text, WM_CALLBACK on_choose, int32_t va
 
 void WM_MENU::clear_items() {
     if (popup) {
+        // The field may show an item's picture, which goes with the item.
+        for (int32_t r = 0; picture && r < popup->item_count; ++r)
+            if (WM_BUTTON* item = popup->get_item(r))
+                if (item->picture == picture) picture = nullptr;
         popup->remove_scroll_arrows();
         if (popup->grid) {
             popup->grid->clear_rows(true);

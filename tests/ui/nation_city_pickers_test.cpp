@@ -270,4 +270,11 @@ TEST_F(PickerScreen, pickers_over_the_installation_world_are_drawn_with_flags) {
     place.list_box->open_popup();
     frame();
     EXPECT_TRUE(snap("city_picker_open.png"));
+
+    // Emptying the nations drops the flag the field showed with its item.
+    ASSERT_NE(nations->picture, nullptr);
+    nations->clear_items();
+    nations->item_count = 0;
+    EXPECT_EQ(nations->picture, nullptr);
+    EXPECT_TRUE(snap("nation_picker_emptied.png"));
 }
