@@ -132,7 +132,14 @@ TEST_F(GameDialogs, getting_started_grows_with_the_font_and_keeps_its_switch) {
     EXPECT_EQ(START_DIALOG::handle_callback(nullptr, START_CONTINUE, dialog), 0);
     open_address_hook = nullptr;
 
-    // ESC closes and deletes it at the end of the frame.
+    // CONTINUE and ESC close the dialog and delete it at the end of the frame.
+    auto* second = new START_DIALOG();
+    content().add_global_object(second);
+    EXPECT_EQ(START_DIALOG::handle_callback(second, START_CONTINUE, second), WM_RESULT_DELETE);
+    EXPECT_FALSE(second->visible);
+    frame();
+    EXPECT_EQ(wm_count_visible_global_objects(), 1);
+
     press_key(VK_ESCAPE);
     frame();
     EXPECT_EQ(wm_count_visible_global_objects(), 0);
