@@ -68,8 +68,8 @@ void NEWS_DIALOG::setup() {
         link_buttons[i] = button;
         y += NEWS_LINK_BUTTON_HEIGHT;
     }
-    dismiss = new WM_CHECK_BOX(client->x, y + 8, &zant_style::DIALOG_CHECK_BOX, "Dismiss this message",
-                               nullptr, 0, nullptr);
+    dismiss = make_styled_check_box(client->x, y + 8, &zant_style::DIALOG_CHECK_BOX, "Dismiss this message",
+                                    nullptr, 0, nullptr);
     client->add_object(dismiss, false);
 }
 

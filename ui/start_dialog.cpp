@@ -41,8 +41,8 @@ START_DIALOG::START_DIALOG()
                            &zant_style::DIALOG_BUTTON, "CONTINUE", handle_callback, START_CONTINUE, this);
     add_client(next);
     show_at_start =
-        new WM_CHECK_BOX(0, button_y - 30, &zant_style::DIALOG_CHECK_BOX, "Show this dialog upon start",
-                         handle_callback, START_SHOW_AT_START, this);
+        make_styled_check_box(0, button_y - 30, &zant_style::DIALOG_CHECK_BOX, "Show this dialog upon start",
+                              handle_callback, START_SHOW_AT_START, this);
     show_at_start->set_checked(show_start_dialog != 0);
     add_client(show_at_start);
     setup();

@@ -4,6 +4,7 @@
 
 #include "rich_text_box.h"
 #include "skinned_draw.h"
+#include "wm_check_box.h"
 #include "wm_dialog.h"
 
 #include "platform_window.h"
@@ -97,4 +98,16 @@ void fill_vertical_gradient(IMAGE& image, uint32_t top, uint32_t bottom) {
         }
         image.fill_rect(0, row, image.width - 1, row, colour, false);
     }
+}
+
+WM_CHECK_BOX* make_styled_check_box(int32_t x, int32_t y, WM_STYLE_SET* style, const char* label,
+                                    WM_CALLBACK on_toggle, int32_t value, void* data) {
+    auto* check = new WM_CHECK_BOX(x, y, style, label, on_toggle, value, data);
+    if (!check->box_has_state_images()) {
+        WM_LOOK& look = check->box->look;
+        if (!(look.background >> 24)) look.background = 0xFF101C30;
+        look.frame_colour = 0xFF4A6084;
+        if (look.shading_type == 0) look.shading_type = 1;
+    }
+    return check;
 }

@@ -27,3 +27,8 @@ TEXT_BOX_BASE* make_text_block(int32_t x1, int32_t y1, int32_t x2, const char* t
                                const char* style_prefix);
 // Fills an image with a top-to-bottom blend of two colours.
 void fill_vertical_gradient(IMAGE& image, uint32_t top, uint32_t bottom);
+
+class WM_CHECK_BOX;
+// A check box in the style; its box keeps a visible frame where the skin draws none.
+WM_CHECK_BOX* make_styled_check_box(int32_t x, int32_t y, WM_STYLE_SET* style, const char* label,
+                                    WM_CALLBACK on_toggle, int32_t value, void* data);
