@@ -77,6 +77,10 @@ const SKIN_NAME call_time_names[] = {
     {SKIN_COLOUR, "TEAM_COLOR_YELLOW_2"},
     {SKIN_COLOUR, "TEAM_COLOR_GOLD_1"},
     {SKIN_COLOUR, "TEAM_COLOR_SILVER_1"},
+    // Game dialogs: the getting-started dialog's text blocks.
+    {SKIN_STYLE_SET, "BLACK_TEXT_BOX_BACKGROUND"},
+    {SKIN_STYLE_SET, "BLACK_TEXT_BOX_WORD"},
+    {SKIN_STYLE_SET, "BLACK_TEXT_BOX_SCROLLBAR"},
     // Images.
     {SKIN_IMAGE, "BACKGROUND_IMAGE"},
     {SKIN_IMAGE, "BUNTING"},

@@ -621,8 +621,25 @@ TEAM_COLOURS = {
 }
 
 
+# ---------------------------------------------------------------- game dialogs (ui/)
+def game_dialog_style(name):
+    """Styles of the game's own dialogs that the word rules would get wrong, else None.
+    The getting-started dialog writes its text blocks in "BLACK": plain body text on the
+    dialog, like the unprefixed text box."""
+    if name == "BLACK_TEXT_BOX_BACKGROUND":
+        return style(fg_colour=hexa(BLACK, 0))  # no frame, no fill: the text sits on the dialog
+    if name == "BLACK_TEXT_BOX_WORD":
+        return text(TEXT, 13, align="left", border_top_gap=2, border_bottom_gap=2)
+    if name.startswith("BLACK_TEXT_BOX_"):
+        return style_for(name[len("BLACK_"):])
+    return None
+
+
 def style_for(name):
     """The look of a style-set name, by its family and words."""
+    special = game_dialog_style(name)
+    if special is not None:
+        return special
     words = name.split("_")
     if name == "HINT":
         return HINT
