@@ -788,6 +788,22 @@ def style_for(name):
     return TEXT_STYLE
 
 
+# ---------------------------------------------------------------- message boxes and progress dialogs
+def message_box_items():
+    """The looks of the message boxes' buttons and the sizes of the message and progress boxes:
+    (style sets by name, constants by name)."""
+    styles = {
+        "DIALOG_BUTTON_ACKNOWLEDGE": ACTION,
+        "DIALOG_BUTTON_POSITIVE_ACTION": ACTION,
+        "DIALOG_BUTTON_NEGATIVE_ACTION": BUTTON,
+        "DIALOG_BUTTON_CANCEL": BUTTON,
+        "DIALOG_BUTTON_HELP": FLAT,
+    }
+    constants = {"MESSAGE_BOX_WIDTH": 460, "MESSAGE_BOX_HEIGHT": 120, "PROGRESS_BAR_DIALOG_WIDTH": 420,
+                 "PROGRESS_BAR_DIALOG_HEIGHT": 120}
+    return styles, constants
+
+
 def write_style(path, name, s, depth=1):
     lines = []
     values = dict(s)
@@ -853,11 +869,12 @@ def main():
                   ("mono", "DejaVuSansMono.ttf")],
                  "Skin font names and the files that give them, looked up in the fonts folders")
     write_style(os.path.join(SKIN, "style_sets", "default.ss"), "DEFAULT_STYLE", TEXT_STYLE)
+    box_styles, box_constants = message_box_items()
     for name in names["style set"]:
         family = name.split("_")[0].lower()
         folder = os.path.join(SKIN, "style_sets", family)
         os.makedirs(folder, exist_ok=True)
-        write_style(os.path.join(folder, name.lower() + ".ss"), name, style_for(name), depth=2)
+        write_style(os.path.join(folder, name.lower() + ".ss"), name, box_styles.get(name) or style_for(name), depth=2)
     constants = {
         "BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS": 4, "BOOKMARKS_DIALOG_NUMBER_OF_ROWS": 10,
         "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS": 3, "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS": 12,
@@ -867,6 +884,7 @@ def main():
         "PANEL_FRAME_MAIN_TAB_START_X": 12, "PANEL_FRAME_MAIN_TAB_X_GAP": 4,
         "PANEL_FRAME_SUB_TAB_START_X": 12, "PANEL_FRAME_SUB_TAB_X_GAP": 2,
     }
+    constants.update(box_constants)
     missing = [n for n in names["constant"] if n not in constants]
     if missing:
         sys.exit("no value for constants: " + ", ".join(missing))
