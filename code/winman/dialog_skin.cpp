@@ -12,6 +12,7 @@ bool draw_style_image(const WM_STYLE_SET* style, int32_t state, int32_t x, int32
     if (!style || w <= 0 || h <= 0) return false;
     WM_FRAME_IMAGE* image = style->state_image(state);
     if (!image || !image->has_centre()) image = style->state_image(SS_IMAGE_UP);
+    if (!image || !image->has_centre()) image = style->state_image(SS_IMAGE_NONE);
     if (!image || !image->has_centre()) return false;
     image->draw(screen_image, x, y, w, h);
     return true;
@@ -86,6 +87,35 @@ void WM_SKIN_BUTTON::draw() {
     int32_t shift = pressed ? 1 : 0;
     screen.draw_text(x + shift, y + shift, x + width - 1 + shift, y + height - 1 + shift, colour, NO_COLOUR,
                      NO_COLOUR, look.font_id, 0, look.font_size, caption.c_str(), 0);
+}
+
+// ---- WM_SKIN_PROGRESS_BAR ----
+
+WM_SKIN_PROGRESS_BAR::WM_SKIN_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, int32_t max_value,
+                                           const WM_STYLE_SET* style)
+    : WM_PROGRESS_BAR(px, py, w, h, 0, max_value, style), skin(style) {}
+
+void WM_SKIN_PROGRESS_BAR::draw() {
+    WM_FRAME_IMAGE* empty = skin ? skin->state_image(SS_IMAGE_EMPTY) : nullptr;
+    WM_FRAME_IMAGE* full = skin ? skin->state_image(SS_IMAGE_BAR) : nullptr;
+    if (!full && skin) full = skin->state_image(SS_IMAGE_FULL);
+    if (!empty || !full || !empty->has_centre() || !full->has_centre()) {
+        WM_PROGRESS_BAR::draw();
+        return;
+    }
+    visible = true;
+    IMAGE& screen = screen_image;
+    empty->draw(screen, x, y, width, height);
+    int32_t fill =
+        maximum <= 0 ? width : std::min<int32_t>(width, int32_t(int64_t(width) * position / maximum));
+    if (fill > 0) full->draw(screen, x, y, std::max<int32_t>(fill, height), height);
+    char fill_text[64];
+    char remaining[64];
+    texts(fill_text, remaining, sizeof fill_text);
+    const char* shown = custom_text ? custom_text : fill_text;
+    uint32_t colour = text_colour >> 24 ? text_colour : 0xFFFFFFFF;
+    screen.draw_text(x, y, x + width - 1, y + height - 1, colour, NO_COLOUR, 0xC0000000, font, 0,
+                     line_height > 0 ? line_height : 12, shown, TEXT_SHADOW);
 }
 
 // ---- Skin look-ups ----

@@ -5,8 +5,9 @@
 #include <cstdint>
 
 #include "wm_dialog.h"
+#include "wm_progress_bar.h"
 
-// Draws the style set's image of the state (the up image when the state has none) stretched
+// Draws the style set's image of the state (else its up image, else its plain one) stretched
 // over the rectangle; false when the style set has no image at all.
 bool draw_style_image(const WM_STYLE_SET* style, int32_t state, int32_t x, int32_t y, int32_t w, int32_t h);
 
@@ -30,6 +31,18 @@ public:
 // there, else the object alone) and presents the frame, for work that runs outside the frame
 // loop.
 void repaint_now(WM_SCREEN_OBJECT& object);
+
+// A progress bar drawn from its style set's empty and bar images, with its text centred over
+// it; the plain bar where the skin has no such images.
+class WM_SKIN_PROGRESS_BAR : public WM_PROGRESS_BAR {
+public:
+    WM_SKIN_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, int32_t max_value,
+                         const WM_STYLE_SET* style);
+    void draw() override;
+
+private:
+    const WM_STYLE_SET* skin;
+};
 
 // A style set by name from the program's skin; null when no skin is loaded (the built-in look
 // then applies).

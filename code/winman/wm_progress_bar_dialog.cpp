@@ -31,8 +31,8 @@ WM_PROGRESS_BAR_DIALOG::WM_PROGRESS_BAR_DIALOG(int32_t px, int32_t py, int32_t w
     if (bar_style) {
         int32_t bar_height =
             std::max<int32_t>(bar_style->font_y_sz, 8) + 2 * std::max<int16_t>(bar_style->y_spacing, 0);
-        bar = new WM_PROGRESS_BAR(border, message_height, bar_width, std::max(bar_height, 14), 0, 20,
-                                  bar_style);
+        bar = new WM_SKIN_PROGRESS_BAR(border, message_height, bar_width, std::max(bar_height, 18), 20,
+                                       bar_style);
     } else {
         bar = new WM_PROGRESS_BAR(border, message_height, bar_width, line_height + 6, 0, 20,
                                   look.frame_colour, look.text_colour, look.highlight_colour);

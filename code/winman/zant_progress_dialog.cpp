@@ -22,40 +22,6 @@ namespace {
 ZANT_PROGRESS_BAR_DIALOG* open_dialog = nullptr;
 int32_t style_hints[4] = {-1, -1, -1, -1};
 
-// The dialog's bar: the skin's empty and filled images when the style set has them, the plain
-// bar otherwise.
-class SKIN_PROGRESS_BAR : public WM_PROGRESS_BAR {
-public:
-    SKIN_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, int32_t max_value,
-                      const WM_STYLE_SET* style)
-        : WM_PROGRESS_BAR(px, py, w, h, 0, max_value, style), skin(style) {}
-
-    void draw() override {
-        WM_FRAME_IMAGE* empty = skin ? skin->state_image(SS_IMAGE_EMPTY) : nullptr;
-        WM_FRAME_IMAGE* full = skin ? skin->state_image(SS_IMAGE_BAR) : nullptr;
-        if (!full && skin) full = skin->state_image(SS_IMAGE_FULL);
-        if (!empty || !full || !empty->has_centre() || !full->has_centre()) {
-            WM_PROGRESS_BAR::draw();
-            return;
-        }
-        visible = true;
-        IMAGE& screen = screen_image;
-        empty->draw(screen, x, y, width, height);
-        int32_t fill =
-            maximum <= 0 ? width : std::min<int32_t>(width, int32_t(int64_t(width) * position / maximum));
-        if (fill > 0) full->draw(screen, x, y, std::max<int32_t>(fill, height), height);
-        char fill_text[64];
-        char remaining[64];
-        texts(fill_text, remaining, sizeof fill_text);
-        uint32_t colour = text_colour >> 24 ? text_colour : 0xFFFFFFFF;
-        screen.draw_text(x, y, x + width - 1, y + height - 1, colour, NO_COLOUR, 0xC0000000, font, 0,
-                         line_height > 0 ? line_height : 12, fill_text, TEXT_SHADOW);
-    }
-
-private:
-    const WM_STYLE_SET* skin;
-};
-
 uint32_t text_format_from_style(const WM_STYLE_SET* style, uint32_t dialog_flags) {
     uint32_t format = SCRIPT_LEFT;
     if (style) {
@@ -103,7 +69,7 @@ ZANT_PROGRESS_BAR_DIALOG::ZANT_PROGRESS_BAR_DIALOG(int32_t dialog_width, const c
     const int32_t h = get_client_height();
     int32_t top = 2 * (3 - m);
     if (maximum >= 1) {
-        bar = new (std::nothrow) SKIN_PROGRESS_BAR(0, top, w - 1, 24 + 2 * m, maximum, bar_style);
+        bar = new (std::nothrow) WM_SKIN_PROGRESS_BAR(0, top, w - 1, 24 + 2 * m, maximum, bar_style);
         if (bar) {
             add_client(bar);
             top = bar->y - client->y + bar->height + 8;

@@ -798,6 +798,16 @@ def message_box_items():
         "DIALOG_BUTTON_NEGATIVE_ACTION": BUTTON,
         "DIALOG_BUTTON_CANCEL": BUTTON,
         "DIALOG_BUTTON_HELP": FLAT,
+        # The message text: a faint inset, and rows tall enough for the descenders.
+        "DIALOG_MESSAGE_TEXT_BOX_BACKGROUND": style(fg_colour=hexa(SLATE_LINE), bg_colour=hexa(NAVY_DEEP, 90),
+                                                    border_left_gap=8, border_right_gap=8, border_top_gap=6,
+                                                    border_bottom_gap=6),
+        "DIALOG_MESSAGE_TEXT_BOX_WORD": text(TEXT, 13, align="left", border_top_gap=1, border_bottom_gap=4),
+        # The progress dialog's hints: a note in dark ink on paper.
+        "HINT_MESSAGE_TEXT_BOX_BACKGROUND": style(fg_colour=hexa(AMBER_DARK), bg_colour=hexa((0xF7, 0xF1, 0xE4)),
+                                                  border_left_gap=10, border_right_gap=10, border_top_gap=8,
+                                                  border_bottom_gap=8),
+        "HINT_MESSAGE_TEXT_BOX_WORD": text(NAVY_DEEP, 12, align="left", border_top_gap=1, border_bottom_gap=4),
     }
     constants = {"MESSAGE_BOX_WIDTH": 460, "MESSAGE_BOX_HEIGHT": 120, "PROGRESS_BAR_DIALOG_WIDTH": 420,
                  "PROGRESS_BAR_DIALOG_HEIGHT": 120}
