@@ -13,9 +13,25 @@
 
 namespace {
 
+// The button style sets, each look-up with its own cached table position.
+enum BOX_STYLE : int32_t { ACKNOWLEDGE, POSITIVE, NEGATIVE, HELP, CANCEL, FRAME, TITLE, BOX_STYLES };
+const char* const box_style_names[BOX_STYLES] = {"DIALOG_BUTTON_ACKNOWLEDGE",
+                                                 "DIALOG_BUTTON_POSITIVE_ACTION",
+                                                 "DIALOG_BUTTON_NEGATIVE_ACTION",
+                                                 "DIALOG_BUTTON_HELP",
+                                                 "DIALOG_BUTTON_CANCEL",
+                                                 "DIALOG_BACKGROUND",
+                                                 "DIALOG_TITLE"};
+int32_t box_style_hints[BOX_STYLES] = {-1, -1, -1, -1, -1, -1, -1};
+int16_t control_height_hint = -1;
+
+WM_STYLE_SET* box_style(BOX_STYLE which) {
+    return skin_style(box_style_names[which], &box_style_hints[which]);
+}
+
 struct BOX_BUTTON {
     const char* caption;
-    const char* style;
+    BOX_STYLE style;
     int32_t answer;
 };
 
@@ -28,37 +44,16 @@ struct BOX_KIND {
 };
 
 const BOX_KIND box_kinds[] = {
-    {false, 1, {{"OK", "DIALOG_BUTTON_ACKNOWLEDGE", MSGBOX_OK}}, 0},
-    {false,
-     2,
-     {{"OK", "DIALOG_BUTTON_POSITIVE_ACTION", MSGBOX_OK}, {"CANCEL", "DIALOG_BUTTON_CANCEL", MSGBOX_CANCEL}},
-     1},
-    {false,
-     2,
-     {{"Yes", "DIALOG_BUTTON_POSITIVE_ACTION", MSGBOX_YES},
-      {"No", "DIALOG_BUTTON_NEGATIVE_ACTION", MSGBOX_NO}},
-     1},
+    {false, 1, {{"OK", ACKNOWLEDGE, MSGBOX_OK}}, 0},
+    {false, 2, {{"OK", POSITIVE, MSGBOX_OK}, {"CANCEL", CANCEL, MSGBOX_CANCEL}}, 1},
+    {false, 2, {{"Yes", POSITIVE, MSGBOX_YES}, {"No", NEGATIVE, MSGBOX_NO}}, 1},
     {true,
      3,
-     {{"Yes", "DIALOG_BUTTON_POSITIVE_ACTION", MSGBOX_YES},
-      {"No", "DIALOG_BUTTON_NEGATIVE_ACTION", MSGBOX_NO},
-      {"CANCEL", "DIALOG_BUTTON_CANCEL", MSGBOX_CANCEL}},
+     {{"Yes", POSITIVE, MSGBOX_YES}, {"No", NEGATIVE, MSGBOX_NO}, {"CANCEL", CANCEL, MSGBOX_CANCEL}},
      2},
 };
 
 MSGBOX_HELP_HANDLER help_handler = nullptr;
-
-int32_t style_hints[6] = {-1, -1, -1, -1, -1, -1};
-int16_t control_height_hint = -1;
-
-WM_STYLE_SET* button_style(const char* name) {
-    static const char* const names[] = {"DIALOG_BUTTON_ACKNOWLEDGE", "DIALOG_BUTTON_POSITIVE_ACTION",
-                                        "DIALOG_BUTTON_NEGATIVE_ACTION", "DIALOG_BUTTON_HELP",
-                                        "DIALOG_BUTTON_CANCEL"};
-    for (int32_t i = 0; i < 5; ++i)
-        if (std::string(names[i]) == name) return skin_style(name, &style_hints[i]);
-    return skin_style(name, nullptr);
-}
 
 } // namespace
 
@@ -69,8 +64,7 @@ void set_msgbox_help_handler(MSGBOX_HELP_HANDLER handler) {
 BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, const char* text,
                                    const char* second_text, int32_t close_seconds)
     : WM_DIALOG(0, 0, BASE_WIDTH, BASE_HEIGHT, title_text ? title_text : "Information") {
-    skin_dialog_looks(*this, skin_style("DIALOG_BACKGROUND", &style_hints[5]),
-                      skin_style("DIALOG_TITLE", nullptr));
+    skin_dialog_looks(*this, box_style(FRAME), box_style(TITLE));
     title_height =
         int16_t(title_look.font_size + title_look.font_size / 2 + title_look.pad_top + title_look.pad_bottom);
     layout_parts();
@@ -84,10 +78,10 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, con
     slot_count = int16_t(spec.count + 1);
 
     auto make_button = [&](const BOX_BUTTON& b) {
-        return new WM_SKIN_BUTTON(0, 0, button_width - 2, control_height - 1, button_style(b.style),
-                                  b.caption, on_button, 0, this, TRIGGER_RELEASE);
+        return new WM_SKIN_BUTTON(0, 0, button_width - 2, control_height - 1, box_style(b.style), b.caption,
+                                  on_button, 0, this, TRIGGER_RELEASE);
     };
-    if (spec.help) help_button = make_button({"HELP", "DIALOG_BUTTON_HELP", MSGBOX_NO_ANSWER});
+    if (spec.help) help_button = make_button({"HELP", HELP, MSGBOX_NO_ANSWER});
     WM_BUTTON** right[3] = {&first_button, &second_button, &third_button};
     int32_t* answers[3] = {&first_answer, &second_answer, &third_answer};
     for (int32_t i = 0; i < spec.count; ++i) {

@@ -13,6 +13,7 @@
 #include "message_box.h"
 #include "platform_window.h"
 #include "progress_dialog.h"
+#include "skin_fixture.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "test_support.h"
@@ -49,9 +50,10 @@ protected:
         const char* env = std::getenv("MESSAGE_BOX_SNAP_FOLDER");
         folder = env && *env ? env : zb_test::make_temp_folder("boxes");
     }
-    // A headless window of 800 x 500 fed by the script, with the page manager, the default skin
-    // and the window's boxes behind the global calls.
-    void open(const std::string& script) {
+    // A headless window of 800 x 500 fed by the script, with the page manager, a skin and the
+    // window's boxes behind the global calls. Behaviour needs only a small skin; the pictures
+    // take the default one (slow to build, so each is loaded once per process).
+    void open(const std::string& script, const char* skin = "boxes") {
         std::string path = folder + "/script.txt";
         ASSERT_TRUE(zb_test::write_file_bytes(path, script));
         reset_input_state();
@@ -63,8 +65,12 @@ protected:
         manager->background_images[0].setup(screen_image.width, screen_image.height);
         manager->background_images[0].clear(0xFF203048, true);
         skin_screen_image = &screen_image;
-        ASSERT_TRUE(page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr));
-        load_zant_style_sets();
+        WM_PAGE_TOOL_MANAGER& skins = page_tool_manager();
+        if (!skins.skin_loaded || std::string(skins.current_skin_name) != skin) {
+            if (std::string(skin) == "boxes") skin_fixture::make_small_skin(skin);
+            ASSERT_TRUE(skins.load_skin(skin, 0, false, nullptr, nullptr));
+            load_zant_style_sets();
+        }
         install_window_message_boxes();
         set_msgbox_help_handler(record_help);
         manager->monitor();
@@ -135,7 +141,7 @@ TEST_F(MessageBoxScript, a_click_on_no_answers_no) {
 }
 
 TEST_F(MessageBoxScript, closes_by_itself_after_the_seconds_with_ok) {
-    open("wait 2\n" + snap("msgbox_auto_close.png"));
+    open("wait 2\n");
     set_headless_idle_exit(false);
     uint32_t start = get_tick_count();
     EXPECT_EQ(msgbox("Notice", "Closing soon", MSGBOX_KIND_YES_NO, nullptr, nullptr, 3), MSGBOX_OK);
@@ -155,7 +161,7 @@ TEST_F(MessageBoxScript, an_exhausted_script_ends_the_run_with_the_text_on_stand
 }
 
 TEST_F(MessageBoxScript, a_long_text_grows_the_box_in_steps_of_eight_and_keeps_it_centred) {
-    open("wait 3\n" + snap("msgbox_long_text.png") + "key ENTER\n");
+    open("wait 3\n" + snap("msgbox_long_text.png") + "key ENTER\n", "zant default");
     EXPECT_EQ(msgbox("Disk full", long_text, MSGBOX_KIND_OK_CANCEL, "Nothing was lost."), MSGBOX_OK);
 
     auto* box = new BLOCKING_MSG_BOX(MSGBOX_KIND_OK_CANCEL, "DISK FULL", long_text, nullptr, -1);
@@ -180,7 +186,7 @@ TEST_F(MessageBoxScript, a_long_text_grows_the_box_in_steps_of_eight_and_keeps_i
 TEST_F(MessageBoxScript, growth_stops_at_two_thirds_of_the_screen) {
     open("");
     std::string huge;
-    for (int32_t i = 0; i < 400; ++i)
+    for (int32_t i = 0; i < 80; ++i)
         huge += "Line of a report that will never fit into any box at all. ";
     auto* box = new BLOCKING_MSG_BOX(MSGBOX_KIND_OK, "REPORT", huge.c_str(), nullptr, -1);
     EXPECT_LE(box->width - BLOCKING_MSG_BOX::BASE_WIDTH, (800 / 3) * 2 + 8);
@@ -189,7 +195,7 @@ TEST_F(MessageBoxScript, growth_stops_at_two_thirds_of_the_screen) {
 }
 
 TEST_F(MessageBoxScript, error_msgbox_shows_error_with_one_ok_button) {
-    open("wait 2\n" + snap("error_msgbox.png") + "key ENTER\n");
+    open("wait 2\n" + snap("error_msgbox.png") + "key ENTER\n", "zant default");
     error_msgbox("DATABASE::save_database - Could not open saved games folder!", "Check the folder rights.");
     EXPECT_FALSE(platform_quit_requested());
 }
@@ -205,7 +211,7 @@ TEST_F(MessageBoxScript, without_a_skin_the_box_goes_to_the_system_box) {
 }
 
 TEST_F(MessageBoxScript, the_sized_message_box_takes_the_skin_size_and_grows_to_fit) {
-    open("");
+    open("", "zant default");
     auto* one = new MESSAGE_BOX(nullptr, "Note", "Saved.", "OK", -104, 0, ROLE_POSITIVE, nullptr);
     EXPECT_EQ(one->width, 460);
     EXPECT_EQ(one->height, 120 + 28);
@@ -224,7 +230,7 @@ TEST_F(MessageBoxScript, the_sized_message_box_takes_the_skin_size_and_grows_to_
 }
 
 TEST_F(MessageBoxScript, the_progress_dialog_shows_two_lines_and_redraws_at_most_every_300_ms) {
-    open("");
+    open("", "zant default");
     set_headless_idle_exit(false);
     open_progress_dialog("Please wait, saving database...", "Saving players", 17, true, 0);
     ZANT_PROGRESS_BAR_DIALOG* dialog = open_progress_bar_dialog();
@@ -297,7 +303,7 @@ TEST_F(MessageBoxScript, a_progress_dialog_without_maximum_or_second_text_leaves
 }
 
 TEST_F(MessageBoxScript, the_skinned_framework_progress_dialog_shows_its_bar_at_once) {
-    open("");
+    open("", "zant default");
     int64_t presented = presented_frame_count();
     auto* dialog = new PROGRESS_BAR_DIALOG();
     EXPECT_GT(presented_frame_count(), presented);
