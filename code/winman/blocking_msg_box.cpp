@@ -65,9 +65,6 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, con
                                    const char* second_text, int32_t close_seconds)
     : WM_DIALOG(0, 0, BASE_WIDTH, BASE_HEIGHT, title_text ? title_text : "Information") {
     skin_dialog_looks(*this, box_style(FRAME), box_style(TITLE));
-    title_height =
-        int16_t(title_look.font_size + title_look.font_size / 2 + title_look.pad_top + title_look.pad_bottom);
-    layout_parts();
     no_background_effect = true;
     const int32_t control_height = skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", &control_height_hint, 28);
 

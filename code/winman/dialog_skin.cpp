@@ -38,6 +38,9 @@ void skin_dialog_looks(WM_DIALOG& dialog, WM_STYLE_SET* frame, WM_STYLE_SET* tit
         dialog.title_look = look;
         dialog.title->look = look;
         dialog.title->format_flags = SCRIPT_LEFT;
+        // A strip with room above and below the skin's title text.
+        dialog.title_height = int16_t(look.font_size + look.font_size / 2 + look.pad_top + look.pad_bottom);
+        dialog.resize(dialog.width, dialog.height);
     }
 }
 

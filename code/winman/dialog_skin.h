@@ -12,7 +12,7 @@
 bool draw_style_image(const WM_STYLE_SET* style, int32_t state, int32_t x, int32_t y, int32_t w, int32_t h);
 
 // Takes the dialog's frame and title colours and fonts from the style sets (null keeps the
-// built-in look) and remembers them for drawing.
+// built-in look) and remembers them for drawing; the title strip takes the title font's height.
 void skin_dialog_looks(WM_DIALOG& dialog, WM_STYLE_SET* frame, WM_STYLE_SET* title);
 // The dialog's own look: the frame image over the whole dialog and the title image over the
 // title strip, else the built-in fill and bevel.

@@ -10,9 +10,6 @@ WM_PROGRESS_BAR_DIALOG::WM_PROGRESS_BAR_DIALOG(int32_t px, int32_t py, int32_t w
                                                const WM_STYLE_SET* bar_style, bool wrap_message)
     : WM_DIALOG(px, py, w, h, title_text), immediate(immediate_redraw) {
     skin_dialog_looks(*this, background, title_set);
-    title_height =
-        int16_t(title_look.font_size + title_look.font_size / 2 + title_look.pad_top + title_look.pad_bottom);
-    layout_parts();
     if (immediate) no_background_effect = true;
 
     const int32_t text_size = look.font_size;

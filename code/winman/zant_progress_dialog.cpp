@@ -22,21 +22,6 @@ namespace {
 ZANT_PROGRESS_BAR_DIALOG* open_dialog = nullptr;
 int32_t style_hints[4] = {-1, -1, -1, -1};
 
-uint32_t text_format_from_style(const WM_STYLE_SET* style, uint32_t dialog_flags) {
-    uint32_t format = SCRIPT_LEFT;
-    if (style) {
-        uint32_t f = style->flags;
-        if (f & 0x01) format |= 0x400;
-        if (f & 0x02) format |= 0x800;
-        if (f & 0x04) format |= 0x1000;
-        if (f & 0x40) format |= 0x8;
-        if (f & 0x08) format |= 0x10;
-        if (f & 0x10) format |= 0x20;
-    }
-    if (dialog_flags & 0x40000) format |= SCRIPT_WRAP;
-    return format & (SCRIPT_LEFT | SCRIPT_WRAP);
-}
-
 } // namespace
 
 ZANT_PROGRESS_BAR_DIALOG* open_progress_bar_dialog() {
@@ -50,9 +35,6 @@ ZANT_PROGRESS_BAR_DIALOG::ZANT_PROGRESS_BAR_DIALOG(int32_t dialog_width, const c
     WM_STYLE_SET* frame_style = skin_style("DIALOG_BACKGROUND_PROGRESS", &style_hints[0]);
     WM_STYLE_SET* bar_style = skin_style("DIALOG_PROGRESS_BAR", &style_hints[1]);
     skin_dialog_looks(*this, frame_style, skin_style("DIALOG_TITLE", &style_hints[2]));
-    title_height =
-        int16_t(title_look.font_size + title_look.font_size / 2 + title_look.pad_top + title_look.pad_bottom);
-    layout_parts();
     no_background_effect = true;
     draggable = false;
 
@@ -76,8 +58,9 @@ ZANT_PROGRESS_BAR_DIALOG::ZANT_PROGRESS_BAR_DIALOG(int32_t dialog_width, const c
         }
     }
     if (second_text && *second_text) {
-        second_line = new (std::nothrow) WM_SCRIPT(2 + 2 * m, top, w - 1, 0, nullptr, second_text,
-                                                   text_format_from_style(frame_style, flags));
+        second_line =
+            new (std::nothrow) WM_SCRIPT(2 + 2 * m, top, w - 1, 0, nullptr, second_text,
+                                         SCRIPT_LEFT | ((flags & 0x40000) ? uint32_t(SCRIPT_WRAP) : 0u));
         if (second_line) {
             second_line->look = look;
             second_line->look.background = NO_COLOUR;
