@@ -258,6 +258,8 @@ int32_t window_msgbox(const char* title, const char* text, int32_t kind, const c
     box->help_topic = help_topic && *help_topic ? help_topic : text;
     int32_t answer = box->run_modal();
     delete box;
+    // The caller may go on working outside the frame loop: show the screen without the box now.
     wm_redraw_all_areas();
+    present_frame(-1);
     return answer;
 }

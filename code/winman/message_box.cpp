@@ -16,6 +16,21 @@ DIALOG_BUTTON button(const char* caption, int32_t id, int32_t extra, int32_t rol
     return DIALOG_BUTTON{caption, id, extra, role};
 }
 
+const char* role_style_name(int32_t role) {
+    switch (role) {
+    case ROLE_POSITIVE:
+        return "DIALOG_BUTTON_POSITIVE_ACTION";
+    case ROLE_NEGATIVE:
+        return "DIALOG_BUTTON_NEGATIVE_ACTION";
+    case ROLE_CANCEL:
+        return "DIALOG_BUTTON_CANCEL";
+    case ROLE_HELP:
+        return "DIALOG_BUTTON_HELP";
+    default:
+        return "DIALOG_BUTTON";
+    }
+}
+
 } // namespace
 
 MESSAGE_BOX::MESSAGE_BOX(WM_PAGE_TOOL_MANAGER* skin, const char* title_text, const char* text,
@@ -70,6 +85,20 @@ void MESSAGE_BOX::create_message(WM_PAGE_TOOL_MANAGER* skin, const char* text) {
         if (visible) show(true);
         place_buttons();
     };
+    // The base's buttons take the skin's look of their role, keeping what a press does.
+    for (int32_t i = 0; i < slot_count; ++i) {
+        WM_BUTTON* plain = slots[i].button;
+        WM_STYLE_SET* style = skin_style(role_style_name(slots[i].role), nullptr);
+        if (!style) continue;
+        auto* skinned =
+            new WM_SKIN_BUTTON(0, 0, plain->width - 1, control_height - 1, style, plain->caption.c_str(),
+                               plain->callback, plain->callback_value, plain->callback_data, plain->triggers);
+        remove_object(plain);
+        delete plain;
+        add_object(skinned, false);
+        slots[i].button = skinned;
+    }
+    if (slot_count > 0) button_bar_height = int16_t(slots[0].button->height + 2 * DIALOG_MARGIN_Y);
     resize(box_width, box_height, 0);
     centre();
 

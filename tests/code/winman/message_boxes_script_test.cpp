@@ -226,6 +226,10 @@ TEST_F(MessageBoxScript, the_sized_message_box_takes_the_skin_size_and_grows_to_
     EXPECT_EQ(grown->x, (800 - grown->width) / 2);
     EXPECT_FALSE(grown->message_box->grid->shows_scroll_bar());
     EXPECT_EQ(grown->skin_manager, &page_tool_manager());
+    manager->area(AREA_CONTENT).manager.add_global_object(grown);
+    wm_invalidate_screen();
+    manager->monitor();
+    EXPECT_TRUE(write_frame_png((folder + "/message_box.png").c_str()));
     delete grown;
 }
 
