@@ -21,7 +21,7 @@
 #include "folder.h"
 #include "ptrarray.h"
 #include "saved_games.h"
-#include "standin_message_boxes.h"
+#include "message_boxes.h"
 #include "world.h"
 
 namespace {
