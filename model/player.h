@@ -337,6 +337,42 @@ public:
     int32_t get_projected_role(int32_t for_league_id) const;
     int32_t get_main_position_of_year(int32_t year) const;
 
+    // Contract talks' view of the player (see standin_player_services.h).
+    int32_t get_ability_level() const;   // 1..7
+    int32_t get_potential_level() const; // 1..7
+    // Service years projected to that year of his league (0: the contract season).
+    int32_t get_service_years(int32_t year) const;
+    int32_t current_salary() const;
+    bool is_loyal_veteran() const;
+    // 0 refuses talks, 1 or 2 by value and team fit.
+    int32_t get_negotiation_stance(int32_t team_id) const;
+    double get_league_preference(int32_t league_id) const;
+    int32_t get_team_preference(int32_t team_id) const;
+    // The preference of team a over team b, -5..5.
+    int32_t compare_team_preference(int32_t team_a, int32_t team_b) const;
+    int32_t get_rating_vs_league(int32_t league_id, int32_t a, int32_t b) const;
+    int32_t get_league_ability_class(int32_t league_id, int32_t value, int32_t judged_role) const;
+    bool is_eligible_for_league(int32_t league_id, int32_t year) const;
+    bool ever_played_in_league(int32_t league_id) const;
+    // The contract he demands from a team, his recent playing time applied.
+    void build_contract_demand(int32_t team_id, CONTRACT_OFFER& out);
+
+    // Contract demands.
+    void compute_contract_demand(int32_t league_id, bool own_league_only, int32_t& salary_out,
+                                 int32_t& years_out);
+
+    // Season performance and projections.
+    // A score of the season against the league (about -25..25 per full season).
+    double compute_season_performance(int32_t year, int32_t level);
+    // Percent of a full season's playing time.
+    double playing_time_share(int32_t year, int32_t level);
+    double get_current_season_performance();
+    void update_season_performance();
+    // A rounded 550 at-bat batting and pitching line from the displayed ratings into the
+    // working records; league 0 takes the main league.
+    void project_season_stats(int32_t league_id, bool use_potential);
+    QELM_STRING get_value_debug_text();
+
     // Pitch repertoire.
     int32_t stuff_from_pitches(const uint8_t pitches[PITCH_COUNT], bool reliever) const;
     double get_platoon_factor() const;
