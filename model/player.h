@@ -4,6 +4,7 @@
 // state, contracts, value summaries, draft data, fixed random seeds and the lists that carry
 // his statistics, awards, events, scouting reports, salary history and per-club strategies.
 #include <cstdint>
+#include <vector>
 
 #include "batting_stats.h"
 #include "calendar_date.h"
@@ -381,11 +382,29 @@ public:
     // One rating of the true pitch array, or null.
     uint8_t* get_favoured_pitch();
     QELM_STRING get_pitch_list_text(bool best_only) const;
+    // A repertoire whose stuff approaches the target: chosen from the seeds (or the pitches
+    // present kept), then grown round by round.
+    void generate_pitch_repertoire(uint8_t pitches[PITCH_COUNT], bool choose_pitches, int32_t for_role,
+                                   bool high_stuff, bool special_mix, double target_stuff);
 
 private:
     bool read_lists(DATA_DEVICE& device);
     bool write_lists(DATA_DEVICE& device);
 };
+
+// One pitch of the repertoire generator's work list.
+struct PITCH_ENTRY {
+    int32_t code = -1; // pitch index + 1; -1 empty
+    double rating = 0, weight = 0, level = 0;
+};
+// The work list: the present pitches in the standard listing order.
+std::vector<PITCH_ENTRY>& pitch_work_list();
+void fill_pitch_work_list(const uint8_t pitches[PITCH_COUNT]);
+// out[code - 1] = round(level x weight), 1..255; true when every entry came out above 255.
+bool write_pitch_work_list(uint8_t out[PITCH_COUNT]);
+// The first free breaking or off-speed pitch that a seed value picks for a ground/fly rating.
+void add_breaking_pitch(int64_t a, uint8_t pitches[PITCH_COUNT], int32_t ground_fly);
+void add_offspeed_pitch(int64_t a, uint8_t pitches[PITCH_COUNT], int32_t ground_fly);
 
 // The pitching value of an estimated ERA (negative for a very high ERA).
 double pitching_value_from_era(double era);
