@@ -9,6 +9,7 @@
 
 #include "calendar_date.h"
 #include "data_device.h"
+#include "player_cursor.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
 #include "record_book.h"
@@ -81,6 +82,8 @@ public:
     int64_t sort_key = 0;
     int32_t active_roster_copy[TEAM_ID_SLOTS] = {};
     double affiliate_sort_key = 0.0;
+    // Every player who played for the team, by season; built for a report set, not stored.
+    std::unique_ptr<PLAYER_CURSOR> report_cache;
 
     RECORD_BOOK record_book;
     uint8_t mode = TEAM_MODE_NEUTRAL;
