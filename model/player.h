@@ -256,6 +256,11 @@ public:
 
     int32_t best_contract_offer_id = 0;
 
+    // Line-up working values the line-up builder sets before placing fielders; not saved.
+    int16_t lineup_locked_position = 0; // from the team's strategy for him; 0 none
+    int16_t lineup_position = 0;        // the position the builder prefers for him
+    int16_t lineup_values[10] = {};     // positions 1..10; 0 or less: not suited
+
     // Marks that the headline and the pitching statistics parts of the values were computed,
     // with the unscaled statistics parts a repeated blend adds; not saved.
     bool stats_value_computed = false, pitching_stats_value_computed = false;

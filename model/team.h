@@ -19,6 +19,7 @@
 #include "team_records.h"
 
 class PLAYER;
+class FOLDER;
 
 struct DEPTH_CHART_SUB {
     int32_t player_id = 0;
@@ -307,6 +308,40 @@ public:
     // Career totals in one league into `year_record`; returns wins plus losses.
     int32_t sum_league_seasons(int32_t for_league_id);
     void clear_season_stats();
+
+    // ---- Draft lists (numbered from 1; rank 1 is the top) ----
+    // Moves every rank below `rank` one place down, making room right after it.
+    void shift_draft_list_ranks(int32_t list_number, int32_t rank);
+    // Puts the player at the rank (replacing whoever holds it); list 0 adds him at the first
+    // free rank of every list 1..list_count that lacks him.
+    void set_draft_list_entry(int32_t player_id, int32_t list_number, int32_t rank, int32_t list_count);
+    void swap_draft_list_players(int32_t player_a, int32_t player_b, int32_t list_number);
+    DRAFT_LIST* find_draft_list_entry(int32_t list_number, int32_t rank);
+    void remove_player_from_draft_lists(int32_t player_id);
+    void remove_draft_list_entry(int32_t list_number, int32_t rank);
+    void copy_draft_list(int32_t source, int32_t target);
+    // Closes the gaps in the list's ranks.
+    void compact_draft_list(int32_t list_number);
+    // List 0 clears every list.
+    void clear_draft_list(int32_t list_number);
+    bool draft_list_has_rank_from(int32_t list_number, int32_t rank) const;
+
+    // ---- Strategy file and designated hitter ----
+    // Writes "<name nickname>.str" into the exchange folder (the game's "import_export" when
+    // null), replacing an older one; the name written is given back when asked.
+    bool export_strategy_file(const FOLDER* exchange_folder = nullptr, QELM_STRING* written_name = nullptr);
+    // Reads a strategy file into the matrix; a short file fails after the cells it holds.
+    bool import_strategy_file(const FOLDER& folder, const char* file_name);
+    bool uses_dh() const;
+
+    // ---- Depth charts ----
+    // Puts the player on the best free position of the chart, pushing out weaker starters in
+    // turn (see team_depth_chart.cpp); positions 2..last_index of the priority order are tried.
+    static void place_fielder(PLAYER* player, DEPTH_CHART_ENTRY chart[13], PLAYER* occupants[13],
+                              int16_t last_index, bool allow_out_of_position);
+
+private:
+    void clear_draft_list_only(int32_t list_number);
 };
 
 // Set by the world reader while a world file of an old format is converted or a world template
