@@ -9,6 +9,7 @@
 
 #include "calendar_date.h"
 #include "data_device.h"
+#include "image.h"
 #include "player_cursor.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
@@ -340,13 +341,50 @@ public:
     static void place_fielder(PLAYER* player, DEPTH_CHART_ENTRY chart[13], PLAYER* occupants[13],
                               int16_t last_index, bool allow_out_of_position);
 
+    // ---- Pictures: names from "name_nickname", lower case ----
+    void get_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_small_logo_file_name(QELM_STRING& out) const;
+    void get_caps_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_jerseys_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_caps_file_name(QELM_STRING& out, bool with_extension, bool away) const;
+    void get_jersey_file_name(QELM_STRING& out, bool with_extension, bool away) const;
+    // The uniform logo of the game's "ballcaps" ("jerseys") folder (or the one given), copied to
+    // its plain name when its file name carries colours, which become the team's.
+    bool load_caps_logo(IMAGE& image, const FOLDER* folder = nullptr);
+    bool load_jerseys_logo(IMAGE& image, const FOLDER* folder = nullptr);
+    // The cached logo of that side length (150: full size) and the square small logo, loaded
+    // from the team-logo folder (or the one given) on first use.
+    IMAGE* get_logo_image(int32_t side, const FOLDER* logo_folder = nullptr);
+    IMAGE* get_small_logo_image(const FOLDER* logo_folder = nullptr);
+    void reset_pictures();
+    // Takes over the other team's colours and picture files; true when the logo or the small
+    // logo was taken over. Texture folders default to $MYCUSTDATA's "jerseys" and "ballcaps".
+    bool import_pictures_and_colors_from_other_team(TEAM* other, const FOLDER& logo_folder,
+                                                    const FOLDER* jersey_folder = nullptr,
+                                                    const FOLDER* cap_folder = nullptr);
+
+    struct LOGO_IMAGE {
+        std::unique_ptr<IMAGE> image;
+        int32_t side = 0;
+        bool small = false;
+    };
+    std::vector<LOGO_IMAGE> logo_images;       // not stored
+    std::unique_ptr<IMAGE> cached_pictures[4]; // not stored
+
 private:
+    bool load_uniform_logo(IMAGE& image, const FOLDER* folder, bool caps);
     void clear_draft_list_only(int32_t list_number);
 };
 
 // Set by the world reader while a world file of an old format is converted or a world template
 // loads: the team reader then stops after the history with success.
 extern bool team_legacy_short_load;
+
+// Finds the cap (or jersey) logo file whose name begins with the team's uniform-logo name
+// (".gz_raw" before ".png" before ".jpg") and takes up to four colours from its name.
+bool find_uniform_logo_file(const TEAM& team, QELM_STRING& out_name, uint32_t& colour_1, uint32_t& colour_2,
+                            uint32_t& colour_3, uint32_t& colour_4, const FOLDER& folder, bool cap_logo,
+                            bool jersey_logo);
 
 // The shared buffer in which TEAM::build_html_link builds an anchor.
 extern QELM_STRING html_link_buffer;
