@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "random.h"
+#include "standin_people_world.h"
+#include "standin_sql_table.h"
 #include "team_test_support.h"
 
 using namespace team_test;
@@ -278,4 +280,69 @@ TEST(TeamRecord, team_file_carries_the_managers_settings_only) {
     EXPECT_EQ(target.daily_lineups[6][8].player_id, 66);
     EXPECT_EQ(target.finances.ticket_price, 12.5);
     EXPECT_EQ(team_file_of(target), file);
+}
+
+TEST(TeamFinances, dump_columns_are_one_table_and_money_follows_the_exchange_rate) {
+    const char* names[] = {"gate_revenue",
+                           "season_ticket_revenue",
+                           "media_revenue",
+                           "merchandising_revenue",
+                           "other_revenue",
+                           "revenue_sharing",
+                           "playoff_revenue",
+                           "cash",
+                           "cash_owner",
+                           "cash_trades",
+                           "previous_balance",
+                           "player_expenses",
+                           "staff_expenses",
+                           "stadium_expenses",
+                           "season_tickets",
+                           "attendance",
+                           "fan_interest",
+                           "fan_loyalty",
+                           "fan_modifier",
+                           "ticket_price",
+                           "local_media_contract",
+                           "local_media_contract_expires",
+                           "national_media_contract",
+                           "national_media_contract_expires",
+                           "scouting_budget",
+                           "development_budget",
+                           "draft_budget",
+                           "draft_expenses",
+                           "budget",
+                           "market",
+                           "owner_expectation",
+                           "total_revenue",
+                           "total_expenses",
+                           "financial_balance",
+                           "budget_balance"};
+    SQL_TABLE table;
+    ASSERT_TRUE(TEAM_FINANCES::sqldb_create_fields_list_in_table_object(&table));
+    ASSERT_EQ(table.fields.size(), 35u);
+    for (size_t i = 0; i < 35; ++i) {
+        EXPECT_EQ(table.fields[i].name, names[i]) << i;
+        const int32_t expected_type = i == 19 ? 7 : (i >= 16 && i <= 18) || i == 29 || i == 30 ? 6 : 4;
+        EXPECT_EQ(table.fields[i].type, expected_type) << names[i];
+    }
+
+    people_world().exchange_rate = 0.5;
+    TEAM_FINANCES f;
+    f.cash = 1000001;
+    f.gate_revenue = 300;
+    f.player_expenses = 100;
+    f.attendance = 777;
+    f.fan_interest = 55;
+    f.ticket_price = 10.0;
+    SQL_TABLE row;
+    ASSERT_TRUE(f.sqldb_copy_values_into_table_object(&row));
+    EXPECT_EQ(row.value_of("cash"), "500001");
+    EXPECT_EQ(row.value_of("attendance"), "777");
+    EXPECT_EQ(row.value_of("fan_interest"), "55");
+    EXPECT_EQ(row.value_of("ticket_price"), "5.0000");
+    EXPECT_EQ(row.value_of("total_revenue"), "150");
+    EXPECT_EQ(row.value_of("financial_balance"), "500101"); // (300 + 1,000,001 - 100) x 0.5
+    EXPECT_FALSE(f.sqldb_copy_values_into_table_object(nullptr));
+    people_world().exchange_rate = 1.0;
 }
