@@ -21,6 +21,7 @@
 
 class PLAYER;
 class FOLDER;
+class SQL_TABLE;
 
 struct DEPTH_CHART_SUB {
     int32_t player_id = 0;
@@ -326,6 +327,11 @@ public:
     // List 0 clears every list.
     void clear_draft_list(int32_t list_number);
     bool draft_list_has_rank_from(int32_t list_number, int32_t rank) const;
+
+    // ---- Database dump ----
+    // One row of the dump table of that type: 0 identity, 6 standings, 7 and 8 finances, 11
+    // staff (the statistics types 1 to 5 are not written yet and fail as unknown).
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type);
 
     // ---- Strategy file and designated hitter ----
     // Writes "<name nickname>.str" into the exchange folder (the game's "import_export" when

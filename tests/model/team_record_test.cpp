@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "player.h"
 #include "random.h"
 #include "standin_people_world.h"
 #include "standin_sql_table.h"
+#include "standin_team_world.h"
 #include "team_test_support.h"
 
 using namespace team_test;
@@ -345,4 +347,45 @@ TEST(TeamFinances, dump_columns_are_one_table_and_money_follows_the_exchange_rat
     EXPECT_EQ(row.value_of("financial_balance"), "500101"); // (300 + 1,000,001 - 100) x 0.5
     EXPECT_FALSE(f.sqldb_copy_values_into_table_object(nullptr));
     people_world().exchange_rate = 1.0;
+}
+
+TEST(TeamExport, rows_by_table_type) {
+    standin_reset_team_world();
+    TEAM team("Harbour", "HB", "Gulls");
+    team.team_id = 7;
+    team.background_color = 0xFF102030u;
+    team.scouts[4] = 66;
+    team.mode = 2;
+    PLAYER player;
+    player.organization_id = 7;
+    player.contract.years = 2;
+    player.contract.salary[0] = 1000;
+    player.contract.salary[1] = 3000;
+    team_world().players = {&player};
+
+    SQL_TABLE identity;
+    ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&identity, 0));
+    EXPECT_EQ(identity.row[0].column, "team_id");
+    EXPECT_EQ(identity.value_of("team_id"), "7");
+    EXPECT_EQ(identity.value_of("name"), "\"Harbour\"");
+    EXPECT_EQ(identity.value_of("background_color_id"), "\"#102030\"");
+    EXPECT_EQ(identity.value_of("division_id"), "0"); // no league
+
+    SQL_TABLE money;
+    ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&money, 7));
+    EXPECT_EQ(money.row.size(), 1u + 35 + 4);
+    EXPECT_EQ(money.value_of("player_payroll"), "1000.000000");
+    EXPECT_EQ(money.value_of("player_payroll_next_season"), "3000.000000");
+    EXPECT_EQ(money.value_of("mode"), "2");
+
+    SQL_TABLE staff;
+    ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&staff, 11));
+    EXPECT_EQ(staff.value_of("scouts4"), "66");
+    for (int32_t unknown : {9, 10, 12}) {
+        SQL_TABLE none;
+        EXPECT_FALSE(team.sqldb_copy_values_into_table_object(&none, unknown)) << unknown;
+    }
+    EXPECT_FALSE(team.sqldb_copy_values_into_table_object(nullptr, 0));
+    team_world().players.clear();
+    standin_reset_team_world();
 }
