@@ -329,8 +329,8 @@ public:
     bool draft_list_has_rank_from(int32_t list_number, int32_t rank) const;
 
     // ---- Database dump ----
-    // One row of the dump table of that type: 0 identity, 6 standings, 7 and 8 finances, 11
-    // staff (the statistics types 1 to 5 are not written yet and fail as unknown).
+    // One row of the dump table of that type: 0 identity, 1 batting, 2 pitching, 3 bullpen,
+    // 4 starters, 5 fielding, 6 standings, 7 and 8 finances, 11 staff.
     bool sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type);
 
     // ---- Strategy file and designated hitter ----

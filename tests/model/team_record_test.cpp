@@ -389,3 +389,47 @@ TEST(TeamExport, rows_by_table_type) {
     team_world().players.clear();
     standin_reset_team_world();
 }
+
+TEST(TeamExport, every_table_type_has_its_column_count) {
+    standin_reset_team_world();
+    TEAM team("Harbour", "HB", "Gulls");
+    TEAM_HISTORY season;
+    season.finances.other_revenue = 1234;
+    season.pitching.babip = 0.25;
+    struct CASE {
+        bool history;
+        int32_t type;
+        size_t columns;
+        const char* last;
+    } cases[] = {
+        {false, 0, 27, "historical_id"},
+        {false, 1, 39, "ws"},
+        {false, 2, 70, "babip"},
+        {false, 3, 70, "babip"},
+        {false, 4, 70, "babip"},
+        {false, 5, 24, "cera"},
+        {false, 6, 9, "magic_number"},
+        {false, 8, 36, "budget_balance"},
+        {false, 11, 14, "doctor"},
+        {true, 0, 16, "position_in_division"},
+        {true, 1, 41, "ws"},
+        {true, 2, 72, "babip"},
+        {true, 3, 26, "cera"},
+        {true, 4, 13, "magic_number"},
+        {true, 5, 40, "scouting_international"},
+    };
+    for (const CASE& c : cases) {
+        SQL_TABLE table;
+        const bool ok = c.history ? season.sqldb_copy_values_into_table_object(&table, c.type)
+                                  : team.sqldb_copy_values_into_table_object(&table, c.type);
+        ASSERT_TRUE(ok) << c.history << " " << c.type;
+        EXPECT_EQ(table.row.size(), c.columns) << c.history << " " << c.type;
+        EXPECT_EQ(table.row.back().column, c.last) << c.history << " " << c.type;
+    }
+    SQL_TABLE money;
+    ASSERT_TRUE(season.sqldb_copy_values_into_table_object(&money, 5));
+    EXPECT_EQ(money.value_of("other_revenue"), "1234");
+    SQL_TABLE none;
+    EXPECT_FALSE(season.sqldb_copy_values_into_table_object(&none, 6));
+    EXPECT_FALSE(season.sqldb_copy_values_into_table_object(nullptr, 0));
+}
