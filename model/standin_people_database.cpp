@@ -1,5 +1,6 @@
 #include "standin_people_database.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -78,6 +79,24 @@ void standin_people_add_team(const PEOPLE_TEAM_FACTS& facts) {
 
 void standin_people_add_league(const PEOPLE_LEAGUE_FACTS& facts) {
     leagues[facts.league_id] = facts;
+}
+
+int32_t people_database_league_count() {
+    return int32_t(leagues.size());
+}
+
+int32_t people_database_league_id_at(int32_t index) {
+    if (index < 0 || index >= int32_t(leagues.size())) return 0;
+    auto it = leagues.begin();
+    std::advance(it, index);
+    return it->first;
+}
+
+bool people_database_contract_league(int32_t league_id, PEOPLE_LEAGUE_FACTS& facts) {
+    if (!people_database_league(league_id, facts)) return false;
+    PEOPLE_LEAGUE_FACTS parent;
+    if (facts.parent_league_id != 0 && people_database_league(facts.parent_league_id, parent)) facts = parent;
+    return true;
 }
 
 FOLDER* people_database_photo_folder() {

@@ -25,8 +25,14 @@ struct TEAM_WORLD_DIVISION {
     int32_t division_id = 0;
 };
 
+class PLAYER_CURSOR;
+
 struct TEAM_WORLD_LEAGUE {
     int32_t league_id = 0;
+    int32_t parent_league_id = 0;
+    bool deleted = false;
+    // The report cache of every player who played in the league, built for a report set.
+    std::shared_ptr<PLAYER_CURSOR> report_cache;
     int32_t season_state = 0; // 0 preseason, 1 spring training, 2 regular season, 3 playoffs, 4 offseason
     int32_t current_season = 0;
     bool opening_day_today = false;     // event 12 dated today and not over
