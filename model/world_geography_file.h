@@ -1,0 +1,6 @@
+#pragma once
+// The geography block of "world.dat": continents, nations, states, cities and regions, each
+// list as its record version, a count and the records. Installed as the world's geography hooks.
+
+// Installs the hooks (program start-up and the command-line tools call it once).
+void install_world_geography_hooks();
