@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database.h"
+#include "database_lookups.h"
 #include "database_records.h"
 #include "injury_catalogue.h"
 #include "player.h"
@@ -162,6 +163,68 @@ TEST_F(DatabaseLookups, teams_in_a_nation_leave_out_deleted_and_all_star_teams) 
     EXPECT_EQ(database.count_teams_in_nation(5, 0), 2);
     EXPECT_EQ(database.count_teams_in_nation(5, 100), 1);
     EXPECT_EQ(database.count_teams_in_nation(7, 0), 0);
+}
+
+TEST_F(DatabaseLookups, club_texts_by_id_and_season) {
+    TEAM& owls = add_team("Springfield", "SPR", "Owls");
+    add_team("Shelbyville", "SHB", "");
+    auto entry = std::make_unique<TEAM_HISTORY>();
+    entry->year = 1990;
+    entry->abbr.assign("SPO");
+    owls.history.push_back(std::move(entry));
+    EXPECT_STREQ(get_team_full_name(&owls).c_str(), "Springfield Owls");
+    EXPECT_STREQ(get_team_full_name(nullptr).c_str(), " ");
+    EXPECT_STREQ(get_team_nickname_or_name(1).c_str(), "Owls");
+    EXPECT_STREQ(get_team_nickname_or_name(2).c_str(), "Shelbyville");
+    EXPECT_STREQ(get_team_nickname_or_name(9).c_str(), " ");
+    EXPECT_STREQ(get_team_abbreviation_in_year(1, 1990).c_str(), "SPO");
+    EXPECT_STREQ(get_team_abbreviation_in_year(1, 1991).c_str(), "SPR");
+    EXPECT_STREQ(get_team_abbreviation_in_year(0, 1991).c_str(), "-");
+    EXPECT_STREQ(get_team_name_in_year(0, 1991).c_str(), "-");
+}
+
+TEST_F(DatabaseLookups, leagues_by_club_season_and_free_agent_rules) {
+    current_database = &database;
+    database.world = new WORLD(&database);
+    database.world->current_date = CALENDAR_DATE(1, 4, 2031);
+    EXPECT_EQ(get_season_year(5), 2031); // no league at all: the world's year
+    TEAM& club = add_team("A", "A", "");
+    club.league_id = 100;
+    TEAM_WORLD_LEAGUE& main = add_league(100, "Main", 1, 60);
+    main.current_season = 2030;
+    main.sub_leagues.resize(2);
+    main.sub_leagues[1].divisions.resize(1);
+    main.sub_leagues[1].divisions[0].team_slots = {0, club.team_id};
+    EXPECT_EQ(get_team_league_id(club.team_id), 100);
+    EXPECT_EQ(get_team_sub_league_index(club.team_id), 1);
+    EXPECT_EQ(get_team_sub_league_index(42), 0);
+    EXPECT_EQ(get_season_year(5), 2030); // the main league's
+    EXPECT_EQ(get_free_league_id(), 101);
+
+    TEAM_WORLD_LEAGUE& rich = add_league(101, "Rich", 1, 40);
+    rich.rules_player_salary1 = 300;
+    rich.rules_player_salary4 = 300;
+    rich.rules_player_salary7 = 300;
+    // The first candidate needs no financial rules; a later one does.
+    EXPECT_EQ(get_richest_league()->league_id, 100);
+    team_world().leagues[1].rules_financials = 1;
+    EXPECT_EQ(get_richest_league()->league_id, 101);
+    team_world().leagues[1].inactive = 1;
+    EXPECT_EQ(get_richest_league()->league_id, 100);
+    team_world().leagues[1].inactive = 0;
+
+    EXPECT_FALSE(other_league_takes_free_agents(100));
+    TEAM_WORLD_LEAGUE& taker = team_world().leagues[1];
+    taker.rules_financials = 1;
+    taker.rules_free_agents_from_other_leagues = 1;
+    taker.season_state = 2;
+    EXPECT_TRUE(other_league_takes_free_agents(100));
+    EXPECT_FALSE(other_league_takes_free_agents_now(100));
+    EXPECT_FALSE(other_league_takes_free_agents(101)); // not for itself
+    team_world().leagues[1].season_state = 4;
+    EXPECT_TRUE(other_league_takes_free_agents_now(100));
+    EXPECT_EQ(get_person_by_kind(0, 1), nullptr);
+    current_database = nullptr;
 }
 
 struct MoneyTexts : ::testing::Test {
