@@ -165,6 +165,15 @@ const WORLD_GEOGRAPHY_HOOKS geography_hooks = {write_geography, read_geography, 
 
 } // namespace
 
+bool write_world_geography_block(WORLD& world, DATA_DEVICE& device) {
+    return write_geography(world, device);
+}
+
+bool read_world_geography_block(WORLD& world, DATA_DEVICE& device) {
+    release_geography(world);
+    return read_geography(world, device);
+}
+
 void install_world_geography_hooks() {
     set_world_geography_hooks(&geography_hooks);
 }
