@@ -37,8 +37,14 @@ bool find_picture(const FOLDER& folder, const std::string& base, QELM_STRING& fo
     return false;
 }
 
+// A stored name that would lead out of the logo folder; it is never looked up and is replaced.
+bool leaves_folder(const QELM_STRING& name) {
+    const char* text = name.c_str();
+    return std::strchr(text, '/') || std::strchr(text, '\\') || std::strcmp(text, "..") == 0;
+}
+
 bool names_existing_file(const FOLDER& folder, const QELM_STRING& name) {
-    return !name.is_empty() && folder.file_exists(name.c_str());
+    return !name.is_empty() && !leaves_folder(name) && folder.file_exists(name.c_str());
 }
 
 // Every ".png" file of `source` written to `target` as "<name>.gz_raw".
@@ -78,13 +84,15 @@ void DATABASE::assign_logo_file_names() {
         base.append(team->nickname);
         base.replace_text(". ", "_");
         if (!find_picture(*team_logos, file_base(base), team->logo_file_name) &&
-            team->logo_file_name.is_empty())
+            (team->logo_file_name.is_empty() || leaves_folder(team->logo_file_name)))
             team->logo_file_name.assign("default_team.png");
     }
     for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
         if (league.inactive) continue;
         if (names_existing_file(*league_logos, league.logo_file_name)) continue;
-        find_picture(*league_logos, file_base(league.name), league.logo_file_name);
+        if (!find_picture(*league_logos, file_base(league.name), league.logo_file_name) &&
+            leaves_folder(league.logo_file_name))
+            league.logo_file_name.assign(nullptr);
     }
 }
 

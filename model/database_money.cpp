@@ -2,6 +2,7 @@
 // short form (2.5m, 3k), and typed texts read back into base amounts.
 #include <cinttypes>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +29,11 @@ struct MONEY_RING {
 const char* const currency_symbols[] = {"$", "E", "\xA3", "\xA5", "W", "P"};
 constexpr int32_t CURRENCY_COUNT = int32_t(sizeof currency_symbols / sizeof currency_symbols[0]);
 
+// Values beyond the 64-bit range (a huge factor or typed text) stop at its ends.
 int64_t round_away_from_zero(double value) {
+    constexpr double limit = 9.2e18;
+    if (value >= limit) return int64_t(limit);
+    if (value <= -limit) return -int64_t(limit);
     if (value > 0) return int64_t(value + 0.5);
     if (value < 0) return int64_t(value - 0.5);
     return 0;
@@ -133,7 +138,11 @@ int32_t DATABASE::parse_money(const char* text) {
     double factor = currency_factor(world);
     double value = double(std::strtoll(plain.c_str(), nullptr, 10));
     if (factor != 0) value /= factor;
-    return int32_t(round_away_from_zero(value));
+    // The result is a 32-bit amount: typed texts beyond it stop at its ends.
+    int64_t rounded = round_away_from_zero(value);
+    if (rounded > INT32_MAX) return INT32_MAX;
+    if (rounded < INT32_MIN) return INT32_MIN;
+    return int32_t(rounded);
 }
 
 double DATABASE::parse_money_decimal(const char* text) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +296,8 @@ TEST_F(MoneyTexts, parses_typed_amounts_back_to_base_amounts) {
     for (const CASE& c : cases)
         EXPECT_EQ(database.parse_money(c.text), c.want) << c.text;
     EXPECT_EQ(database.parse_money(nullptr), 0);
+    EXPECT_EQ(database.parse_money("99999999999999999999999"), INT32_MAX);
+    EXPECT_EQ(database.parse_money("-99999999999"), INT32_MIN);
     EXPECT_DOUBLE_EQ(database.parse_money_decimal("$1,234.56"), 1234.56);
     set(0, 1.5);
     EXPECT_EQ(database.parse_money("$5"), 3);

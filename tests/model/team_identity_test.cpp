@@ -229,6 +229,7 @@ TEST_F(LogoNames, names_point_at_existing_files_or_the_default) {
     TEAM& kept = add_team("Kept", "Club", "kept.png");
     TEAM& nothing = add_team("Nowhere", "Nobodies", "");
     TEAM& missing = add_team("Nowhere", "Nobodies", "missing.png");
+    TEAM& escaping = add_team("Nowhere", "Nobodies", "../kept.png");
     TEAM_WORLD_LEAGUE league;
     league.league_id = 100;
     league.name.assign("Central League");
@@ -240,6 +241,7 @@ TEST_F(LogoNames, names_point_at_existing_files_or_the_default) {
     EXPECT_STREQ(kept.logo_file_name.c_str(), "kept.png");
     EXPECT_STREQ(nothing.logo_file_name.c_str(), "default_team.png");
     EXPECT_STREQ(missing.logo_file_name.c_str(), "missing.png");
+    EXPECT_STREQ(escaping.logo_file_name.c_str(), "default_team.png");
     EXPECT_STREQ(team_world().leagues[0].logo_file_name.c_str(), "Central_League.jpg");
 }
 
