@@ -263,6 +263,10 @@ public:
     void load_almanac_list();
     void clear_almanac_list();
 
+    // Marks the faces of the club's people changed so that their pictures are made again (after
+    // its uniform changed); false only for a null club.
+    bool mark_team_faces_changed(const TEAM* team);
+
     // ---- Money in the world's currency ----
     const QELM_STRING& get_currency_symbol();
     const QELM_STRING& format_money(int64_t amount, bool short_form);

@@ -104,7 +104,18 @@ void check_teams(DATABASE& database, std::vector<TEAM*>& teams) {
     (void)database;
 }
 
-void check_leagues(std::vector<TEAM*>& teams) {
+// The real top league, or a league below it.
+bool reaches_mlb(const TEAM_WORLD_LEAGUE& league) {
+    const TEAM_WORLD_LEAGUE* step = &league;
+    // The chain is followed at most as far as there are leagues, so a loop of parents ends.
+    for (size_t hops = 0; step && hops <= team_world().leagues.size(); ++hops) {
+        if (step->abbreviation.equals("MLB")) return true;
+        step = step->parent_league_id ? team_world().find_league(step->parent_league_id) : nullptr;
+    }
+    return false;
+}
+
+void check_leagues(WORLD* world, std::vector<TEAM*>& teams) {
     std::vector<TEAM_WORLD_LEAGUE>& leagues = team_world().leagues;
     for (TEAM_WORLD_LEAGUE& league : leagues) {
         if (league.rules_average_attendance == 0 || league.rules_average_attendance >= ATTENDANCE_LIMIT)
@@ -117,6 +128,8 @@ void check_leagues(std::vector<TEAM*>& teams) {
         if (team_count == 0) league.inactive = 1;
         if (league.inactive) league.second_parent = 0;
     }
+    for (TEAM_WORLD_LEAGUE& league : leagues)
+        if (!league.inactive && world && reaches_mlb(league)) world->drug_suspensions = 0;
     for (TEAM_WORLD_LEAGUE& league : leagues) {
         if (league.inactive) continue;
         const TEAM_WORLD_LEAGUE* parent = team_world().find_league(league.parent_league_id);
@@ -190,7 +203,7 @@ void DATABASE::check_and_repair_data() {
             highest_league_id = league.league_id;
     }
     check_teams(*this, teams);
-    check_leagues(teams);
+    check_leagues(world, teams);
     check_players(*this, lowest_team_id, highest_team_id);
     assign_logo_file_names();
     if (world) world->checked = 1;

@@ -154,3 +154,12 @@ void DATABASE::make_saved_game_description(QELM_STRING& out) {
 void DATABASE::set_game_text(const char* text) {
     spare_text.assign(text ? text : "");
 }
+
+bool DATABASE::mark_team_faces_changed(const TEAM* team) {
+    if (!team) return false;
+    for (PLAYER* player : team_world().players) {
+        if (!player || player->deleted || player->retired || player->team_id != team->team_id) continue;
+        if (player->face) player->get_face_for_edit();
+    }
+    return true;
+}

@@ -54,6 +54,9 @@ public:
     // into it. Kept in the world's settings block once that joins the record; not saved here.
     int32_t currency = 0;
     double financial_coefficient = 1.0;
+    // The drug-suspension option; the consistency pass turns it off in a world with the real
+    // top league (abbreviation "MLB"). Kept in the settings block once that joins the record.
+    uint8_t drug_suspensions = 1;
     // Lent by the database while "world.dat" is read or written.
     STORYLINE_ENGINE* storyline_engine = nullptr;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database.h"
+#include "person_face.h"
 #include "player.h"
 #include "standin_team_world.h"
 #include "team.h"
@@ -110,6 +111,40 @@ TEST_F(ConsistencyPass, repairs_league_settings_rosters_and_player_references) {
     database.check_and_repair_data();
     EXPECT_TRUE(std::equal(std::begin(club.roster), std::end(club.roster), before));
     EXPECT_EQ(kept.team_id, club.team_id);
+}
+
+TEST_F(ConsistencyPass, the_real_top_league_or_one_below_it_turns_drug_suspensions_off) {
+    add_team();
+    TEAM_WORLD_LEAGUE minor;
+    minor.league_id = 101;
+    minor.parent_league_id = 100;
+    minor.sub_leagues = team_world().leagues[0].sub_leagues;
+    team_world().leagues.push_back(minor);
+    database.check_and_repair_data();
+    EXPECT_EQ(database.world->drug_suspensions, 1);
+    team_world().leagues[0].abbreviation.assign("MLB");
+    team_world().leagues[0].inactive = 1;           // only the minor league, through its parent, counts
+    team_world().leagues[0].parent_league_id = 101; // a loop of parents ends too
+    database.check_and_repair_data();
+    EXPECT_EQ(database.world->drug_suspensions, 0);
+}
+
+TEST_F(ConsistencyPass, faces_of_a_clubs_active_players_are_marked_changed) {
+    TEAM& club = add_team();
+    TEAM& other = add_team();
+    PLAYER& member = add_player(club);
+    PLAYER& retired = add_player(club);
+    retired.retired = 1;
+    PLAYER& elsewhere = add_player(other);
+    for (PLAYER* player : {&member, &retired, &elsewhere}) {
+        player->face = new PERSON_FACE;
+        player->face->profile_needs_update = 0;
+    }
+    EXPECT_FALSE(database.mark_team_faces_changed(nullptr));
+    EXPECT_TRUE(database.mark_team_faces_changed(&club));
+    EXPECT_EQ(member.face->profile_needs_update, 1);
+    EXPECT_EQ(retired.face->profile_needs_update, 0);
+    EXPECT_EQ(elsewhere.face->profile_needs_update, 0);
 }
 
 } // namespace
