@@ -14,11 +14,13 @@
 #include "id_translation.h"
 #include "nation.h"
 #include "park.h"
+#include "person_name.h"
 #include "player.h"
 #include "ptrarray.h"
 #include "school_weather.h"
 #include "standin_database.h"
 #include "standin_msgbox.h"
+#include "standin_people_database.h"
 #include "standin_team_world.h"
 #include "team.h"
 #include "trace_log.h"
@@ -230,6 +232,30 @@ void translate_player(PLAYER& player, const ID_TRANSLATION& translation) {
     player.nation_id = translation.translate_id(player.nation_id, ID_KIND_NATION);
     player.second_nation_id = translation.translate_id(player.second_nation_id, ID_KIND_NATION);
     player.city_of_birth_id = translation.translate_id(player.city_of_birth_id, ID_KIND_CITY);
+    player.first_name_id = translation.translate_id(player.first_name_id, ID_KIND_NAME);
+    player.last_name_id = translation.translate_id(player.last_name_id, ID_KIND_NAME);
+    player.nick_name_id = translation.translate_id(player.nick_name_id, ID_KIND_NAME);
+}
+
+// The w-th template name is the w-th name of the game when the texts agree; else, when the game
+// had players, the first name with its text; else it is added.
+void merge_names(std::vector<std::unique_ptr<PERSON_NAME>> names, bool had_players,
+                 ID_TRANSLATION& translation) {
+    for (size_t w = 0; w < names.size(); ++w) {
+        PERSON_NAME& name = *names[w];
+        PERSON_NAME* own = people_database_get_name(int32_t(w) + 1);
+        if (!own || !own->text.equals(name.text.c_str()))
+            own = had_players ? people_database_find_name(name.text.c_str()) : nullptr;
+        if (!own) {
+            own = name.is_nick_name    ? people_database_add_nick_name(name.text.c_str())
+                  : name.is_first_name ? people_database_add_first_name(name.text.c_str())
+                                       : people_database_add_last_name(name.text.c_str());
+            own->ethnicity = name.ethnicity;
+            own->weight = name.weight;
+            own->template_mark = 1;
+        }
+        translation.add_pair(ID_KIND_NAME, own->id, name.id);
+    }
 }
 
 bool player_linked(const PLAYER& player, const int32_t* selection, int32_t count) {
@@ -268,7 +294,10 @@ bool save_world_template(DATABASE& database, const char* name) {
     file->write_int(0); // coaches
     write_records(*file, list_records<PARK>(database_park_list()));
     write_records(*file, list_records<WEATHER>(database_weather_list()));
-    file->write_int(0); // names
+    std::vector<PERSON_NAME*> names;
+    for (int32_t id = 1; id <= people_database_name_count(); ++id)
+        if (PERSON_NAME* name = people_database_get_name(id)) names.push_back(name);
+    write_records(*file, names);
     file->write_int(0); // scouting sets
     file->flush();
     close_data_file(&file);
@@ -328,6 +357,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     step_progress_dialog();
     bool saved_short_load = team_legacy_short_load;
     team_legacy_short_load = world_template_old_layout;
+    int32_t players_before = int32_t(team_world().players.size());
     std::vector<TEAM*> added_teams;
     for (auto& team : read_records<TEAM>(*file)) {
         TEAM* own = team.release();
@@ -381,6 +411,9 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         own->id = database_weather_list().length;
         translation.add_pair(ID_KIND_WEATHER, own->id, old_id);
     }
+    set_progress_dialog_message("Loading names");
+    step_progress_dialog();
+    merge_names(read_records<PERSON_NAME>(*file), players_before > 0, translation);
     close_data_file(&file);
 
     set_progress_dialog_message("Assigning player IDs");
@@ -391,6 +424,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
                                    ? player->date_of_birth.years_until(world.current_date)
                                    : 0);
         translate_player(*player, translation);
+        player->resolve_names();
     }
     set_progress_dialog_message("Assigning team IDs");
     step_progress_dialog();

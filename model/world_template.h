@@ -4,8 +4,8 @@
 // adds, remembers each (new id, old id) pair and rewrites the references; places are merged with
 // the world's by name and dates move into the world's year.
 //
-// This share carries the world with its geography, the teams, the players, the parks and the
-// weather records; the leagues, coaches, names and scouting sets join as their records land (the
+// This share carries the world with its geography, the teams, the players, the parks, the weather
+// records and the names; the leagues, coaches and scouting sets join as their records land (the
 // file holds their counts, written as 0).
 #include <cstdint>
 

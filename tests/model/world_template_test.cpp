@@ -10,10 +10,12 @@
 #include "geo_places.h"
 #include "geography.h"
 #include "nation.h"
+#include "names_database.h"
 #include "park.h"
 #include "player.h"
 #include "school_weather.h"
 #include "standin_database.h"
+#include "standin_people_database.h"
 #include "standin_team_world.h"
 #include "team.h"
 #include "test_support.h"
@@ -79,6 +81,7 @@ struct WorldTemplates : ::testing::Test {
         standin_reset_team_world();
         database_park_list().clear();
         database_weather_list().clear();
+        standin_people_reset_database();
     }
     bool owned(const TEAM* team) const {
         for (const auto& own : teams)
@@ -121,6 +124,8 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
         kept.team_id = second.team_id;
         kept.date_of_birth = CALENDAR_DATE(29, 2, 1992);
         kept.city_of_birth_id = 12;
+        kept.first_name_id = people_database_add_first_name("Joe")->id;
+        kept.last_name_id = people_database_add_last_name("Smith")->id;
         second.roster[0] = kept.id;
         PLAYER& dropped = add_player(200);
         second.roster[1] = dropped.id;
@@ -140,6 +145,7 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     target.world->current_date = CALENDAR_DATE(1, 6, 2021);
     target.world->geography = make_geography(3, {{40, "Ely"}});
     add_team("Home");
+    people_database_add_first_name("Ann");
     const int32_t selection[] = {100};
     ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
 
@@ -166,6 +172,13 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     EXPECT_EQ(kept.id, 1);
     EXPECT_EQ(kept.team_id, 3);
     EXPECT_EQ(kept.city_of_birth_id, boston->id);
+    // The names came along under new ids.
+    EXPECT_EQ(people_database_name_count(), 3);
+    EXPECT_EQ(kept.first_name_id, 2);
+    EXPECT_EQ(kept.last_name_id, 3);
+    ASSERT_NE(kept.first_name, nullptr);
+    EXPECT_STREQ(kept.first_name->text.c_str(), "Joe");
+    EXPECT_STREQ(kept.last_name->text.c_str(), "Smith");
     EXPECT_EQ(second.roster[0], 1);
     EXPECT_EQ(second.roster[1], 0); // the dropped player's slot
     // Six years later 29 February does not exist.
