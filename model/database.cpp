@@ -118,6 +118,7 @@ void DATABASE::clear_database() {
     world = nullptr;
     current_human_manager = nullptr;
     shortlist.clear();
+    clear_almanac_list();
     loaded = 0;
     set_progress_dialog_message("Closing...");
 }

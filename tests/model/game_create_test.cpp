@@ -51,6 +51,7 @@ TEST_F(MakeGame, new_game_opens_with_the_default_geography_and_resaves) {
     GEOGRAPHY expected;
     ASSERT_TRUE(geo_test::load_fixture(expected, "small_world.xml", 0));
 
+    std::filesystem::create_directories(game("fresh.lg") + "/news/Almanac_2015");
     install_world_geography_hooks();
     FOLDER folder;
     ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
@@ -59,6 +60,9 @@ TEST_F(MakeGame, new_game_opens_with_the_default_geography_and_resaves) {
         DATABASE database("fresh.lg");
         ASSERT_TRUE(database.open_game(1)) << load_result_code;
         ASSERT_NE(database.world, nullptr);
+        EXPECT_EQ(database.world->checked, 1); // the consistency pass ran
+        ASSERT_EQ(database.almanac_list.length, 1);
+        EXPECT_STREQ(database.almanac_list.get_as<QELM_STRING>(0)->c_str(), "almanac_2015");
         EXPECT_EQ(database.world->current_date.year, 2015);
         EXPECT_EQ(database.world->current_date.month, 1);
         EXPECT_EQ(database.world->current_date.day, 1);
