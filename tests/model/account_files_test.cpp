@@ -109,4 +109,25 @@ TEST_F(AccountFiles, who_writes_and_reads_and_what_is_skipped) {
                          "accountsdata_gms.dat."));
 }
 
+TEST_F(AccountFiles, a_commissioner_saving_an_online_league_writes_both_files) {
+    std::string parent = zb_test::make_temp_folder("online");
+    FOLDER previous;
+    bool had = previous.set("$SAVEDGAMES");
+    FOLDER folder;
+    ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, true));
+    set_folder_macro("$SAVEDGAMES", folder);
+    {
+        DATABASE game("online.lg");
+        ASSERT_TRUE(game.create_folder_tree());
+        game.world = new WORLD(&game);
+        game.world->online_league_mode = 1;
+        game.loaded = 1;
+        ASSERT_TRUE(game.save_database(1));
+    }
+    EXPECT_TRUE(zb_test::read_file_bytes(parent + "/online.lg/settings/" + ACCOUNTS_GMS_FILE).size() > 172);
+    EXPECT_TRUE(zb_test::read_file_bytes(parent + "/online.lg/settings/" + ACCOUNTS_COMMISH_FILE).size() >
+                172);
+    if (had) set_folder_macro("$SAVEDGAMES", previous);
+}
+
 } // namespace
