@@ -259,6 +259,9 @@ public:
     // cleared; the league is then removed (`remove`) or kept inactive, and no league keeps it as
     // parent.
     void delete_league(int32_t league_id, bool remove);
+    // Ends the designation for assignment of every player whose days left are at most `days`:
+    // he goes to an affiliate with room, onto the active roster or is released. Always true.
+    bool release_dfa_players(int32_t days);
     // The "almanac_*" folders of the game's "news" folder, lower-cased.
     void load_almanac_list();
     void clear_almanac_list();

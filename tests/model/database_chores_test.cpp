@@ -9,6 +9,7 @@
 #include "folder.h"
 #include "id_translation.h"
 #include "player.h"
+#include "standin_roster_moves.h"
 #include "standin_team_world.h"
 #include "team.h"
 #include "test_support.h"
@@ -162,6 +163,106 @@ TEST_F(DeleteLeague, removing_takes_the_league_out_and_retires_players_of_a_game
     EXPECT_EQ(optioned.retired, 1);
     EXPECT_EQ(optioned.free_agent, 1);
     EXPECT_EQ(big.secondary_roster[3], 0); // taken off his organisation's lists
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::pair<int32_t, int32_t>> recorded_events;
+
+struct ReleaseDesignated : ::testing::Test {
+    DATABASE database{"dfa.lg"};
+    std::vector<std::unique_ptr<TEAM>> teams;
+    std::vector<std::unique_ptr<PLAYER>> players;
+    TEAM* big = nullptr;
+    TEAM* farm = nullptr;
+
+    void SetUp() override {
+        standin_reset_team_world();
+        recorded_events.clear();
+        roster_move_services = ROSTER_MOVE_SERVICES{};
+        roster_move_services.add_event = [](PLAYER& player, int32_t kind) {
+            recorded_events.emplace_back(player.id, kind);
+        };
+        for (int32_t id : {100, 101}) {
+            TEAM_WORLD_LEAGUE league;
+            league.league_id = id;
+            league.parent_league_id = id == 101 ? 100 : 0;
+            team_world().leagues.push_back(league);
+        }
+        big = &add_team(100, 1);
+        farm = &add_team(101, 2);
+        farm->parent_team_id = big->team_id;
+        big->affiliate_ids[0] = farm->team_id;
+    }
+    void TearDown() override {
+        standin_reset_team_world();
+        roster_move_services = ROSTER_MOVE_SERVICES{};
+    }
+    TEAM& add_team(int32_t league_id, int32_t level) {
+        teams.push_back(std::make_unique<TEAM>("Club"));
+        TEAM& team = *teams.back();
+        team.team_id = int32_t(teams.size());
+        team.league_id = league_id;
+        team.level = level;
+        team_world().teams.push_back(&team);
+        return team;
+    }
+    PLAYER& designated(int32_t days_left, bool major) {
+        players.push_back(std::make_unique<PLAYER>());
+        PLAYER& player = *players.back();
+        player.id = int32_t(players.size());
+        player.team_id = player.organization_id = big->team_id;
+        player.league_id = 100;
+        player.designated_for_assignment = 1;
+        player.days_on_dfa_left = uint8_t(days_left);
+        player.contract.is_major = major ? 1 : 0;
+        big->roster[player.id] = player.id;
+        team_world().players.push_back(&player);
+        return player;
+    }
+};
+
+TEST_F(ReleaseDesignated, the_end_of_the_period_sends_down_places_or_releases) {
+    PLAYER& optioned = designated(0, false);
+    PLAYER& out_of_options = designated(1, false);
+    out_of_options.options_used = 3;
+    PLAYER& waiting = designated(3, false);
+    PLAYER& claimed = designated(0, true);
+    claimed.is_on_waivers = 1;
+    claimed.claimed_team_id = 9;
+    PLAYER& cleared = designated(0, true);
+    cleared.is_on_waivers = 1;
+    PLAYER& kept = designated(0, true);
+
+    EXPECT_TRUE(database.release_dfa_players(2));
+
+    EXPECT_EQ(optioned.team_id, farm->team_id);
+    EXPECT_EQ(optioned.designated_for_assignment, 0);
+    EXPECT_EQ(big->roster[optioned.id], 0);
+    EXPECT_EQ(farm->active_roster[0], optioned.id);
+    EXPECT_EQ(out_of_options.team_id, 0);
+    EXPECT_EQ(out_of_options.free_agent, 1);
+    EXPECT_EQ(waiting.designated_for_assignment, 1); // three days left, two asked for
+    EXPECT_EQ(waiting.team_id, big->team_id);
+    EXPECT_EQ(claimed.team_id, 0);
+    EXPECT_EQ(cleared.team_id, farm->team_id);
+    EXPECT_EQ(kept.team_id, big->team_id);
+    EXPECT_EQ(kept.designated_for_assignment, 0);
+    // Sent from the parent club to its affiliate: event 24, once per player sent.
+    EXPECT_EQ(recorded_events,
+              (std::vector<std::pair<int32_t, int32_t>>{{optioned.id, 24}, {cleared.id, 24}}));
+}
+
+TEST_F(ReleaseDesignated, a_full_affiliate_means_release) {
+    roster_move_services.roster_limit = [](int32_t) { return 1; };
+    farm->roster[0] = 999;
+    PLAYER& optioned = designated(0, false);
+    database.release_dfa_players(-5); // counts as 0
+    EXPECT_EQ(optioned.team_id, 0);
+    EXPECT_EQ(optioned.free_agent, 1);
+    EXPECT_TRUE(recorded_events.empty());
 }
 
 } // namespace
