@@ -15,6 +15,10 @@
 
 class WORLD;
 class HUMAN_MANAGER;
+class PLAYER;
+class TEAM;
+class INJURY_CATALOGUE;
+struct TEAM_WORLD_LEAGUE;
 class STORYLINE_ENGINE;
 class config_file;
 class DATA_FILE;
@@ -102,7 +106,7 @@ class DATABASE : public DATA_DEVICE_CLIENT {
 public:
     // ---- Lists that live as long as the game ----
     PTRARRAY shortlist;    // players on the user's shortlist, not owned
-    PTRARRAY almanac_list; // entries of the league almanac
+    PTRARRAY almanac_list; // owned QELM_STRING: the game's almanac folder names
     int32_t logo_sizes[LOGO_SIZE_COUNT] = {110, 50, 40, 25, 16};
 
     WORLD* world = nullptr;                         // owned
@@ -138,6 +142,8 @@ public:
     uint8_t storylines_enabled = 1;
     uint8_t ignore_storyline_conditions = 0;
     QELM_STRING spare_text;
+    // The catalogue whose entries players' injury ids name; not owned, null until one is set.
+    INJURY_CATALOGUE* injury_catalogue = nullptr;
 
     explicit DATABASE(const char* folder_name);
     // Saves a loaded game first (with closing), then releases everything.
@@ -186,8 +192,90 @@ public:
     bool restore_from_auto_save_folder();
     bool save_db_incident_files();
 
-    // The main league's name, then (with a world) ", " and the game date as mm/dd/yyyy.
+    // The main league's name, then (with a world) ", " and the game date in date format 2.
     void make_saved_game_description(QELM_STRING& out);
+    // The spare text the new-game pages keep; null empties it.
+    void set_game_text(const char* text);
+
+    // ---- Look-ups by 1-based id. Each text call returns one of three texts of its own, used in
+    // turn, so a result stays valid until the same call has been made three more times. ----
+    const QELM_STRING& get_league_name(int32_t league_id);
+    const QELM_STRING& get_league_abbreviation(int32_t league_id);
+    const QELM_STRING& get_team_name(int32_t team_id, bool with_nickname);
+    const QELM_STRING& get_team_abbreviation(int32_t team_id);
+    const QELM_STRING& get_player_name(int32_t player_id, bool with_nickname);
+    const QELM_STRING& get_player_injury_name(const PLAYER* player);
+    int32_t get_league_level(int32_t league_id);
+    int32_t count_teams_in_nation(int32_t nation_id, int32_t league_id);
+    // Among the active top-level leagues the one with the best average overall rating (the
+    // first on ties); without any, the same over all active leagues. Null without a world.
+    TEAM_WORLD_LEAGUE* get_main_league();
+
+    // ---- Reference text files of the installation's database folder ----
+    // "schools.txt" into the world's school list and "weather.txt" into the weather list; true
+    // when the file was found and opened.
+    bool load_schools();
+    bool load_weather_text();
+
+    // ---- Identities of new clubs ----
+    // One usable nickname for a new club of the league (none used by a club of it yet), or,
+    // without `nickname`, a different usable nickname for every club of the league.
+    void load_team_nick_names(int32_t league_id, QELM_STRING* nickname);
+    // A city name, abbreviation and nickname proposed for a new club of the league.
+    bool propose_team_identity(int32_t league_id, QELM_STRING& city_name, QELM_STRING& abbreviation,
+                               QELM_STRING& nickname);
+    // Places a new club in a city of its league, names it and gives it a nickname and a park.
+    bool create_team_identity(int32_t league_id, TEAM& team);
+    // Names the clubs of a college or high-school league after cities and, unless only one club
+    // (`team_id`) is placed, names and fills the divisions from north to south or east to west.
+    void make_college_and_school_teams(int32_t league_id, int32_t team_id);
+
+    // ---- Picture files ----
+    // Points every team's and active league's logo name at an existing file of the logo
+    // folders: the named file, else "<name>_<nickname>" (leagues: "<name>") with the first of
+    // ".gz_raw", ".png", ".jpg" found; a team without any gets "default_team.png".
+    void assign_logo_file_names();
+    // Converts the user's PNG logos, jerseys and caps into ".gz_raw" pictures.
+    void convert_artwork();
+    // The report style, then every picture of "$MYCUSTDATA/templates/images", into the game.
+    void copy_report_images();
+
+    // ---- Online-league account files ----
+    // Writes the role's file (ACCOUNT_ROLE); only a commissioner writes unless `forced`.
+    bool save_accounts_data(uint8_t role, uint8_t forced);
+    // Reads the role's file into the settings; true also when the file is skipped or missing.
+    bool load_accounts_file(uint8_t role);
+    // Both files, with a message for a file that does not read.
+    void load_accounts_data();
+
+    // ---- Consistency ----
+    // Brings teams, leagues and players that refer to each other back into agreement: one
+    // roster per player, ids that name existing records (or 0), leagues with teams active.
+    void check_and_repair_data();
+
+    // ---- Chores ----
+    // Takes a league out of the game: its players are detached and made free agents (retired
+    // too while this is the game under construction), its teams marked deleted and their links
+    // cleared; the league is then removed (`remove`) or kept inactive, and no league keeps it as
+    // parent.
+    void delete_league(int32_t league_id, bool remove);
+    // Ends the designation for assignment of every player whose days left are at most `days`:
+    // he goes to an affiliate with room, onto the active roster or is released. Always true.
+    bool release_dfa_players(int32_t days);
+    // The "almanac_*" folders of the game's "news" folder, lower-cased.
+    void load_almanac_list();
+    void clear_almanac_list();
+
+    // Marks the faces of the club's people changed so that their pictures are made again (after
+    // its uniform changed); false only for a null club.
+    bool mark_team_faces_changed(const TEAM* team);
+
+    // ---- Money in the world's currency ----
+    const QELM_STRING& get_currency_symbol();
+    const QELM_STRING& format_money(int64_t amount, bool short_form);
+    const QELM_STRING& format_money_decimal(double amount);
+    int32_t parse_money(const char* text);
+    double parse_money_decimal(const char* text);
 
     // Writes the header of a collection file in the game folder with the world's date.
     bool write_record_file_header(DATA_DEVICE& device, const char* file_name, int32_t data_version,

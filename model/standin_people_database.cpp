@@ -54,6 +54,10 @@ PERSON_NAME* people_database_add_nick_name(const char* text) {
     return add_name(text, 0, 1);
 }
 
+int32_t people_database_name_count() {
+    return int32_t(names.size());
+}
+
 PERSON_NAME* people_database_get_name(int32_t id) {
     if (id < 1 || id > int32_t(names.size())) return nullptr;
     return names[size_t(id - 1)].get();

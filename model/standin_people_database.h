@@ -19,6 +19,7 @@ PERSON_NAME* people_database_add_first_name(const char* text);
 PERSON_NAME* people_database_add_last_name(const char* text);
 PERSON_NAME* people_database_add_nick_name(const char* text);
 PERSON_NAME* people_database_get_name(int32_t id);
+int32_t people_database_name_count();
 
 struct PEOPLE_TEAM_FACTS {
     int32_t team_id = 0;

@@ -80,6 +80,10 @@ public:
     int32_t affiliate_ids[TEAM_MAX_AFFILIATES] = {};
     int32_t level = 0;
     int32_t aux_value = 0;
+    // Identity work of the team builders; not part of the record stream.
+    QELM_STRING saved_nickname;         // the nickname before a generated one replaced it
+    int32_t identity_pair[2] = {};      // (100, 0): a real-world club that keeps city and nickname
+    double latitude = 0, longitude = 0; // copied from the city when divisions are drawn
 
     // Working fields.
     int64_t sort_key = 0;
