@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "input_state.h"
 #include "platform_window.h"
+#include "wm_scroll_bar.h"
+
+namespace {
+
+int32_t grid_scrolled(WM_SCREEN_OBJECT*, int32_t, void* data) {
+    static_cast<WM_GRID*>(data)->update_scroll_layout();
+    return 0;
+}
+
+} // namespace
 
 WM_GRID::WM_GRID(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t column_count, const int16_t* weights,
                  uint64_t grid_options, WM_STYLE_SET* cells, WM_STYLE_SET* selection)
@@ -10,6 +21,14 @@ WM_GRID::WM_GRID(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t column_
       selection_style(selection) {
     flags |= WM_KIND_GRID | WM_KIND_CONTAINER;
     options = grid_options;
+    if (cells) {
+        wm_apply_style_look(look, cells);
+        row_images.take_from(cells);
+        if (cells->grid_scrollbar_width > 0) scroll_bar_width = cells->grid_scrollbar_width;
+    }
+    scroll_position.set_int(PARAMETER_MINIMUM, 0);
+    scroll_position.set_int(PARAMETER_MAXIMUM, 0);
+    scroll_position.set_int(0);
     x = int16_t(std::min(x1, x2));
     y = int16_t(std::min(y1, y2));
     width = int16_t(std::abs(x2 - x1) + 1);
@@ -45,7 +64,7 @@ std::vector<int32_t> WM_GRID::column_widths() const {
         else
             shares += weight;
     }
-    int32_t room = std::max(0, int32_t(width) - fixed);
+    int32_t room = std::max(0, view_width() - fixed);
     int32_t given = 0;
     int32_t last_shared = -1;
     for (size_t i = 0; i < column_weights.size(); ++i) {
@@ -69,7 +88,8 @@ bool WM_GRID::set_cell(int32_t column, int32_t row, WM_SCREEN_OBJECT* object) {
         delete object;
         return false;
     }
-    if (int32_t(rows.size()) <= row) rows.resize(size_t(row) + 1);
+    bool grew = int32_t(rows.size()) <= row;
+    if (grew) rows.resize(size_t(row) + 1);
     auto& cells = rows[size_t(row)];
     if (int32_t(cells.size()) < int32_t(column_weights.size())) cells.resize(column_weights.size(), nullptr);
     if (WM_SCREEN_OBJECT* old = cells[size_t(column)]) {
@@ -78,7 +98,25 @@ bool WM_GRID::set_cell(int32_t column, int32_t row, WM_SCREEN_OBJECT* object) {
     }
     cells[size_t(column)] = object;
     if (object) add_object(object, false);
-    update_layout();
+    if (grew && scroll_bar) {
+        // New rows change the scroll range, and the first row that needs the bar narrows
+        // every column.
+        bool bar_was_shown = scroll_bar->visible;
+        update_scroll_range();
+        if (scroll_bar->visible != bar_was_shown) {
+            update_layout();
+            return true;
+        }
+    }
+    if (object) {
+        int32_t x1, y1, x2, y2;
+        if (get_cell_rect(column, row, x1, y1, x2, y2)) {
+            object->move_to(x1, y1);
+            object->resize(x2 - x1 + 1, y2 - y1 + 1);
+            bool in_view = y2 >= y && y1 <= y + height - 1;
+            if (!in_view || !visible) object->hide(true);
+        }
+    }
     return true;
 }
 
@@ -89,9 +127,13 @@ WM_SCREEN_OBJECT* WM_GRID::get_cell(int32_t column, int32_t row) const {
     return cells[size_t(column)];
 }
 
-WM_SCRIPT* WM_GRID::add_text_cell(int32_t column, int32_t row, const char* text, uint32_t format) {
-    auto* label = new WM_SCRIPT(0, 0, 1, 1, cell_style, text, format);
-    label->look = look;
+WM_SCRIPT* WM_GRID::add_text_cell(int32_t column, int32_t row, const char* text, uint32_t format,
+                                  WM_STYLE_SET* style) {
+    auto* label = new WM_SCRIPT(0, 0, 1, 1, style, text, format);
+    if (!style) {
+        label->look = look;
+        label->look.background = NO_COLOUR;
+    }
     return set_cell(column, row, label) ? label : nullptr;
 }
 
@@ -102,9 +144,17 @@ WM_BUTTON* WM_GRID::add_button_cell(int32_t column, int32_t row, const char* cap
 }
 
 void WM_GRID::clear_rows(bool keep_columns) {
+    // The scroll bar stays: only the cells go.
+    if (scroll_bar) remove_object(scroll_bar);
     delete_children(false);
+    if (scroll_bar) {
+        add_object(scroll_bar, false);
+        scroll_bar->hide(true);
+    }
     rows.clear();
     first_visible_row = 0;
+    scroll_position.set_int(PARAMETER_MAXIMUM, 0);
+    scroll_position.set_int(0);
     if (!keep_columns) column_weights.assign(1, 1);
     invalidate();
 }
@@ -127,6 +177,16 @@ int32_t WM_GRID::visible_row_count() const {
     return std::max(1, int32_t(height) / std::max(1, get_row_height()));
 }
 
+int32_t WM_GRID::view_width() const {
+    return scroll_bar && scroll_bar->visible ? std::max(0, width - scroll_bar->width) : width;
+}
+
+int32_t WM_GRID::scroll_offset() const {
+    if (!scrolling_by_pixels()) return first_visible_row * get_row_height();
+    int32_t top = scroll_position.get_int(PARAMETER_MAXIMUM);
+    return std::clamp(top - scroll_position.get_int(), 0, std::max(0, top));
+}
+
 bool WM_GRID::get_cell_rect(int32_t column, int32_t row, int32_t& x1, int32_t& y1, int32_t& x2,
                             int32_t& y2) const {
     std::vector<int32_t> widths = column_widths();
@@ -137,16 +197,75 @@ bool WM_GRID::get_cell_rect(int32_t column, int32_t row, int32_t& x1, int32_t& y
     int32_t rh = get_row_height();
     x1 = left + cell_pad_x;
     x2 = left + widths[size_t(column)] - 1 - cell_pad_x;
-    y1 = y + (row - first_visible_row) * rh + cell_pad_y;
+    y1 = y + row * rh - scroll_offset() + cell_pad_y;
     y2 = y1 + rh - 1 - 2 * cell_pad_y;
     return true;
 }
 
 void WM_GRID::scroll_to_row(int32_t row) {
+    if (scrolling_by_pixels()) {
+        set_scroll_value(scroll_position.get_int(PARAMETER_MAXIMUM) - row * get_row_height());
+        return;
+    }
     int32_t last_start = std::max(0, int32_t(rows.size()) - visible_row_count());
     int32_t target = std::clamp(row, 0, last_start);
     if (target == first_visible_row) return;
     first_visible_row = target;
+    update_layout();
+    invalidate();
+}
+
+void WM_GRID::enable_scroll_bar(const WM_STYLE_SET* style) {
+    if (scroll_bar) return;
+    int32_t bar_w = style && style->scrollbar_button_width > 0 ? std::max<int32_t>(scroll_bar_width, 8)
+                                                               : scroll_bar_width;
+    scroll_bar = new WM_SCROLLBAR(x + width - bar_w, y, x + width - 1, y + height - 1, &scroll_position,
+                                  style, grid_scrolled, 0, this);
+    // Shown only while the rows do not fit; a vertical bar whatever the style says.
+    if (!scroll_bar->is_vertical()) {
+        scroll_bar->kind = scroll_bar->has_buttons() ? SB_VERTICAL_BUTTONS : SB_VERTICAL;
+        scroll_bar->layout();
+    }
+    add_object(scroll_bar, false);
+    int32_t rows_above = first_visible_row;
+    update_scroll_range();
+    set_scroll_value(scroll_position.get_int(PARAMETER_MAXIMUM) - rows_above * get_row_height());
+    update_layout();
+}
+
+void WM_GRID::update_scroll_range() {
+    int32_t rh = get_row_height();
+    int32_t content = get_row_count() * rh;
+    int32_t top = std::max(0, content - int32_t(height));
+    int32_t old_top = scroll_position.get_int(PARAMETER_MAXIMUM);
+    int32_t offset = std::clamp(old_top - scroll_position.get_int(), 0, std::max(0, old_top));
+    scroll_position.set_int(PARAMETER_MINIMUM, 0);
+    scroll_position.set_int(PARAMETER_MAXIMUM, top);
+    scroll_position.set_int(top - std::min(offset, top));
+    if (!scroll_bar) return;
+    int32_t step = line_step > 0 ? line_step : std::max(1, rh / 2);
+    scroll_bar->small_step = step;
+    scroll_bar->page_step = std::max(step, int32_t(height) - rh);
+    scroll_bar->wheel_step = int16_t(std::clamp(step * wheel_lines, 1, 32767));
+    scroll_bar->last_value = scroll_position.get_int();
+    bool wanted =
+        top > 0 && visible && !(cell_style && (cell_style->extended_flags & SSEF_GRID_NO_SCROLLBAR));
+    if (wanted && !scroll_bar->visible)
+        scroll_bar->show(true);
+    else if (!wanted && scroll_bar->visible)
+        scroll_bar->hide(true);
+}
+
+void WM_GRID::set_scroll_value(int32_t value) {
+    int32_t top = scroll_position.get_int(PARAMETER_MAXIMUM);
+    scroll_position.set_int(std::clamp(value, 0, std::max(0, top)));
+    update_scroll_layout();
+}
+
+void WM_GRID::update_scroll_layout() {
+    if (!visible) return;
+    int32_t rh = std::max(1, get_row_height());
+    first_visible_row = scroll_offset() / rh;
     update_layout();
     invalidate();
 }
@@ -169,17 +288,34 @@ WM_SCREEN_OBJECT* WM_GRID::neighbour(int32_t column, int32_t row, int32_t direct
 }
 
 void WM_GRID::update_layout() {
-    int32_t shown = visible_row_count();
+    if (scroll_bar) {
+        scroll_bar->move_to(x + width - scroll_bar->width, y);
+        scroll_bar->resize(scroll_bar->width, height);
+        update_scroll_range();
+    }
+    std::vector<int32_t> widths = column_widths();
+    std::vector<int32_t> lefts(widths.size(), x);
+    for (size_t c = 1; c < widths.size(); ++c)
+        lefts[c] = lefts[c - 1] + widths[c - 1];
+    int32_t rh = get_row_height();
+    int32_t offset = scroll_offset();
     for (int32_t r = 0; r < int32_t(rows.size()); ++r) {
-        bool in_view = r >= first_visible_row && r < first_visible_row + shown;
+        int32_t y1 = y + r * rh - offset + cell_pad_y;
+        int32_t y2 = y1 + rh - 1 - 2 * cell_pad_y;
+        bool in_view = y2 >= y && y1 <= y + height - 1;
+        if (!scrolling_by_pixels())
+            in_view = r >= first_visible_row && r < first_visible_row + visible_row_count();
         auto& cells = rows[size_t(r)];
-        for (int32_t c = 0; c < int32_t(cells.size()); ++c) {
+        for (int32_t c = 0; c < int32_t(cells.size()) && c < int32_t(widths.size()); ++c) {
             WM_SCREEN_OBJECT* object = cells[size_t(c)];
             if (!object) continue;
-            int32_t x1, y1, x2, y2;
-            if (!get_cell_rect(c, r, x1, y1, x2, y2)) continue;
-            object->move_to(x1, y1);
-            object->resize(x2 - x1 + 1, y2 - y1 + 1);
+            int32_t x1 = lefts[size_t(c)] + cell_pad_x;
+            int32_t x2 = lefts[size_t(c)] + widths[size_t(c)] - 1 - cell_pad_x;
+            // Rows out of view keep their place until they come into view.
+            if (in_view || object->visible) {
+                object->move_to(x1, y1);
+                object->resize(x2 - x1 + 1, y2 - y1 + 1);
+            }
             if (in_view && !object->visible && visible) object->show(true);
             if (!in_view && object->visible) object->hide(true);
         }
@@ -195,7 +331,67 @@ void WM_GRID::resize(int32_t new_width, int32_t new_height, int32_t mode) {
     update_layout();
 }
 
+int32_t WM_GRID::monitor() {
+    if (!visible) return 0;
+    bool inside = contains_point(gs_mouse_x, gs_mouse_y);
+    // The wheel anywhere over the rows scrolls them.
+    if (inside && scroll_bar && scroll_bar->visible && scroll_bar->wheel_on) wm_wheel_target = scroll_bar;
+    if (highlight_hover_row) {
+        int32_t row = -1;
+        if (inside && gs_mouse_x < x + view_width()) {
+            int32_t rh = std::max(1, get_row_height());
+            row = (gs_mouse_y - y + scroll_offset()) / rh;
+            if (row >= get_row_count()) row = -1;
+        }
+        if (row != hover_row) {
+            hover_row = row;
+            invalidate();
+        }
+    }
+    return WM_SCREEN_OBJECT::monitor();
+}
+
+void WM_GRID::render() {
+    if (!visible) return;
+    if (!wm_push_clip(x, y, x + width - 1, y + height - 1)) return;
+    WM_SCREEN_OBJECT::render();
+    wm_pop_clip();
+}
+
 void WM_GRID::draw() {
-    if (look.background != NO_COLOUR)
-        screen_image.fill_rect(x, y, x + width - 1, y + height - 1, look.background, true);
+    IMAGE& screen = screen_image;
+    int32_t x2 = x + view_width() - 1;
+    int32_t y2 = y + height - 1;
+    uint32_t extended = cell_style ? cell_style->extended_flags : 0;
+    bool two_tone = (extended & SSEF_GRID_TWO_TONE) != 0;
+    bool lines = (extended & SSEF_GRID_TYPE_LINES) != 0;
+    if (look.background != NO_COLOUR) screen.fill_rect(x, y, x2, y2, look.background, true);
+    if (!row_images.any() && !two_tone && !lines && !highlight_hover_row) return;
+    int32_t rh = std::max(1, get_row_height());
+    int32_t offset = scroll_offset();
+    int32_t first = offset / rh;
+    int32_t last = std::min(get_row_count() - 1, (offset + height - 1) / rh);
+    if (cell_style && (extended & SSEF_GRID_ONLY_DRAW_USED_LINES) == 0)
+        last = std::max(last, (offset + height - 1) / rh); // empty rows below keep the pattern
+    uint32_t alternate =
+        cell_style && (cell_style->fading_colour >> 24) ? cell_style->fading_colour : NO_COLOUR;
+    for (int32_t r = first; r <= last; ++r) {
+        int32_t ry = y + r * rh - offset;
+        bool odd = (r & 1) != 0;
+        bool lit = r == hover_row;
+        int32_t slot = lit && row_images.get(SS_IMAGE_HIGHLIGHTED) ? SS_IMAGE_HIGHLIGHTED
+                       : odd && row_images.get(SS_IMAGE_ALTERNATE) ? SS_IMAGE_ALTERNATE
+                                                                   : SS_IMAGE_NONE;
+        bool drawn = row_images.get(slot) && row_images.draw(slot, x, ry, x2 - x + 1, rh);
+        if (!drawn && two_tone && odd && alternate != NO_COLOUR)
+            screen.fill_rect(x, ry, x2, ry + rh - 1, alternate, true);
+        if (lit && slot != SS_IMAGE_HIGHLIGHTED) {
+            const WM_STYLE_SET* lit_style = selection_style ? selection_style : cell_style;
+            uint32_t colour = lit_style && (lit_style->highlight_colour >> 24) ? lit_style->highlight_colour
+                                                                               : look.highlight_colour;
+            screen.fill_rect(x, ry, x2, ry + rh - 1, colour, true);
+        }
+        if (lines && ry + rh - 1 <= y2)
+            screen.draw_line(x, ry + rh - 1, x2, ry + rh - 1, look.frame_colour, 1, true);
+    }
 }
