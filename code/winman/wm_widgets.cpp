@@ -118,6 +118,8 @@ WM_BUTTON::WM_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SE
     triggers = trigger_bits ? trigger_bits : TRIGGER_RELEASE;
     wm_prepare_tooltip_style();
     if (style_set) {
+        // A styled button fills only with the colours its style sets.
+        look.background = look.highlight_colour = look.pressed_colour = NO_COLOUR;
         wm_apply_style_look(look, style_set);
         state_images.take_from(style_set);
         visible = style_set->visible != 0;
@@ -157,6 +159,7 @@ void WM_BUTTON::set_tooltip(const char* tip) {
 void WM_BUTTON::set_style(WM_STYLE_SET* style_set) {
     style = style_set;
     look = default_button_look();
+    if (style_set) look.background = look.highlight_colour = look.pressed_colour = NO_COLOUR;
     wm_apply_style_look(look, style_set);
     state_images.take_from(style_set);
     invalidate();
