@@ -248,6 +248,16 @@ void WM_GRID::update_scroll_range() {
     scroll_bar->page_step = std::max(step, int32_t(height) - rh);
     scroll_bar->wheel_step = int16_t(std::clamp(step * wheel_lines, 1, 32767));
     scroll_bar->last_value = scroll_position.get_int();
+    // The slider shows how much of the rows is in view, but stays big enough to grab.
+    if (content > 0) {
+        int32_t track = scroll_bar->track_length();
+        int32_t length =
+            std::clamp<int32_t>(int32_t(int64_t(track) * height / content), 24, std::max(24, track / 2));
+        if (length != scroll_bar->slider_length && length < track) {
+            scroll_bar->slider_length = int16_t(length);
+            scroll_bar->layout();
+        }
+    }
     bool wanted =
         top > 0 && visible && !(cell_style && (cell_style->extended_flags & SSEF_GRID_NO_SCROLLBAR));
     if (wanted && !scroll_bar->visible)

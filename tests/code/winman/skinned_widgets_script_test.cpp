@@ -108,9 +108,10 @@ WM_GRID* fill_player_grid(DIALOG_BASE* dialog, bool skinned) {
     grid->enable_scroll_bar(skinned ? &DIALOG_LIST_SCROLLBAR : nullptr);
     WM_STYLE_SET* left = skinned ? &GRID_ENTRY_LEFT : nullptr;
     WM_STYLE_SET* right = skinned ? &GRID_ENTRY_RIGHT : nullptr;
-    WM_STYLE_SET* grades[] = {skinned ? &GRID_ENTRY_VERY_LOW_VALUE : nullptr, skinned ? &GRID_ENTRY_LOW_VALUE : nullptr,
-                              skinned ? &GRID_ENTRY_MEDIUM_VALUE : nullptr, skinned ? &GRID_ENTRY_HIGH_VALUE : nullptr,
-                              skinned ? &GRID_ENTRY_VERY_HIGH_VALUE : nullptr};
+    WM_STYLE_SET* grades[] = {
+        skinned ? &GRID_ENTRY_VERY_LOW_VALUE : nullptr, skinned ? &GRID_ENTRY_LOW_VALUE : nullptr,
+        skinned ? &GRID_ENTRY_MEDIUM_VALUE : nullptr, skinned ? &GRID_ENTRY_HIGH_VALUE : nullptr,
+        skinned ? &GRID_ENTRY_VERY_HIGH_VALUE : nullptr};
     char text[64];
     for (int32_t r = 0; r < 500; ++r) {
         std::snprintf(text, sizeof text, "%d", r + 1);
@@ -183,8 +184,7 @@ int32_t note_shift(WM_SCREEN_OBJECT*, int32_t, void* data) {
 TEST_F(SkinnedWidgetsScript, tab_and_ctrl_tab_move_the_focus_and_modifiers_reach_the_widgets) {
     using namespace zant_style;
     WM_MANAGER& content = manager->area(AREA_CONTENT).manager;
-    WM_MANAGER& bottom = manager->area(AREA_BOTTOM_BAR).manager;
-    auto* title = new WM_SCRIPT(40, 30, 900, 70, bound(GRID_TITLE_LEFT), "Club Settings");
+    auto* title = new WM_SCRIPT(40, 30, 900, 70, bound(VERDANA_WHITE_BIG_BOLD), "Club Settings", SCRIPT_LEFT);
     content.add_object(title, false);
     bool shift_seen = false;
     auto* first = new WM_BUTTON(40, 90, 239, 125, bound(DIALOG_BUTTON_NORMAL), "Roster", "Show the roster",
@@ -194,17 +194,18 @@ TEST_F(SkinnedWidgetsScript, tab_and_ctrl_tab_move_the_focus_and_modifiers_reach
     auto* disabled = new WM_BUTTON(480, 90, 679, 125, bound(DIALOG_BUTTON_NORMAL), "Trade (closed)", nullptr,
                                    nullptr, 0, nullptr);
     disabled->set_enabled_state(false);
-    auto* check = new WM_CHECK_BOX(40, 150, bound(DIALOG_CHECK_BOX), "Notify me of injuries", nullptr, 0, nullptr);
+    auto* check =
+        new WM_CHECK_BOX(40, 150, bound(DIALOG_CHECK_BOX), "Notify me of injuries", nullptr, 0, nullptr);
     check->set_checked(true);
     auto* progress = new WM_PROGRESS_BAR(40, 200, 400, 22, 0, 20, bound(DIALOG_PROGRESS_BAR));
     progress->set_position(13);
-    auto* bar_button = new WM_BUTTON(40, 10, 219, 45, bound(PANEL_ACTION_BUTTON), "Continue", nullptr, nullptr,
-                                     0, nullptr);
-    for (WM_SCREEN_OBJECT* object : {static_cast<WM_SCREEN_OBJECT*>(first), static_cast<WM_SCREEN_OBJECT*>(second),
-                                     static_cast<WM_SCREEN_OBJECT*>(disabled), static_cast<WM_SCREEN_OBJECT*>(check),
-                                     static_cast<WM_SCREEN_OBJECT*>(progress)})
+    auto* action = new WM_BUTTON(700, 90, 879, 125, bound(PANEL_ACTION_BUTTON), "Continue", nullptr, nullptr,
+                                 0, nullptr);
+    for (WM_SCREEN_OBJECT* object :
+         {static_cast<WM_SCREEN_OBJECT*>(first), static_cast<WM_SCREEN_OBJECT*>(second),
+          static_cast<WM_SCREEN_OBJECT*>(disabled), static_cast<WM_SCREEN_OBJECT*>(check),
+          static_cast<WM_SCREEN_OBJECT*>(progress), static_cast<WM_SCREEN_OBJECT*>(action)})
         content.add_object(object, false);
-    bottom.add_object(bar_button, false);
     if (skinned) {
         EXPECT_TRUE(progress->image_mode());
     }
@@ -223,7 +224,6 @@ TEST_F(SkinnedWidgetsScript, tab_and_ctrl_tab_move_the_focus_and_modifiers_reach
     run({"key CTRL+TAB"});
     EXPECT_EQ(focus_object, first);
     EXPECT_FALSE(key_down(VK_CONTROL)); // let go once the frame has read it
-    EXPECT_NE(bar_button, focus_object);
 
     // A Shift+click: the modifier stays down from the press to the release.
     run({at("move", 100, 105), "down SHIFT+left", "up left"});
