@@ -568,7 +568,8 @@ TITLE = with_images("panels", "title", font_name="bold", font_x_sz=15, font_y_sz
                     cell_left_gap=14, cell_top_gap=9, cell_bottom_gap=9, flags=LEFT)
 INSET = with_images("panels", "inset", border_left_gap=4, border_right_gap=4, border_top_gap=4,
                     border_bottom_gap=4)
-EDIT = with_images("fields", "edit", fg_colour=hexa(TEXT), cell_left_gap=8, flags=LEFT)
+EDIT = with_images("fields", "edit", fg_colour=hexa(TEXT), cell_left_gap=10, cell_right_gap=24, border_left_gap=10,
+                  border_right_gap=10, flags=LEFT)
 GRID = style(image_path="$HERE/../images/grid", image_filename="row", bg_colour=hexa(ROW),
              fading_colour=hexa(ROW_ALT), x_spacing=0, y_spacing=1, underline_colour=hexa(SLATE_LINE, 160),
              flags=[], ext=["ssef_grid_two_tone", "ssef_grid_type_lines", "ssef_grid_scroll_by_line"])

@@ -19,9 +19,11 @@
 #include "wm_check_box.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
+#include "wm_list_box.h"
 #include "wm_page_manager.h"
 #include "wm_progress_bar.h"
 #include "wm_scroll_bar.h"
+#include "wm_text_edit.h"
 
 namespace {
 
@@ -209,6 +211,18 @@ TEST_F(SkinnedWidgetsScript, tab_and_ctrl_tab_move_the_focus_and_modifiers_reach
     if (skinned) {
         EXPECT_TRUE(progress->image_mode());
     }
+    // Put after the others so the focus order above stays the buttons' and the check box's.
+    auto* name = new WM_TEXT_EDIT(40, 250, 300, 30, "Springfield Isotopes", bound(DIALOG_TEXT_EDIT), nullptr,
+                                  0, nullptr);
+    name->resize(300, 30);
+    content.add_object(name, false);
+    auto* league =
+        new WM_LIST_BOX(360, 250, 200, 30, bound(DIALOG_LIST_BOX_READOUT), bound(DIALOG_LIST_BOX_POPUP),
+                        bound(DIALOG_LIST_BOX_ITEM), bound(DIALOG_LIST_BOX_ITEM_ALTERNATE), nullptr, 0, 0);
+    for (const char* text : {"American League", "National League", "Pacific Coast League"})
+        league->add_item(text);
+    league->select_index(0, true);
+    content.add_object(league, false);
 
     // The first frame gives the focus to the first object that takes it.
     run({"wait 1"});
@@ -231,6 +245,9 @@ TEST_F(SkinnedWidgetsScript, tab_and_ctrl_tab_move_the_focus_and_modifiers_reach
     EXPECT_FALSE(key_down(VK_SHIFT));
     run({at("move", 100, 105), "down left", "up left"});
     EXPECT_FALSE(shift_seen);
+    // The list box opens its pop-up over the page.
+    run({at("move", 400, 265), "down left", "up left", "wait 15", at("move", 420, 300), "wait 2",
+         "snap focus_4_list_open.png", "key ESC", "wait 15"});
     // Resting on the button shows its tooltip.
     run({at("move", 120, 108), "wait 40", "snap focus_3_tooltip.png"});
     EXPECT_EQ(wm_tooltip_owner, first);
