@@ -250,7 +250,7 @@ void WM_BUTTON::draw() {
     IMAGE& screen = screen_image;
     int32_t x2 = x + width - 1;
     int32_t y2 = y + height - 1;
-    bool lit = hover || focus_object == this;
+    bool lit = hover;
     bool drawn = false;
     if (picture && !picture->is_empty()) {
         screen.blit(*picture, x, y, BLIT_BLEND);
@@ -266,14 +266,19 @@ void WM_BUTTON::draw() {
         if (fill != NO_COLOUR) screen.fill_rect(x, y, x2, y2, fill, true);
         draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
     }
-    // Skinned buttons show the focus through their hover image; plain ones get a ring.
-    if (focus_object == this && !(drawn && state_images.any()))
-        screen.draw_rectangle(x + 1, y + 1, x2 - 1, y2 - 1, look.focus_colour, 1);
     uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
     if (enabled && (pressed || highlighted) && look.active_text_colour != NO_COLOUR)
         colour = look.active_text_colour;
     else if (enabled && lit && look.hover_text_colour != NO_COLOUR)
         colour = look.hover_text_colour;
+    // The focus ring: plain buttons in the focus colour, skinned ones in a faint caption colour
+    // inside their picture's edge, so it shows on light and dark pictures alike.
+    if (focus_object == this) {
+        if (drawn && state_images.any() && width > 8 && height > 8)
+            screen.draw_rectangle(x + 3, y + 3, x2 - 3, y2 - 3, (colour & 0x00FFFFFFu) | 0x90000000u, 1);
+        else
+            screen.draw_rectangle(x + 1, y + 1, x2 - 1, y2 - 1, look.focus_colour, 1);
+    }
     int32_t pick = focus_object == this ? 3 : pressed ? 2 : (hover || highlighted) ? 1 : 0;
     if (enabled && (caption_colours[pick] >> 24)) colour = caption_colours[pick];
     int32_t shift = pressed && !state_images.any() ? 1 : 0;

@@ -138,6 +138,15 @@ TEST_F(SkinnedWidgetsScript, a_dialog_over_a_long_grid_scrolls_by_wheel_and_by_d
     WM_GRID* grid = fill_player_grid(dialog, skinned);
     manager->area(AREA_CONTENT).manager.add_global_object(dialog);
     ASSERT_NE(grid->scroll_bar, nullptr);
+    if (skinned) {
+        // The window manager's own style sets are bound as well: the dialog took the skin's.
+        EXPECT_STREQ(wm_tooltip_style_set.get_name(), "HINT");
+        EXPECT_TRUE(wm_tooltip_style_bound);
+        EXPECT_EQ(dialog->background_style, &wm_default_dialog_style_sets[0]);
+        EXPECT_STREQ(wm_default_dialog_style_sets[0].get_name(), "DIALOG_BACKGROUND");
+        EXPECT_STREQ(wm_default_dialog_style_sets[1].get_name(), "DIALOG_TITLE");
+        EXPECT_TRUE(dialog->background_images.any());
+    }
     run({"wait 2", "snap grid_1_top.png"});
     const int32_t row_h = grid->get_row_height();
     const int32_t top = grid->scroll_position.get_int(PARAMETER_MAXIMUM);
