@@ -35,6 +35,9 @@ protected:
         use_virtual_clock(1000);
         screen_image.setup(200, 100);
         screen_image.clear(0xFF000000, true);
+        // Files, not only the cache: an earlier skin read from "skin.bin" may have narrowed it.
+        saved_load_flags = style_set_image_load_flags;
+        style_set_image_load_flags = 1;
         folder = zb_test::make_temp_folder("look");
         skin_fixture::write_png(folder, "btn_up.png", 8, 8, UP);
         skin_fixture::write_png(folder, "btn_over.png", 8, 8, OVER);
@@ -48,6 +51,7 @@ protected:
         button_style.load_state_images();
     }
     void TearDown() override {
+        style_set_image_load_flags = saved_load_flags;
         screen_image.setup(0, 0);
         use_real_clock();
     }
@@ -58,6 +62,7 @@ protected:
     }
     std::string folder;
     WM_STYLE_SET button_style;
+    uint8_t saved_load_flags = 1;
 };
 
 TEST_F(SkinLook, a_button_shows_the_image_of_its_state_or_the_nearest_one_it_has) {
@@ -161,12 +166,16 @@ TEST_F(SkinLook, a_grid_scroll_value_counts_from_the_bottom) {
 
 TEST_F(SkinLook, dialogs_without_styles_take_the_bound_default_styles) {
     wm_prepare_default_dialog_styles();
+    WM_STYLE_SET saved;
+    saved.copy_from(wm_default_dialog_style_sets[0]);
+    WM_STYLE_SET grey;
+    grey.bg_colour = 0xFFC0C0C0;
+    wm_default_dialog_style_sets[0].copy_from(grey);
     WM_DIALOG plain(-1, -1, 120, 80, "Plain");
     EXPECT_EQ(plain.background_style, &wm_default_dialog_style_sets[0]);
     EXPECT_EQ(plain.look.background, 0xFFC0C0C0u);
     EXPECT_EQ(plain.margin_x, DIALOG_MARGIN_X);
-    WM_STYLE_SET saved;
-    saved.copy_from(wm_default_dialog_style_sets[0]);
+    EXPECT_FALSE(plain.background_images.any());
     button_style.border_left_gap = 14;
     button_style.border_bottom_gap = 10;
     wm_default_dialog_style_sets[0].copy_from(button_style);
