@@ -25,6 +25,7 @@ WM_GRID::WM_GRID(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t column_
         wm_apply_style_look(look, cells);
         row_images.take_from(cells);
         if (cells->grid_scrollbar_width > 0) scroll_bar_width = cells->grid_scrollbar_width;
+        fixed_top_row = (cells->extended_flags & SSEF_GRID_FIX_TOP_ROW) != 0;
     }
     scroll_position.set_int(PARAMETER_MINIMUM, 0);
     scroll_position.set_int(PARAMETER_MAXIMUM, 0);
@@ -113,8 +114,7 @@ bool WM_GRID::set_cell(int32_t column, int32_t row, WM_SCREEN_OBJECT* object) {
         if (get_cell_rect(column, row, x1, y1, x2, y2)) {
             object->move_to(x1, y1);
             object->resize(x2 - x1 + 1, y2 - y1 + 1);
-            bool in_view = y2 >= y && y1 <= y + height - 1;
-            if (!in_view || !visible) object->hide(true);
+            if (!row_in_view(row) || !visible) object->hide(true);
         }
     }
     return true;
@@ -197,9 +197,23 @@ bool WM_GRID::get_cell_rect(int32_t column, int32_t row, int32_t& x1, int32_t& y
     int32_t rh = get_row_height();
     x1 = left + cell_pad_x;
     x2 = left + widths[size_t(column)] - 1 - cell_pad_x;
-    y1 = y + row * rh - scroll_offset() + cell_pad_y;
+    y1 = row_top(row) + cell_pad_y;
     y2 = y1 + rh - 1 - 2 * cell_pad_y;
     return true;
+}
+
+int32_t WM_GRID::row_top(int32_t row) const {
+    if (fixed_top_row && row == 0) return y;
+    return y + row * get_row_height() - scroll_offset();
+}
+
+bool WM_GRID::row_in_view(int32_t row) const {
+    if (!scrolling_by_pixels() && !fixed_top_row)
+        return row >= first_visible_row && row < first_visible_row + visible_row_count();
+    int32_t rh = get_row_height();
+    int32_t top = row_top(row);
+    int32_t view_top = fixed_top_row && row > 0 ? y + rh : y;
+    return top + rh - 1 >= view_top && top <= y + height - 1;
 }
 
 void WM_GRID::scroll_to_row(int32_t row) {
@@ -308,13 +322,10 @@ void WM_GRID::update_layout() {
     for (size_t c = 1; c < widths.size(); ++c)
         lefts[c] = lefts[c - 1] + widths[c - 1];
     int32_t rh = get_row_height();
-    int32_t offset = scroll_offset();
     for (int32_t r = 0; r < int32_t(rows.size()); ++r) {
-        int32_t y1 = y + r * rh - offset + cell_pad_y;
+        int32_t y1 = row_top(r) + cell_pad_y;
         int32_t y2 = y1 + rh - 1 - 2 * cell_pad_y;
-        bool in_view = y2 >= y && y1 <= y + height - 1;
-        if (!scrolling_by_pixels())
-            in_view = r >= first_visible_row && r < first_visible_row + visible_row_count();
+        bool in_view = row_in_view(r);
         auto& cells = rows[size_t(r)];
         for (int32_t c = 0; c < int32_t(cells.size()) && c < int32_t(widths.size()); ++c) {
             WM_SCREEN_OBJECT* object = cells[size_t(c)];
@@ -351,6 +362,7 @@ int32_t WM_GRID::monitor() {
         if (inside && gs_mouse_x < x + view_width()) {
             int32_t rh = std::max(1, get_row_height());
             row = (gs_mouse_y - y + scroll_offset()) / rh;
+            if (fixed_top_row && gs_mouse_y < y + rh) row = -1; // the heading is not a choice
             if (row >= get_row_count()) row = -1;
         }
         if (row != hover_row) {
@@ -364,7 +376,27 @@ int32_t WM_GRID::monitor() {
 void WM_GRID::render() {
     if (!visible) return;
     if (!wm_push_clip(x, y, x + width - 1, y + height - 1)) return;
-    WM_SCREEN_OBJECT::render();
+    if (!fixed_top_row || rows.empty()) {
+        WM_SCREEN_OBJECT::render();
+        wm_pop_clip();
+        return;
+    }
+    // The scrolled rows pass under the heading: they are clipped below it, and the heading
+    // and the scroll bar are drawn last.
+    if (width > 0 && height > 0) draw();
+    needs_drawing = false;
+    const std::vector<WM_SCREEN_OBJECT*>& heading = rows[0];
+    auto in_heading = [&heading](WM_SCREEN_OBJECT* object) {
+        return std::find(heading.begin(), heading.end(), object) != heading.end();
+    };
+    if (wm_push_clip(x, y + get_row_height(), x + width - 1, y + height - 1)) {
+        for (WM_SCREEN_OBJECT* child : children)
+            if (child != scroll_bar && !in_heading(child)) child->render();
+        wm_pop_clip();
+    }
+    for (WM_SCREEN_OBJECT* child : heading)
+        if (child) child->render();
+    if (scroll_bar) scroll_bar->render();
     wm_pop_clip();
 }
 
@@ -376,7 +408,7 @@ void WM_GRID::draw() {
     bool two_tone = (extended & SSEF_GRID_TWO_TONE) != 0;
     bool lines = (extended & SSEF_GRID_TYPE_LINES) != 0;
     if (look.background != NO_COLOUR) screen.fill_rect(x, y, x2, y2, look.background, true);
-    if (!row_images.any() && !two_tone && !lines && !highlight_hover_row) return;
+    if (!row_images.any() && !two_tone && !lines && !highlight_hover_row && !fixed_top_row) return;
     int32_t rh = std::max(1, get_row_height());
     int32_t offset = scroll_offset();
     int32_t first = offset / rh;
@@ -385,8 +417,11 @@ void WM_GRID::draw() {
         last = std::max(last, (offset + height - 1) / rh); // empty rows below keep the pattern
     uint32_t alternate =
         cell_style && (cell_style->fading_colour >> 24) ? cell_style->fading_colour : NO_COLOUR;
+    uint32_t line_colour =
+        cell_style && (cell_style->underline_colour >> 24) ? cell_style->underline_colour : look.frame_colour;
     for (int32_t r = first; r <= last; ++r) {
         int32_t ry = y + r * rh - offset;
+        if (fixed_top_row && r == 0) continue;
         bool odd = (r & 1) != 0;
         bool lit = r == hover_row;
         int32_t slot = lit && row_images.get(SS_IMAGE_HIGHLIGHTED) ? SS_IMAGE_HIGHLIGHTED
@@ -402,6 +437,14 @@ void WM_GRID::draw() {
             screen.fill_rect(x, ry, x2, ry + rh - 1, colour, true);
         }
         if (lines && ry + rh - 1 <= y2)
-            screen.draw_line(x, ry + rh - 1, x2, ry + rh - 1, look.frame_colour, 1, true);
+            screen.draw_line(x, ry + rh - 1, x2, ry + rh - 1, line_colour, 1, true);
+    }
+    if (fixed_top_row) {
+        // The heading's band over the rows that scrolled under it, in the style's shading
+        // colour when it has one.
+        uint32_t band = cell_style && (cell_style->shading_base_colour >> 24)
+                            ? cell_style->shading_base_colour
+                            : look.frame_colour;
+        screen.fill_rect(x, y, x2, y + rh - 1, band | 0xFF000000u, true);
     }
 }

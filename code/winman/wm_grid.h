@@ -32,6 +32,8 @@ public:
     int32_t line_step = 0;   // 0: half a row
     int32_t wheel_lines = 3; // line steps a wheel notch moves
     bool highlight_hover_row = false;
+    // Row 0 is the heading: it stays at the top while the other rows scroll under it.
+    bool fixed_top_row = false;
     int32_t hover_row = -1;
 
     WM_GRID(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t column_count, const int16_t* weights,
@@ -81,5 +83,8 @@ public:
 private:
     std::vector<int32_t> column_widths() const;
     void update_scroll_range();
+    // The row's top edge on the screen, and whether any of it shows.
+    int32_t row_top(int32_t row) const;
+    bool row_in_view(int32_t row) const;
     bool scrolling_by_pixels() const { return scroll_bar != nullptr; }
 };

@@ -571,7 +571,7 @@ INSET = with_images("panels", "inset", border_left_gap=4, border_right_gap=4, bo
 EDIT = with_images("fields", "edit", fg_colour=hexa(TEXT), cell_left_gap=10, cell_right_gap=24, border_left_gap=10,
                   border_right_gap=10, flags=LEFT)
 GRID = style(image_path="$HERE/../images/grid", image_filename="row", bg_colour=hexa(ROW),
-             fading_colour=hexa(ROW_ALT), x_spacing=0, y_spacing=1, underline_colour=hexa(SLATE_LINE, 160),
+             fading_colour=hexa(ROW_ALT), shading_base_colour=hexa(SLATE_LIGHT), x_spacing=0, y_spacing=1, underline_colour=hexa(SLATE_LINE, 160),
              flags=[], ext=["ssef_grid_two_tone", "ssef_grid_type_lines", "ssef_grid_scroll_by_line"])
 GRID_CELL = style(font_x_sz=12, font_y_sz=12, cell_left_gap=6, cell_right_gap=6, cell_top_gap=3,
                   cell_bottom_gap=3, flags=LEFT)
@@ -690,6 +690,9 @@ def style_for(name):
     if "GRID" in name and not name.startswith("GRID_ENTRY") and not name.startswith("GRID_TITLE") \
             and not name.startswith("GRID_HEADLINE") and name != "GRID_LABEL" or name.startswith("TABLE_BACKGROUND") \
             or name in ("STAT_GRID", "STAT_GRID_NR", "BOX_STATS"):
+        if "FIXED_TOP" in name:
+            # Row 0 is the heading that stays while the rows scroll under it.
+            return variant(GRID, ext=GRID["ext"] + ["ssef_grid_fix_top_row"])
         return GRID
     if "HEADLINE" in name or name.startswith("GRID_TITLE") or name in ("STAT_HEADER", "BOX_STATS_TITLE"):
         align = RIGHT if name.endswith("RIGHT") else LEFT if name.endswith("LEFT") else []

@@ -102,8 +102,9 @@ WM_GRID* fill_player_grid(DIALOG_BASE* dialog, bool skinned) {
     const int16_t weights[] = {-36, 4, -48, -44, -64, -64};
     int32_t w = dialog->get_client_width();
     int32_t h = dialog->get_client_height();
-    auto* grid = new WM_GRID(0, 0, w - 1, h - 1, 6, weights, 0, skinned ? &GRID_DEFAULT : nullptr,
+    auto* grid = new WM_GRID(0, 0, w - 1, h - 1, 6, weights, 0, skinned ? &GRID_DEFAULT_FIXED_TOP : nullptr,
                              skinned ? &GRID_DEFAULT_ROW_HIGHLIGHT : nullptr);
+    grid->fixed_top_row = true; // also without a skin
     dialog->add_client(grid);
     grid->set_row_height(26);
     grid->highlight_hover_row = true;
@@ -114,20 +115,26 @@ WM_GRID* fill_player_grid(DIALOG_BASE* dialog, bool skinned) {
         skinned ? &GRID_ENTRY_VERY_LOW_VALUE : nullptr, skinned ? &GRID_ENTRY_LOW_VALUE : nullptr,
         skinned ? &GRID_ENTRY_MEDIUM_VALUE : nullptr, skinned ? &GRID_ENTRY_HIGH_VALUE : nullptr,
         skinned ? &GRID_ENTRY_VERY_HIGH_VALUE : nullptr};
+    const char* headings[] = {"#", "Player", "Pos", "Age", "AVG", "Rating"};
+    for (int32_t c = 0; c < 6; ++c)
+        grid->add_text_cell(c, 0, headings[c], c == 1 || c == 2 ? SCRIPT_LEFT : SCRIPT_RIGHT,
+                            skinned ? (c == 1 || c == 2 ? &GRID_TITLE_SMALL_LEFT : &GRID_TITLE_SMALL_RIGHT)
+                                    : nullptr);
     char text[64];
-    for (int32_t r = 0; r < 500; ++r) {
+    for (int32_t row = 1; row <= 500; ++row) {
+        int32_t r = row - 1;
         std::snprintf(text, sizeof text, "%d", r + 1);
-        grid->add_text_cell(0, r, text, SCRIPT_RIGHT, right);
+        grid->add_text_cell(0, row, text, SCRIPT_RIGHT, right);
         std::snprintf(text, sizeof text, "%s %s", first_names[r % 8], last_names[(r * 7) % 9]);
-        grid->add_button_cell(1, r, text, skinned ? &GRID_ENTRY_BUTTON : nullptr, nullptr, r, nullptr);
-        grid->add_text_cell(2, r, positions[r % 10], SCRIPT_LEFT, left);
+        grid->add_button_cell(1, row, text, skinned ? &GRID_ENTRY_BUTTON : nullptr, nullptr, r, nullptr);
+        grid->add_text_cell(2, row, positions[r % 10], SCRIPT_LEFT, left);
         std::snprintf(text, sizeof text, "%d", 19 + r % 18);
-        grid->add_text_cell(3, r, text, SCRIPT_RIGHT, right);
+        grid->add_text_cell(3, row, text, SCRIPT_RIGHT, right);
         std::snprintf(text, sizeof text, ".%03d", 180 + (r * 37) % 160);
-        grid->add_text_cell(4, r, text, SCRIPT_RIGHT, right);
+        grid->add_text_cell(4, row, text, SCRIPT_RIGHT, right);
         int32_t rating = 20 + (r * 53) % 61;
         std::snprintf(text, sizeof text, "%d", rating);
-        grid->add_text_cell(5, r, text, SCRIPT_RIGHT, grades[std::min(4, (rating - 20) / 13)]);
+        grid->add_text_cell(5, row, text, SCRIPT_RIGHT, grades[std::min(4, (rating - 20) / 13)]);
     }
     return grid;
 }
@@ -150,10 +157,10 @@ TEST_F(SkinnedWidgetsScript, a_dialog_over_a_long_grid_scrolls_by_wheel_and_by_d
     run({"wait 2", "snap grid_1_top.png"});
     const int32_t row_h = grid->get_row_height();
     const int32_t top = grid->scroll_position.get_int(PARAMETER_MAXIMUM);
-    EXPECT_EQ(top, 500 * row_h - grid->height);
+    EXPECT_EQ(top, 501 * row_h - grid->height); // the heading and 500 players
     EXPECT_TRUE(grid->scroll_bar->visible);
     EXPECT_EQ(grid->get_scroll_position(), top); // the first row at the top
-    EXPECT_TRUE(grid->get_cell(0, 0)->visible);
+    EXPECT_TRUE(grid->get_cell(0, 1)->visible);
     EXPECT_FALSE(grid->get_cell(0, 100)->visible);
 
     // Three notches towards the user move three wheel steps down the table.
@@ -164,7 +171,10 @@ TEST_F(SkinnedWidgetsScript, a_dialog_over_a_long_grid_scrolls_by_wheel_and_by_d
     EXPECT_EQ(wheel_step, 3 * (row_h / 2));
     EXPECT_EQ(grid->scroll_offset(), 3 * wheel_step);
     EXPECT_EQ(grid->first_visible_row, 3 * wheel_step / row_h);
-    EXPECT_FALSE(grid->get_cell(0, 0)->visible);
+    EXPECT_FALSE(grid->get_cell(0, 1)->visible);
+    // The heading stays where it was.
+    ASSERT_TRUE(grid->get_cell(0, 0)->visible);
+    EXPECT_EQ(grid->get_cell(0, 0)->y, grid->y + grid->cell_pad_y);
     int32_t hovered = (mid_y - grid->y + grid->scroll_offset()) / row_h;
     EXPECT_EQ(grid->hover_row, hovered);
 
@@ -177,14 +187,15 @@ TEST_F(SkinnedWidgetsScript, a_dialog_over_a_long_grid_scrolls_by_wheel_and_by_d
          "snap grid_4_bottom.png"});
     EXPECT_EQ(grid->get_scroll_position(), 0);
     EXPECT_EQ(grid->scroll_offset(), top);
-    EXPECT_TRUE(grid->get_cell(5, 499)->visible);
-    WM_SCREEN_OBJECT* last = grid->get_cell(0, 499);
+    EXPECT_TRUE(grid->get_cell(5, 500)->visible);
+    EXPECT_TRUE(grid->get_cell(5, 0)->visible);
+    WM_SCREEN_OBJECT* last = grid->get_cell(0, 500);
     EXPECT_LE(last->y + last->height, grid->y + grid->height);
 
     // The wheel back up stops at the first row.
     run({at("move", mid_x, mid_y), "wheel 30000", "snap grid_5_back_to_top.png"});
     EXPECT_EQ(grid->scroll_offset(), 0);
-    EXPECT_TRUE(grid->get_cell(0, 0)->visible);
+    EXPECT_TRUE(grid->get_cell(0, 1)->visible);
 }
 
 int32_t note_shift(WM_SCREEN_OBJECT*, int32_t, void* data) {
