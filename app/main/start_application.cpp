@@ -13,10 +13,12 @@
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "system_integration.h"
+#include "world_geography_file.h"
 #include "text_helpers.h"
 #include "trace_log.h"
 #include "window_remote_view.h"
 #include "wm_page_manager.h"
+#include "wm_skin_look.h"
 
 namespace {
 
@@ -55,8 +57,9 @@ void create_start_page(WM_PAGE_MANAGER* manager) {
     title->look.font_id = FONT_SANS_BOLD;
     title->look.font_size = 56;
     area.add_object(title, false);
-    auto* button = new WM_BUTTON(w / 2 - 90, h / 2 + 10, w / 2 + 89, h / 2 + 49, nullptr, "Start", nullptr,
-                                 on_start_button, 0, nullptr);
+    WM_STYLE_SET* button_style = zant_style::DIALOG_BUTTON.get_name() ? &zant_style::DIALOG_BUTTON : nullptr;
+    auto* button = new WM_BUTTON(w / 2 - 90, h / 2 + 10, w / 2 + 89, h / 2 + 49, button_style, "Start",
+                                 "Start a new game or load a saved one", on_start_button, 0, nullptr);
     area.add_object(button, false);
     status_label = new WM_SCRIPT(0, h / 2 + 70, w - 1, h / 2 + 100, nullptr, platform_version_text());
     status_label->look.text_colour = 0xFF8899AA;
@@ -124,12 +127,26 @@ void start_entry(int16_t argc, char** argv) {
     if (!open_platform_window(settings)) fatal_exit_printf("Unable to open the program window.");
     acquire_typed_char_queue();
     pages = new WM_PAGE_MANAGER();
+    // The skin and the program's style sets, before any page is built.
+    wm_register_bound_style_sets();
+    skin_screen_image = &screen_image;
+    if (!page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr))
+        trace_log("Unable to load the skin \"zant default\"; the built-in look is used", "start_entry");
+    load_zant_style_sets();
     pages->background_images[0].setup(screen_image.width, screen_image.height);
     pages->background_images[0].clear(BACKGROUND, true);
+    IMAGE& backdrop = page_tool_manager().get_image("BACKGROUND_IMAGE", nullptr);
+    if (!backdrop.is_empty()) {
+        IMAGE scaled(backdrop);
+        if (scaled.resize(screen_image.width, screen_image.height, true))
+            pages->background_images[0].blit(scaled, 0, 0, BLIT_COPY);
+    }
     wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
     // Boxes and the progress dialog show in the window from now on; a headless script answers
     // them like any dialog.
     install_window_message_boxes();
+    // Saved worlds carry their geography.
+    install_world_geography_hooks();
     set_application_monitor(start_monitor);
 }
 
