@@ -243,12 +243,13 @@ void DATABASE::delete_player(PLAYER* player) {
     if (!player->no_history) forget_history_file(player->id);
     player->deleted = 1;
     release_face(*this, *player);
-    delete_scouting_reports_on_player(player->id);
-    player->free_records();
+    // The offers are marked before the player's lists let go of them.
     for (int32_t i = 0; i < player->contract_offers.get_length(); ++i)
         if (auto* offer = player->contract_offers.get_as<CONTRACT_OFFER>(i)) offer_deleted(*offer) = 1;
     player->contract_offers.free_all();
     player->best_contract_offer_id = 0;
+    delete_scouting_reports_on_player(player->id);
+    player->free_records();
     remove_active_player(player);
 }
 

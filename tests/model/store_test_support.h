@@ -46,6 +46,7 @@ inline std::unique_ptr<DATABASE> make_game(const char* name, CALENDAR_DATE date 
     if (!database->create_folder_tree()) return nullptr;
     database->world = new WORLD(database.get());
     database->world->current_date = date;
+    world_data_version = CURRENT_WORLD_DATA_VERSION; // a new world starts without one
     return database;
 }
 
