@@ -8,7 +8,7 @@
 #include "qelm_string.h"
 #include "standin_coach.h"
 #include "standin_human_manager.h"
-#include "standin_msgbox.h"
+#include "standin_message_boxes.h"
 #include "team.h"
 
 namespace {
@@ -108,7 +108,7 @@ int32_t DATABASE::get_team_id(const char* name, const char* nickname) const {
     text.append(", ");
     text.append(nickname);
     text.append(")");
-    error_msgbox(text.c_str());
+    error_msgbox(text.c_str(), nullptr);
     return 0;
 }
 
