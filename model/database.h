@@ -268,7 +268,14 @@ public:
     TEAM* find_team_by_abbreviation(const char* text) const;
     TEAM* find_team_by_nickname(const char* text) const;
     TEAM* find_team_by_historical_id(const char* text, int32_t league_id, bool include_deleted) const;
+    TEAM* find_team_by_franchise_id(const char* text, int32_t league_id, bool include_deleted) const;
+    TEAM* find_houston_team() const;
     COACH* find_coach_by_historical_id(const char* text) const;
+    // After the human managers were read: each manager's team, league and organisation made to
+    // agree, and the current manager chosen by the world's stored number (else the first).
+    void settle_loaded_human_managers();
+    // The program-wide current league, team and scouting director from the current manager.
+    void update_current_league_and_team();
     // The organisation's top team of a scout: his team, or its parent; null when either is missing.
     TEAM* get_scout_organization(int32_t scout_id, bool* has_team = nullptr) const;
 
@@ -326,6 +333,9 @@ extern DATABASE* new_game_database;
 extern int32_t load_result_code;
 extern int32_t current_league_id;
 extern int32_t current_team_id;
+// The start page's copy of the current league, and whose reports the shown ratings use (-1 none).
+extern int32_t start_page_league_id;
+extern int32_t current_scouting_director_id;
 // dat_file_mode of app.cfg (ODFM_AUTO_SAVE unless set to 1); a save that cannot make its
 // "auto-save" folder falls back to ODFM_OVERWRITE until the program ends.
 extern int32_t gs_dat_file_mode;

@@ -9,7 +9,13 @@
 #include "standin_coach.h"
 #include "standin_human_manager.h"
 #include "standin_message_boxes.h"
+#include "standin_people_world.h"
+#include "standin_team_world.h"
 #include "team.h"
+#include "world.h"
+
+int32_t start_page_league_id = 0;
+int32_t current_scouting_director_id = -1;
 
 namespace {
 
@@ -138,6 +144,70 @@ TEAM* DATABASE::find_team_by_historical_id(const char* text, int32_t league_id, 
         if (text_matches(team->historical_id, text)) return team;
     }
     return nullptr;
+}
+
+TEAM* DATABASE::find_team_by_franchise_id(const char* text, int32_t league_id, bool include_deleted) const {
+    if (empty_text(text)) return nullptr;
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (!team || (team->deleted && !include_deleted) || team->league_id != league_id) continue;
+        if (text_matches(team->historical_franchise_id, text)) return team;
+    }
+    return nullptr;
+}
+
+TEAM* DATABASE::find_houston_team() const {
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (!team || team->deleted) continue;
+        QELM_STRING full = team->name;
+        full.append(" ");
+        full.append(team->nickname);
+        if (std::strcmp(full.c_str(), "Houston Astros") == 0) return team;
+    }
+    return nullptr;
+}
+
+void DATABASE::settle_loaded_human_managers() {
+    current_human_manager = nullptr;
+    const int32_t wanted = world ? world->current_manager_index : 0;
+    for (int32_t i = 0; i < human_managers.get_length(); ++i) {
+        HUMAN_MANAGER* manager = human_managers.get_as<HUMAN_MANAGER>(i);
+        if (!manager) continue;
+        if (manager->team_id > 0) {
+            const TEAM* team = get_team(manager->team_id);
+            if (!team) {
+                manager->team_id = 0;
+            } else {
+                if (manager->league_id == 0) manager->league_id = team->league_id;
+                if (manager->organization_id == 0)
+                    manager->organization_id =
+                        team->parent_team_id != 0 ? team->parent_team_id : team->team_id;
+            }
+        }
+        if (i + 1 == wanted) current_human_manager = manager;
+    }
+    if (!current_human_manager) current_human_manager = human_managers.get_as<HUMAN_MANAGER>(0);
+}
+
+void DATABASE::update_current_league_and_team() {
+    const HUMAN_MANAGER* manager = current_human_manager;
+    if (manager && manager->league_id != 0) current_league_id = manager->league_id;
+    TEAM_WORLD& teams_world = team_world();
+    current_scouting_director_id = -1;
+    if (manager && teams_world.complete_scouting && teams_world.scouting_director) {
+        const TEAM* team = get_team(manager->team_id);
+        const int32_t director = team ? teams_world.scouting_director(*team) : 0;
+        if (director != 0) current_scouting_director_id = director;
+    }
+    current_team_id = manager ? manager->team_id : 0;
+    if (current_team_id == 0 && current_league_id != 0) {
+        const TEAM_WORLD_LEAGUE* league = teams_world.find_league(current_league_id);
+        if (league && !league->team_ids.empty()) current_team_id = league->team_ids.front();
+    }
+    start_page_league_id = current_league_id;
+    if (current_league_id == 0 && people_world().main_league_id != 0)
+        current_league_id = people_world().main_league_id;
 }
 
 COACH* DATABASE::find_coach_by_historical_id(const char* text) const {

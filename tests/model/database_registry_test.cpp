@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "standin_team_world.h"
 #include "store_test_support.h"
 
 using namespace store_test;
@@ -106,4 +107,56 @@ TEST_F(DatabaseRegistry, teams_and_coaches_by_their_texts) {
     gone->deleted = 1;
     EXPECT_EQ(db->find_coach_by_historical_id("mackco01"), found);
     EXPECT_EQ(db->find_coach_by_historical_id(nullptr), blank);
+}
+
+TEST_F(DatabaseRegistry, loaded_managers_get_their_team_facts_and_a_current_one) {
+    auto db = make_game("registry_settle.lg");
+    ASSERT_TRUE(db);
+    TEAM* parent = add_team(*db);
+    TEAM* affiliate = add_team(*db, parent->team_id);
+    affiliate->league_id = 4;
+    for (int32_t team_id : {affiliate->team_id, 9, 0}) {
+        auto* m = new HUMAN_MANAGER;
+        m->team_id = team_id;
+        db->human_managers.add(m);
+        m->id = db->human_managers.get_length();
+    }
+    db->world->current_manager_index = 5;
+    db->settle_loaded_human_managers();
+    EXPECT_EQ(db->current_human_manager, db->get_human_manager(1)) << "no fifth manager: the first";
+    EXPECT_EQ(db->get_human_manager(1)->league_id, 4);
+    EXPECT_EQ(db->get_human_manager(1)->organization_id, parent->team_id);
+    EXPECT_EQ(db->get_human_manager(2)->team_id, 0) << "a team that does not exist";
+    db->world->current_manager_index = 3;
+    db->settle_loaded_human_managers();
+    EXPECT_EQ(db->current_human_manager, db->get_human_manager(3));
+}
+
+TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager) {
+    auto db = make_game("registry_current.lg");
+    ASSERT_TRUE(db);
+    standin_reset_team_world();
+    TEAM_WORLD_LEAGUE league;
+    league.league_id = 3;
+    league.team_ids = {7, 8};
+    team_world().leagues.push_back(league);
+    people_world().main_league_id = 11;
+
+    current_league_id = 0;
+    db->update_current_league_and_team();
+    EXPECT_EQ(current_league_id, 11) << "without a manager: the main league";
+    EXPECT_EQ(start_page_league_id, 0);
+    EXPECT_EQ(current_scouting_director_id, -1);
+
+    auto* manager = new HUMAN_MANAGER;
+    manager->league_id = 3;
+    manager->team_id = 0;
+    db->add_human_manager(manager);
+    db->update_current_league_and_team();
+    EXPECT_EQ(current_league_id, 3);
+    EXPECT_EQ(start_page_league_id, 3);
+    EXPECT_EQ(current_team_id, 7) << "a manager without a team sees the league's first team";
+    standin_reset_team_world();
+    current_league_id = 0;
+    current_team_id = 0;
 }
