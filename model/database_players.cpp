@@ -24,6 +24,9 @@ namespace {
 constexpr const char* load_label = "load_players";
 // The smallest stored player is far larger; one byte per record keeps the count honest.
 constexpr int32_t smallest_player_bytes = 1;
+// Lost records are filled with blank players up to the highest id read; an id beyond this is
+// damage, not a gap to fill.
+constexpr int32_t highest_player_id = 1 << 24;
 
 int32_t compare_player_ids(const void* first, const void* second, int32_t reverse) {
     const int32_t a = static_cast<const PLAYER*>(first)->id;
@@ -73,6 +76,11 @@ bool read_players(DATA_FILE& file, int32_t count, PTRARRAY& list, bool retired_f
             // A record that does not read whole means the rest of the file is lost as well.
             delete player;
             trace_log("Could not load record!", load_label);
+            return false;
+        }
+        if (player->id < 1 || player->id > highest_player_id) {
+            trace_log("Could not load record! Invalid player id.", load_label);
+            delete player;
             return false;
         }
         if (retired_file) player->contract_offers.free_all();
