@@ -19,7 +19,7 @@
 #include "folder.h"
 #include "player.h"
 #include "saved_games.h"
-#include "standin_message_boxes.h"
+#include "message_boxes.h"
 #include "world.h"
 
 namespace {

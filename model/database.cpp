@@ -7,7 +7,7 @@
 #include "database_files.h"
 #include "random.h"
 #include "record_file.h"
-#include "standin_msgbox.h"
+#include "progress_dialog.h"
 #include "standin_services.h"
 #include "trace_log.h"
 #include "world.h"

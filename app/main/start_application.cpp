@@ -4,10 +4,14 @@
 
 #include <cstdio>
 
+#include "blocking_msg_box.h"
 #include "font.h"
 #include "frame_loop.h"
 #include "input_state.h"
 #include "platform_window.h"
+#include "progress_dialog.h"
+#include "skin_records.h"
+#include "style_catalogue.h"
 #include "system_integration.h"
 #include "text_helpers.h"
 #include "trace_log.h"
@@ -59,8 +63,24 @@ void create_start_page(WM_PAGE_MANAGER* manager) {
     area.add_object(status_label, false);
 }
 
+// The second part of start-up, one frame after the window shows: the skin and the program's
+// style sets, which the message boxes and dialogs draw with. Without a skin the boxes go to the
+// system box.
+void load_start_skin() {
+    skin_screen_image = &screen_image;
+    if (page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr))
+        load_zant_style_sets();
+    else
+        trace_log("The skin could not be loaded; messages go to system boxes.", "start_application");
+}
+
 bool start_monitor() {
+    static bool skin_tried = false;
     pages->monitor();
+    if (!skin_tried) {
+        skin_tried = true;
+        load_start_skin();
+    }
     return true;
 }
 
@@ -107,10 +127,15 @@ void start_entry(int16_t argc, char** argv) {
     pages->background_images[0].setup(screen_image.width, screen_image.height);
     pages->background_images[0].clear(BACKGROUND, true);
     wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
+    // Boxes and the progress dialog show in the window from now on; a headless script answers
+    // them like any dialog.
+    install_window_message_boxes();
     set_application_monitor(start_monitor);
 }
 
 void start_shutdown() {
+    close_progress_dialog();
+    remove_window_message_boxes();
     stop_web_server_mode();
     wm_close_all_pages();
     delete pages;

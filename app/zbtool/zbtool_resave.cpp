@@ -5,7 +5,7 @@
 #include "game_resave.h"
 #include "qelm_string.h"
 #include "saved_games.h"
-#include "standin_message_boxes.h"
+#include "message_boxes.h"
 #include "zbtool.h"
 
 namespace {

@@ -621,8 +621,25 @@ TEAM_COLOURS = {
 }
 
 
+# ---------------------------------------------------------------- game dialogs (ui/)
+def game_dialog_style(name):
+    """Styles of the game's own dialogs that the word rules would get wrong, else None.
+    The getting-started dialog writes its text blocks in "BLACK": plain body text on the
+    dialog, like the unprefixed text box."""
+    if name == "BLACK_TEXT_BOX_BACKGROUND":
+        return style(fg_colour=hexa(BLACK, 0))  # no frame, no fill: the text sits on the dialog
+    if name == "BLACK_TEXT_BOX_WORD":
+        return text(TEXT, 13, align="left", border_top_gap=2, border_bottom_gap=2)
+    if name.startswith("BLACK_TEXT_BOX_"):
+        return style_for(name[len("BLACK_"):])
+    return None
+
+
 def style_for(name):
     """The look of a style-set name, by its family and words."""
+    special = game_dialog_style(name)
+    if special is not None:
+        return special
     words = name.split("_")
     if name == "HINT":
         return HINT
@@ -788,6 +805,32 @@ def style_for(name):
     return TEXT_STYLE
 
 
+# ---------------------------------------------------------------- message boxes and progress dialogs
+def message_box_items():
+    """The looks of the message boxes' buttons and the sizes of the message and progress boxes:
+    (style sets by name, constants by name)."""
+    styles = {
+        "DIALOG_BUTTON_ACKNOWLEDGE": ACTION,
+        "DIALOG_BUTTON_POSITIVE_ACTION": ACTION,
+        "DIALOG_BUTTON_NEGATIVE_ACTION": BUTTON,
+        "DIALOG_BUTTON_CANCEL": BUTTON,
+        "DIALOG_BUTTON_HELP": FLAT,
+        # The message text: a faint inset, and rows tall enough for the descenders.
+        "DIALOG_MESSAGE_TEXT_BOX_BACKGROUND": style(fg_colour=hexa(SLATE_LINE), bg_colour=hexa(NAVY_DEEP, 90),
+                                                    border_left_gap=8, border_right_gap=8, border_top_gap=6,
+                                                    border_bottom_gap=6),
+        "DIALOG_MESSAGE_TEXT_BOX_WORD": text(TEXT, 13, align="left", border_top_gap=1, border_bottom_gap=4),
+        # The progress dialog's hints: a note in dark ink on paper.
+        "HINT_MESSAGE_TEXT_BOX_BACKGROUND": style(fg_colour=hexa(AMBER_DARK), bg_colour=hexa((0xF7, 0xF1, 0xE4)),
+                                                  border_left_gap=10, border_right_gap=10, border_top_gap=8,
+                                                  border_bottom_gap=8),
+        "HINT_MESSAGE_TEXT_BOX_WORD": text(NAVY_DEEP, 12, align="left", border_top_gap=1, border_bottom_gap=4),
+    }
+    constants = {"MESSAGE_BOX_WIDTH": 460, "MESSAGE_BOX_HEIGHT": 120, "PROGRESS_BAR_DIALOG_WIDTH": 420,
+                 "PROGRESS_BAR_DIALOG_HEIGHT": 120}
+    return styles, constants
+
+
 def write_style(path, name, s, depth=1):
     lines = []
     values = dict(s)
@@ -833,6 +876,12 @@ def write_config(path, entries, comment):
             f.write("%s\n\t%s\n" % (key, value))
 
 
+# ---- Toolkit dialogs: the bookmarks dialog's size constants ----
+def toolkit_dialog_constants():
+    """Constants the toolkit's own dialogs look up by name."""
+    return {"BOOKMARKS_DIALOG_WIDTH": 450, "BOOKMARKS_DIALOG_HEIGHT": 380}
+
+
 def main():
     if os.path.isdir(SKIN):
         shutil.rmtree(SKIN)
@@ -853,11 +902,12 @@ def main():
                   ("mono", "DejaVuSansMono.ttf")],
                  "Skin font names and the files that give them, looked up in the fonts folders")
     write_style(os.path.join(SKIN, "style_sets", "default.ss"), "DEFAULT_STYLE", TEXT_STYLE)
+    box_styles, box_constants = message_box_items()
     for name in names["style set"]:
         family = name.split("_")[0].lower()
         folder = os.path.join(SKIN, "style_sets", family)
         os.makedirs(folder, exist_ok=True)
-        write_style(os.path.join(folder, name.lower() + ".ss"), name, style_for(name), depth=2)
+        write_style(os.path.join(folder, name.lower() + ".ss"), name, box_styles.get(name) or style_for(name), depth=2)
     constants = {
         "BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS": 4, "BOOKMARKS_DIALOG_NUMBER_OF_ROWS": 10,
         "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS": 3, "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS": 12,
@@ -867,6 +917,8 @@ def main():
         "PANEL_FRAME_MAIN_TAB_START_X": 12, "PANEL_FRAME_MAIN_TAB_X_GAP": 4,
         "PANEL_FRAME_SUB_TAB_START_X": 12, "PANEL_FRAME_SUB_TAB_X_GAP": 2,
     }
+    constants.update(toolkit_dialog_constants())
+    constants.update(box_constants)
     missing = [n for n in names["constant"] if n not in constants]
     if missing:
         sys.exit("no value for constants: " + ", ".join(missing))

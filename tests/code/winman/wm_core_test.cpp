@@ -3,21 +3,29 @@
 #include <functional>
 #include <memory>
 
+#include "bookmarks_dialog.h"
+#include "enter_multi_text_dialog.h"
+#include "blocking_msg_box.h"
 #include "input_state.h"
 #include "key_codes.h"
+#include "message_box.h"
 #include "platform_window.h"
 #include "rich_text_box.h"
+#include "select_colour.h"
 #include "wm_animation.h"
 #include "wm_check_box.h"
 #include "wm_dialog.h"
 #include "wm_enter_text_dialog.h"
 #include "wm_grid.h"
+#include "wm_keyboard.h"
 #include "wm_list_box.h"
 #include "wm_menu.h"
 #include "wm_page_manager.h"
 #include "wm_progress_bar.h"
+#include "wm_progress_bar_dialog.h"
 #include "wm_scroll_bar.h"
 #include "wm_text_edit.h"
+#include "zant_progress_dialog.h"
 
 namespace {
 
@@ -526,6 +534,24 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
                                           nullptr);
          },
          true},
+        {"WM_KEYBOARD", [] { return new WM_KEYBOARD(5, 300, 120, nullptr, TRIGGER_PRESS); }, false},
+        {"WM_KEYBOARD_DIALOG",
+         [] {
+             static WM_TEXT_EDIT field(0, 0, 100, 20, "x", nullptr, nullptr, 0, nullptr);
+             return new WM_KEYBOARD_DIALOG(300, 180, "Keyboard", "text", 20, &field, nullptr, nullptr, 5);
+         },
+         true},
+        {"BOOKMARKS_DIALOG", [] { return new BOOKMARKS_DIALOG(nullptr); }, true},
+        {"SELECT_COLOUR", [] { return new SELECT_COLOUR(1, 0, 2, 0, 3, 0, nullptr); }, true},
+        {"ENTER_MULTI_TEXT_DIALOG",
+         [] {
+             auto* dialog = new ENTER_MULTI_TEXT_DIALOG("Form", 300, 180, 1, 0, 2, 0, 3, 0, nullptr);
+             dialog->add_entry("Heading", "Name", "value", MULTI_TEXT_FIELD);
+             add_observes_dst_entry(dialog, true);
+             dialog->build_entry_grid();
+             return dialog;
+         },
+         true},
         {"WM_MENU",
          [] {
              auto* menu = new WM_MENU(5, 5, 60, 20, nullptr, "Menu", 0, nullptr);
@@ -543,6 +569,20 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              return popup;
          },
          true},
+        {"BLOCKING_MSG_BOX", [] { return new BLOCKING_MSG_BOX(3, "QUESTION", "Go on?", "Second", -1); },
+         true},
+        {"MESSAGE_BOX",
+         [] { return new MESSAGE_BOX(nullptr, "Note", "Saved.", "OK", -104, 0, ROLE_POSITIVE, nullptr); },
+         true},
+        {"WM_PROGRESS_BAR_DIALOG",
+         [] {
+             return new WM_PROGRESS_BAR_DIALOG(-1, -1, 240, 110, "Wait", nullptr, nullptr, false, nullptr,
+                                               false);
+         },
+         true},
+        {"PROGRESS_BAR_DIALOG", [] { return new PROGRESS_BAR_DIALOG(); }, true},
+        {"ZANT_PROGRESS_BAR_DIALOG",
+         [] { return new ZANT_PROGRESS_BAR_DIALOG(319, "SAVING", "News", "A hint", 10, 3, true); }, true},
         {"WM_LIST_BOX",
          [] {
              auto* list = new WM_LIST_BOX(5, 5, 80, 20, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0);
