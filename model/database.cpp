@@ -36,6 +36,7 @@ bool ends_with_lg(const char* text, int32_t length) {
 } // namespace
 
 DATABASE::DATABASE(const char* name) : shortlist(10, 10), almanac_list(10, 10, delete_text) {
+    install_database_store_handlers();
     FOLDER custom;
     if (custom.set("$MYCUSTDATA") && custom.folder_exists("stats"))
         statistics_folder.set("$MYCUSTDATA/stats");

@@ -22,6 +22,28 @@ struct TEAM_WORLD_LEAGUE;
 class STORYLINE_ENGINE;
 class config_file;
 class DATA_FILE;
+class PLAYER;
+class TEAM;
+class COACH;
+class TRADE;
+class TRADE_LOG;
+class CONTRACT_OFFER;
+class SCOUTING_SET;
+class SCOUTING_REPORT;
+class MAIL_MESSAGE;
+class MESSAGE_RECIPIENT;
+
+// Free callbacks of the owning collection lists (each deletes one record of its kind).
+void free_player_record(void* item);
+void free_team_record(void* item);
+void free_coach_record(void* item);
+void free_human_manager_record(void* item);
+void free_trade_record(void* item);
+void free_trade_log_record(void* item);
+void free_contract_offer_record(void* item);
+void free_scouting_set_record(void* item);
+void free_message_record(void* item);
+void free_message_recipient_record(void* item);
 
 // The game's sub-folders in the order the folder tree makes them.
 enum DATABASE_FOLDER : int32_t {
@@ -104,6 +126,22 @@ constexpr int32_t LOGO_SIZE_COUNT = 5;
 
 class DATABASE : public DATA_DEVICE_CLIENT {
 public:
+    // ---- Collections: the record with id N sits at index N-1; deleted records keep their slots ----
+    PTRARRAY players{1000, 1000, free_player_record};
+    PTRARRAY active_players{1000, 1000}; // neither retired nor deleted, in the order added; not owned
+    PTRARRAY teams{1000, 1000, free_team_record};
+    PTRARRAY coaches{1000, 1000, free_coach_record};
+    PTRARRAY human_managers{32, 32, free_human_manager_record};
+    PTRARRAY messages{1000, 1000, free_message_record};
+    PTRARRAY message_recipients{1000, 1000, free_message_recipient_record};
+    PTRARRAY scouting_sets{1000, 1000, free_scouting_set_record};
+    PTRARRAY contract_offers{1000, 1000, free_contract_offer_record};
+    PTRARRAY trades{1000, 1000, free_trade_record};
+    PTRARRAY trade_logs{1000, 1000, free_trade_log_record};
+    // The players split by the retired flag right before a save; not owned.
+    PTRARRAY save_split_active{1000, 1000};
+    PTRARRAY save_split_retired{1000, 1000};
+
     // ---- Lists that live as long as the game ----
     PTRARRAY shortlist;    // players on the user's shortlist, not owned
     PTRARRAY almanac_list; // owned QELM_STRING: the game's almanac folder names
@@ -286,6 +324,89 @@ public:
     // False when any write, the flush or the close failed, so that the save rolls back.
     bool finish_record_file(DATA_FILE** file);
 
+    // ---- Players (database_players.cpp) ----
+    bool load_players();
+    bool save_players();
+    void clear_players();
+    PLAYER* get_player(int32_t id) const;
+    // Gives a new player the last deleted slot (releasing the player there) or appends him.
+    void add_player(PLAYER* player);
+    // Marks him deleted and releases his history file, face, reports, records and offers.
+    void delete_player(PLAYER* player);
+    void remove_active_player(PLAYER* player);
+    // A free-agent copy of the player's identity and ratings with a new id; null for null.
+    PLAYER* clone_player(const PLAYER* source);
+    PLAYER* find_player_by_historical_id(const char* text) const;
+    PLAYER* find_player_by_projection_id(int32_t value) const;
+    PLAYER* find_player_by_name(const char* text) const;
+    void fill_player_id_gaps();
+    void split_players_for_saving();
+
+    // ---- Id registries (database_registry.cpp) ----
+    TEAM* get_team(int32_t id) const;
+    COACH* get_coach(int32_t id) const;
+    HUMAN_MANAGER* get_human_manager(int32_t id) const;
+    CONTRACT_OFFER* get_contract_offer(int32_t id) const;
+    TRADE* get_trade(int32_t id) const;
+    MAIL_MESSAGE* get_message(int32_t id) const;
+    void add_coach(COACH* coach);
+    void add_human_manager(HUMAN_MANAGER* manager);
+    void add_contract_offer(CONTRACT_OFFER* offer);
+    int32_t get_team_id(const char* name, const char* nickname) const;
+    TEAM* find_team_by_abbreviation(const char* text) const;
+    TEAM* find_team_by_nickname(const char* text) const;
+    TEAM* find_team_by_historical_id(const char* text, int32_t league_id, bool include_deleted) const;
+    TEAM* find_team_by_franchise_id(const char* text, int32_t league_id, bool include_deleted) const;
+    TEAM* find_houston_team() const;
+    COACH* find_coach_by_historical_id(const char* text) const;
+    // After the human managers were read: each manager's team, league and organisation made to
+    // agree, and the current manager chosen by the world's stored number (else the first).
+    void settle_loaded_human_managers();
+    // The program-wide current league, team and scouting director from the current manager.
+    void update_current_league_and_team();
+    // The organisation's top team of a scout: his team, or its parent; null when either is missing.
+    TEAM* get_scout_organization(int32_t scout_id, bool* has_team = nullptr) const;
+
+    // ---- Trades and contract offers (database_trades.cpp) ----
+    void add_trade(TRADE* trade);
+    TRADE* get_or_create_trade(int32_t team_a, int32_t team_b);
+    bool can_player_be_traded(int32_t player_id);
+    bool find_trade_side_of_player(int32_t player_id, int32_t team_id, int32_t* side) const;
+    bool is_player_asked_for_in_held_trade(int32_t team_id, int32_t player_id) const;
+    void clear_trade_hold_flags();
+    void close_trades_sharing_players(const TRADE* trade);
+    bool load_trades();
+    bool save_trades();
+    void clear_trades();
+    bool load_contract_offers();
+    bool save_contract_offers();
+    void clear_contract_offers();
+
+    // ---- Scouting reports (database_scouting.cpp) ----
+    // Takes ownership when the report is stored; a report whose organisation is missing stays
+    // with the caller (false).
+    bool add_scouting_report(SCOUTING_REPORT* report);
+    SCOUTING_REPORT* find_scouting_report(int32_t player_id, int32_t scout_id) const;
+    void delete_scouting_reports_on_player(int32_t player_id);
+    bool load_scouting_sets();
+    bool save_scouting_sets();
+    void clear_scouting_sets();
+
+    // ---- Messages (database_messages.cpp) ----
+    int32_t add_message(MAIL_MESSAGE* message, uint8_t flag);
+    int32_t store_message(MAIL_MESSAGE* message);
+    void add_message_recipient(MESSAGE_RECIPIENT* recipient);
+    MESSAGE_RECIPIENT* find_message_recipient(int32_t message_id, int32_t manager_id) const;
+    void get_mail_list(PTRARRAY& list, int32_t code, bool unread_only, int32_t manager_id) const;
+    void get_player_news_list(PTRARRAY& list, int32_t player_id, int32_t code) const;
+    void get_team_news_list(PTRARRAY& list, int32_t team_id, int32_t code) const;
+    void get_news_list(PTRARRAY& list, int32_t league_id, int32_t code) const;
+    // keep_setting: the world's message keeping setting (3 keeps everything).
+    void purge_old_messages(int32_t keep_setting);
+    bool load_messages();
+    bool save_messages();
+    void clear_messages();
+
 private:
     bool reopen_after_conversion = false; // guards the single re-open after a conversion
     bool restore_auto_save_files(bool remove_newer_files);
@@ -300,6 +421,9 @@ extern DATABASE* new_game_database;
 extern int32_t load_result_code;
 extern int32_t current_league_id;
 extern int32_t current_team_id;
+// The start page's copy of the current league, and whose reports the shown ratings use (-1 none).
+extern int32_t start_page_league_id;
+extern int32_t current_scouting_director_id;
 // dat_file_mode of app.cfg (ODFM_AUTO_SAVE unless set to 1); a save that cannot make its
 // "auto-save" folder falls back to ODFM_OVERWRITE until the program ends.
 extern int32_t gs_dat_file_mode;
@@ -308,6 +432,10 @@ extern int32_t gs_dat_file_mode;
 void set_dat_file_mode(int32_t value);
 // The current game's folder name as the application records it after a load.
 extern QELM_STRING current_game_folder_name;
+
+// Installs the loaders, savers and clear routines of the players, scouting sets, contract offers,
+// trades and messages in the file table (repeated calls change nothing).
+void install_database_store_handlers();
 
 // Points `folder` at $SAVEDGAMES and then at the current database's folder (not created).
 bool goto_current_league_folder(FOLDER& folder);

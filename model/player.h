@@ -214,6 +214,10 @@ public:
     int32_t misc_value_3 = 0;
     uint8_t misc_flag_14 = 0, misc_flag_5 = 0, misc_flag_8 = 0;
     uint8_t pulled_back = 0; // not saved
+    // The player keeps no history file (placeholders); not saved.
+    uint8_t no_history = 0;
+    // The id the projection importer matched him by; not saved.
+    int32_t projection_id = 0;
     uint8_t misc_flag_15 = 0, misc_flag_16 = 0;
     int32_t misc_value_4 = 0;
     CALENDAR_DATE injury_date;
