@@ -17,9 +17,9 @@
 #include "database.h"
 #include "database_files.h"
 #include "folder.h"
+#include "message_boxes.h"
 #include "player.h"
 #include "saved_games.h"
-#include "message_boxes.h"
 #include "world.h"
 
 namespace {

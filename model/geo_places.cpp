@@ -5,8 +5,8 @@
 
 #include "geo_versions.h"
 #include "geography.h"
-#include "nation.h"
 #include "message_boxes.h"
+#include "nation.h"
 #include "standin_sql_table.h"
 
 namespace {

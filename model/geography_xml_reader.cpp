@@ -7,9 +7,9 @@
 #include "folder.h"
 #include "geography.h"
 #include "geography_xml.h"
-#include "standin_database.h"
 #include "message_boxes.h"
 #include "progress_dialog.h"
+#include "standin_database.h"
 #include "text_helpers.h"
 #include "trace_log.h"
 

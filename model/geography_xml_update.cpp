@@ -4,9 +4,9 @@
 #include <string>
 
 #include "geography.h"
+#include "progress_dialog.h"
 #include "standin_database.h"
 #include "standin_debug_info.h"
-#include "progress_dialog.h"
 #include "trace_log.h"
 
 namespace {

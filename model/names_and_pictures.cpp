@@ -4,9 +4,9 @@
 
 #include "folder.h"
 #include "image.h"
+#include "message_boxes.h"
 #include "qelm_string.h"
 #include "standin_database.h"
-#include "message_boxes.h"
 #include "standin_team_pictures.h"
 #include "standin_world.h"
 #include "text_file.h"

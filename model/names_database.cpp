@@ -7,9 +7,9 @@
 #include "data_file.h"
 #include "folder.h"
 #include "person_name.h"
+#include "progress_dialog.h"
 #include "random.h"
 #include "record_file.h"
-#include "progress_dialog.h"
 #include "text_file.h"
 #include "trace_log.h"
 

@@ -7,9 +7,9 @@
 #include "geo_places.h"
 #include "geo_versions.h"
 #include "geography.h"
+#include "message_boxes.h"
 #include "random.h"
 #include "standin_database.h"
-#include "message_boxes.h"
 #include "standin_sql_table.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "system_integration.h"
-#include "world_geography_file.h"
 #include "text_helpers.h"
 #include "trace_log.h"
 #include "window_remote_view.h"
 #include "wm_page_manager.h"
 #include "wm_skin_look.h"
+#include "world_geography_file.h"
 
 namespace {
 

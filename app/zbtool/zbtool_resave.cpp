@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "game_resave.h"
+#include "message_boxes.h"
 #include "qelm_string.h"
 #include "saved_games.h"
-#include "message_boxes.h"
 #include "world_geography_file.h"
 #include "zbtool.h"
 

@@ -574,7 +574,8 @@ void WM_GRID::draw() {
         cell_style && (cell_style->fading_colour >> 24) ? cell_style->fading_colour : NO_COLOUR;
     uint32_t line_colour =
         cell_style && (cell_style->underline_colour >> 24) ? cell_style->underline_colour : look.frame_colour;
-    for (int32_t r = first, ry = y + row_offset(first) - offset; ry <= y2; ry += std::max(1, row_height_of(r)), ++r) {
+    for (int32_t r = first, ry = y + row_offset(first) - offset; ry <= y2;
+         ry += std::max(1, row_height_of(r)), ++r) {
         if (r >= row_count && !pattern_below) break;
         int32_t rh = std::max(1, row_height_of(r));
         if (fixed_top_row && r == 0) continue;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "geo_test_support.h"
+#include "progress_dialog.h"
 #include "standin_database.h"
 #include "standin_debug_info.h"
-#include "progress_dialog.h"
 
 using geo_test::load_fixture;
 using geo_test::load_text;

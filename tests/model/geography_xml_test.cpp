@@ -3,8 +3,8 @@
 #include <string>
 
 #include "geo_test_support.h"
-#include "standin_database.h"
 #include "progress_dialog.h"
+#include "standin_database.h"
 #include "standin_world.h"
 #include "text_helpers.h"
 #include "trace_log.h"

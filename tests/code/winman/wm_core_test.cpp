@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "blocking_msg_box.h"
 #include "bookmarks_dialog.h"
 #include "enter_multi_text_dialog.h"
-#include "blocking_msg_box.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "message_box.h"
