@@ -42,25 +42,24 @@ void put(ROW& row, const char* column, double value) {
 
 #define ZB_STAT_COLUMN(field) put(row, #field, record.field);
 
+// clang-format off
 // The statistics columns of the dump, in their order.
-#define ZB_BATTING_VALUE_COLUMNS(X)                                                                          \
-    X(pa)                                                                                                    \
-    X(ab)                                                                                                    \
-    X(h) X(k) X(tb) X(s) X(d) X(t) X(hr) X(sb) X(cs) X(rbi) X(r) X(bb) X(ibb) X(hp) X(sh) X(sf) X(ci) X(gdp) \
-        X(g) X(gs) X(ebh) X(pitches_seen) X(avg) X(obp) X(slg) X(rc) X(rc27) X(iso) X(woba) X(ops) X(sbp)    \
-            X(ws)
-#define ZB_PITCHING_VALUE_COLUMNS(X)                                                                         \
-    X(ab)                                                                                                    \
-    X(ip)                                                                                                    \
-    X(bf) X(tb) X(ha) X(k) X(rs) X(bb) X(r) X(er) X(gb) X(fb) X(pi) X(ipf) X(g) X(gs) X(w) X(l) X(s) X(sa)   \
-        X(da) X(sh) X(sf) X(ta) X(hra) X(bk) X(ci) X(iw) X(wp) X(hp) X(gf) X(dp) X(qs) X(svo) X(bs) X(ra)    \
-            X(cg) X(sho) X(sb) X(cs) X(hld) X(r9) X(avg) X(obp) X(slg) X(ops) X(h9) X(k9) X(hr9) X(bb9)      \
-                X(cgp) X(fip) X(qsp) X(winp) X(rsg) X(svp) X(bsvp) X(gfp) X(era) X(pig) X(ws) X(whip)        \
-                    X(gbfbp) X(kbb) X(babip)
-#define ZB_FIELDING_VALUE_COLUMNS(X)                                                                         \
-    X(g)                                                                                                     \
-    X(gs)                                                                                                    \
-    X(tc) X(a) X(po) X(e) X(dp) X(tp) X(pb) X(sba) X(rto) X(er) X(ip) X(ipf) X(pct) X(range) X(rtop) X(cera)
+#define ZB_BATTING_VALUE_COLUMNS(X) \
+    X(pa) X(ab) X(h) X(k) X(tb) X(s) X(d) X(t) X(hr) X(sb) X(cs) X(rbi) X(r) X(bb) X(ibb) X(hp) \
+    X(sh) X(sf) X(ci) X(gdp) X(g) X(gs) X(ebh) X(pitches_seen) X(avg) X(obp) X(slg) X(rc) \
+    X(rc27) X(iso) X(woba) X(ops) X(sbp) X(ws)
+
+#define ZB_PITCHING_VALUE_COLUMNS(X) \
+    X(ab) X(ip) X(bf) X(tb) X(ha) X(k) X(rs) X(bb) X(r) X(er) X(gb) X(fb) X(pi) X(ipf) X(g) \
+    X(gs) X(w) X(l) X(s) X(sa) X(da) X(sh) X(sf) X(ta) X(hra) X(bk) X(ci) X(iw) X(wp) X(hp) \
+    X(gf) X(dp) X(qs) X(svo) X(bs) X(ra) X(cg) X(sho) X(sb) X(cs) X(hld) X(r9) X(avg) X(obp) \
+    X(slg) X(ops) X(h9) X(k9) X(hr9) X(bb9) X(cgp) X(fip) X(qsp) X(winp) X(rsg) X(svp) X(bsvp) \
+    X(gfp) X(era) X(pig) X(ws) X(whip) X(gbfbp) X(kbb) X(babip)
+
+#define ZB_FIELDING_VALUE_COLUMNS(X) \
+    X(g) X(gs) X(tc) X(a) X(po) X(e) X(dp) X(tp) X(pb) X(sba) X(rto) X(er) X(ip) X(ipf) X(pct) \
+    X(range) X(rtop) X(cera)
+// clang-format on
 
 void batting_columns(ROW& row, const BATTING_STATS& record, bool with_year) {
     if (with_year) {
