@@ -7,7 +7,10 @@
 #include "font.h"
 #include "frame_loop.h"
 #include "input_state.h"
+#include "loading_screen.h"
 #include "platform_window.h"
+#include "skin_records.h"
+#include "style_catalogue.h"
 #include "system_integration.h"
 #include "text_helpers.h"
 #include "trace_log.h"
@@ -59,6 +62,31 @@ void create_start_page(WM_PAGE_MANAGER* manager) {
     area.add_object(status_label, false);
 }
 
+// The second part of the start-up, run under the loading screen: the skin and the program's
+// style sets.
+void continue_startup() {
+    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
+    if (skin.load_skin("zant default", 0, false, nullptr, nullptr))
+        load_zant_style_sets();
+    else
+        trace_log("The default skin could not be loaded", "continue_startup");
+}
+
+// The loading screen's completion: the skin's background behind every area, and the first page.
+int32_t create_starting_pages() {
+    IMAGE& back = page_tool_manager().get_image("BACKGROUND_IMAGE", nullptr);
+    if (!back.is_empty()) {
+        IMAGE fitted = back;
+        if (fitted.width != screen_image.width || fitted.height != screen_image.height)
+            fitted.resize(screen_image.width, screen_image.height);
+        pages->set_background_image(fitted, 0, 0);
+    } else {
+        pages->background_images[0].clear(BACKGROUND, true);
+    }
+    wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
+    return 0;
+}
+
 bool start_monitor() {
     pages->monitor();
     return true;
@@ -106,7 +134,8 @@ void start_entry(int16_t argc, char** argv) {
     pages = new WM_PAGE_MANAGER();
     pages->background_images[0].setup(screen_image.width, screen_image.height);
     pages->background_images[0].clear(BACKGROUND, true);
-    wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
+    set_startup_continuation(continue_startup);
+    show_loading_screen(create_starting_pages, 0x00000000, 0, 0, 500);
     set_application_monitor(start_monitor);
 }
 

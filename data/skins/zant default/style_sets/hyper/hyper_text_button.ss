@@ -7,7 +7,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFE9EEF6
+	#FF8CB9EF
 bg_colour
 	#001A2840
 fading_colour
@@ -21,9 +21,9 @@ active_colour
 active_text_colour
 	#FF0B1424
 mouse_over_colour
-	#FF233452
+	#001A2840
 mouse_over_text_colour
-	#FFFFFFFF
+	#FFFFC16B
 disabled_text_colour
 	#FF62728C
 underline_colour
@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	12
+	0
 cell_right_gap
-	12
+	0
 cell_top_gap
-	3
+	1
 cell_bottom_gap
-	3
+	1
 x_spacing
 	0
 y_spacing
