@@ -22,6 +22,7 @@ public:
 
     // An unset part makes the given date 1 January of the last year (the argument changes too).
     void set_date(CALENDAR_DATE& new_date);
+    CALENDAR_DATE get_date() const { return date; }
     void rebuild_days();
     void fill_months();
     void fill_years();

@@ -21,6 +21,7 @@ public:
     void resize(int32_t, int32_t, int32_t = 0) override {}
 
     void set_current_page(int32_t n);
+    void set_page(int32_t n) { set_current_page(n); }
     void set_page_count(int32_t n);
     void build();
     void update_buttons();

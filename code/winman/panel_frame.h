@@ -53,6 +53,7 @@ public:
     void resize(int32_t, int32_t, int32_t = 0) override {}
 
     void set_title(const char* text, bool keep_case = false);
+    void set_title_text(const char* text, bool keep_case = false) { set_title(text, keep_case); }
     // Puts a control right-aligned into the title band (buttons and menus in upper case).
     void add_action_item(WM_SCREEN_OBJECT* control);
     // Puts a control right-aligned into the band over the main tabs; without tabs it goes to the
