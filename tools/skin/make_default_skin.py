@@ -857,8 +857,11 @@ def composite_component_style(name, s):
         if name.endswith("BOLD"):
             out = variant(out, font_name="bold", fg_colour=hexa(WHITE))
         if name == "HYPER_TEXT_BUTTON":
-            out = variant(out, fg_colour=hexa(mix(BLUE, WHITE, 0.3)), mouse_over_text_colour=hexa(AMBER_LIGHT),
-                          mouse_over_colour=hexa(SLATE, 0), bg_colour=hexa(SLATE, 0))
+            # A link reads as a word of the text: no button picture, the text's size.
+            out = variant(out, image_path="", image_filename="none", font_name="bold", font_x_sz=12,
+                          font_y_sz=12, fg_colour=hexa(mix(BLUE, WHITE, 0.3)), mouse_over_text_colour=hexa(AMBER_LIGHT),
+                          mouse_over_colour=hexa(SLATE, 0), active_colour=hexa(SLATE, 0), bg_colour=hexa(SLATE, 0),
+                          flags=[])
         return out
     return s
 

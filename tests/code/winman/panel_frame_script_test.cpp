@@ -3,10 +3,12 @@
 // names a folder to keep them).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "composite_fixture.h"
 #include "date_selector.h"
+#include "hyper_text_base.h"
 #include "page_selector.h"
 #include "panel_frame.h"
 #include "skin_records.h"
@@ -15,6 +17,20 @@
 #include "wm_menu.h"
 
 namespace {
+
+// A hypertext panel whose links note the tag value they were clicked with.
+class NEWS_LINE : public HYPER_TEXT_BASE {
+public:
+    using HYPER_TEXT_BASE::HYPER_TEXT_BASE;
+    void set_button_callback_info(WM_BUTTON* button, const TAGGED_TEXT_TAG* tag) override {
+        button->set_callback(on_link, std::atoi(tag->value), &clicked);
+    }
+    static int32_t on_link(WM_SCREEN_OBJECT*, int32_t value, void* data) {
+        *static_cast<int32_t*>(data) = value;
+        return 0;
+    }
+    int32_t clicked = 0;
+};
 
 class PanelFrameScript : public CompositeTest {
 protected:
@@ -64,6 +80,12 @@ protected:
         panel->add_object(new DATE_SELECTOR(nullptr, cx + 130, cy + 56, cx + 429, cy + 83, 0, CALENDAR_DATE(),
                                             2031, 2035, 0, nullptr, 0, nullptr),
                           false);
+        news = new NEWS_LINE(nullptr, cx + 12, cy + 110, cx + 480, cy + 189, nullptr);
+        panel->add_object(news, false);
+        news->set_text(
+            "<Joe Smith:player#12> signed a three-year deal with the <Capitals:team#4>. He hit "
+            "<.312:value_high#0> with <31:value_very_high#0> home runs last season, but his defence "
+            "graded <poor:value_low#0>.\n<Scouting report:page#77>");
         auto* pages =
             new PAGE_SELECTOR(nullptr, 0, 0, panel->get_content_width() - 12, 0, 3, 12, 0, 0, nullptr, 0);
         pages->move_to(pages->x + cx, cy + panel->get_content_height() - pages->height - 10);
@@ -74,6 +96,7 @@ protected:
     std::vector<PANEL_FRAME_TAB> tabs;
     PANEL_FRAME* panel = nullptr;
     DATE_SELECTOR* date = nullptr;
+    NEWS_LINE* news = nullptr;
     bool rebuild_wanted = false;
 };
 
@@ -108,6 +131,12 @@ TEST_F(PanelFrameScript, tabs_sub_tabs_and_a_date_are_chosen) {
     EXPECT_EQ(date->date.month, 6);
     EXPECT_EQ(date->date.day, 14);
     snap("panel_frame_4_june.png");
+
+    // A link in the hypertext reports its tag's value.
+    WM_SCREEN_OBJECT* link = news->background->children.front();
+    ASSERT_TRUE(link->flags & WM_KIND_BUTTON);
+    click(link->x + 4, link->y + 3);
+    EXPECT_EQ(news->clicked, 12);
 
     // Right-clicking a tab opens the menu of every tab.
     WM_BUTTON* roster = panel->main_tabs[0];

@@ -106,7 +106,11 @@ TEST_F(PanelFrame, a_frame_without_tabs_has_a_plain_title_band_and_no_menu) {
     EXPECT_TRUE(frame->remove_object(label));
     delete label;
 
+    // A page that builds its new frame before deleting the old one keeps the new one named.
+    PANEL_FRAME* newer = make(nullptr, 0);
     delete frame;
+    EXPECT_EQ(latest_panel_frame, newer);
+    delete newer;
     EXPECT_EQ(latest_panel_frame, nullptr);
 }
 

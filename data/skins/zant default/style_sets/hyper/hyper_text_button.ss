@@ -1,9 +1,9 @@
 name
 	HYPER_TEXT_BUTTON
 image_filename
-	button
+	none
 image_path
-	$HERE/../../images/buttons
+	
 shading_type
 	0
 fg_colour
@@ -17,7 +17,7 @@ highlight_colour
 highlight_text_colour
 	#FFFFFFFF
 active_colour
-	#FFF2A541
+	#001A2840
 active_text_colour
 	#FF0B1424
 mouse_over_colour
@@ -35,9 +35,9 @@ shading_flags
 font_id
 	255
 font_x_sz
-	13
+	12
 font_y_sz
-	13
+	12
 font_name
 	bold
 border_left_gap
@@ -69,7 +69,7 @@ grid_scrollbar_width
 grid_two_tone_value
 	12
 ssf_draw_border
-	1
+	0
 ssf_indent_border
 	0
 ssf_outstanding_border
