@@ -2,9 +2,12 @@
 
 #include "composite_fixture.h"
 #include "grid_entry_styles.h"
+#include "input_state.h"
+#include "key_codes.h"
 #include "platform_window.h"
 #include "rating_scale.h"
 #include "skin_records.h"
+#include "wm_scroll_bar.h"
 
 namespace {
 
@@ -88,4 +91,22 @@ TEST_F(WidgetHelpers, a_player_drag_source_reports_every_drag_event) {
     EXPECT_EQ(button.drag_value, 42);
     EXPECT_EQ(button.drag_mask, 255);
     player_drag_handler = saved;
+}
+
+TEST_F(WidgetHelpers, a_disabled_scroll_bar_ignores_keys_and_clicks) {
+    PARAMETER slew;
+    slew.set_int(PARAMETER_MAXIMUM, 100);
+    slew.set_int(50);
+    auto* bar = new WM_SCROLLBAR(10, 10, 29, 189, &slew, nullptr, nullptr, 0, nullptr);
+    content().add_object(bar, false);
+    bar->take_focus();
+    bar->set_enabled(false);
+    input_key(VK_END, true);
+    frame();
+    input_key(VK_END, false);
+    click(20, 185);
+    EXPECT_EQ(slew.get_int(), 50);
+    bar->set_enabled(true);
+    click(20, 185);
+    EXPECT_NE(slew.get_int(), 50);
 }
