@@ -107,15 +107,15 @@ public:
                     TRIGGER_RELEASE) {}
     int32_t monitor() override {
         bool right = (gs_mouse_buttons & MOUSE_RIGHT) != 0;
+        bool pressed_now = right && !(wm_previous_mouse_buttons & MOUSE_RIGHT);
         bool over = visible && mouse_target == this;
         int32_t result = 0;
-        if (over && right && !right_down) right_down = true;
-        if (!right && right_down) {
+        if (over && pressed_now) right_down = true;
+        if (right_down && !right) {
             right_down = false;
             if (over && alt_callback) result = alt_callback(this, alt_value, alt_data);
             if (result == 0) result = 1;
         }
-        if (!over) right_down = right_down && right;
         return result ? result : WM_BUTTON::monitor();
     }
 

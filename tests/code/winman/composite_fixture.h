@@ -13,8 +13,12 @@ class CompositeTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // The default skin and the program's style sets (false when it cannot be loaded).
+    // The default skin and the program's style sets (false when it cannot be loaded); for the
+    // pictures of the scripted runs.
     static bool load_default_skin();
+    // A small skin with the style sets, constants and colours of the composite components
+    // (quick to load; gaps and sizes are the fixture's own numbers).
+    static bool load_composite_skin();
     WM_MANAGER& content() { return manager->area(AREA_CONTENT).manager; }
     void frame(int32_t count = 1);
     void click(int32_t px, int32_t py, bool right = false);

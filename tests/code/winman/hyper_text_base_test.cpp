@@ -23,7 +23,7 @@ class HyperText : public CompositeTest {
 protected:
     void SetUp() override {
         CompositeTest::SetUp();
-        ASSERT_TRUE(load_default_skin());
+        ASSERT_TRUE(load_composite_skin());
     }
     // The shown words in order: text, and whether it is a button.
     static std::vector<std::string> shown(const LINK_PANEL& panel) {

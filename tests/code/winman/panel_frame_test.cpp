@@ -44,7 +44,7 @@ class PanelFrame : public CompositeTest {
 protected:
     void SetUp() override {
         CompositeTest::SetUp();
-        ASSERT_TRUE(load_default_skin());
+        ASSERT_TRUE(load_composite_skin());
     }
     PANEL_FRAME* make(std::vector<PANEL_FRAME_TAB>* tabs, int32_t selected, uint8_t options = 0,
                       const char* title = nullptr, const char* prefix = nullptr) {

@@ -20,7 +20,7 @@ int32_t drag_events(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t kin
 } // namespace
 
 TEST_F(WidgetHelpers, ratings_take_the_style_of_their_band_on_each_scale) {
-    ASSERT_TRUE(load_default_skin());
+    ASSERT_TRUE(load_composite_skin());
     const struct {
         int32_t scale;
         int16_t value;
