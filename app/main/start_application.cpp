@@ -72,17 +72,12 @@ void continue_startup() {
         trace_log("The default skin could not be loaded", "continue_startup");
 }
 
-// The loading screen's completion: the skin's background behind every area, and the first page.
+// The loading screen's completion: the plain background again behind every area, and the first
+// page.
 int32_t create_starting_pages() {
-    IMAGE& back = page_tool_manager().get_image("BACKGROUND_IMAGE", nullptr);
-    if (!back.is_empty()) {
-        IMAGE fitted = back;
-        if (fitted.width != screen_image.width || fitted.height != screen_image.height)
-            fitted.resize(screen_image.width, screen_image.height);
-        pages->set_background_image(fitted, 0, 0);
-    } else {
-        pages->background_images[0].clear(BACKGROUND, true);
-    }
+    pages->background_images[0].setup(screen_image.width, screen_image.height);
+    pages->background_images[0].clear(BACKGROUND, true);
+    wm_invalidate_screen(&pages->area(AREA_CONTENT).manager);
     wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
     return 0;
 }

@@ -17,9 +17,9 @@ bool ended = false; // the completion has run: later ticks (before the first pag
                     // this entry) do nothing
 void (*startup_continuation)() = nullptr;
 
-void blend_centred(const IMAGE& picture, int32_t py) {
+void blend_centred(IMAGE& out, const IMAGE& picture, int32_t py) {
     if (picture.is_empty()) return;
-    loading_image.blit(picture, screen_image.width / 2 - picture.width / 2, py, BLIT_BLEND);
+    out.blit(picture, screen_image.width / 2 - picture.width / 2, py, BLIT_BLEND);
 }
 
 } // namespace
@@ -32,33 +32,37 @@ const IMAGE& loading_screen_image() {
     return loading_image;
 }
 
-void show_loading_screen(LOADING_COMPLETION completion, uint32_t colour, int32_t delay_seconds,
-                         int32_t first_transition, int32_t final_transition) {
-    completion_function = completion;
-    delay = delay_seconds;
+void compose_loading_picture(IMAGE& out, uint32_t colour) {
     const int32_t sw = screen_image.width;
     const int32_t sh = screen_image.height;
-    loading_image.setup(sw, sh);
+    out.setup(sw, sh);
     if ((colour >> 24) >= opaque_alpha_threshold) {
-        loading_image.clear(colour, true);
+        out.clear(colour, true);
     } else if (page_manager) {
         wm_invalidate_screen(&page_manager->area(0).manager);
         IMAGE& back = page_manager->background_images[0];
         back.setup(sw, sh);
-        loading_image.setup(back.width, back.height);
-        loading_image.blit(back, 0, 0, BLIT_COPY);
+        out.setup(back.width, back.height);
+        out.blit(back, 0, 0, BLIT_COPY);
     } else {
-        loading_image.clear(0xFF000000u, true);
+        out.clear(0xFF000000u, true);
     }
     FOLDER folder;
     folder.set("$MYAPPDATA");
     IMAGE text;
-    if (text.load(folder, "loading_text.png")) blend_centred(text, sh - 260);
+    if (text.load(folder, "loading_text.png")) blend_centred(out, text, sh - 260);
     IMAGE maker;
-    if (maker.load(folder, "zantdev_qelm_logo.png")) blend_centred(maker, sh - 160);
+    if (maker.load(folder, "zantdev_qelm_logo.png")) blend_centred(out, maker, sh - 160);
     IMAGE logo;
     if (logo.load_from_folder(folder, "logo.png") && logo.width != 0)
-        loading_image.blit(logo, (sw - logo.width) / 2, (sh - logo.height) / 2, BLIT_BLEND);
+        out.blit(logo, (sw - logo.width) / 2, (sh - logo.height) / 2, BLIT_BLEND);
+}
+
+void show_loading_screen(LOADING_COMPLETION completion, uint32_t colour, int32_t delay_seconds,
+                         int32_t first_transition, int32_t final_transition) {
+    completion_function = completion;
+    delay = delay_seconds;
+    compose_loading_picture(loading_image, colour);
     if (page_manager) {
         page_manager->fade_in_flag = first_transition != 0 ? 1 : 0;
         if (first_transition != 0) page_manager->transition_duration = first_transition;

@@ -24,5 +24,10 @@ int32_t loading_screen_monitor();
 // The rest of the start-up, run by the loading screen (none until the application registers one).
 void set_startup_continuation(void (*continuation)());
 
+// Composes the picture into `out` at the screen's size: the colour when its alpha is opaque,
+// else background image 0, with the three pictures of "$MYAPPDATA" on it (a missing one is
+// left out).
+void compose_loading_picture(IMAGE& out, uint32_t colour);
+
 // The composed picture (empty outside the loading screen).
 const IMAGE& loading_screen_image();

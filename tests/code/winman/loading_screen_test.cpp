@@ -24,20 +24,57 @@ int32_t completion() {
     return 0;
 }
 
-class LoadingScreen : public CompositeTest {};
+class LoadingScreen : public CompositeTest {
+protected:
+    // A private application data folder with the loading pictures, the game logo when asked.
+    void use_pictures(bool with_logo) {
+        std::string folder = zb_test::make_temp_folder("appdata");
+        ASSERT_TRUE(skin_fixture::write_png(folder, "loading_text.png", 100, 20, 0xFFFF0000u));
+        ASSERT_TRUE(skin_fixture::write_png(folder, "zantdev_qelm_logo.png", 60, 30, 0xFF00FF00u));
+        if (with_logo) {
+            ASSERT_TRUE(skin_fixture::write_png(folder, "logo.png", 80, 40, 0xFF0000FFu));
+        }
+        FOLDER data;
+        ASSERT_TRUE(goto_absolute_path(folder.c_str(), data, false));
+        set_folder_macro("$MYAPPDATA", data);
+    }
+    void TearDown() override {
+        reset_folder_macros();
+        CompositeTest::TearDown();
+    }
+};
 
 } // namespace
 
+TEST_F(LoadingScreen, the_picture_starts_from_the_colour_or_the_background) {
+    manager->background_images[0].setup(screen_width, screen_height);
+    manager->background_images[0].clear(0xFF102030, true);
+    const struct {
+        uint32_t colour;
+        bool logo;
+        uint32_t corner;
+        uint32_t centre;
+    } cases[] = {
+        {0xFF203040, true, 0xFF203040, 0xFF0000FF},  // opaque: the colour
+        {0xFA203040, false, 0xFA203040, 0xFA203040}, // alpha 250 counts as opaque; no logo file
+        {0xF9203040, true, 0xFF102030, 0xFF0000FF},  // below the threshold: the background
+        {0x00000000, false, 0xFF102030, 0xFF102030},
+    };
+    for (const auto& c : cases) {
+        use_pictures(c.logo);
+        IMAGE picture;
+        compose_loading_picture(picture, c.colour);
+        ASSERT_EQ(picture.width, screen_width);
+        EXPECT_EQ(picture.row(3)[3], c.corner) << std::hex << c.colour;
+        EXPECT_EQ(picture.row(screen_height / 2)[screen_width / 2], c.centre) << std::hex << c.colour;
+        EXPECT_EQ(picture.row(screen_height - 260 + 5)[screen_width / 2], 0xFFFF0000u);
+        EXPECT_EQ(picture.row(screen_height - 160 + 5)[screen_width / 2], 0xFF00FF00u);
+    }
+}
+
 // The loading screen is shown once per run, so one test walks it from start to end.
 TEST_F(LoadingScreen, shows_the_pictures_runs_the_start_up_and_opens_the_first_pages) {
-    // The pictures come from the application data folder; here a private one without the game
-    // logo (the rest is drawn as usual).
-    std::string folder = zb_test::make_temp_folder("appdata");
-    ASSERT_TRUE(skin_fixture::write_png(folder, "loading_text.png", 100, 20, 0xFFFF0000u));
-    ASSERT_TRUE(skin_fixture::write_png(folder, "zantdev_qelm_logo.png", 60, 30, 0xFF00FF00u));
-    FOLDER data;
-    ASSERT_TRUE(goto_absolute_path(folder.c_str(), data, false));
-    set_folder_macro("$MYAPPDATA", data);
+    use_pictures(false);
 
     manager->background_images[0].setup(screen_width, screen_height);
     manager->background_images[0].clear(0xFF102030, true);
@@ -71,5 +108,4 @@ TEST_F(LoadingScreen, shows_the_pictures_runs_the_start_up_and_opens_the_first_p
     frame(60);
     EXPECT_EQ(completions, 1);
     set_startup_continuation(nullptr);
-    reset_folder_macros();
 }
