@@ -43,4 +43,5 @@ const PROGRESS_DIALOG_STATE& progress_dialog_state() {
     return dialog;
 }
 
-void wm_redraw_all_areas() {}
+// Weak: a program that links the window manager gets its real redraw instead.
+__attribute__((weak)) void wm_redraw_all_areas() {}

@@ -87,6 +87,10 @@ const SKIN_NAME call_time_names[] = {
     {SKIN_COLOUR, "TEAM_COLOR_YELLOW_2"},
     {SKIN_COLOUR, "TEAM_COLOR_GOLD_1"},
     {SKIN_COLOUR, "TEAM_COLOR_SILVER_1"},
+    // Game dialogs: the getting-started dialog's text blocks.
+    {SKIN_STYLE_SET, "BLACK_TEXT_BOX_BACKGROUND"},
+    {SKIN_STYLE_SET, "BLACK_TEXT_BOX_WORD"},
+    {SKIN_STYLE_SET, "BLACK_TEXT_BOX_SCROLLBAR"},
     // Images.
     {SKIN_IMAGE, "BACKGROUND_IMAGE"},
     {SKIN_IMAGE, "BUNTING"},
@@ -101,6 +105,9 @@ const SKIN_NAME call_time_names[] = {
     {SKIN_CONSTANT, "PANEL_FRAME_MAIN_TAB_X_GAP"},
     {SKIN_CONSTANT, "PANEL_FRAME_SUB_TAB_START_X"},
     {SKIN_CONSTANT, "PANEL_FRAME_SUB_TAB_X_GAP"},
+    // The bookmarks dialog's size beyond its fixed part.
+    {SKIN_CONSTANT, "BOOKMARKS_DIALOG_WIDTH"},
+    {SKIN_CONSTANT, "BOOKMARKS_DIALOG_HEIGHT"},
     // Fonts of the in-game browser.
     {SKIN_FONT, "bold"},
     {SKIN_FONT, "regular"},

@@ -1,13 +1,39 @@
 #pragma once
 // WM_GRID lays screen objects out in rows of cells. Column widths come from weights: a weight
 // above 0 shares the room left, below 0 is a fixed width in pixels (plus the cell paddings).
-// Cells own their objects; rows scroll by whole rows.
+// Cells own their objects; rows scroll by whole rows. A row keeps the column layout it was
+// made under (set_columns changes the layout of the rows placed after it) and may have a height
+// of its own.
 #include <cstdint>
 #include <vector>
 
+#include "style_set.h"
 #include "wm_widgets.h"
 
 constexpr int32_t WM_GRID_ROW_LIMIT = 8192;
+
+// The parameter-list form of a grid: the grid builds its own style set from these and uses it
+// for its cells and its selection.
+struct WM_GRID_PARAMETERS {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int32_t column_count = 1;
+    const int16_t* column_widths = nullptr;
+    int32_t rows_to_fit = 0; // rows that share the height evenly; 0 none
+    uint32_t background = NO_COLOUR;
+    int32_t line_type = 0;     // 1 lines, 2 cells
+    uint32_t option_bits = 0;  // 1 darkened, 2 outstanding, 4 indented, 8 fixed top row,
+                               // 0x10 two tone, 0x20 do not resize images
+    int16_t slider_width = 25; // of the scroll bar
+    bool visible = true;
+    uint8_t font_id = 255;
+    int16_t font_x_size = -1, font_y_size = -1;
+    WM_CALLBACK callback = nullptr;
+    int32_t callback_value = 0;
+    void* callback_data = nullptr;
+    int16_t border_left = 0, border_right = 0, border_top = 0, border_bottom = 0;
+    int16_t cell_left = 0, cell_right = 0, cell_top = 0, cell_bottom = 0;
+    int16_t x_spacing = 0, y_spacing = 0;
+};
 
 class WM_GRID : public WM_SCREEN_OBJECT {
 public:
@@ -20,12 +46,25 @@ public:
     WM_LOOK look;
     WM_STYLE_SET* cell_style = nullptr;
     WM_STYLE_SET* selection_style = nullptr;
+    // Per row: the column weights it was made under (empty: the grid's current ones) and its own
+    // height (0: the grid's row height).
+    std::vector<std::vector<int16_t>> row_weights;
+    std::vector<int16_t> row_heights;
+    WM_STYLE_SET own_style; // the parameter-list form's style set
 
     WM_GRID(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t column_count, const int16_t* weights,
             uint64_t grid_options = 0, WM_STYLE_SET* cells = nullptr, WM_STYLE_SET* selection = nullptr);
+    explicit WM_GRID(const WM_GRID_PARAMETERS& parameters);
+    void setup_from_parameters(const WM_GRID_PARAMETERS& parameters);
+    // The layout of the rows placed from now on; rows already there keep theirs.
     void set_columns(int32_t column_count, const int16_t* weights);
     void set_row_height(int32_t height_px);
     int32_t get_row_height() const;
+    // One row's own height (0 gives it the grid's row height back).
+    void set_row_height_of(int32_t row, int32_t height_px);
+    int32_t row_height_of(int32_t row) const;
+    // The number of columns of a row (the current layout for a row not made yet).
+    int32_t column_count_of(int32_t row) const;
     // Takes ownership; replaces (deletes) what the cell held; grows the rows. An object for a
     // cell beyond the limits is deleted and false returned.
     bool set_cell(int32_t column, int32_t row, WM_SCREEN_OBJECT* object);
@@ -40,7 +79,8 @@ public:
     // The cell's rectangle (inclusive) as laid out now; false outside the grid's columns.
     bool get_cell_rect(int32_t column, int32_t row, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;
     void scroll_to_row(int32_t row);
-    // The neighbouring cell's object (direction 0 left, 1 right, 2 up, 3 down) that holds one.
+    // The nearest visible cell object in a direction (0 left, 1 right, 2 up, 3 down); up and
+    // down take the cell of the next row under the middle of this cell. Null at the edge.
     WM_SCREEN_OBJECT* neighbour(int32_t column, int32_t row, int32_t direction, int32_t* out_column,
                                 int32_t* out_row) const;
     // Places every cell object and shows only the rows in view.
@@ -51,5 +91,7 @@ public:
     void draw() override;
 
 private:
-    std::vector<int32_t> column_widths() const;
+    std::vector<int32_t> column_widths(int32_t row) const;
+    const std::vector<int16_t>& weights_of(int32_t row) const;
+    void grow_rows(int32_t count);
 };

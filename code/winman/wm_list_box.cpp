@@ -74,7 +74,8 @@ void WM_LIST_BOX::refresh_caption() {
     selected_value = item->callback_value;
     // A second text, when an item has one, is its short form for the field.
     const std::string& text = item->tooltip.empty() ? item->caption : item->tooltip;
-    if (show_icon && item->picture) set_image(item->picture);
+    // A list of flagged items shows the chosen item's flag, or none for an item without one.
+    if (show_icon && (item->picture || (draw_flags & LIST_BOX_DRAW_ICON))) set_image(item->picture);
     set_caption(text.c_str());
 }
 

@@ -75,8 +75,13 @@ public:
         uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
         if (enabled && (hover || highlighted) && style && style->mouse_over_text_colour != NO_COLOUR)
             colour = style->mouse_over_text_colour;
-        screen.draw_text(x + look.pad_left, y, x2 - look.pad_right, y2, colour, NO_COLOUR, NO_COLOUR,
-                         look.font_id, 0, look.font_size, caption.c_str(), TEXT_LEFT);
+        int32_t text_x = x + look.pad_left;
+        if (picture && !picture->is_empty() && (draw_flags & BUTTON_DRAW_ICON)) {
+            screen.blit(*picture, text_x, y + (height - picture->height) / 2, BLIT_BLEND);
+            text_x += picture->width + BUTTON_ICON_GAP;
+        }
+        screen.draw_text(text_x, y, x2 - look.pad_right, y2, colour, NO_COLOUR, NO_COLOUR, look.font_id, 0,
+                         look.font_size, caption.c_str(), TEXT_LEFT);
     }
 };
 
@@ -254,6 +259,8 @@ void WM_FLOATING_MENU::layout() {
             screen_image.measure_text(item->look.font_id, 0, item->look.font_size, item->caption.c_str()) +
             item->look.pad_left + item->look.pad_right + 4;
         if (item->flags & WM_KIND_MENU_BUTTON) w += 16; // room for the nested-menu mark
+        if (item->picture && (item->draw_flags & BUTTON_DRAW_ICON))
+            w += item->picture->width + BUTTON_ICON_GAP;
         content = std::max(content, w);
     }
     int32_t new_width = std::max<int32_t>(content + chrome_w, width_limit);
@@ -738,6 +745,32 @@ WM_BUTTON* WM_MENU::add_item(const char* text, WM_CALLBACK on_choose, int32_t va
     WM_BUTTON* item = popup->add_item(text, on_choose, value, data, separator_before);
     position_popup();
     return item;
+}
+
+void WM_MENU::clear_items() {
+    if (popup) {
+        // The field may show an item's picture, which goes with the item.
+        for (int32_t r = 0; picture && r < popup->item_count; ++r)
+            if (WM_BUTTON* item = popup->get_item(r))
+                if (item->picture == picture) picture = nullptr;
+        popup->remove_scroll_arrows();
+        if (popup->grid) {
+            popup->grid->clear_rows(true);
+            popup->grid->first_visible_row = 0;
+        }
+        popup->separator_rows.clear();
+        popup->item_count = 0;
+        popup->button_rows = 0;
+        popup->hidden_rows = 0;
+        popup->hidden_height = 0;
+        popup->last_visible_row = 0;
+        popup->selected_row = -1;
+        popup->escape_was_down = false;
+        popup->enter_was_down = false;
+        popup->mouse_was_down = false;
+        popup->layout();
+    }
+    position_popup();
 }
 
 void WM_MENU::position_popup() {

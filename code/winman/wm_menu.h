@@ -152,6 +152,9 @@ public:
                     WM_STYLE_SET* nested_frame, const char* title_text);
     WM_BUTTON* add_item(const char* text, WM_CALLBACK on_choose, int32_t value, void* data,
                         bool separator_before = false);
+    // Empties the pop-up (its column widths stay) so the menu can be filled again; a list box's
+    // own item count and selection are the caller's to reset.
+    void clear_items();
     void position_popup();
     // Opens the pop-up as a floating object (what a click on the button does).
     void open_popup();

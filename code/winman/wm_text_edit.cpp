@@ -9,12 +9,13 @@
 #include "key_codes.h"
 #include "platform_window.h"
 #include "wm_dialog.h"
+#include "wm_keyboard.h"
 #include "wm_page_manager.h"
 #include "wm_widgets.h"
 
 bool wm_onscreen_keyboard_in_use = false;
 const char* wm_default_hint_text = "";
-WM_DIALOG* (*wm_make_keyboard_dialog)(WM_TEXT_EDIT* field) = nullptr;
+WM_DIALOG* (*wm_make_keyboard_dialog)(WM_TEXT_EDIT* field) = wm_open_keyboard_dialog;
 
 int32_t wm_style_border_width(int32_t shading_type) {
     return wm_shading_border_width(shading_type == 1 ? 6 : shading_type);

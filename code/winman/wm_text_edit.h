@@ -109,8 +109,8 @@ private:
     void move_caret(int32_t to, bool extend);
 };
 
-// Makes the on-screen keyboard dialog for a field and adds it to the floating objects; null
-// until the keyboard is linked in (the field then types only from a real keyboard).
+// Makes the on-screen keyboard dialog for a field and adds it to the floating objects
+// (wm_open_keyboard_dialog unless a test puts its own in).
 extern WM_DIALOG* (*wm_make_keyboard_dialog)(WM_TEXT_EDIT* field);
 
 // The on-screen keyboard's callback: copies the keyboard's edit line into the field.

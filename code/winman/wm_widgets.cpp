@@ -191,7 +191,8 @@ void WM_BUTTON::draw() {
     int32_t x2 = x + width - 1;
     int32_t y2 = y + height - 1;
     int32_t state = pressed ? 2 : (hover || highlighted) ? 1 : 0;
-    if (picture && !picture->is_empty()) {
+    bool icon = picture && !picture->is_empty() && (draw_flags & (BUTTON_DRAW_ICON | LIST_BOX_DRAW_ICON));
+    if (picture && !picture->is_empty() && !icon) {
         screen.blit(*picture, x, y, BLIT_BLEND);
     } else {
         uint32_t fill = state == 2   ? look.pressed_colour
@@ -205,7 +206,13 @@ void WM_BUTTON::draw() {
     int32_t pick = focus_object == this ? 3 : state;
     if (enabled && (caption_colours[pick] >> 24)) colour = caption_colours[pick];
     int32_t shift = pressed ? 1 : 0;
-    screen.draw_text(x + look.pad_left + shift, y + look.pad_top + shift, x2 - look.pad_right + shift,
+    int32_t text_x = x;
+    if (icon) {
+        int32_t icon_y = y + (height - picture->height) / 2;
+        screen.blit(*picture, x + look.pad_left + shift, icon_y + shift, BLIT_BLEND);
+        text_x += picture->width + BUTTON_ICON_GAP;
+    }
+    screen.draw_text(text_x + look.pad_left + shift, y + look.pad_top + shift, x2 - look.pad_right + shift,
                      y2 - look.pad_bottom + shift, colour, NO_COLOUR, NO_COLOUR, look.font_id, 0,
                      look.font_size, caption.c_str(), 0);
 }

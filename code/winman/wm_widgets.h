@@ -55,6 +55,11 @@ enum WM_BUTTON_TRIGGER : uint32_t {
     TRIGGER_RELEASE = 2,
     TRIGGER_REPEAT = 4,
 };
+// Drawing flags of a button with a picture: the picture is a small icon left of the caption
+// (an item's flag, the shown item's flag in a list box) instead of the whole face.
+constexpr uint32_t BUTTON_DRAW_ICON = 0x40000;
+constexpr uint32_t LIST_BOX_DRAW_ICON = 0x20000;
+constexpr int16_t BUTTON_ICON_GAP = 6;
 constexpr uint32_t BUTTON_REPEAT_FIRST_MS = 300;
 constexpr uint32_t BUTTON_REPEAT_NEXT_MS = 30;
 

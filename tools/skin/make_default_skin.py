@@ -621,8 +621,25 @@ TEAM_COLOURS = {
 }
 
 
+# ---------------------------------------------------------------- game dialogs (ui/)
+def game_dialog_style(name):
+    """Styles of the game's own dialogs that the word rules would get wrong, else None.
+    The getting-started dialog writes its text blocks in "BLACK": plain body text on the
+    dialog, like the unprefixed text box."""
+    if name == "BLACK_TEXT_BOX_BACKGROUND":
+        return style(fg_colour=hexa(BLACK, 0))  # no frame, no fill: the text sits on the dialog
+    if name == "BLACK_TEXT_BOX_WORD":
+        return text(TEXT, 13, align="left", border_top_gap=2, border_bottom_gap=2)
+    if name.startswith("BLACK_TEXT_BOX_"):
+        return style_for(name[len("BLACK_"):])
+    return None
+
+
 def style_for(name):
     """The look of a style-set name, by its family and words."""
+    special = game_dialog_style(name)
+    if special is not None:
+        return special
     words = name.split("_")
     if name == "HINT":
         return HINT
@@ -911,6 +928,12 @@ def write_config(path, entries, comment):
             f.write("%s\n\t%s\n" % (key, value))
 
 
+# ---- Toolkit dialogs: the bookmarks dialog's size constants ----
+def toolkit_dialog_constants():
+    """Constants the toolkit's own dialogs look up by name."""
+    return {"BOOKMARKS_DIALOG_WIDTH": 450, "BOOKMARKS_DIALOG_HEIGHT": 380}
+
+
 def main():
     if os.path.isdir(SKIN):
         shutil.rmtree(SKIN)
@@ -946,6 +969,7 @@ def main():
         "PANEL_FRAME_MAIN_TAB_START_X": 12, "PANEL_FRAME_MAIN_TAB_X_GAP": 4,
         "PANEL_FRAME_SUB_TAB_START_X": 12, "PANEL_FRAME_SUB_TAB_X_GAP": 2,
     }
+    constants.update(toolkit_dialog_constants())
     missing = [n for n in names["constant"] if n not in constants]
     if missing:
         sys.exit("no value for constants: " + ", ".join(missing))

@@ -3,7 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "bookmarks_dialog.h"
 #include "date_selector.h"
+#include "enter_multi_text_dialog.h"
 #include "hyper_text_base.h"
 #include "input_state.h"
 #include "key_codes.h"
@@ -11,11 +13,13 @@
 #include "panel_frame.h"
 #include "platform_window.h"
 #include "rich_text_box.h"
+#include "select_colour.h"
 #include "wm_animation.h"
 #include "wm_check_box.h"
 #include "wm_dialog.h"
 #include "wm_enter_text_dialog.h"
 #include "wm_grid.h"
+#include "wm_keyboard.h"
 #include "wm_list_box.h"
 #include "wm_menu.h"
 #include "wm_page_manager.h"
@@ -535,6 +539,24 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
          [] {
              return new ENTER_TEXT_DIALOG("Name", "Message", "Label", "text", 20, "OK", 1, "Cancel", 2,
                                           nullptr);
+         },
+         true},
+        {"WM_KEYBOARD", [] { return new WM_KEYBOARD(5, 300, 120, nullptr, TRIGGER_PRESS); }, false},
+        {"WM_KEYBOARD_DIALOG",
+         [] {
+             static WM_TEXT_EDIT field(0, 0, 100, 20, "x", nullptr, nullptr, 0, nullptr);
+             return new WM_KEYBOARD_DIALOG(300, 180, "Keyboard", "text", 20, &field, nullptr, nullptr, 5);
+         },
+         true},
+        {"BOOKMARKS_DIALOG", [] { return new BOOKMARKS_DIALOG(nullptr); }, true},
+        {"SELECT_COLOUR", [] { return new SELECT_COLOUR(1, 0, 2, 0, 3, 0, nullptr); }, true},
+        {"ENTER_MULTI_TEXT_DIALOG",
+         [] {
+             auto* dialog = new ENTER_MULTI_TEXT_DIALOG("Form", 300, 180, 1, 0, 2, 0, 3, 0, nullptr);
+             dialog->add_entry("Heading", "Name", "value", MULTI_TEXT_FIELD);
+             add_observes_dst_entry(dialog, true);
+             dialog->build_entry_grid();
+             return dialog;
          },
          true},
         {"WM_MENU",

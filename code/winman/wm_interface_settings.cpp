@@ -1,0 +1,3 @@
+#include "wm_interface_settings.h"
+
+int32_t wm_font_size_modifier = 0;

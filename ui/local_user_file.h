@@ -1,0 +1,7 @@
+#pragma once
+// "user.dat" in the preference folder: the local user's profile between runs. Start-up loads
+// it and shutdown saves it; a missing or unreadable file leaves the profile as it was.
+constexpr const char* LOCAL_USER_FILE_NAME = "user.dat";
+
+void load_local_user();
+void save_local_user();

@@ -1,0 +1,113 @@
+#include "ui_looks.h"
+
+#include <algorithm>
+
+#include "rich_text_box.h"
+#include "skinned_draw.h"
+#include "wm_check_box.h"
+#include "wm_dialog.h"
+
+#include "platform_window.h"
+#include "skin_records.h"
+#include "style_set.h"
+#include "wm_menu.h"
+
+WM_STYLE_SET* skin_style(const char* name) {
+    return &page_tool_manager().get_style_set(name, nullptr, nullptr);
+}
+
+void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style) {
+    if (!style) return;
+    wm_look_from_style(look, style);
+    if (style->font_id != 255) look.font_id = style->font_id;
+}
+
+WM_SCRIPT* make_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
+                             const char* text, uint32_t format) {
+    auto* label = new WM_SCRIPT(x1, y1, x2, y2, style, text, format);
+    apply_style_look(label->look, style);
+    // The natural size was measured in the built-in look.
+    if (x2 <= 0) label->width = int16_t(label->natural_width());
+    if (y2 <= 0) label->height = int16_t(label->natural_height());
+    return label;
+}
+
+WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
+                              const char* caption, WM_CALLBACK on_click, int32_t value, void* data) {
+    auto* button = new UI_BUTTON(x1, y1, x2, y2, style, caption, nullptr, on_click, value, data);
+    apply_style_look(button->look, style);
+    if (x2 < 0)
+        button->width = int16_t(screen_image.measure_text(button->look.font_id, 0, button->look.font_size,
+                                                          button->caption.c_str()) +
+                                button->look.pad_left + button->look.pad_right);
+    if (y2 < 0)
+        button->height = int16_t(button->look.font_size + button->look.font_size / 4 + button->look.pad_top +
+                                 button->look.pad_bottom);
+    return button;
+}
+
+void apply_dialog_looks(DIALOG_BASE& dialog) {
+    apply_style_look(dialog.look, skin_style("DIALOG_BACKGROUND"));
+    apply_style_look(dialog.title_look, skin_style("DIALOG_TITLE"));
+    dialog.title->look = dialog.title_look;
+    dialog.title_height = int16_t(dialog.title_look.font_size + dialog.title_look.font_size / 4 +
+                                  dialog.title_look.pad_top + dialog.title_look.pad_bottom + 6);
+    // The role buttons become skinned buttons in the same places with the same callbacks.
+    WM_STYLE_SET* button_style = skin_style("DIALOG_BUTTON");
+    for (int32_t i = 0; i < dialog.slot_count; ++i) {
+        WM_BUTTON* old = dialog.slots[i].button;
+        auto* button = new UI_BUTTON(old->x, old->y, old->x + old->width - 1, old->y + old->height - 1,
+                                     button_style, old->caption.c_str(), nullptr, old->callback,
+                                     old->callback_value, old->callback_data, old->triggers);
+        apply_style_look(button->look, button_style);
+        dialog.remove_object(old);
+        delete old;
+        dialog.add_object(button, false);
+        dialog.slots[i].button = button;
+    }
+    dialog.resize(dialog.width, dialog.height);
+}
+
+TEXT_BOX_BASE* make_text_block(int32_t x1, int32_t y1, int32_t x2, const char* text,
+                               const char* style_prefix) {
+    // Laid out first in a tall box, then cut to the lines it took.
+    auto* box = new TEXT_BOX_BASE(&page_tool_manager(), x1, y1, x2, y1 + 2000, text, 4096, nullptr,
+                                  TEXT_BOX_MULTI_LINE, style_prefix, nullptr, 0, nullptr);
+    box->layout();
+    int32_t row = box->grid ? box->grid->row_height : 16;
+    int32_t lines = std::max(1, box->line_count());
+    box->resize(box->width, lines * row + 4);
+    box->layout();
+    // The box's own gaps may leave less room than the lines need: grow a line at a time.
+    for (int32_t tries = 0; tries < 64 && box->grid && box->grid->shows_scroll_bar(); ++tries) {
+        box->resize(box->width, box->height + row);
+        box->layout();
+    }
+    return box;
+}
+
+void fill_vertical_gradient(IMAGE& image, uint32_t top, uint32_t bottom) {
+    int32_t h = image.height;
+    for (int32_t row = 0; row < h; ++row) {
+        uint32_t colour = 0;
+        for (int32_t shift = 0; shift < 32; shift += 8) {
+            int32_t a = int32_t((top >> shift) & 0xFF);
+            int32_t b = int32_t((bottom >> shift) & 0xFF);
+            int32_t c = h > 1 ? a + (b - a) * row / (h - 1) : a;
+            colour |= uint32_t(c) << shift;
+        }
+        image.fill_rect(0, row, image.width - 1, row, colour, false);
+    }
+}
+
+WM_CHECK_BOX* make_styled_check_box(int32_t x, int32_t y, WM_STYLE_SET* style, const char* label,
+                                    WM_CALLBACK on_toggle, int32_t value, void* data) {
+    auto* check = new WM_CHECK_BOX(x, y, style, label, on_toggle, value, data);
+    if (!check->box_has_state_images()) {
+        WM_LOOK& look = check->box->look;
+        if (!(look.background >> 24)) look.background = 0xFF101C30;
+        look.frame_colour = 0xFF4A6084;
+        if (look.shading_type == 0) look.shading_type = 1;
+    }
+    return check;
+}
