@@ -12,17 +12,17 @@
 
 namespace {
 
-struct TAB_SPEC {
+struct TAB_ENTRY {
     const char* caption;
     uint8_t kind;
     int32_t id;
 };
 
-std::vector<PANEL_FRAME_TAB> make_tabs(std::initializer_list<TAB_SPEC> specs) {
+std::vector<PANEL_FRAME_TAB> make_tabs(std::initializer_list<TAB_ENTRY> entries) {
     std::vector<PANEL_FRAME_TAB> tabs;
-    for (const TAB_SPEC& spec : specs) {
+    for (const TAB_ENTRY& entry : entries) {
         tabs.emplace_back();
-        tabs.back().init(spec.caption, spec.kind, spec.id);
+        tabs.back().init(entry.caption, entry.kind, entry.id);
     }
     return tabs;
 }
