@@ -1,10 +1,9 @@
-// Saving and opening a game against "cp -r" of the same record files. The game holds what exists
-// of the database so far: the world (date, versions, languages, empty geography), the games in
-// progress and the saved-games entry; with an argument N above 0 it also holds a stand-in
-// collection of N small records saved through the common collection file, to show how the
-// transaction scales with data. A save flushes every file and folder to the disk (the auto-save
-// mode); "cp -r" does not, but it starts a process of its own each time, which is most of its
-// time for files this small. The ratios are printed after the table.
+// Saving and opening a game against "cp -r" of the same record files. The game holds the world
+// (date, versions, languages, empty geography), the games in progress, the saved-games entry and,
+// with an argument N above 0, N players in the player collection (one in ten retired), saved to
+// players.dat and retired.dat through the real stores. A save flushes every file and folder to the
+// disk (the auto-save mode); "cp -r" does not, but it starts a process of its own each time. The
+// ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,52 +12,17 @@
 #include <string>
 #include <unistd.h>
 
-#include "collection_file.h"
 #include "data_file.h"
 #include "data_versions.h"
 #include "database.h"
 #include "database_files.h"
 #include "folder.h"
-#include "ptrarray.h"
+#include "player.h"
 #include "saved_games.h"
-#include "standin_message_boxes.h"
+#include "message_boxes.h"
 #include "world.h"
 
 namespace {
-
-struct BENCH_RECORD : DATA_DEVICE_CLIENT {
-    int32_t id = 0;
-    int32_t value = 0;
-    QELM_STRING text;
-    bool get_from_data_device(DATA_DEVICE& device) override {
-        return device.read_int(id) && device.read_int(value) && text.get_from_data_device(device);
-    }
-    bool put_to_data_device(DATA_DEVICE& device) override {
-        return device.write_int(id) && device.write_int(value) && text.put_to_data_device(device);
-    }
-};
-
-void delete_record(void* item) {
-    delete static_cast<BENCH_RECORD*>(item);
-}
-
-PTRARRAY& records() {
-    static PTRARRAY list(1000, 1000, delete_record);
-    return list;
-}
-
-int32_t bench_version = 1;
-const COLLECTION_FILE bench_kind = {"names.dat", "load_names", "Loading names", &bench_version, 1, true, [] {
-                                        return static_cast<DATA_DEVICE_CLIENT*>(new BENCH_RECORD);
-                                    }};
-
-void install_collection(bool on) {
-    const DATABASE_COLLECTION_HANDLERS handlers{
-        [](DATABASE& db) { return save_collection_file(db, bench_kind, records()); },
-        [](DATABASE& db) { return load_collection_file(db, bench_kind, records()); },
-        [](DATABASE&) { records().free_all(); }};
-    install_collection_handlers(DBC_NAMES, on ? &handlers : nullptr);
-}
 
 std::string root() {
     static std::string path = [] {
@@ -70,27 +34,27 @@ std::string root() {
     return path;
 }
 
-std::string game_name(int64_t records_count) {
-    return "bench_" + std::to_string(records_count) + ".lg";
+std::string game_name(int64_t players) {
+    return "bench_" + std::to_string(players) + ".lg";
 }
 
 // Makes the game once per size, saved twice so that "auto-save" is in use.
-void make_game(int64_t records_count) {
+void make_game(int64_t players) {
     static std::map<int64_t, bool> made;
-    if (made[records_count]) return;
-    made[records_count] = true;
-    install_collection(records_count > 0);
-    DATABASE database(game_name(records_count).c_str());
+    if (made[players]) return;
+    made[players] = true;
+    DATABASE database(game_name(players).c_str());
     if (!database.create_folder_tree()) std::abort();
     database.world = new WORLD(&database);
     database.world->current_date = CALENDAR_DATE(1, 4, 2025);
-    records().free_all();
-    for (int64_t i = 0; i < records_count; ++i) {
-        auto* record = new BENCH_RECORD;
-        record->id = int32_t(i + 1);
-        record->value = int32_t(i * 7);
-        record->text = ("record text " + std::to_string(i)).c_str();
-        records().add(record);
+    for (int64_t i = 0; i < players; ++i) {
+        auto* player = new PLAYER;
+        player->retired = i % 10 == 9;
+        player->historical_id = ("hist" + std::to_string(i)).c_str();
+        player->true_batting_ratings_overall.contact = uint8_t(20 + i % 60);
+        player->batting_ratings_overall.contact = uint8_t(20 + i % 60);
+        player->pitching_ratings_pitches[PITCH_FASTBALL] = uint8_t(i % 80);
+        database.add_player(player);
     }
     database.loaded = 1;
     if (!database.save_database(0) || !database.save_database(0)) std::abort();
@@ -103,7 +67,6 @@ std::string game_path(int64_t records_count) {
 
 void BM_save_game(benchmark::State& state) {
     make_game(state.range(0));
-    install_collection(state.range(0) > 0);
     DATABASE database(game_name(state.range(0)).c_str());
     if (!database.open_game(1)) std::abort();
     for (auto _ : state)
@@ -113,7 +76,6 @@ void BM_save_game(benchmark::State& state) {
 
 void BM_open_game(benchmark::State& state) {
     make_game(state.range(0));
-    install_collection(state.range(0) > 0);
     for (auto _ : state) {
         DATABASE database(game_name(state.range(0)).c_str());
         if (!database.open_game(1)) state.SkipWithError("open failed");
@@ -139,9 +101,9 @@ void BM_cp_record_files(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_save_game)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_open_game)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_cp_record_files)->Arg(0)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_save_game)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_game)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cp_record_files)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 class RATIO_REPORTER : public benchmark::ConsoleReporter {
 public:
@@ -171,16 +133,15 @@ int main(int argc, char** argv) {
     RATIO_REPORTER reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    for (const char* size : {"0", "50000"}) {
+    for (const char* size : {"0", "5000"}) {
         auto copy = reporter.times.find(std::string("BM_cp_record_files/") + size);
         if (copy == reporter.times.end() || copy->second <= 0) continue;
         for (const char* kind : {"save", "open"}) {
             auto ours = reporter.times.find(std::string("BM_") + kind + "_game/" + size);
             if (ours != reporter.times.end())
-                std::printf("%s / cp -r time, %s records: %.2f\n", kind, size, ours->second / copy->second);
+                std::printf("%s / cp -r time, %s players: %.2f\n", kind, size, ours->second / copy->second);
         }
     }
-    install_collection(false);
     delete_saved_games_list();
     std::system(("rm -rf '" + root() + "'").c_str());
     return 0;

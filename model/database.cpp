@@ -7,7 +7,7 @@
 #include "database_files.h"
 #include "random.h"
 #include "record_file.h"
-#include "standin_msgbox.h"
+#include "progress_dialog.h"
 #include "standin_services.h"
 #include "trace_log.h"
 #include "world.h"
@@ -24,6 +24,10 @@ namespace {
 
 constexpr const char* destructor_label = "DATABASE::~DATABASE";
 
+void delete_text(void* item) {
+    delete static_cast<QELM_STRING*>(item);
+}
+
 bool ends_with_lg(const char* text, int32_t length) {
     return length > 3 && text[length - 3] == '.' && std::tolower(uint8_t(text[length - 2])) == 'l' &&
            std::tolower(uint8_t(text[length - 1])) == 'g';
@@ -31,7 +35,8 @@ bool ends_with_lg(const char* text, int32_t length) {
 
 } // namespace
 
-DATABASE::DATABASE(const char* name) : shortlist(10, 10), almanac_list(10, 10) {
+DATABASE::DATABASE(const char* name) : shortlist(10, 10), almanac_list(10, 10, delete_text) {
+    install_database_store_handlers();
     FOLDER custom;
     if (custom.set("$MYCUSTDATA") && custom.folder_exists("stats"))
         statistics_folder.set("$MYCUSTDATA/stats");
@@ -66,7 +71,7 @@ void DATABASE::set_folder_name(const char* name) {
 
 DATABASE::~DATABASE() {
     trace_log("Calling clear_almanac_list", destructor_label);
-    almanac_list.clear();
+    clear_almanac_list();
     if (loaded) {
         trace_log("Saving database", destructor_label);
         save_database(1);
@@ -114,6 +119,7 @@ void DATABASE::clear_database() {
     world = nullptr;
     current_human_manager = nullptr;
     shortlist.clear();
+    clear_almanac_list();
     loaded = 0;
     set_progress_dialog_message("Closing...");
 }
@@ -138,17 +144,6 @@ bool DATABASE::construct_database() {
     if (database_services.load_new_game_reference_data)
         return database_services.load_new_game_reference_data(*this);
     return true;
-}
-
-void DATABASE::make_saved_game_description(QELM_STRING& out) {
-    out.assign(nullptr);
-    QELM_STRING logo;
-    if (database_services.main_league) database_services.main_league(*this, out, logo);
-    if (world) {
-        out.append(", ");
-        out.append_printf("%02d/%02d/%04d", int(world->current_date.month), int(world->current_date.day),
-                          int(world->current_date.year));
-    }
 }
 
 bool DATABASE::write_record_file_header(DATA_DEVICE& device, const char* file_name, int32_t data_version,

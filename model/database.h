@@ -15,9 +15,35 @@
 
 class WORLD;
 class HUMAN_MANAGER;
+class PLAYER;
+class TEAM;
+class INJURY_CATALOGUE;
+struct TEAM_WORLD_LEAGUE;
 class STORYLINE_ENGINE;
 class config_file;
 class DATA_FILE;
+class PLAYER;
+class TEAM;
+class COACH;
+class TRADE;
+class TRADE_LOG;
+class CONTRACT_OFFER;
+class SCOUTING_SET;
+class SCOUTING_REPORT;
+class MAIL_MESSAGE;
+class MESSAGE_RECIPIENT;
+
+// Free callbacks of the owning collection lists (each deletes one record of its kind).
+void free_player_record(void* item);
+void free_team_record(void* item);
+void free_coach_record(void* item);
+void free_human_manager_record(void* item);
+void free_trade_record(void* item);
+void free_trade_log_record(void* item);
+void free_contract_offer_record(void* item);
+void free_scouting_set_record(void* item);
+void free_message_record(void* item);
+void free_message_recipient_record(void* item);
 
 // The game's sub-folders in the order the folder tree makes them.
 enum DATABASE_FOLDER : int32_t {
@@ -100,9 +126,25 @@ constexpr int32_t LOGO_SIZE_COUNT = 5;
 
 class DATABASE : public DATA_DEVICE_CLIENT {
 public:
+    // ---- Collections: the record with id N sits at index N-1; deleted records keep their slots ----
+    PTRARRAY players{1000, 1000, free_player_record};
+    PTRARRAY active_players{1000, 1000}; // neither retired nor deleted, in the order added; not owned
+    PTRARRAY teams{1000, 1000, free_team_record};
+    PTRARRAY coaches{1000, 1000, free_coach_record};
+    PTRARRAY human_managers{32, 32, free_human_manager_record};
+    PTRARRAY messages{1000, 1000, free_message_record};
+    PTRARRAY message_recipients{1000, 1000, free_message_recipient_record};
+    PTRARRAY scouting_sets{1000, 1000, free_scouting_set_record};
+    PTRARRAY contract_offers{1000, 1000, free_contract_offer_record};
+    PTRARRAY trades{1000, 1000, free_trade_record};
+    PTRARRAY trade_logs{1000, 1000, free_trade_log_record};
+    // The players split by the retired flag right before a save; not owned.
+    PTRARRAY save_split_active{1000, 1000};
+    PTRARRAY save_split_retired{1000, 1000};
+
     // ---- Lists that live as long as the game ----
     PTRARRAY shortlist;    // players on the user's shortlist, not owned
-    PTRARRAY almanac_list; // entries of the league almanac
+    PTRARRAY almanac_list; // owned QELM_STRING: the game's almanac folder names
     int32_t logo_sizes[LOGO_SIZE_COUNT] = {110, 50, 40, 25, 16};
 
     WORLD* world = nullptr;                         // owned
@@ -138,6 +180,8 @@ public:
     uint8_t storylines_enabled = 1;
     uint8_t ignore_storyline_conditions = 0;
     QELM_STRING spare_text;
+    // The catalogue whose entries players' injury ids name; not owned, null until one is set.
+    INJURY_CATALOGUE* injury_catalogue = nullptr;
 
     explicit DATABASE(const char* folder_name);
     // Saves a loaded game first (with closing), then releases everything.
@@ -186,8 +230,90 @@ public:
     bool restore_from_auto_save_folder();
     bool save_db_incident_files();
 
-    // The main league's name, then (with a world) ", " and the game date as mm/dd/yyyy.
+    // The main league's name, then (with a world) ", " and the game date in date format 2.
     void make_saved_game_description(QELM_STRING& out);
+    // The spare text the new-game pages keep; null empties it.
+    void set_game_text(const char* text);
+
+    // ---- Look-ups by 1-based id. Each text call returns one of three texts of its own, used in
+    // turn, so a result stays valid until the same call has been made three more times. ----
+    const QELM_STRING& get_league_name(int32_t league_id);
+    const QELM_STRING& get_league_abbreviation(int32_t league_id);
+    const QELM_STRING& get_team_name(int32_t team_id, bool with_nickname);
+    const QELM_STRING& get_team_abbreviation(int32_t team_id);
+    const QELM_STRING& get_player_name(int32_t player_id, bool with_nickname);
+    const QELM_STRING& get_player_injury_name(const PLAYER* player);
+    int32_t get_league_level(int32_t league_id);
+    int32_t count_teams_in_nation(int32_t nation_id, int32_t league_id);
+    // Among the active top-level leagues the one with the best average overall rating (the
+    // first on ties); without any, the same over all active leagues. Null without a world.
+    TEAM_WORLD_LEAGUE* get_main_league();
+
+    // ---- Reference text files of the installation's database folder ----
+    // "schools.txt" into the world's school list and "weather.txt" into the weather list; true
+    // when the file was found and opened.
+    bool load_schools();
+    bool load_weather_text();
+
+    // ---- Identities of new clubs ----
+    // One usable nickname for a new club of the league (none used by a club of it yet), or,
+    // without `nickname`, a different usable nickname for every club of the league.
+    void load_team_nick_names(int32_t league_id, QELM_STRING* nickname);
+    // A city name, abbreviation and nickname proposed for a new club of the league.
+    bool propose_team_identity(int32_t league_id, QELM_STRING& city_name, QELM_STRING& abbreviation,
+                               QELM_STRING& nickname);
+    // Places a new club in a city of its league, names it and gives it a nickname and a park.
+    bool create_team_identity(int32_t league_id, TEAM& team);
+    // Names the clubs of a college or high-school league after cities and, unless only one club
+    // (`team_id`) is placed, names and fills the divisions from north to south or east to west.
+    void make_college_and_school_teams(int32_t league_id, int32_t team_id);
+
+    // ---- Picture files ----
+    // Points every team's and active league's logo name at an existing file of the logo
+    // folders: the named file, else "<name>_<nickname>" (leagues: "<name>") with the first of
+    // ".gz_raw", ".png", ".jpg" found; a team without any gets "default_team.png".
+    void assign_logo_file_names();
+    // Converts the user's PNG logos, jerseys and caps into ".gz_raw" pictures.
+    void convert_artwork();
+    // The report style, then every picture of "$MYCUSTDATA/templates/images", into the game.
+    void copy_report_images();
+
+    // ---- Online-league account files ----
+    // Writes the role's file (ACCOUNT_ROLE); only a commissioner writes unless `forced`.
+    bool save_accounts_data(uint8_t role, uint8_t forced);
+    // Reads the role's file into the settings; true also when the file is skipped or missing.
+    bool load_accounts_file(uint8_t role);
+    // Both files, with a message for a file that does not read.
+    void load_accounts_data();
+
+    // ---- Consistency ----
+    // Brings teams, leagues and players that refer to each other back into agreement: one
+    // roster per player, ids that name existing records (or 0), leagues with teams active.
+    void check_and_repair_data();
+
+    // ---- Chores ----
+    // Takes a league out of the game: its players are detached and made free agents (retired
+    // too while this is the game under construction), its teams marked deleted and their links
+    // cleared; the league is then removed (`remove`) or kept inactive, and no league keeps it as
+    // parent.
+    void delete_league(int32_t league_id, bool remove);
+    // Ends the designation for assignment of every player whose days left are at most `days`:
+    // he goes to an affiliate with room, onto the active roster or is released. Always true.
+    bool release_dfa_players(int32_t days);
+    // The "almanac_*" folders of the game's "news" folder, lower-cased.
+    void load_almanac_list();
+    void clear_almanac_list();
+
+    // Marks the faces of the club's people changed so that their pictures are made again (after
+    // its uniform changed); false only for a null club.
+    bool mark_team_faces_changed(const TEAM* team);
+
+    // ---- Money in the world's currency ----
+    const QELM_STRING& get_currency_symbol();
+    const QELM_STRING& format_money(int64_t amount, bool short_form);
+    const QELM_STRING& format_money_decimal(double amount);
+    int32_t parse_money(const char* text);
+    double parse_money_decimal(const char* text);
 
     // Writes the header of a collection file in the game folder with the world's date.
     bool write_record_file_header(DATA_DEVICE& device, const char* file_name, int32_t data_version,
@@ -197,6 +323,89 @@ public:
     // Finishes a written record file: in the transaction mode it is flushed to the disk first.
     // False when any write, the flush or the close failed, so that the save rolls back.
     bool finish_record_file(DATA_FILE** file);
+
+    // ---- Players (database_players.cpp) ----
+    bool load_players();
+    bool save_players();
+    void clear_players();
+    PLAYER* get_player(int32_t id) const;
+    // Gives a new player the last deleted slot (releasing the player there) or appends him.
+    void add_player(PLAYER* player);
+    // Marks him deleted and releases his history file, face, reports, records and offers.
+    void delete_player(PLAYER* player);
+    void remove_active_player(PLAYER* player);
+    // A free-agent copy of the player's identity and ratings with a new id; null for null.
+    PLAYER* clone_player(const PLAYER* source);
+    PLAYER* find_player_by_historical_id(const char* text) const;
+    PLAYER* find_player_by_projection_id(int32_t value) const;
+    PLAYER* find_player_by_name(const char* text) const;
+    void fill_player_id_gaps();
+    void split_players_for_saving();
+
+    // ---- Id registries (database_registry.cpp) ----
+    TEAM* get_team(int32_t id) const;
+    COACH* get_coach(int32_t id) const;
+    HUMAN_MANAGER* get_human_manager(int32_t id) const;
+    CONTRACT_OFFER* get_contract_offer(int32_t id) const;
+    TRADE* get_trade(int32_t id) const;
+    MAIL_MESSAGE* get_message(int32_t id) const;
+    void add_coach(COACH* coach);
+    void add_human_manager(HUMAN_MANAGER* manager);
+    void add_contract_offer(CONTRACT_OFFER* offer);
+    int32_t get_team_id(const char* name, const char* nickname) const;
+    TEAM* find_team_by_abbreviation(const char* text) const;
+    TEAM* find_team_by_nickname(const char* text) const;
+    TEAM* find_team_by_historical_id(const char* text, int32_t league_id, bool include_deleted) const;
+    TEAM* find_team_by_franchise_id(const char* text, int32_t league_id, bool include_deleted) const;
+    TEAM* find_houston_team() const;
+    COACH* find_coach_by_historical_id(const char* text) const;
+    // After the human managers were read: each manager's team, league and organisation made to
+    // agree, and the current manager chosen by the world's stored number (else the first).
+    void settle_loaded_human_managers();
+    // The program-wide current league, team and scouting director from the current manager.
+    void update_current_league_and_team();
+    // The organisation's top team of a scout: his team, or its parent; null when either is missing.
+    TEAM* get_scout_organization(int32_t scout_id, bool* has_team = nullptr) const;
+
+    // ---- Trades and contract offers (database_trades.cpp) ----
+    void add_trade(TRADE* trade);
+    TRADE* get_or_create_trade(int32_t team_a, int32_t team_b);
+    bool can_player_be_traded(int32_t player_id);
+    bool find_trade_side_of_player(int32_t player_id, int32_t team_id, int32_t* side) const;
+    bool is_player_asked_for_in_held_trade(int32_t team_id, int32_t player_id) const;
+    void clear_trade_hold_flags();
+    void close_trades_sharing_players(const TRADE* trade);
+    bool load_trades();
+    bool save_trades();
+    void clear_trades();
+    bool load_contract_offers();
+    bool save_contract_offers();
+    void clear_contract_offers();
+
+    // ---- Scouting reports (database_scouting.cpp) ----
+    // Takes ownership when the report is stored; a report whose organisation is missing stays
+    // with the caller (false).
+    bool add_scouting_report(SCOUTING_REPORT* report);
+    SCOUTING_REPORT* find_scouting_report(int32_t player_id, int32_t scout_id) const;
+    void delete_scouting_reports_on_player(int32_t player_id);
+    bool load_scouting_sets();
+    bool save_scouting_sets();
+    void clear_scouting_sets();
+
+    // ---- Messages (database_messages.cpp) ----
+    int32_t add_message(MAIL_MESSAGE* message, uint8_t flag);
+    int32_t store_message(MAIL_MESSAGE* message);
+    void add_message_recipient(MESSAGE_RECIPIENT* recipient);
+    MESSAGE_RECIPIENT* find_message_recipient(int32_t message_id, int32_t manager_id) const;
+    void get_mail_list(PTRARRAY& list, int32_t code, bool unread_only, int32_t manager_id) const;
+    void get_player_news_list(PTRARRAY& list, int32_t player_id, int32_t code) const;
+    void get_team_news_list(PTRARRAY& list, int32_t team_id, int32_t code) const;
+    void get_news_list(PTRARRAY& list, int32_t league_id, int32_t code) const;
+    // keep_setting: the world's message keeping setting (3 keeps everything).
+    void purge_old_messages(int32_t keep_setting);
+    bool load_messages();
+    bool save_messages();
+    void clear_messages();
 
 private:
     bool reopen_after_conversion = false; // guards the single re-open after a conversion
@@ -212,6 +421,9 @@ extern DATABASE* new_game_database;
 extern int32_t load_result_code;
 extern int32_t current_league_id;
 extern int32_t current_team_id;
+// The start page's copy of the current league, and whose reports the shown ratings use (-1 none).
+extern int32_t start_page_league_id;
+extern int32_t current_scouting_director_id;
 // dat_file_mode of app.cfg (ODFM_AUTO_SAVE unless set to 1); a save that cannot make its
 // "auto-save" folder falls back to ODFM_OVERWRITE until the program ends.
 extern int32_t gs_dat_file_mode;
@@ -220,6 +432,10 @@ extern int32_t gs_dat_file_mode;
 void set_dat_file_mode(int32_t value);
 // The current game's folder name as the application records it after a load.
 extern QELM_STRING current_game_folder_name;
+
+// Installs the loaders, savers and clear routines of the players, scouting sets, contract offers,
+// trades and messages in the file table (repeated calls change nothing).
+void install_database_store_handlers();
 
 // Points `folder` at $SAVEDGAMES and then at the current database's folder (not created).
 bool goto_current_league_folder(FOLDER& folder);

@@ -4,7 +4,6 @@
 
 #include "config_file.h"
 #include "database.h"
-#include "standin_message_boxes.h"
 #include "standin_services.h"
 #include "trace_log.h"
 #include "txt_file_cache.h"

@@ -12,8 +12,8 @@
 #include "profiler.h"
 #include "record_file.h"
 #include "saved_games.h"
-#include "standin_message_boxes.h"
-#include "standin_msgbox.h"
+#include "message_boxes.h"
+#include "progress_dialog.h"
 #include "standin_services.h"
 #include "trace_log.h"
 #include "world.h"
@@ -330,7 +330,10 @@ bool DATABASE::load_database_files() {
             if (database_services.link_person_names) database_services.link_person_names(*this);
             break;
         case STEP_CHECK_DATABASE:
-            if (database_services.check_and_repair_data) database_services.check_and_repair_data(*this);
+            if (database_services.check_and_repair_data)
+                database_services.check_and_repair_data(*this);
+            else
+                check_and_repair_data();
             break;
         case STEP_PICTURES:
             if (database_services.check_all_picture_files) database_services.check_all_picture_files(*this);
@@ -428,6 +431,7 @@ void DATABASE::load_database() {
     set_progress_dialog_message("Loading nation flags");
     loaded = 1;
     set_progress_dialog_message("Updating almanac list...");
+    load_almanac_list();
     set_progress_dialog_message("Handling links and bookmarks");
     if (database_services.clear_page_links) database_services.clear_page_links();
     if (database_services.load_page_links) database_services.load_page_links();

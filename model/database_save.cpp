@@ -10,14 +10,15 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include "account_files.h"
 #include "data_file.h"
 #include "data_versions.h"
 #include "database.h"
 #include "database_files.h"
 #include "database_transaction.h"
 #include "file_faults.h"
-#include "standin_message_boxes.h"
-#include "standin_msgbox.h"
+#include "message_boxes.h"
+#include "progress_dialog.h"
 #include "standin_services.h"
 #include "text_file.h"
 #include "trace_log.h"
@@ -357,8 +358,12 @@ bool DATABASE::save_database(uint8_t close_after) {
         return false;
     }
     save_warnings.assign(nullptr);
-    if (world && !world->checked && database_services.check_and_repair_data)
-        database_services.check_and_repair_data(*this);
+    if (world && !world->checked) {
+        if (database_services.check_and_repair_data)
+            database_services.check_and_repair_data(*this);
+        else
+            check_and_repair_data();
+    }
 
     bool result = save_critical_database_files();
     if (result) {
@@ -370,6 +375,18 @@ bool DATABASE::save_database(uint8_t close_after) {
             if (!save_games_in_progress()) {
                 save_warnings.append("Could not write file games_in_progress.dat.\n");
                 trace_log("Could not write file 'games_in_progress.dat'", save_label);
+            }
+        }
+        if (world && world->online_league_mode && current_manager_is_commissioner) {
+            trace_log("Saving gm accounts data...", save_label);
+            if (!save_accounts_data(ACCOUNT_ROLE_GENERAL_MANAGERS, 0)) {
+                save_warnings.append("Could not write file 'accountsdata_gms.dat'.\n");
+                trace_log("Could not write file 'accountsdata_gms.dat'", save_label);
+            }
+            trace_log("Saving commish account data...", save_label);
+            if (!save_accounts_data(ACCOUNT_ROLE_COMMISSIONER, 0)) {
+                save_warnings.append("Could not write file 'accountsdata_commish.dat'.\n");
+                trace_log("Could not write file 'accountsdata_commish.dat'", save_label);
             }
         }
         trace_log("Saving saved games list...", save_label);

@@ -6,7 +6,7 @@
 #include "geo_versions.h"
 #include "geography.h"
 #include "nation.h"
-#include "standin_msgbox.h"
+#include "message_boxes.h"
 #include "standin_sql_table.h"
 
 namespace {

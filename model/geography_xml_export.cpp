@@ -6,7 +6,7 @@
 #include "folder.h"
 #include "geography.h"
 #include "number_text.h"
-#include "standin_msgbox.h"
+#include "progress_dialog.h"
 #include "text_file.h"
 #include "trace_log.h"
 

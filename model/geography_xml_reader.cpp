@@ -8,7 +8,8 @@
 #include "geography.h"
 #include "geography_xml.h"
 #include "standin_database.h"
-#include "standin_msgbox.h"
+#include "message_boxes.h"
+#include "progress_dialog.h"
 #include "text_helpers.h"
 #include "trace_log.h"
 

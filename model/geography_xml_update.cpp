@@ -6,7 +6,7 @@
 #include "geography.h"
 #include "standin_database.h"
 #include "standin_debug_info.h"
-#include "standin_msgbox.h"
+#include "progress_dialog.h"
 #include "trace_log.h"
 
 namespace {

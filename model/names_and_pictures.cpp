@@ -6,7 +6,7 @@
 #include "image.h"
 #include "qelm_string.h"
 #include "standin_database.h"
-#include "standin_msgbox.h"
+#include "message_boxes.h"
 #include "standin_team_pictures.h"
 #include "standin_world.h"
 #include "text_file.h"

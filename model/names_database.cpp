@@ -9,7 +9,7 @@
 #include "person_name.h"
 #include "random.h"
 #include "record_file.h"
-#include "standin_progress.h"
+#include "progress_dialog.h"
 #include "text_file.h"
 #include "trace_log.h"
 

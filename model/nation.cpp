@@ -9,7 +9,7 @@
 #include "geography.h"
 #include "random.h"
 #include "standin_database.h"
-#include "standin_msgbox.h"
+#include "message_boxes.h"
 #include "standin_sql_table.h"
 
 namespace {
@@ -236,7 +236,6 @@ int32_t NATION::get_main_language() const {
 bool NATION::import_flag_image() {
     FOLDER folder;
     if (!get_nation_flag_folder(folder)) {
-        wm_redraw_all_areas();
         error_msgbox("NATION::import_flag_image - unable to open nation_flags folder");
         return false;
     }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "geo_versions.h"
-#include "standin_msgbox.h"
+#include "message_boxes.h"
 #include "standin_sql_table.h"
 
 namespace {

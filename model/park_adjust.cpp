@@ -18,14 +18,6 @@ double half(double factor) {
     return (factor + 1) * 0.5;
 }
 
-// Component ERA from hits, home runs, walks and hit batsmen over the batters faced.
-double component_era(const PITCHING_RATES& rates) {
-    const double bases = 0.89 * (1.255 * (rates.hits - rates.home_runs) + 4 * rates.home_runs) +
-                         0.475 * (rates.walks + rates.hit_by_pitch);
-    return bases * (rates.hits + rates.walks + rates.hit_by_pitch) / rates.batters_faced * 9 / rates.innings -
-           0.56;
-}
-
 void innings_and_era(PITCHING_RATES& rates) {
     rates.innings =
         round_to_int((rates.batters_faced - rates.hit_by_pitch - rates.walks - rates.hits + 10) / 3);
@@ -41,6 +33,13 @@ uint8_t divided(uint8_t count, double factor) {
 }
 
 } // namespace
+
+double component_era(const PITCHING_RATES& rates) {
+    const double bases = 0.89 * (1.255 * (rates.hits - rates.home_runs) + 4 * rates.home_runs) +
+                         0.475 * (rates.walks + rates.hit_by_pitch);
+    return bases * (rates.hits + rates.walks + rates.hit_by_pitch) / rates.batters_faced * 9 / rates.innings -
+           0.56;
+}
 
 void apply_park_to_batting_rates(BATTING_RATES& rates, const PARK_FACTORS& park, bool batter_left) {
     rates.hits *= batter_left ? park.avg_l : park.avg_r;

@@ -8,6 +8,8 @@
 #include "rating_rates.h"
 #include "standin_league_totals.h"
 
+// Component ERA from hits, home runs, walks and hit batsmen over the batters faced.
+double component_era(const PITCHING_RATES& rates);
 void apply_park_to_batting_rates(BATTING_RATES& rates, const PARK_FACTORS& park, bool batter_left);
 // `babip` is the league's, replacing the pitcher's own.
 void apply_park_to_pitching_rates(PITCHING_RATES& rates, const PARK_FACTORS& park, bool batter_left,

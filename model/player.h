@@ -4,6 +4,7 @@
 // state, contracts, value summaries, draft data, fixed random seeds and the lists that carry
 // his statistics, awards, events, scouting reports, salary history and per-club strategies.
 #include <cstdint>
+#include <vector>
 
 #include "batting_stats.h"
 #include "calendar_date.h"
@@ -213,6 +214,10 @@ public:
     int32_t misc_value_3 = 0;
     uint8_t misc_flag_14 = 0, misc_flag_5 = 0, misc_flag_8 = 0;
     uint8_t pulled_back = 0; // not saved
+    // The player keeps no history file (placeholders); not saved.
+    uint8_t no_history = 0;
+    // The id the projection importer matched him by; not saved.
+    int32_t projection_id = 0;
     uint8_t misc_flag_15 = 0, misc_flag_16 = 0;
     int32_t misc_value_4 = 0;
     CALENDAR_DATE injury_date;
@@ -254,6 +259,11 @@ public:
     PTRARRAY contract_offers{10, 10}; // the database owns the offers
 
     int32_t best_contract_offer_id = 0;
+
+    // Line-up working values the line-up builder sets before placing fielders; not saved.
+    int16_t lineup_locked_position = 0; // from the team's strategy for him; 0 none
+    int16_t lineup_position = 0;        // the position the builder prefers for him
+    int16_t lineup_values[10] = {};     // positions 1..10; 0 or less: not suited
 
     // Marks that the headline and the pitching statistics parts of the values were computed,
     // with the unscaled statistics parts a repeated blend adds; not saved.
@@ -337,6 +347,42 @@ public:
     int32_t get_projected_role(int32_t for_league_id) const;
     int32_t get_main_position_of_year(int32_t year) const;
 
+    // Contract talks' view of the player (see standin_player_services.h).
+    int32_t get_ability_level() const;   // 1..7
+    int32_t get_potential_level() const; // 1..7
+    // Service years projected to that year of his league (0: the contract season).
+    int32_t get_service_years(int32_t year) const;
+    int32_t current_salary() const;
+    bool is_loyal_veteran() const;
+    // 0 refuses talks, 1 or 2 by value and team fit.
+    int32_t get_negotiation_stance(int32_t team_id) const;
+    double get_league_preference(int32_t league_id) const;
+    int32_t get_team_preference(int32_t team_id) const;
+    // The preference of team a over team b, -5..5.
+    int32_t compare_team_preference(int32_t team_a, int32_t team_b) const;
+    int32_t get_rating_vs_league(int32_t league_id, int32_t a, int32_t b) const;
+    int32_t get_league_ability_class(int32_t league_id, int32_t value, int32_t judged_role) const;
+    bool is_eligible_for_league(int32_t league_id, int32_t year) const;
+    bool ever_played_in_league(int32_t league_id) const;
+    // The contract he demands from a team, his recent playing time applied.
+    void build_contract_demand(int32_t team_id, CONTRACT_OFFER& out);
+
+    // Contract demands.
+    void compute_contract_demand(int32_t league_id, bool own_league_only, int32_t& salary_out,
+                                 int32_t& years_out);
+
+    // Season performance and projections.
+    // A score of the season against the league (about -25..25 per full season).
+    double compute_season_performance(int32_t year, int32_t level);
+    // Percent of a full season's playing time.
+    double playing_time_share(int32_t year, int32_t level);
+    double get_current_season_performance();
+    void update_season_performance();
+    // A rounded 550 at-bat batting and pitching line from the displayed ratings into the
+    // working records; league 0 takes the main league.
+    void project_season_stats(int32_t league_id, bool use_potential);
+    QELM_STRING get_value_debug_text();
+
     // Pitch repertoire.
     int32_t stuff_from_pitches(const uint8_t pitches[PITCH_COUNT], bool reliever) const;
     double get_platoon_factor() const;
@@ -345,11 +391,29 @@ public:
     // One rating of the true pitch array, or null.
     uint8_t* get_favoured_pitch();
     QELM_STRING get_pitch_list_text(bool best_only) const;
+    // A repertoire whose stuff approaches the target: chosen from the seeds (or the pitches
+    // present kept), then grown round by round.
+    void generate_pitch_repertoire(uint8_t pitches[PITCH_COUNT], bool choose_pitches, int32_t for_role,
+                                   bool high_stuff, bool special_mix, double target_stuff);
 
 private:
     bool read_lists(DATA_DEVICE& device);
     bool write_lists(DATA_DEVICE& device);
 };
+
+// One pitch of the repertoire generator's work list.
+struct PITCH_ENTRY {
+    int32_t code = -1; // pitch index + 1; -1 empty
+    double rating = 0, weight = 0, level = 0;
+};
+// The work list: the present pitches in the standard listing order.
+std::vector<PITCH_ENTRY>& pitch_work_list();
+void fill_pitch_work_list(const uint8_t pitches[PITCH_COUNT]);
+// out[code - 1] = round(level x weight), 1..255; true when every entry came out above 255.
+bool write_pitch_work_list(uint8_t out[PITCH_COUNT]);
+// The first free breaking or off-speed pitch that a seed value picks for a ground/fly rating.
+void add_breaking_pitch(int64_t a, uint8_t pitches[PITCH_COUNT], int32_t ground_fly);
+void add_offspeed_pitch(int64_t a, uint8_t pitches[PITCH_COUNT], int32_t ground_fly);
 
 // The pitching value of an estimated ERA (negative for a very high ERA).
 double pitching_value_from_era(double era);

@@ -6,6 +6,8 @@
 #include "calendar_date.h"
 #include "data_device.h"
 
+class SQL_TABLE;
+
 constexpr int32_t CURRENT_CONTRACT_VERSION = 5;
 // The contract record version the reader works to; set from the world file's table of versions. Defined with
 // the other versions in data_versions.cpp.
@@ -49,13 +51,43 @@ public:
     int32_t get_total_value() const;
     int32_t get_guaranteed_value(bool discounted) const;
     int32_t get_maximum_value() const;
+    // The worth of the contract to the player: options weighed by their chances, incentives by
+    // his level, capped against the guaranteed value.
+    int32_t get_expected_value() const;
+    // `years` plus the chance of each option season being played.
+    double get_expected_years() const;
+    // Total value over the seasons, rounded; 0 for a contract of no seasons.
+    int32_t get_average_salary() const;
     // Every term cleared except the team and the player; a major-league contract.
     void reset_terms();
     // One major-league season at the league's minimum salary.
     void make_minimum_contract(int32_t league_id);
 
+    // The demanded salary in every demanded season.
+    void make_demanded_contract(int32_t demand_player_id, int32_t league_id, bool own_league_only);
+    // Lowers a demanded contract by the player's recent playing time; the playing factor when
+    // it did, else 1.0.
+    double apply_playing_time(int32_t demand_player_id, int32_t league_id);
+    // A demand of `count` seasons running through the player's remaining control years.
+    void make_extension_demand(int32_t demand_player_id, int32_t league_id, bool own_league_only,
+                               int32_t count);
+    // The contract the player gets when he signs: minimum, demand, arbitration or extension.
+    void make_signing_contract(int32_t demand_player_id, int32_t league_id, bool own_league_only,
+                               bool no_minimum, bool extension);
+
+    // The columns of the player table's row; money scaled by the world's exchange rate.
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table) const;
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
+};
+
+// A player's answer to an offer against his best one so far.
+struct OFFER_JUDGEMENT {
+    // 1 better, 2 not enough, 3 refused, 7 richer but refused for loyalty, 12 role does not fit.
+    int16_t response = 0;
+    int16_t strength = 0;   // -3 .. -1: how far short
+    int16_t years_hint = 0; // -3 .. 2
 };
 
 class CONTRACT_OFFER : public PLAYER_CONTRACT {
@@ -69,6 +101,8 @@ public:
 
     // A new offer of the team to the player, dated today, in the team's (parent) league.
     void init_offer(int32_t offer_player_id, int32_t team_id, bool extension, bool one_year_minimum);
+    // The player's judgement of this offer against his best offer so far (null: none).
+    void compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& result) const;
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "folder.h"
+#include "park.h"
 #include "ptrarray.h"
 #include "school_weather.h"
 
@@ -84,4 +85,20 @@ void standin_add_player(const PLAYER_ORIGIN_FACTS& facts) {
 
 void standin_clear_players() {
     players().clear();
+}
+
+PTRARRAY& database_park_list() {
+    static PTRARRAY list(10, 50, [](void* item) { delete static_cast<PARK*>(item); });
+    return list;
+}
+
+int32_t standin_database_add_park(PARK* park) {
+    if (!park) return 0;
+    PTRARRAY& list = database_park_list();
+    if (!list.add(park)) {
+        delete park;
+        return 0;
+    }
+    park->park_id = list.length;
+    return park->park_id;
 }

@@ -49,3 +49,7 @@ int32_t database_player_count();
 bool database_player_at(int32_t index, PLAYER_ORIGIN_FACTS& facts);
 void standin_add_player(const PLAYER_ORIGIN_FACTS& facts);
 void standin_clear_players();
+
+// The database's park list (owning PARK records); a park added gets id = count.
+PTRARRAY& database_park_list();
+int32_t standin_database_add_park(class PARK* park);

@@ -1,5 +1,6 @@
 #include "standin_people_database.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -53,6 +54,10 @@ PERSON_NAME* people_database_add_nick_name(const char* text) {
     return add_name(text, 0, 1);
 }
 
+int32_t people_database_name_count() {
+    return int32_t(names.size());
+}
+
 PERSON_NAME* people_database_get_name(int32_t id) {
     if (id < 1 || id > int32_t(names.size())) return nullptr;
     return names[size_t(id - 1)].get();
@@ -78,6 +83,24 @@ void standin_people_add_team(const PEOPLE_TEAM_FACTS& facts) {
 
 void standin_people_add_league(const PEOPLE_LEAGUE_FACTS& facts) {
     leagues[facts.league_id] = facts;
+}
+
+int32_t people_database_league_count() {
+    return int32_t(leagues.size());
+}
+
+int32_t people_database_league_id_at(int32_t index) {
+    if (index < 0 || index >= int32_t(leagues.size())) return 0;
+    auto it = leagues.begin();
+    std::advance(it, index);
+    return it->first;
+}
+
+bool people_database_contract_league(int32_t league_id, PEOPLE_LEAGUE_FACTS& facts) {
+    if (!people_database_league(league_id, facts)) return false;
+    PEOPLE_LEAGUE_FACTS parent;
+    if (facts.parent_league_id != 0 && people_database_league(facts.parent_league_id, parent)) facts = parent;
+    return true;
 }
 
 FOLDER* people_database_photo_folder() {

@@ -19,12 +19,14 @@ PERSON_NAME* people_database_add_first_name(const char* text);
 PERSON_NAME* people_database_add_last_name(const char* text);
 PERSON_NAME* people_database_add_nick_name(const char* text);
 PERSON_NAME* people_database_get_name(int32_t id);
+int32_t people_database_name_count();
 
 struct PEOPLE_TEAM_FACTS {
     int32_t team_id = 0;
     int32_t parent_team_id = 0;
     int32_t league_id = 0;
     bool allows_beards = true;
+    int32_t games_played = 0; // `g` of the team's record this season
 };
 
 struct PEOPLE_LEAGUE_FACTS {
@@ -49,12 +51,49 @@ struct PEOPLE_LEAGUE_FACTS {
     double dev_rating_contact = 0, dev_rating_gap = 0, dev_rating_power = 0, dev_rating_eye = 0,
            dev_rating_strikeouts = 0, dev_rating_stuff_starters = 0, dev_rating_stuff_relievers = 0,
            dev_rating_movement = 0, dev_rating_control = 0;
+    // Contract rules.
+    int32_t rules_fa_minimum_years = 6;
+    int32_t rules_salary_arbitration_minimum_years = 3;
+    bool reserve_clause_rules = false;      // "Enable Reserve-Clause Era Rules"
+    int32_t multi_year_contracts_given = 0; // 0 "None", 1 "Only Star Players", 2 "Random"
+    int32_t guaranteed_contracts_given = 0; // the same three choices
+    int32_t salary_unit = 1;                // salaries are rounded down to a multiple of it
+    double currency_factor = 1.0;
+    int32_t maximum_contract_length = 10;
+    int32_t limit_age = 0;              // 0: none
+    bool contract_renewal_done = false; // the automatic renewal and arbitration step has run
+    int32_t first_history_year = 0;     // 0: the league has no history (its year counts)
+    int32_t draft_mode = 0;             // 1 inaugural draft scheduled, 2 expansion draft
+    bool deleted = false;
+    bool signings_set_up = true;
+    // Projection environment: league totals with their modifiers (0 or less: not applied).
+    int32_t league_totals_ab = 0, league_totals_h = 0, league_totals_d = 0, league_totals_t = 0,
+            league_totals_hr = 0, league_totals_bb = 0, league_totals_hp = 0, league_totals_k = 0,
+            league_totals_pa = 0;
+    double league_totals_babip = 0.3;
+    double league_totals_mod_h = 0, league_totals_mod_d = 0, league_totals_mod_t = 0,
+           league_totals_mod_hr = 0, league_totals_mod_bb = 0, league_totals_mod_hp = 0,
+           league_totals_mod_k = 0;
+    bool home_run_modifier_off = false;
+    bool historical_league = false;
+    int32_t avg_rating_stuff = 100, avg_rating_babip = 100;
+    // The league's OPS and plate appearances by position (1..10) and its pitching FIP and
+    // batters faced, for season performance.
+    double position_ops[11] = {};
+    int32_t position_pa[11] = {};
+    double fip = 0;
+    int32_t pitching_bf = 0;
 };
 
 bool people_database_team(int32_t team_id, PEOPLE_TEAM_FACTS& facts);
 bool people_database_league(int32_t league_id, PEOPLE_LEAGUE_FACTS& facts);
 void standin_people_add_team(const PEOPLE_TEAM_FACTS& facts);
 void standin_people_add_league(const PEOPLE_LEAGUE_FACTS& facts);
+// The ids of every league, in id order.
+int32_t people_database_league_count();
+int32_t people_database_league_id_at(int32_t index);
+// The league that rules a league's contracts: its parent when it has one, else itself.
+bool people_database_contract_league(int32_t league_id, PEOPLE_LEAGUE_FACTS& facts);
 
 // The league's batting line of a year (false, out unchanged, when nothing is known) and its ERA
 // of a year (4.2 when nothing is known).

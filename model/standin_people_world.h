@@ -28,6 +28,7 @@ struct PEOPLE_WORLD_FACTS {
     bool allow_potential_below_current = false;
     int32_t main_league_id = 0;
     int32_t human_manager_league_id = 0; // the current human manager's league; 0 none
+    double exchange_rate = 1.0;          // money in exports is multiplied by it
 };
 
 PEOPLE_WORLD_FACTS& people_world();

@@ -21,3 +21,8 @@ std::string SQL_TABLE::value_of(const char* column) const {
         if (cell.column == column) return cell.value;
     return "";
 }
+
+bool SQL_TABLE::add_field(const char* name, int32_t type) {
+    fields.push_back({name ? name : "", type});
+    return true;
+}

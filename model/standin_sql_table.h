@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the database dump's table object: the record exports fill one row of named
 // columns through it. This body only keeps the row in column order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@ public:
         bool quoted = false;
     };
     std::vector<CELL> row;
+    // The table's columns with their type codes (4 int32, 6 int16, 7 double), as the records
+    // declare them.
+    struct FIELD {
+        std::string name;
+        int32_t type = 0;
+    };
+    std::vector<FIELD> fields;
+
+    bool add_field(const char* name, int32_t type);
 
     // The value text of the named column.
     bool set_value(const char* column, const char* value);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "qelm_string.h"
 #include "standin_scouting.h"
 
 class TEAM;
@@ -25,8 +26,40 @@ struct TEAM_WORLD_DIVISION {
     int32_t division_id = 0;
 };
 
+class PLAYER_CURSOR;
+
+// A division of a league's structure: its name and its team-id slots (0 = empty slot).
+struct TEAM_WORLD_STRUCTURE_DIVISION {
+    QELM_STRING name;
+    std::vector<int32_t> team_slots;
+};
+
+struct TEAM_WORLD_SUB_LEAGUE {
+    QELM_STRING name;
+    std::vector<TEAM_WORLD_STRUCTURE_DIVISION> divisions;
+};
+
 struct TEAM_WORLD_LEAGUE {
     int32_t league_id = 0;
+    // What the database's look-ups and chores read and change of a league.
+    QELM_STRING name;
+    QELM_STRING abbreviation;
+    QELM_STRING logo_file_name;
+    int32_t level = 1; // 1 top level, 10 college, 11 high school
+    uint8_t inactive = 0;
+    int32_t parent_league_id = 0;
+    bool deleted = false;
+    // The report cache of every player who played in the league, built for a report set.
+    std::shared_ptr<PLAYER_CURSOR> report_cache;
+    int16_t second_parent = 0; // the 16-bit second parent reference
+    int32_t nation_id = 0;
+    int32_t region_id = 0;
+    uint8_t rules_financials = 0;
+    uint8_t rules_free_agents_from_other_leagues = 0;
+    int32_t rules_player_salary1 = 0, rules_player_salary4 = 0, rules_player_salary7 = 0;
+    uint32_t rules_average_attendance = 0;
+    double avg_rating_overall = 0;
+    std::vector<TEAM_WORLD_SUB_LEAGUE> sub_leagues;
     int32_t season_state = 0; // 0 preseason, 1 spring training, 2 regular season, 3 playoffs, 4 offseason
     int32_t current_season = 0;
     bool opening_day_today = false;     // event 12 dated today and not over

@@ -9,6 +9,8 @@
 
 #include "calendar_date.h"
 #include "data_device.h"
+#include "image.h"
+#include "player_cursor.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
 #include "record_book.h"
@@ -18,6 +20,8 @@
 #include "team_records.h"
 
 class PLAYER;
+class FOLDER;
+class SQL_TABLE;
 
 struct DEPTH_CHART_SUB {
     int32_t player_id = 0;
@@ -76,11 +80,17 @@ public:
     int32_t affiliate_ids[TEAM_MAX_AFFILIATES] = {};
     int32_t level = 0;
     int32_t aux_value = 0;
+    // Identity work of the team builders; not part of the record stream.
+    QELM_STRING saved_nickname;         // the nickname before a generated one replaced it
+    int32_t identity_pair[2] = {};      // (100, 0): a real-world club that keeps city and nickname
+    double latitude = 0, longitude = 0; // copied from the city when divisions are drawn
 
     // Working fields.
     int64_t sort_key = 0;
     int32_t active_roster_copy[TEAM_ID_SLOTS] = {};
     double affiliate_sort_key = 0.0;
+    // Every player who played for the team, by season; built for a report set, not stored.
+    std::unique_ptr<PLAYER_CURSOR> report_cache;
 
     RECORD_BOOK record_book;
     uint8_t mode = TEAM_MODE_NEUTRAL;
@@ -304,11 +314,87 @@ public:
     // Career totals in one league into `year_record`; returns wins plus losses.
     int32_t sum_league_seasons(int32_t for_league_id);
     void clear_season_stats();
+
+    // ---- Draft lists (numbered from 1; rank 1 is the top) ----
+    // Moves every rank below `rank` one place down, making room right after it.
+    void shift_draft_list_ranks(int32_t list_number, int32_t rank);
+    // Puts the player at the rank (replacing whoever holds it); list 0 adds him at the first
+    // free rank of every list 1..list_count that lacks him.
+    void set_draft_list_entry(int32_t player_id, int32_t list_number, int32_t rank, int32_t list_count);
+    void swap_draft_list_players(int32_t player_a, int32_t player_b, int32_t list_number);
+    DRAFT_LIST* find_draft_list_entry(int32_t list_number, int32_t rank);
+    void remove_player_from_draft_lists(int32_t player_id);
+    void remove_draft_list_entry(int32_t list_number, int32_t rank);
+    void copy_draft_list(int32_t source, int32_t target);
+    // Closes the gaps in the list's ranks.
+    void compact_draft_list(int32_t list_number);
+    // List 0 clears every list.
+    void clear_draft_list(int32_t list_number);
+    bool draft_list_has_rank_from(int32_t list_number, int32_t rank) const;
+
+    // ---- Database dump ----
+    // One row of the dump table of that type: 0 identity, 1 batting, 2 pitching, 3 bullpen,
+    // 4 starters, 5 fielding, 6 standings, 7 and 8 finances, 11 staff.
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type);
+
+    // ---- Strategy file and designated hitter ----
+    // Writes "<name nickname>.str" into the exchange folder (the game's "import_export" when
+    // null), replacing an older one; the name written is given back when asked.
+    bool export_strategy_file(const FOLDER* exchange_folder = nullptr, QELM_STRING* written_name = nullptr);
+    // Reads a strategy file into the matrix; a short file fails after the cells it holds.
+    bool import_strategy_file(const FOLDER& folder, const char* file_name);
+    bool uses_dh() const;
+
+    // ---- Depth charts ----
+    // Puts the player on the best free position of the chart, pushing out weaker starters in
+    // turn (see team_depth_chart.cpp); positions 2..last_index of the priority order are tried.
+    static void place_fielder(PLAYER* player, DEPTH_CHART_ENTRY chart[13], PLAYER* occupants[13],
+                              int16_t last_index, bool allow_out_of_position);
+
+    // ---- Pictures: names from "name_nickname", lower case ----
+    void get_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_small_logo_file_name(QELM_STRING& out) const;
+    void get_caps_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_jerseys_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_caps_file_name(QELM_STRING& out, bool with_extension, bool away) const;
+    void get_jersey_file_name(QELM_STRING& out, bool with_extension, bool away) const;
+    // The uniform logo of the game's "ballcaps" ("jerseys") folder (or the one given), copied to
+    // its plain name when its file name carries colours, which become the team's.
+    bool load_caps_logo(IMAGE& image, const FOLDER* folder = nullptr);
+    bool load_jerseys_logo(IMAGE& image, const FOLDER* folder = nullptr);
+    // The cached logo of that side length (150: full size) and the square small logo, loaded
+    // from the team-logo folder (or the one given) on first use.
+    IMAGE* get_logo_image(int32_t side, const FOLDER* logo_folder = nullptr);
+    IMAGE* get_small_logo_image(const FOLDER* logo_folder = nullptr);
+    void reset_pictures();
+    // Takes over the other team's colours and picture files; true when the logo or the small
+    // logo was taken over. Texture folders default to $MYCUSTDATA's "jerseys" and "ballcaps".
+    bool import_pictures_and_colors_from_other_team(TEAM* other, const FOLDER& logo_folder,
+                                                    const FOLDER* jersey_folder = nullptr,
+                                                    const FOLDER* cap_folder = nullptr);
+
+    struct LOGO_IMAGE {
+        std::unique_ptr<IMAGE> image;
+        int32_t side = 0;
+        bool small = false;
+    };
+    std::vector<LOGO_IMAGE> logo_images;       // not stored
+    std::unique_ptr<IMAGE> cached_pictures[4]; // not stored
+
+private:
+    bool load_uniform_logo(IMAGE& image, const FOLDER* folder, bool caps);
+    void clear_draft_list_only(int32_t list_number);
 };
 
 // Set by the world reader while a world file of an old format is converted or a world template
 // loads: the team reader then stops after the history with success.
 extern bool team_legacy_short_load;
+
+// Finds the cap (or jersey) logo file whose name begins with the team's uniform-logo name
+// (".gz_raw" before ".png" before ".jpg") and takes up to four colours from its name.
+bool find_uniform_logo_file(const TEAM& team, QELM_STRING& out_name, uint32_t& colour_1, uint32_t& colour_2,
+                            uint32_t& colour_3, uint32_t& colour_4, const FOLDER& folder, bool cap_logo,
+                            bool jersey_logo);
 
 // The shared buffer in which TEAM::build_html_link builds an anchor.
 extern QELM_STRING html_link_buffer;

@@ -4,6 +4,8 @@
 // the team record and the team history, which store different subsets of the fields.
 #include <cstdint>
 
+class SQL_TABLE;
+
 struct TEAM_FINANCES {
     int32_t gate_revenue = 0;
     int32_t season_ticket_revenue = 0;
@@ -54,4 +56,9 @@ struct TEAM_FINANCES {
     }
     int64_t financial_balance() const { return total_revenue() + cash - total_expenses(); }
     int64_t budget_balance() const { return int64_t(budget) + cash - total_expenses(); }
+
+    // The 35 columns of the database dump and one row of their values; money is multiplied by
+    // the world's exchange rate.
+    static bool sqldb_create_fields_list_in_table_object(SQL_TABLE* table);
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table) const;
 };

@@ -14,6 +14,8 @@ struct PLAYOFF_SERIES_ENTRY {
     uint8_t opponent_wins = 0;
 };
 
+class SQL_TABLE;
+
 class TEAM_HISTORY : public DATA_DEVICE_CLIENT {
 public:
     int32_t year = 0;
@@ -50,6 +52,10 @@ public:
     explicit TEAM_HISTORY(int32_t for_team_id);
     // Takes league, sub-league and division from the team `team_id`, which must exist.
     void set_league_from_team();
+
+    // One row of the dump table of that type: 0 season, 1 batting, 2 pitching, 3 fielding,
+    // 4 standing, 5 finances.
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type) const;
 
     // Read under `team_data_version`; written in the newest layout.
     bool get_from_data_device(DATA_DEVICE& device) override;

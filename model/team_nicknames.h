@@ -49,3 +49,8 @@ public:
 // saved nickname is empty) and takes a drawn one. When the pool runs out, the remaining clubs
 // keep the nicknames they have. Returns the number of clubs renamed.
 int32_t give_teams_nicknames(TEAM_NICKNAME_SLOT* slots, int32_t count, TEAM_NICKNAME_POOL& pool);
+
+// The abbreviation of a club named after a city: the initials of the first two words of a name
+// with a blank, else the first three characters; names of two characters or fewer unchanged;
+// upper-cased ("Santa Rosa" SR, "Boston" BOS).
+void make_team_abbreviation(const QELM_STRING& name, QELM_STRING& out);

@@ -139,7 +139,11 @@ const LANGUAGE* WORLD::find_language(int32_t id) const {
 }
 
 void WORLD::close_geography() {
-    if (geography && g_geography_hooks.release) g_geography_hooks.release(*this);
+    // The world owns its geography whether or not hooks are installed.
+    if (geography && g_geography_hooks.release)
+        g_geography_hooks.release(*this);
+    else
+        delete geography;
     geography = nullptr;
 }
 

@@ -50,6 +50,13 @@ public:
     // The league-file names of the upload and download settings; the loader gives empty ones the
     // game's folder name. Not saved in "world.dat".
     QELM_STRING league_file_names[2];
+    // The currency money is shown in (0 dollars .. 5) and the factor that converts base amounts
+    // into it. Kept in the world's settings block once that joins the record; not saved here.
+    int32_t currency = 0;
+    double financial_coefficient = 1.0;
+    // The drug-suspension option; the consistency pass turns it off in a world with the real
+    // top league (abbreviation "MLB"). Kept in the settings block once that joins the record.
+    uint8_t drug_suspensions = 1;
     // Lent by the database while "world.dat" is read or written.
     STORYLINE_ENGINE* storyline_engine = nullptr;
 
@@ -70,7 +77,7 @@ public:
 
     // The re-sorting step after "world.dat" has been read.
     void sort_after_load();
-    // Deletes the geography through the hooks.
+    // Deletes the geography (through the hooks when they are installed).
     void close_geography();
 
     // The language with that id, or null.

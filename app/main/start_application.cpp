@@ -4,11 +4,13 @@
 
 #include <cstdio>
 
+#include "blocking_msg_box.h"
 #include "font.h"
 #include "frame_loop.h"
 #include "input_state.h"
 #include "loading_screen.h"
 #include "platform_window.h"
+#include "progress_dialog.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "system_integration.h"
@@ -16,6 +18,8 @@
 #include "trace_log.h"
 #include "window_remote_view.h"
 #include "wm_page_manager.h"
+#include "wm_skin_look.h"
+#include "world_geography_file.h"
 
 namespace {
 
@@ -54,29 +58,36 @@ void create_start_page(WM_PAGE_MANAGER* manager) {
     title->look.font_id = FONT_SANS_BOLD;
     title->look.font_size = 56;
     area.add_object(title, false);
-    auto* button = new WM_BUTTON(w / 2 - 90, h / 2 + 10, w / 2 + 89, h / 2 + 49, nullptr, "Start", nullptr,
-                                 on_start_button, 0, nullptr);
+    WM_STYLE_SET* button_style = zant_style::DIALOG_BUTTON.get_name() ? &zant_style::DIALOG_BUTTON : nullptr;
+    auto* button = new WM_BUTTON(w / 2 - 90, h / 2 + 10, w / 2 + 89, h / 2 + 49, button_style, "Start",
+                                 "Start a new game or load a saved one", on_start_button, 0, nullptr);
     area.add_object(button, false);
     status_label = new WM_SCRIPT(0, h / 2 + 70, w - 1, h / 2 + 100, nullptr, platform_version_text());
     status_label->look.text_colour = 0xFF8899AA;
     area.add_object(status_label, false);
 }
 
-// The second part of the start-up, run under the loading screen: the skin and the program's
-// style sets.
+// The second part of start-up, run under the loading screen: the skin and the program's style
+// sets, which the pages, message boxes and dialogs draw with. Without a skin the boxes go to the
+// system box.
 void continue_startup() {
-    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
-    if (skin.load_skin("zant default", 0, false, nullptr, nullptr))
+    skin_screen_image = &screen_image;
+    if (page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr))
         load_zant_style_sets();
     else
-        trace_log("The default skin could not be loaded", "continue_startup");
+        trace_log("The skin could not be loaded; messages go to system boxes.", "start_application");
 }
 
-// The loading screen's completion: the plain background again behind every area, and the first
-// page.
+// The loading screen's completion: the skin's backdrop behind every area, and the first page.
 int32_t create_starting_pages() {
-    pages->background_images[0].setup(screen_image.width, screen_image.height);
-    pages->background_images[0].clear(BACKGROUND, true);
+    IMAGE& back = pages->background_images[0];
+    back.setup(screen_image.width, screen_image.height);
+    back.clear(BACKGROUND, true);
+    IMAGE& backdrop = page_tool_manager().get_image("BACKGROUND_IMAGE", nullptr);
+    if (!backdrop.is_empty()) {
+        IMAGE scaled(backdrop);
+        if (scaled.resize(screen_image.width, screen_image.height, true)) back.blit(scaled, 0, 0, BLIT_COPY);
+    }
     wm_invalidate_screen(&pages->area(AREA_CONTENT).manager);
     wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
     return 0;
@@ -127,14 +138,24 @@ void start_entry(int16_t argc, char** argv) {
     if (!open_platform_window(settings)) fatal_exit_printf("Unable to open the program window.");
     acquire_typed_char_queue();
     pages = new WM_PAGE_MANAGER();
+    wm_register_bound_style_sets();
     pages->background_images[0].setup(screen_image.width, screen_image.height);
     pages->background_images[0].clear(BACKGROUND, true);
+    // The loading screen runs the second part of start-up (the skin) and then opens the first
+    // page.
     set_startup_continuation(continue_startup);
     show_loading_screen(create_starting_pages, 0x00000000, 0, 0, 500);
+    // Boxes and the progress dialog show in the window from now on; a headless script answers
+    // them like any dialog.
+    install_window_message_boxes();
+    // Saved worlds carry their geography.
+    install_world_geography_hooks();
     set_application_monitor(start_monitor);
 }
 
 void start_shutdown() {
+    close_progress_dialog();
+    remove_window_message_boxes();
     stop_web_server_mode();
     wm_close_all_pages();
     delete pages;

@@ -5,7 +5,8 @@
 #include "game_resave.h"
 #include "qelm_string.h"
 #include "saved_games.h"
-#include "standin_message_boxes.h"
+#include "message_boxes.h"
+#include "world_geography_file.h"
 #include "zbtool.h"
 
 namespace {
@@ -26,6 +27,7 @@ ZBTOOL_COMMAND(resave, "GAME.lg OUT.lg: open a saved game and save it into a new
         return 2;
     }
     set_msgbox_handler(answer_on_stderr);
+    install_world_geography_hooks();
     // The program keeps its saved-games list from start-up on; the save refreshes the game's entry.
     create_saved_games_list();
     QELM_STRING error;

@@ -38,7 +38,7 @@ bool parse_number(const std::string& word, int32_t low, int32_t high, int32_t& v
     return true;
 }
 
-bool parse_button(const std::string& word, int32_t& bit) {
+bool parse_button_name(const std::string& word, int32_t& bit) {
     if (strcasecmp(word.c_str(), "left") == 0)
         bit = MOUSE_LEFT;
     else if (strcasecmp(word.c_str(), "right") == 0)
@@ -48,6 +48,24 @@ bool parse_button(const std::string& word, int32_t& bit) {
     else
         return false;
     return true;
+}
+
+bool is_modifier_key(int32_t key) {
+    int32_t common = message_key_code(key);
+    return common == VK_SHIFT || common == VK_CONTROL || common == VK_MENU;
+}
+
+// "SHIFT+left": modifier keys, then the button.
+bool parse_button(const std::string& word, SCRIPT_COMMAND& command) {
+    size_t start = 0;
+    size_t plus;
+    while ((plus = word.find('+', start)) != std::string::npos) {
+        int32_t key = virtual_key_from_name(word.substr(start, plus - start).c_str());
+        if (key < 0 || !is_modifier_key(key)) return false;
+        command.modifiers.push_back(key);
+        start = plus + 1;
+    }
+    return parse_button_name(word.substr(start), command.x);
 }
 
 // "CTRL+SHIFT+F1": every part but the last must be a modifier key.
@@ -65,8 +83,7 @@ bool parse_key(const std::string& word, SCRIPT_COMMAND& command, std::string& er
             command.x = key;
             return true;
         }
-        int32_t common = message_key_code(key);
-        if (common != VK_SHIFT && common != VK_CONTROL && common != VK_MENU) {
+        if (!is_modifier_key(key)) {
             error = "'" + part + "' is not a modifier key";
             return false;
         }
@@ -102,7 +119,7 @@ bool parse_script_line(const char* line, SCRIPT_COMMAND& command, std::string& e
     }
     if (strcasecmp(name_c, "down") == 0 || strcasecmp(name_c, "up") == 0) {
         command.kind = strcasecmp(name_c, "down") == 0 ? SCRIPT_DOWN : SCRIPT_UP;
-        if (!parse_button(next_word(rest), command.x)) {
+        if (!parse_button(next_word(rest), command)) {
             error = name + " needs left, right or middle";
             return false;
         }
@@ -183,4 +200,112 @@ bool load_script_file(const char* path, std::vector<SCRIPT_COMMAND>& commands, s
         commands.push_back(std::move(command));
     }
     return true;
+}
+
+// ---- SCRIPT_PLAYER ----
+
+void SCRIPT_PLAYER::load(std::vector<SCRIPT_COMMAND> script) {
+    release_all();
+    commands = std::move(script);
+    next_command = 0;
+    text_position = 0;
+    wait_frames = 0;
+}
+
+void SCRIPT_PLAYER::release_all() {
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        input_key(*it, false);
+    held.clear();
+    release_pending = false;
+    buttons_with_mods = 0;
+}
+
+void SCRIPT_PLAYER::hold(const std::vector<int32_t>& modifiers) {
+    for (int32_t modifier : modifiers) {
+        bool already = false;
+        for (int32_t key : held)
+            already = already || key == modifier;
+        if (already) continue;
+        input_key(modifier, true);
+        held.push_back(modifier);
+    }
+}
+
+void SCRIPT_PLAYER::run_frame() {
+    // The previous frame has read the combination: its modifiers go up now, unless a button
+    // pressed with them is still down.
+    if (release_pending && buttons_with_mods == 0) release_all();
+    if (wait_frames > 0) {
+        --wait_frames;
+        return;
+    }
+    while (next_command < commands.size()) {
+        const SCRIPT_COMMAND& command = commands[next_command];
+        switch (command.kind) {
+        case SCRIPT_SNAP:
+            if (on_snap) on_snap(command);
+            ++next_command;
+            continue;
+        case SCRIPT_WAIT:
+            ++next_command;
+            wait_frames = command.x;
+            if (wait_frames == 0) continue;
+            --wait_frames;
+            return;
+        case SCRIPT_QUIT:
+            ++next_command;
+            if (on_quit) on_quit();
+            return;
+        case SCRIPT_TEXT: {
+            // One character a frame: readers take at most one per frame and the queue is short.
+            const std::string& text = command.text;
+            size_t start = text_position;
+            size_t length = 1;
+            unsigned char lead = static_cast<unsigned char>(text[start]);
+            if (lead >= 0xC0) length = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : 2);
+            if (start + length > text.size()) length = text.size() - start;
+            input_text_utf8(text.substr(start, length).c_str());
+            text_position += length;
+            if (text_position >= text.size()) {
+                text_position = 0;
+                ++next_command;
+            }
+            return;
+        }
+        default:
+            apply(command);
+            ++next_command;
+            return;
+        }
+    }
+}
+
+void SCRIPT_PLAYER::apply(const SCRIPT_COMMAND& command) {
+    switch (command.kind) {
+    case SCRIPT_MOVE:
+        input_mouse_move(command.x, command.y);
+        break;
+    case SCRIPT_DOWN:
+        hold(command.modifiers);
+        if (!command.modifiers.empty()) buttons_with_mods |= uint32_t(command.x);
+        input_mouse_button(uint32_t(command.x), true);
+        break;
+    case SCRIPT_UP:
+        hold(command.modifiers);
+        input_mouse_button(uint32_t(command.x), false);
+        buttons_with_mods &= ~uint32_t(command.x);
+        if (!held.empty()) release_pending = true;
+        break;
+    case SCRIPT_KEY:
+        hold(command.modifiers);
+        input_key(command.x, true);
+        input_key(command.x, false);
+        if (!held.empty()) release_pending = true;
+        break;
+    case SCRIPT_WHEEL:
+        input_mouse_wheel(command.x);
+        break;
+    default:
+        break;
+    }
 }

@@ -60,26 +60,30 @@ private:
     bool opened = false;
     int32_t cursor = 0;
     IMAGE last_frame; // what the last present showed
-    std::vector<SCRIPT_COMMAND> commands;
-    size_t next_command = 0;
-    size_t text_position = 0; // characters of a running "text" command already typed
-    int32_t wait_frames = 0;
+    SCRIPT_PLAYER player;
     bool quitting = false;
     int32_t frames_since_quit = 0;
 
     // Runs commands until one takes up this frame.
     void run_script_frame();
-    void apply(const SCRIPT_COMMAND& command);
     void quit_run();
 };
 
 bool HEADLESS_BACKEND::load_script(const char* path) {
     std::string error;
-    if (load_script_file(path, commands, error)) return true;
-    fprintf(stderr, "%s\n", error.c_str());
-    trace_log(error.c_str(), "headless script");
-    commands.clear();
-    return false;
+    std::vector<SCRIPT_COMMAND> commands;
+    player.on_snap = [this](const SCRIPT_COMMAND& snap) {
+        if (!write_png(snap.text.c_str()))
+            fprintf(stderr, "line %d: cannot write %s\n", snap.line, snap.text.c_str());
+    };
+    player.on_quit = [this] { quit_run(); };
+    bool ok = load_script_file(path, commands, error);
+    if (!ok) {
+        fprintf(stderr, "%s\n", error.c_str());
+        trace_log(error.c_str(), "headless script");
+    }
+    player.load(std::move(commands));
+    return ok;
 }
 
 bool HEADLESS_BACKEND::open(const PLATFORM_WINDOW_SETTINGS& settings, int32_t& width, int32_t& height) {
@@ -152,79 +156,11 @@ void HEADLESS_BACKEND::pump() {
 }
 
 void HEADLESS_BACKEND::run_script_frame() {
-    if (wait_frames > 0) {
-        --wait_frames;
-        return;
-    }
-    while (next_command < commands.size()) {
-        const SCRIPT_COMMAND& command = commands[next_command];
-        switch (command.kind) {
-        case SCRIPT_SNAP:
-            if (!write_png(command.text.c_str()))
-                fprintf(stderr, "line %d: cannot write %s\n", command.line, command.text.c_str());
-            ++next_command;
-            continue;
-        case SCRIPT_WAIT:
-            ++next_command;
-            wait_frames = command.x;
-            if (wait_frames == 0) continue;
-            --wait_frames;
-            return;
-        case SCRIPT_QUIT:
-            ++next_command;
-            quit_run();
-            return;
-        case SCRIPT_TEXT: {
-            // One character a frame: readers take at most one per frame and the queue is short.
-            const std::string& text = command.text;
-            size_t start = text_position;
-            size_t length = 1;
-            unsigned char lead = static_cast<unsigned char>(text[start]);
-            if (lead >= 0xC0) length = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : 2);
-            if (start + length > text.size()) length = text.size() - start;
-            input_text_utf8(text.substr(start, length).c_str());
-            text_position += length;
-            if (text_position >= text.size()) {
-                text_position = 0;
-                ++next_command;
-            }
-            return;
-        }
-        default:
-            apply(command);
-            ++next_command;
-            return;
-        }
-    }
+    player.run_frame();
     // The script is done: the run goes on while input keeps coming (the remote view).
-    if (headless_idle_exit_on() &&
+    if (player.finished() && headless_idle_exit_on() &&
         get_tick_count() - gs_last_input_tick >= HEADLESS_IDLE_FRAMES * HEADLESS_FRAME_MS)
         quit_run();
-}
-
-void HEADLESS_BACKEND::apply(const SCRIPT_COMMAND& command) {
-    switch (command.kind) {
-    case SCRIPT_MOVE:
-        input_mouse_move(command.x, command.y);
-        break;
-    case SCRIPT_DOWN:
-    case SCRIPT_UP:
-        input_mouse_button(uint32_t(command.x), command.kind == SCRIPT_DOWN);
-        break;
-    case SCRIPT_KEY:
-        for (int32_t modifier : command.modifiers)
-            input_key(modifier, true);
-        input_key(command.x, true);
-        input_key(command.x, false);
-        for (auto it = command.modifiers.rbegin(); it != command.modifiers.rend(); ++it)
-            input_key(*it, false);
-        break;
-    case SCRIPT_WHEEL:
-        input_mouse_wheel(command.x);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "image_cache_frame.h"
 #include "input_state.h"
 #include "platform_window.h"
 #include "wm_text_edit.h"
@@ -26,6 +27,11 @@ WM_CHECK_BOX::WM_CHECK_BOX(int32_t px, int32_t py, const WM_STYLE_SET* style, co
     int32_t border = wm_style_border_width(style ? style->shading_type : look.shading_type);
     int32_t box_w = std::max(10, font_x + 2 * border);
     int32_t box_h = std::max(10, font_y + 2 * border);
+    // A skinned box keeps its picture's own size.
+    if (const WM_FRAME_IMAGE* picture = style ? style->state_image(SS_IMAGE_UP) : nullptr) {
+        box_w = std::max(box_w, picture->natural_width() + 2);
+        box_h = std::max(box_h, picture->natural_height() + 2);
+    }
 
     box = new WM_BUTTON(px + 1, py + 1, px + box_w - 3, py + box_h - 3, const_cast<WM_STYLE_SET*>(style), "",
                         nullptr, wm_check_box_toggle_callback, 0, this);
@@ -46,6 +52,8 @@ WM_CHECK_BOX::WM_CHECK_BOX(int32_t px, int32_t py, const WM_STYLE_SET* style, co
     label->look.pressed_colour = NO_COLOUR;
     label->look.shading_type = 0;
     label->focusable = false;
+    label->draw_state_images = false;
+    label->look.pad_top = label->look.pad_bottom = 0;
     // The button measured itself with the button look; the label look is narrower.
     label->width =
         int16_t(screen_image.measure_text(look.font_id, 0, look.font_size, label->caption.c_str()) +
@@ -72,7 +80,7 @@ void WM_CHECK_BOX::show_box_text() {
         box->set_image(box_images[checked ? 1 : 0]);
         return;
     }
-    box->set_text(checked ? "X" : " ");
+    box->set_text(box->state_images.any() ? "" : checked ? "X" : " ");
 }
 
 void WM_CHECK_BOX::set_checked(bool value) {

@@ -6,14 +6,26 @@
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
+#include "style_catalogue.h"
 
 // ---- WM_DIALOG ----
 
 WM_DIALOG::WM_DIALOG(int32_t px, int32_t py, int32_t w, int32_t h, const char* title_text,
                      WM_STYLE_SET* background, WM_STYLE_SET* title_set)
     : WM_SCREEN_OBJECT(true, nullptr, 0, nullptr), look(default_dialog_look()),
-      title_look(default_dialog_title_look()), background_style(background), title_style(title_set) {
+      title_look(default_dialog_title_look()) {
     flags |= WM_KIND_DIALOG | WM_KIND_CONTAINER;
+    wm_prepare_default_dialog_styles();
+    background_style = background ? background : &wm_default_dialog_style_sets[0];
+    title_style = title_set ? title_set : &wm_default_dialog_style_sets[1];
+    wm_apply_style_look(look, background_style);
+    wm_apply_style_look(title_look, title_style);
+    background_images.take_from(background_style);
+    if (background_images.any()) {
+        look.shading_type = 0;
+        if (background_style->border_left_gap >= 0) margin_x = background_style->border_left_gap;
+        if (background_style->border_bottom_gap >= 0) margin_y = background_style->border_bottom_gap;
+    }
     width = int16_t(w);
     height = int16_t(h);
     x = int16_t(px >= 0 ? px : std::max(0, (screen_image.width - w) / 2));
@@ -21,7 +33,7 @@ WM_DIALOG::WM_DIALOG(int32_t px, int32_t py, int32_t w, int32_t h, const char* t
     home_y = y;
     title_height =
         int16_t(title_look.font_size + title_look.font_size / 4 + title_look.pad_top + title_look.pad_bottom);
-    title = new WM_SCRIPT(0, 0, 1, 1, title_set, title_text, SCRIPT_LEFT);
+    title = new WM_SCRIPT(0, 0, 1, 1, title_style, title_text, SCRIPT_LEFT);
     title->look = title_look;
     client = new WM_MANAGER();
     add_object(title, false);
@@ -29,11 +41,15 @@ WM_DIALOG::WM_DIALOG(int32_t px, int32_t py, int32_t w, int32_t h, const char* t
     layout_parts();
 }
 
+int32_t WM_DIALOG::frame_border() const {
+    return background_images.any() ? 0 : wm_shading_border_width(look.shading_type);
+}
+
 void WM_DIALOG::layout_parts() {
-    int32_t border = wm_shading_border_width(look.shading_type);
+    int32_t border = frame_border();
     title->move_to(x + border, y + border);
     title->resize(width - 2 * border, title_height);
-    client->move_to(x + border + DIALOG_MARGIN_X, y + border + title_height + DIALOG_MARGIN_Y);
+    client->move_to(x + border + margin_x, y + border + title_height + margin_y);
     client->resize(get_client_width(), get_client_height());
 }
 
@@ -50,12 +66,11 @@ bool WM_DIALOG::add_client(WM_SCREEN_OBJECT* child) {
 }
 
 int32_t WM_DIALOG::get_client_width() const {
-    return std::max(0, width - 2 * wm_shading_border_width(look.shading_type) - 2 * DIALOG_MARGIN_X);
+    return std::max(0, width - 2 * frame_border() - 2 * margin_x);
 }
 
 int32_t WM_DIALOG::get_client_height() const {
-    return std::max(0, height - 2 * wm_shading_border_width(look.shading_type) - title_height -
-                           2 * DIALOG_MARGIN_Y - button_bar_height);
+    return std::max(0, height - 2 * frame_border() - title_height - 2 * margin_y - button_bar_height);
 }
 
 void WM_DIALOG::start_move_animation(int32_t direction) {
@@ -110,14 +125,11 @@ int32_t WM_DIALOG::monitor() {
 }
 
 void WM_DIALOG::draw() {
+    if (background_images.draw(SS_IMAGE_UP, x, y, width, height)) return;
     IMAGE& screen = screen_image;
     int32_t x2 = x + width - 1;
     int32_t y2 = y + height - 1;
     if (look.background != NO_COLOUR) screen.fill_rect(x, y, x2, y2, look.background, true);
-    int32_t border = wm_shading_border_width(look.shading_type);
-    if (title_look.background != NO_COLOUR)
-        screen.fill_rect(x + border, y + border, x2 - border, y + border + title_height - 1,
-                         title_look.background);
     draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
 }
 
@@ -131,7 +143,18 @@ int32_t dialog_button_pressed(WM_SCREEN_OBJECT* button, int32_t, void* data) {
 
 } // namespace
 
-DIALOG_BASE::DIALOG_BASE(bool, int32_t px, int32_t py, int32_t w, int32_t h, const char* title_text,
+namespace {
+
+// The catalogue's button looks once a skin has bound them: the positive answer stands out.
+WM_STYLE_SET* role_button_style(int32_t role) {
+    WM_STYLE_SET& style =
+        role == ROLE_POSITIVE ? zant_style::DIALOG_BUTTON : zant_style::DIALOG_BUTTON_NORMAL;
+    return style.get_name() ? &style : nullptr;
+}
+
+} // namespace
+
+DIALOG_BASE::DIALOG_BASE(bool use_skin, int32_t px, int32_t py, int32_t w, int32_t h, const char* title_text,
                          const DIALOG_BUTTON* buttons, int32_t button_count, WM_CALLBACK on_button)
     : WM_DIALOG(px, py, w < 0 ? 400 : (w & 0x8000 ? 400 : w), h < 0 ? 200 : (h & 0x8000 ? 200 : h),
                 title_text),
@@ -139,7 +162,8 @@ DIALOG_BASE::DIALOG_BASE(bool, int32_t px, int32_t py, int32_t w, int32_t h, con
     focusable = false;
     for (int32_t i = 0; i < button_count && slot_count < DIALOG_BUTTON_SLOTS; ++i) {
         const DIALOG_BUTTON& spec = buttons[i];
-        auto* button = new WM_BUTTON(0, 0, -1, -1, nullptr, spec.caption, nullptr, dialog_button_pressed,
+        WM_STYLE_SET* button_style = use_skin ? role_button_style(spec.role) : nullptr;
+        auto* button = new WM_BUTTON(0, 0, -1, -1, button_style, spec.caption, nullptr, dialog_button_pressed,
                                      slot_count, this, TRIGGER_RELEASE);
         SLOT& slot = slots[slot_count++];
         slot.button = button;
@@ -150,7 +174,7 @@ DIALOG_BASE::DIALOG_BASE(bool, int32_t px, int32_t py, int32_t w, int32_t h, con
             button->resize(DIALOG_ROLE_BUTTON_MIN_WIDTH, button->height);
         add_object(button, false);
     }
-    if (slot_count > 0) button_bar_height = int16_t(slots[0].button->height + 2 * DIALOG_MARGIN_Y);
+    if (slot_count > 0) button_bar_height = int16_t(slots[0].button->height + 2 * margin_y);
     layout_parts();
     place_buttons();
 }
@@ -161,10 +185,10 @@ void DIALOG_BASE::place_buttons() {
     for (int32_t i = 0; i < slot_count; ++i)
         total += slots[i].button->width + (i ? gap : 0);
     int32_t bx = x + (width - total) / 2;
-    int32_t border = wm_shading_border_width(look.shading_type);
+    int32_t border = frame_border();
     for (int32_t i = 0; i < slot_count; ++i) {
         WM_BUTTON* button = slots[i].button;
-        button->move_to(bx, y + height - border - DIALOG_MARGIN_Y - button->height);
+        button->move_to(bx, y + height - border - margin_y - button->height);
         bx += button->width + gap;
     }
 }

@@ -21,6 +21,11 @@ public:
     WM_STYLE_SET* title_style = nullptr;
     int16_t title_height = 0;
     int16_t button_bar_height = 0;
+    // The client area's inset from the frame: the built-in margins, or a skinned background
+    // style's border gaps.
+    int16_t margin_x = DIALOG_MARGIN_X;
+    int16_t margin_y = DIALOG_MARGIN_Y;
+    WM_STATE_IMAGES background_images;
     bool draggable = true;
     bool clear_key_on_hide = true;
     bool no_background_effect = false;
@@ -30,7 +35,8 @@ public:
     uint32_t animation_start = 0;
     int16_t home_y = 0;
 
-    // -1 positions centre the dialog on the screen.
+    // -1 positions centre the dialog on the screen. Without style sets of its own the dialog
+    // takes the window manager's default dialog styles (the skin's once it is bound).
     WM_DIALOG(int32_t px, int32_t py, int32_t w, int32_t h, const char* title_text,
               WM_STYLE_SET* background = nullptr, WM_STYLE_SET* title_set = nullptr);
     virtual void set_title(const char* text);
@@ -49,6 +55,7 @@ public:
 
 protected:
     void layout_parts();
+    int32_t frame_border() const;
 };
 
 // Button roles of DIALOG_BASE.

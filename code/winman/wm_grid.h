@@ -1,14 +1,18 @@
 #pragma once
 // WM_GRID lays screen objects out in rows of cells. Column widths come from weights: a weight
 // above 0 shares the room left, below 0 is a fixed width in pixels (plus the cell paddings).
-// Cells own their objects; rows scroll by whole rows. A row keeps the column layout it was
-// made under (set_columns changes the layout of the rows placed after it) and may have a height
-// of its own.
+// Cells own their objects. A row keeps the column layout it was made under (set_columns changes
+// the layout of the rows placed after it) and may have a height of its own. Without a scroll bar
+// rows scroll by whole rows; with one, by pixels through the scroll PARAMETER, which counts from
+// the bottom: its maximum shows the first row.
 #include <cstdint>
 #include <vector>
 
+#include "parameter.h"
 #include "style_set.h"
 #include "wm_widgets.h"
+
+class WM_SCROLLBAR;
 
 constexpr int32_t WM_GRID_ROW_LIMIT = 8192;
 
@@ -51,6 +55,17 @@ public:
     std::vector<std::vector<int16_t>> row_weights;
     std::vector<int16_t> row_heights;
     WM_STYLE_SET own_style; // the parameter-list form's style set
+    // The row pictures of the cell style (plain and alternate rows, the highlighted row).
+    WM_STATE_IMAGES row_images;
+    PARAMETER scroll_position;          // pixels; maximum = the first row at the top
+    WM_SCROLLBAR* scroll_bar = nullptr; // a child while the grid has one
+    int16_t scroll_bar_width = 15;
+    int32_t line_step = 0;   // 0: half a row
+    int32_t wheel_lines = 3; // line steps a wheel notch moves
+    bool highlight_hover_row = false;
+    // Row 0 is the heading: it stays at the top while the other rows scroll under it.
+    bool fixed_top_row = false;
+    int32_t hover_row = -1;
 
     WM_GRID(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t column_count, const int16_t* weights,
             uint64_t grid_options = 0, WM_STYLE_SET* cells = nullptr, WM_STYLE_SET* selection = nullptr);
@@ -69,7 +84,9 @@ public:
     // cell beyond the limits is deleted and false returned.
     bool set_cell(int32_t column, int32_t row, WM_SCREEN_OBJECT* object);
     WM_SCREEN_OBJECT* get_cell(int32_t column, int32_t row) const;
-    WM_SCRIPT* add_text_cell(int32_t column, int32_t row, const char* text, uint32_t format = SCRIPT_LEFT);
+    // Without a style of its own the label takes the grid's look and draws no background.
+    WM_SCRIPT* add_text_cell(int32_t column, int32_t row, const char* text, uint32_t format = SCRIPT_LEFT,
+                             WM_STYLE_SET* style = nullptr);
     WM_BUTTON* add_button_cell(int32_t column, int32_t row, const char* caption, WM_STYLE_SET* style,
                                WM_CALLBACK on_click, int32_t value, void* data, uint32_t triggers = 0);
     void clear_rows(bool keep_columns = true);
@@ -79,19 +96,40 @@ public:
     // The cell's rectangle (inclusive) as laid out now; false outside the grid's columns.
     bool get_cell_rect(int32_t column, int32_t row, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) const;
     void scroll_to_row(int32_t row);
+    // A scroll bar at the right edge, shown while the rows do not fit; the wheel over the grid
+    // then scrolls it. A null style gives the plain bar.
+    void enable_scroll_bar(const WM_STYLE_SET* style);
+    int32_t get_scroll_position() const { return scroll_position.get_int(); }
+    // Sets the scroll value (clamped) and re-places the rows.
+    void set_scroll_value(int32_t value);
+    // Re-places the rows and the scroll bar after the scroll value changed (while visible).
+    void update_scroll_layout();
+    // Pixels of the rows above the view.
+    int32_t scroll_offset() const;
+    int32_t view_width() const;
     // The nearest visible cell object in a direction (0 left, 1 right, 2 up, 3 down); up and
     // down take the cell of the next row under the middle of this cell. Null at the edge.
     WM_SCREEN_OBJECT* neighbour(int32_t column, int32_t row, int32_t direction, int32_t* out_column,
                                 int32_t* out_row) const;
     // Places every cell object and shows only the rows in view.
     void update_layout();
-    int32_t get_row_content_height() const { return get_row_count() * get_row_height(); }
+    int32_t get_row_content_height() const { return row_offset(get_row_count()); }
     void move_to(int32_t new_x, int32_t new_y) override;
     void resize(int32_t new_width, int32_t new_height, int32_t mode = 0) override;
+    int32_t monitor() override;
+    void render() override;
     void draw() override;
 
 private:
     std::vector<int32_t> column_widths(int32_t row) const;
     const std::vector<int16_t>& weights_of(int32_t row) const;
     void grow_rows(int32_t count);
+    void update_scroll_range();
+    // The row's top edge on the screen, and whether any of it shows.
+    int32_t row_top(int32_t row) const;
+    bool row_in_view(int32_t row) const;
+    bool scrolling_by_pixels() const { return scroll_bar != nullptr; }
+    // Pixels from the first row's top to this row's top, and the row at a pixel offset.
+    int32_t row_offset(int32_t row) const;
+    int32_t row_at_offset(int32_t pixels) const;
 };

@@ -136,3 +136,15 @@ int32_t wm_list_box_item_callback(WM_SCREEN_OBJECT* object, int32_t, void* data)
     list->report_change = true;
     return 0;
 }
+
+void WM_LIST_BOX::draw() {
+    WM_MENU::draw();
+    if (container || width < 24) return;
+    // A small downward chevron, in the caption's colour, clear of the caption's right padding.
+    uint32_t colour = enabled ? (hover && look.hover_text_colour ? look.hover_text_colour : look.text_colour)
+                              : look.disabled_text_colour;
+    int32_t cx = x + width - 1 - std::max<int32_t>(10, look.pad_right);
+    int32_t cy = y + height / 2 - 1;
+    screen_image.draw_line(cx - 4, cy - 2, cx, cy + 2, colour, 2, true);
+    screen_image.draw_line(cx, cy + 2, cx + 4, cy - 2, colour, 2, true);
+}

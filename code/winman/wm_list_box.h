@@ -32,6 +32,8 @@ public:
 
     int32_t monitor() override;
     void resize(int32_t new_width, int32_t new_height, int32_t mode = 0) override;
+    // The field with a drop-down mark at its right end.
+    void draw() override;
 
     void init_list();
     // Null for a null text. The value is the given one, or the item's index.

@@ -22,7 +22,16 @@ struct WM_LOOK {
     int16_t pad_right = 4;
     int16_t pad_top = 2;
     int16_t pad_bottom = 2;
+    // From a style set: text colours of the hover and the pressed or checked states (0: the
+    // text colour) and the text placement bits (-1: the widget's own placement).
+    uint32_t hover_text_colour = 0;
+    uint32_t active_text_colour = 0;
+    int32_t text_options = -1;
 };
+
+// Takes what a style set sets into the look: colours, font, size, shading and the cell gaps as
+// paddings; unset values keep the look's.
+void wm_apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style);
 
 // The program's default looks: buttons, labels and dialogs.
 WM_LOOK& default_button_look();

@@ -137,6 +137,13 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(int32_t px, int32_t py, const char* title_tex
     frame_style = copy_style(frame);
     draggable = false;
     clear_key_on_hide = false;
+    if (!frame) {
+        // A pop-up without a frame style keeps the built-in look, not the dialogs' default.
+        background_images.release();
+        look = default_dialog_look();
+        margin_x = DIALOG_MARGIN_X;
+        margin_y = DIALOG_MARGIN_Y;
+    }
     wm_look_from_style(look, frame);
     if (frame && !(frame->flags & SSF_DRAW_BORDER)) look.shading_type = 1; // a pop-up always has an edge
     if (!title_text || !*title_text) {
@@ -367,6 +374,7 @@ void WM_FLOATING_MENU::draw() {
         WM_DIALOG::draw();
         return;
     }
+    if (background_images.draw(SS_IMAGE_UP, x, y, width, height)) return;
     int32_t x2 = x + width - 1;
     int32_t y2 = y + height - 1;
     screen_image.fill_rect(x, y, x2, y2, look.background != NO_COLOUR ? look.background : 0xFF1A2840, true);

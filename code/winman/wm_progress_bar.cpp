@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "image_cache.h"
+#include "image_cache_frame.h"
 #include "input_state.h"
 #include "platform_window.h"
 #include "wm_text_edit.h"
 
 int32_t WM_PROGRESS_IMAGE::length() const {
     if (!present) return 0;
+    if (frame) return frame->natural_width();
     int32_t sum = 0;
     for (IMAGE* piece : pieces)
         if (piece && !piece->is_empty()) sum += piece->width;
@@ -20,6 +23,10 @@ int32_t WM_PROGRESS_IMAGE::length() const {
 void WM_PROGRESS_IMAGE::draw(IMAGE& target, int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
     if (!present || x2 < x1 || y2 < y1) return;
     int32_t h = y2 - y1 + 1;
+    if (frame) {
+        frame->draw(target, x1, y1, x2 - x1 + 1, h);
+        return;
+    }
     auto usable = [](IMAGE* p) { return p && !p->is_empty(); };
     int32_t left = usable(pieces[0]) ? pieces[0]->width : 0;
     int32_t right = usable(pieces[2]) ? pieces[2]->width : 0;
@@ -83,6 +90,8 @@ WM_PROGRESS_BAR::WM_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, i
         if (f & SSF_BOTTOM_ALIGN_TEXT) format_flags |= PB_TEXT_BOTTOM;
         if (f & SSF_LEFT_JUSTIFY_TEXT) format_flags |= PB_TEXT_LEFT;
         if (f & SSF_RIGHT_JUSTIFY_TEXT) format_flags |= PB_TEXT_RIGHT;
+        if (style->get_image_filename() && *style->get_image_filename())
+            load_images(style->get_image_filename(), style);
     } else {
         background_colour = 0xFF404040;
         text_colour = label_colour = remaining_text_colour = 0xFFFFFFFF;
@@ -94,6 +103,53 @@ WM_PROGRESS_BAR::WM_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, i
 WM_PROGRESS_BAR::~WM_PROGRESS_BAR() {
     std::free(label_text);
     std::free(custom_text);
+    for (int32_t slot = 0; slot < PB_SLOTS; ++slot)
+        clear_slot(slot);
+}
+
+void WM_PROGRESS_BAR::clear_slot(int32_t slot) {
+    WM_PROGRESS_IMAGE& target = slots[slot];
+    delete target.frame;
+    target.frame = nullptr;
+    for (IMAGE*& piece : target.pieces)
+        piece = nullptr;
+    target.present = false;
+}
+
+bool WM_PROGRESS_BAR::load_images(const char* prefix, const WM_STYLE_SET* style) {
+    static const int32_t style_slots[PB_SLOTS] = {SS_IMAGE_BG, SS_IMAGE_EMPTY, SS_IMAGE_FULL,
+                                                  SS_IMAGE_ALTERNATE};
+    static const char* const formats[PB_SLOTS] = {"%s_bg", "%s_empty", "%s_full", "%s_alt"};
+    for (int32_t slot = 0; slot < PB_SLOTS; ++slot)
+        clear_slot(slot);
+    bool resolved = false;
+    if (style)
+        for (int32_t slot : style_slots)
+            if (style->state_image(slot) && style->state_image(slot)->has_centre()) resolved = true;
+    if (!resolved && (!prefix || !*prefix)) return false;
+    for (int32_t slot = 0; slot < PB_SLOTS; ++slot) {
+        auto* frame = new WM_FRAME_IMAGE(&skin_image_cache());
+        bool present = false;
+        if (resolved) {
+            WM_FRAME_IMAGE* source = style->state_image(style_slots[slot]);
+            if (source && source->has_centre()) {
+                frame->copy_from(*source);
+                present = true;
+            }
+        } else {
+            char name[600];
+            std::snprintf(name, sizeof name, formats[slot], prefix);
+            present = frame->load(style ? style->image_path : "", name, style_set_image_load_flags);
+        }
+        if (present) {
+            slots[slot].frame = frame;
+            slots[slot].present = true;
+        } else {
+            delete frame;
+        }
+    }
+    if (visible) show(false);
+    return image_mode();
 }
 
 void WM_PROGRESS_BAR::defaults_from_screen() {
@@ -109,6 +165,7 @@ void WM_PROGRESS_BAR::defaults_from_screen() {
 
 bool WM_PROGRESS_BAR::set_slot_images(int32_t slot, IMAGE* left, IMAGE* middle, IMAGE* right) {
     if (slot < 0 || slot >= PB_SLOTS) return image_mode();
+    clear_slot(slot);
     WM_PROGRESS_IMAGE& target = slots[slot];
     target.pieces[0] = left;
     target.pieces[1] = middle;

@@ -30,9 +30,13 @@ enum WM_PROGRESS_SLOT : int32_t {
     PB_SLOTS
 };
 
-// A three-part image (left end, middle, right end), pieces not owned.
+class WM_FRAME_IMAGE;
+
+// A three-part image (left end, middle, right end), pieces not owned; or a skin frame image
+// (owned by the bar) that stretches the same way.
 struct WM_PROGRESS_IMAGE {
     IMAGE* pieces[3] = {};
+    WM_FRAME_IMAGE* frame = nullptr;
     bool present = false;
     int32_t scroll_offset[2] = {};
     bool moved = false;
@@ -80,6 +84,10 @@ public:
 
     // Sets a slot's three pieces (null pieces are left out); true in image mode afterwards.
     bool set_slot_images(int32_t slot, IMAGE* left, IMAGE* middle, IMAGE* right);
+    // Fills the four slots from the style's resolved images, else from the files named by the
+    // prefix ("%s_bg", "%s_empty", "%s_full", "%s_alt") in the style's image folder; without a
+    // prefix the slots are cleared. True when both the empty and the full image exist.
+    bool load_images(const char* prefix, const WM_STYLE_SET* style);
     bool image_mode() const { return slots[PB_SLOT_EMPTY].present && slots[PB_SLOT_FULL].present; }
     void set_position(int32_t new_position, bool redraw_now = false);
     void set_maximum(int32_t new_maximum);
@@ -95,6 +103,7 @@ public:
     int32_t fill_length(int32_t bar_length, int32_t border) const;
 
 private:
+    void clear_slot(int32_t slot);
     void defaults_from_screen();
     void redraw_now();
     uint32_t last_pump_second = 0;

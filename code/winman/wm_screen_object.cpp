@@ -1,5 +1,7 @@
 #include "wm_screen_object.h"
 
+#include "wm_widgets.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -187,6 +189,8 @@ void WM_SCREEN_OBJECT::render() {
 void WM_SCREEN_OBJECT::render_global_objects() {
     for (size_t i = floating_objects.size(); i-- > 0;)
         floating_objects[i]->render();
+    // The tooltip lies above every floating object.
+    wm_draw_tooltip();
 }
 
 void WM_SCREEN_OBJECT::draw() {}

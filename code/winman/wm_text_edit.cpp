@@ -1,5 +1,7 @@
 #include "wm_text_edit.h"
 
+#include "wm_skin_look.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -409,6 +411,11 @@ int32_t WM_TEXT_EDIT::monitor() {
 
     bool down = (gs_mouse_buttons & MOUSE_LEFT) != 0;
     bool over = mouse_target == this;
+    if (over != drawn_hover || (focus_object == this) != drawn_focus) {
+        drawn_hover = over;
+        drawn_focus = focus_object == this;
+        invalidate();
+    }
     if (over && down && !mouse_was_down) {
         bool had = focus_object == this;
         take_focus();
@@ -447,12 +454,16 @@ void WM_TEXT_EDIT::draw() {
     IMAGE& screen = screen_image;
     int32_t x2 = x + width - 1;
     int32_t y2 = y + height - 1;
-    if (second_colour >> 24) screen.fill_rect(x, y, x2, y2, second_colour, true);
-    if (edit_options & TE_DARKENED_BACKGROUND) screen.fill_rect(x, y, x2, y2, 0x40000000, true);
-    if (edit_options & TE_INDENTED_BORDER)
-        draw_indented_frame(x, y, x2, y2, look.frame_colour, look.shading_type);
-    else if (edit_options & TE_OUTSTANDING_BORDER)
-        draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
+    // A skinned field shows its state picture: lit while it has the focus, outlined on hover.
+    int32_t slot = wm_state_slot(enabled, false, mouse_target == this, focus_object == this);
+    if (!wm_draw_style_image(&style, slot, x, y, width, height)) {
+        if (second_colour >> 24) screen.fill_rect(x, y, x2, y2, second_colour, true);
+        if (edit_options & TE_DARKENED_BACKGROUND) screen.fill_rect(x, y, x2, y2, 0x40000000, true);
+        if (edit_options & TE_INDENTED_BORDER)
+            draw_indented_frame(x, y, x2, y2, look.frame_colour, look.shading_type);
+        else if (edit_options & TE_OUTSTANDING_BORDER)
+            draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
+    }
     if (icon && !icon->is_empty()) {
         int32_t ix = (edit_options & TE_ICON_RIGHT) ? x2 - right_gap - icon->width + 1 : x + left_gap;
         screen.blit(*icon, ix, y + (height - icon->height) / 2, BLIT_BLEND);

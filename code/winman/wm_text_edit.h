@@ -72,6 +72,9 @@ public:
     uint32_t edit_options = TE_INDENTED_BORDER;
     WM_STYLE_SET style;
     WM_LOOK look;
+    // The look last drawn: hover and focus change a skinned field's picture.
+    bool drawn_hover = false;
+    bool drawn_focus = false;
     IMAGE* icon = nullptr;         // not owned
     WM_DIALOG* keyboard = nullptr; // the open on-screen keyboard (a floating object)
     int16_t first_visible = 0;     // the first character drawn (the text scrolls with the caret)

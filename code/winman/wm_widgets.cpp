@@ -51,6 +51,12 @@ WM_SCRIPT::WM_SCRIPT(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SE
     : WM_SCREEN_OBJECT(true, nullptr, 0, nullptr), text(caption ? caption : ""), look(default_label_look()),
       style(style_set), format_flags(format) {
     flags |= WM_KIND_LABEL;
+    if (style_set) {
+        wm_apply_style_look(look, style_set);
+        if (style_set->flags & SSF_WRAP_TEXT) format_flags |= SCRIPT_WRAP;
+        images.take_from(style_set);
+        visible = style_set->visible != 0;
+    }
     x = int16_t(x1);
     y = int16_t(y1);
     width = int16_t(x2 > 0 ? x2 - x1 + 1 : natural_width());
@@ -80,13 +86,20 @@ void WM_SCRIPT::set_text_colour(uint32_t colour) {
 }
 
 void WM_SCRIPT::draw() {
+    // The label's own placement bits win; without any the style's placement holds.
     int32_t options = 0;
     if (format_flags & SCRIPT_LEFT) options |= TEXT_LEFT;
     if (format_flags & SCRIPT_RIGHT) options |= TEXT_RIGHT;
     if (format_flags & SCRIPT_TOP) options |= TEXT_TOP;
     if (format_flags & SCRIPT_BOTTOM) options |= TEXT_BOTTOM;
+    if (look.text_options >= 0) {
+        if (!(options & (TEXT_LEFT | TEXT_RIGHT))) options |= look.text_options & (TEXT_LEFT | TEXT_RIGHT);
+        if (!(options & (TEXT_TOP | TEXT_BOTTOM))) options |= look.text_options & (TEXT_TOP | TEXT_BOTTOM);
+        options |= look.text_options & (TEXT_SHADOW | TEXT_INSET | TEXT_CHISELED);
+    }
     IMAGE& screen = screen_image;
-    if (look.background != NO_COLOUR)
+    if (!images.draw(enabled ? SS_IMAGE_UP : SS_IMAGE_DISABLED, x, y, width, height) &&
+        look.background != NO_COLOUR)
         screen.fill_rect(x, y, x + width - 1, y + height - 1, look.background, true);
     screen.draw_text(x + look.pad_left, y + look.pad_top, x + width - 1 - look.pad_right,
                      y + height - 1 - look.pad_bottom, enabled ? look.text_colour : look.disabled_text_colour,
@@ -103,6 +116,15 @@ WM_BUTTON::WM_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SE
     flags |= WM_KIND_BUTTON;
     focusable = true;
     triggers = trigger_bits ? trigger_bits : TRIGGER_RELEASE;
+    wm_prepare_tooltip_style();
+    if (style_set) {
+        // A styled button fills only with the colours its style sets.
+        look.background = look.highlight_colour = look.pressed_colour = NO_COLOUR;
+        wm_apply_style_look(look, style_set);
+        state_images.take_from(style_set);
+        visible = style_set->visible != 0;
+    }
+    set_tooltip(tip);
     x = int16_t(x1);
     y = int16_t(y1);
     int32_t natural_w = screen_image.measure_text(look.font_id, 0, look.font_size, caption.c_str()) +
@@ -110,6 +132,37 @@ WM_BUTTON::WM_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SE
     int32_t natural_h = look.font_size + look.font_size / 4 + look.pad_top + look.pad_bottom;
     width = int16_t(x2 >= 0 ? x2 - x1 + 1 : natural_w);
     height = int16_t(y2 >= 0 ? y2 - y1 + 1 : natural_h);
+}
+
+WM_BUTTON::~WM_BUTTON() {
+    if (wm_tooltip_owner == this) wm_hide_tooltip(this);
+    delete tooltip_label;
+}
+
+void WM_BUTTON::set_tooltip(const char* tip) {
+    tooltip = tip ? tip : "";
+    if (wm_tooltip_owner == this) wm_hide_tooltip(this);
+    delete tooltip_label;
+    tooltip_label = nullptr;
+    if (tooltip.empty()) return;
+    tooltip_label = new WM_SCRIPT(0, 0, -1, -1, &wm_tooltip_style_set, tooltip.c_str(), SCRIPT_LEFT);
+    // A tooltip is one short line: the built-in style leaves the paddings unset.
+    WM_LOOK& tip_look = tooltip_label->look;
+    if (wm_tooltip_style_set.cell_left_gap < 0) tip_look.pad_left = tip_look.pad_right = 6;
+    if (wm_tooltip_style_set.cell_top_gap < 0) tip_look.pad_top = tip_look.pad_bottom = 3;
+    if (tooltip_label->images.any() || tip_look.background == NO_COLOUR)
+        tip_look.background = tooltip_label->images.any() ? NO_COLOUR : 0xFFFFD000;
+    tooltip_label->resize(tooltip_label->natural_width(), tooltip_label->natural_height());
+    tooltip_label->visible = true;
+}
+
+void WM_BUTTON::set_style(WM_STYLE_SET* style_set) {
+    style = style_set;
+    look = default_button_look();
+    if (style_set) look.background = look.highlight_colour = look.pressed_colour = NO_COLOUR;
+    wm_apply_style_look(look, style_set);
+    state_images.take_from(style_set);
+    invalidate();
 }
 
 void WM_BUTTON::set_text(const char* text, bool widen) {
@@ -145,11 +198,18 @@ int32_t WM_BUTTON::monitor() {
     bool over = mouse_target == this;
     if (over != hover) {
         hover = over;
+        hover_tick = frame_tick_count;
         invalidate();
+        if (!over && wm_tooltip_owner == this) wm_hide_tooltip(this);
         if (over && activation_mode == 2 && enabled) result = activate();
     }
+    if (over && tooltip_label && !pressed && wm_tooltip_owner != this &&
+        frame_tick_count - hover_tick >= WM_TOOLTIP_DELAY_MS)
+        wm_show_tooltip(this);
     if (!enabled) return result;
     if (over && wm_left_pressed_now()) {
+        if (wm_tooltip_owner == this) wm_hide_tooltip(this);
+        hover_tick = frame_tick_count;
         pressed = true;
         press_tick = frame_tick_count;
         next_repeat_tick = frame_tick_count + BUTTON_REPEAT_FIRST_MS;
@@ -190,22 +250,43 @@ void WM_BUTTON::draw() {
     IMAGE& screen = screen_image;
     int32_t x2 = x + width - 1;
     int32_t y2 = y + height - 1;
-    int32_t state = pressed ? 2 : (hover || highlighted) ? 1 : 0;
+    bool lit = hover;
+    bool drawn = false;
+    // A picture flagged as an icon sits left of the caption over the button's own look.
     bool icon = picture && !picture->is_empty() && (draw_flags & (BUTTON_DRAW_ICON | LIST_BOX_DRAW_ICON));
     if (picture && !picture->is_empty() && !icon) {
         screen.blit(*picture, x, y, BLIT_BLEND);
-    } else {
+        drawn = true;
+    } else if (draw_state_images) {
+        drawn = state_images.draw(wm_state_slot(enabled, pressed, lit, highlighted), x, y, width, height);
+    }
+    if (!drawn) {
+        int32_t state = pressed ? 2 : (hover || highlighted) ? 1 : 0;
         uint32_t fill = state == 2   ? look.pressed_colour
                         : state == 1 ? look.highlight_colour
                                      : look.background;
         if (fill != NO_COLOUR) screen.fill_rect(x, y, x2, y2, fill, true);
         draw_shaded_frame(x, y, x2, y2, EDGE_ALL, look.frame_colour, look.shading_type);
     }
-    if (focus_object == this) screen.draw_rectangle(x + 1, y + 1, x2 - 1, y2 - 1, look.focus_colour, 1);
     uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
-    int32_t pick = focus_object == this ? 3 : state;
+    if (enabled && (pressed || highlighted) && look.active_text_colour != NO_COLOUR)
+        colour = look.active_text_colour;
+    else if (enabled && lit && look.hover_text_colour != NO_COLOUR)
+        colour = look.hover_text_colour;
+    // The focus ring: plain buttons in the focus colour, skinned ones in a faint caption colour
+    // inside their picture's edge, so it shows on light and dark pictures alike.
+    if (focus_object == this) {
+        if (drawn && state_images.any() && width > 8 && height > 8)
+            screen.draw_rectangle(x + 3, y + 3, x2 - 3, y2 - 3, (colour & 0x00FFFFFFu) | 0x90000000u, 1);
+        else
+            screen.draw_rectangle(x + 1, y + 1, x2 - 1, y2 - 1, look.focus_colour, 1);
+    }
+    int32_t pick = focus_object == this ? 3 : pressed ? 2 : (hover || highlighted) ? 1 : 0;
     if (enabled && (caption_colours[pick] >> 24)) colour = caption_colours[pick];
-    int32_t shift = pressed ? 1 : 0;
+    int32_t shift = pressed && !state_images.any() ? 1 : 0;
+    int32_t options = look.text_options >= 0 ? look.text_options : 0;
+    if (format_flags & SCRIPT_LEFT) options = (options & ~TEXT_RIGHT) | TEXT_LEFT;
+    if (format_flags & SCRIPT_RIGHT) options = (options & ~TEXT_LEFT) | TEXT_RIGHT;
     int32_t text_x = x;
     if (icon) {
         int32_t icon_y = y + (height - picture->height) / 2;
@@ -214,7 +295,40 @@ void WM_BUTTON::draw() {
     }
     screen.draw_text(text_x + look.pad_left + shift, y + look.pad_top + shift, x2 - look.pad_right + shift,
                      y2 - look.pad_bottom + shift, colour, NO_COLOUR, NO_COLOUR, look.font_id, 0,
-                     look.font_size, caption.c_str(), 0);
+                     look.font_size, caption.c_str(), options);
+}
+
+// ---- Tooltip ----
+
+WM_BUTTON* wm_tooltip_owner = nullptr;
+
+void wm_show_tooltip(WM_BUTTON* button) {
+    if (!button || !button->tooltip_label) return;
+    if (wm_tooltip_owner && wm_tooltip_owner != button) wm_hide_tooltip(wm_tooltip_owner);
+    WM_SCRIPT* label = button->tooltip_label;
+    // Below the pointer, kept on the screen; above it when there is no room below.
+    int32_t tx = gs_mouse_x >= 0 ? gs_mouse_x : button->x;
+    int32_t ty = (gs_mouse_y >= 0 ? gs_mouse_y : button->y + button->height) + 20;
+    if (ty + label->height > screen_image.height) ty = std::max(0, button->y - label->height - 4);
+    tx = std::clamp<int32_t>(tx, 0, std::max(0, screen_image.width - label->width));
+    label->move_to(tx, ty);
+    wm_tooltip_owner = button;
+    label->invalidate();
+}
+
+void wm_hide_tooltip(WM_BUTTON* button) {
+    if (!wm_tooltip_owner || (button && button != wm_tooltip_owner)) return;
+    if (WM_SCRIPT* label = wm_tooltip_owner->tooltip_label) label->invalidate();
+    wm_tooltip_owner = nullptr;
+}
+
+void wm_draw_tooltip() {
+    if (!wm_tooltip_owner || !wm_tooltip_owner->tooltip_label) return;
+    if (!wm_tooltip_owner->is_shown()) {
+        wm_hide_tooltip();
+        return;
+    }
+    wm_tooltip_owner->tooltip_label->render();
 }
 
 // ---- WM_IMAGE ----

@@ -7,6 +7,7 @@
 #include "image.h"
 #include "wm_look.h"
 #include "wm_screen_object.h"
+#include "wm_skin_look.h"
 
 // The plain container; also the client area of dialogs and the screen areas.
 // A width or height of 0 stands for the screen's.
@@ -38,6 +39,7 @@ public:
     WM_LOOK look;
     WM_STYLE_SET* style = nullptr;
     uint32_t format_flags = 0;
+    WM_STATE_IMAGES images; // the style's; the plain image is drawn behind the text
 
     WM_SCRIPT(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set, const char* caption,
               uint32_t format = 0);
@@ -93,12 +95,22 @@ public:
     uint32_t press_tick = 0;
     uint32_t next_repeat_tick = 0;
     int32_t answer = 0; // the last callback result
+    // The style's state images, drawn behind the caption; a caption-only button (a check box's
+    // label) leaves them off.
+    WM_STATE_IMAGES state_images;
+    bool draw_state_images = true;
+    WM_SCRIPT* tooltip_label = nullptr; // owned; shown while the mouse rests on the button
+    uint32_t hover_tick = 0;
 
     // x2/y2 of -1 take the caption's natural size.
     WM_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set, const char* text,
               const char* tip, WM_CALLBACK on_click, int32_t value, void* data, uint32_t trigger_bits = 0);
+    ~WM_BUTTON() override;
     void set_text(const char* text, bool widen = false);
-    void set_tooltip(const char* tip) { tooltip = tip ? tip : ""; }
+    // An empty or null text removes the tooltip.
+    void set_tooltip(const char* tip);
+    // Takes the look and the state images of another style set.
+    void set_style(WM_STYLE_SET* style_set);
     void set_image(IMAGE* image);
     void set_enabled_state(bool on);
     int32_t monitor() override;
@@ -127,6 +139,12 @@ public:
     int32_t monitor() override;
     void draw() override;
 };
+
+// The one tooltip on the screen: its button (null when none shows). Drawn above everything.
+extern WM_BUTTON* wm_tooltip_owner;
+void wm_show_tooltip(WM_BUTTON* button);
+void wm_hide_tooltip(WM_BUTTON* button = nullptr);
+void wm_draw_tooltip();
 
 // The mouse-button state the previous frame ended with (press and release edges).
 extern uint32_t wm_previous_mouse_buttons;

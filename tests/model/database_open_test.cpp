@@ -139,7 +139,7 @@ TEST_F(DatabaseOpen, an_unfinished_save_is_restored_when_the_user_agrees) {
 
 TEST_F(DatabaseOpen, restore_keeps_or_removes_the_interrupted_saves_files_by_its_phase) {
     SCRIPTED_BOXES boxes;
-    // Stopped while writing: every previous file was in "auto-save", the new offers file is not.
+    // Stopped while writing: every previous file was in "auto-save", the new one is not.
     FOLDER game = make_two_saves("open_phase_writing.lg");
     FOLDER auto_save = sub_folder(game, AUTO_SAVE_FOLDER);
     FOLDER settings = sub_folder(game, "settings");
@@ -147,14 +147,14 @@ TEST_F(DatabaseOpen, restore_keeps_or_removes_the_interrupted_saves_files_by_its
         auto_save.delete_file(file.first.c_str());
     for (const auto& file : dat_files(game))
         ASSERT_TRUE(game.move_file(file.first.c_str(), auto_save, file.first.c_str()));
-    put(game, "offers.dat", "new file of the interrupted save");
+    put(game, "new_kind.dat", "new file of the interrupted save");
     put(game, "world.dat", std::string(40, 'w'));
     put(settings, DB_SAVE_FLAG_FILE,
         "Start saving database files at 2024-01-01 10:00:00\r\nAll .dat files moved to folder "
         "'auto-save'\r\n");
     OPENED opened = open_game_named("open_phase_writing.lg");
     EXPECT_EQ(opened.generation, 2);
-    EXPECT_FALSE(game.file_exists("offers.dat"));
+    EXPECT_FALSE(game.file_exists("new_kind.dat"));
 
     // Stopped while moving: the files still in the game folder are the previous save's own.
     FOLDER moving = make_two_saves("open_phase_moving.lg");
@@ -338,6 +338,8 @@ TEST_F(DatabaseOpen, an_old_world_layout_is_saved_again_and_opened_once_more) {
         world.write_int(0);
         put(game, "world.dat",
             std::string(reinterpret_cast<const char*>(world.data()), size_t(world.get_size())));
+        // The oldest layout has no header: the players file is the order byte and a count of 0.
+        put(game, "players.dat", std::string("\0\0\0\0\0", 5));
         for (const char* file : {"names.dat", "teams.dat"}) {
             if (!with_teams && std::string(file) == "teams.dat") continue;
             MEMORY_DEVICE records;

@@ -12,9 +12,9 @@
 #include "data_device.h"
 #include "database.h"
 #include "database_files.h"
+#include "message_boxes.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
-#include "standin_message_boxes.h"
 
 namespace game_fixture {
 

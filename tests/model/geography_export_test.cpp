@@ -7,7 +7,7 @@
 #include "geo_test_support.h"
 #include "standin_database.h"
 #include "standin_debug_info.h"
-#include "standin_msgbox.h"
+#include "progress_dialog.h"
 
 using geo_test::load_fixture;
 using geo_test::load_text;

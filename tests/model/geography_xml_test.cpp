@@ -4,7 +4,7 @@
 
 #include "geo_test_support.h"
 #include "standin_database.h"
-#include "standin_msgbox.h"
+#include "progress_dialog.h"
 #include "standin_world.h"
 #include "text_helpers.h"
 #include "trace_log.h"

@@ -68,3 +68,103 @@ TEST(PitchList, favoured_pitch_is_never_a_fastball) {
     player.pitch_seed = 4;
     EXPECT_EQ(player.get_favoured_pitch(), &player.true_pitching_ratings_pitches[PITCH_SLIDER]);
 }
+
+namespace {
+
+int32_t present_count(const uint8_t pitches[PITCH_COUNT]) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < PITCH_COUNT; ++i)
+        n += pitches[i] != 0;
+    return n;
+}
+
+// A starter with average velocity and seeds that pick a four-pitch mix.
+void make_generated_pitcher(PLAYER& player) {
+    player.position = 1;
+    player.role = 11;
+    player.true_pitching_ratings_misc.velocity = 10;
+    player.true_pitching_ratings_misc.stamina = 80;
+    player.true_pitching_ratings_misc.ground_fly = 54;
+    player.random_seed_1 = 1234;
+    player.random_seed_2 = 5678;
+    player.random_seed_3 = 60;
+    player.date_of_birth.set_date(1, 5, 1995);
+}
+
+} // namespace
+
+TEST(PitchGenerator, added_pitches_take_the_first_free_choice) {
+    struct CASE {
+        bool breaking;
+        int64_t a;
+        int32_t ground_fly;
+        int32_t taken; // pitch already present, or -1
+        int32_t expected;
+    } cases[] = {
+        {true, 10, 54, -1, PITCH_SLIDER},
+        {true, 10, 70, -1, PITCH_SINKER}, // a ground-baller
+        {true, 10, 70, PITCH_SINKER, PITCH_SLIDER},
+        {true, 100, 54, -1, PITCH_CURVEBALL},
+        {true, 166 + 155, 54, -1, PITCH_SPLITTER}, // the seed is taken mod 166
+        {true, 163, 54, -1, PITCH_KNUCKLECURVE},
+        {true, 165, 54, -1, PITCH_SCREWBALL},
+        {false, 10, 60, -1, PITCH_SPLITTER},
+        {false, 10, 50, -1, PITCH_CHANGEUP},
+        {false, 10, 50, PITCH_CHANGEUP, PITCH_FORKBALL},
+        {false, 151, 54, -1, PITCH_FORKBALL},
+        {false, 155, 54, -1, PITCH_CIRCLECHANGE},
+    };
+    for (const CASE& each : cases) {
+        uint8_t pitches[PITCH_COUNT] = {};
+        if (each.taken >= 0) pitches[each.taken] = 1;
+        if (each.breaking)
+            add_breaking_pitch(each.a, pitches, each.ground_fly);
+        else
+            add_offspeed_pitch(each.a, pitches, each.ground_fly);
+        EXPECT_EQ(pitches[each.expected], 1) << each.a << " " << each.ground_fly;
+        EXPECT_EQ(present_count(pitches), each.taken >= 0 ? 2 : 1) << each.a;
+    }
+}
+
+TEST(PitchGenerator, a_non_pitcher_gets_only_a_token_fastball) {
+    PLAYER player;
+    player.fielding_experience[1] = 10;
+    player.true_pitching_ratings_misc.stamina = 5;
+    uint8_t pitches[PITCH_COUNT] = {50, 50, 50};
+    player.generate_pitch_repertoire(pitches, true, 0, false, false, 100);
+    EXPECT_EQ(pitches[PITCH_FASTBALL], 1);
+    EXPECT_EQ(present_count(pitches), 1);
+}
+
+TEST(PitchGenerator, the_same_seeds_give_the_same_mix_grown_to_the_target) {
+    PLAYER first;
+    make_generated_pitcher(first);
+    uint8_t a[PITCH_COUNT] = {};
+    first.generate_pitch_repertoire(a, true, 0, false, false, 90);
+    PLAYER second;
+    make_generated_pitcher(second);
+    uint8_t b[PITCH_COUNT] = {};
+    second.generate_pitch_repertoire(b, true, 0, false, false, 90);
+    for (int32_t i = 0; i < PITCH_COUNT; ++i)
+        EXPECT_EQ(a[i], b[i]) << i;
+    EXPECT_EQ(present_count(a), 4); // seed 3 mod 100 = 60: four slots
+    EXPECT_GE(first.stuff_from_pitches(a, false), 90);
+    EXPECT_LT(first.stuff_from_pitches(a, false), 95); // stops at the first round that reaches it
+}
+
+TEST(PitchGenerator, keeping_the_pitches_grows_them_in_proportion) {
+    PLAYER player;
+    make_generated_pitcher(player);
+    uint8_t pitches[PITCH_COUNT] = {};
+    pitches[PITCH_FASTBALL] = 80;
+    pitches[PITCH_CURVEBALL] = 40;
+    player.generate_pitch_repertoire(pitches, false, 0, false, false, 70);
+    EXPECT_EQ(present_count(pitches), 2);
+    EXPECT_GT(pitches[PITCH_FASTBALL], pitches[PITCH_CURVEBALL]);
+    EXPECT_GE(player.stuff_from_pitches(pitches, false), 70);
+
+    // An unreachable target ends with every pitch saturated.
+    player.generate_pitch_repertoire(pitches, false, 0, false, false, 1000);
+    EXPECT_EQ(pitches[PITCH_FASTBALL], 255);
+    EXPECT_EQ(pitches[PITCH_CURVEBALL], 255);
+}

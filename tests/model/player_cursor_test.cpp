@@ -2,6 +2,9 @@
 
 #include "people_test_support.h"
 #include "player_cursor.h"
+#include "report_caches.h"
+#include "standin_team_world.h"
+#include "team.h"
 
 using namespace people_test;
 
@@ -105,4 +108,75 @@ TEST(PlayerQueries, award_count_and_missing_league_repair) {
     player.reassign_missing_leagues(9);
     EXPECT_EQ(gone->league_id, 9);
     EXPECT_EQ(stays->league_id, 5);
+}
+
+namespace {
+
+bool escape_now() {
+    return true;
+}
+
+} // namespace
+
+TEST(ReportCaches, a_player_of_three_seasons_is_listed_three_times_and_counted_once) {
+    VERSION_GUARD guard;
+    standin_reset_team_world();
+    standin_people_set_database_loaded(true);
+    TEAM_WORLD& world = team_world();
+    TEAM_WORLD_LEAGUE league;
+    league.league_id = 1;
+    league.current_season = 2022;
+    world.leagues.push_back(league);
+    TEAM_WORLD_LEAGUE minor;
+    minor.league_id = 2;
+    minor.parent_league_id = 1;
+    world.leagues.push_back(minor);
+    TEAM team, gone;
+    team.team_id = 7;
+    gone.team_id = 8;
+    gone.deleted = 1;
+    world.teams = {&team, &gone};
+    PLAYER player;
+    player.id = 4;
+    player.team_id = 7;
+    player.league_id = 1;
+    for (int32_t year : {2019, 2020, 2021}) {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = int16_t(year);
+        line->league_id = 1;
+        line->team_id = 7;
+        player.career_batting.add(line);
+    }
+    auto* minor_line = new BASIC_PITCHING_STATS();
+    minor_line->year = 2018;
+    minor_line->league_id = 2;
+    minor_line->team_id = 8;
+    player.career_pitching.add(minor_line);
+    world.players = {&player};
+    standin_people_add_player(&player);
+
+    ASSERT_TRUE(build_report_caches());
+    ASSERT_TRUE(team.report_cache);
+    EXPECT_EQ(team.report_cache->get_length(), 4); // 2019..2021 and the current 2022
+    EXPECT_EQ(team.report_cache->count(), 1);
+    EXPECT_EQ(team.report_cache->next(), &player);
+    EXPECT_EQ(team.report_cache->next(), nullptr);
+    EXPECT_FALSE(gone.report_cache); // deleted teams keep none
+    // A league with a parent gets its cache when a line names it.
+    ASSERT_TRUE(world.leagues[1].report_cache);
+    EXPECT_EQ(world.leagues[1].report_cache->get_length(), 1);
+    EXPECT_TRUE(add_to_report_caches(&player, 99, 99, 2020)); // names nothing
+
+    // Escape during the pass leaves no cache behind.
+    report_cache_services().escape_pressed = escape_now;
+    EXPECT_FALSE(build_report_caches());
+    EXPECT_FALSE(team.report_cache);
+    EXPECT_FALSE(world.leagues[0].report_cache);
+    report_cache_services() = REPORT_CACHE_SERVICES();
+
+    standin_people_set_database_loaded(false);
+    EXPECT_FALSE(build_report_caches());
+    world.teams.clear();
+    world.players.clear();
+    standin_reset_team_world();
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "player.h"
 #include "random.h"
+#include "standin_people_world.h"
+#include "standin_sql_table.h"
+#include "standin_team_world.h"
 #include "team_test_support.h"
 
 using namespace team_test;
@@ -278,4 +282,154 @@ TEST(TeamRecord, team_file_carries_the_managers_settings_only) {
     EXPECT_EQ(target.daily_lineups[6][8].player_id, 66);
     EXPECT_EQ(target.finances.ticket_price, 12.5);
     EXPECT_EQ(team_file_of(target), file);
+}
+
+TEST(TeamFinances, dump_columns_are_one_table_and_money_follows_the_exchange_rate) {
+    const char* names[] = {"gate_revenue",
+                           "season_ticket_revenue",
+                           "media_revenue",
+                           "merchandising_revenue",
+                           "other_revenue",
+                           "revenue_sharing",
+                           "playoff_revenue",
+                           "cash",
+                           "cash_owner",
+                           "cash_trades",
+                           "previous_balance",
+                           "player_expenses",
+                           "staff_expenses",
+                           "stadium_expenses",
+                           "season_tickets",
+                           "attendance",
+                           "fan_interest",
+                           "fan_loyalty",
+                           "fan_modifier",
+                           "ticket_price",
+                           "local_media_contract",
+                           "local_media_contract_expires",
+                           "national_media_contract",
+                           "national_media_contract_expires",
+                           "scouting_budget",
+                           "development_budget",
+                           "draft_budget",
+                           "draft_expenses",
+                           "budget",
+                           "market",
+                           "owner_expectation",
+                           "total_revenue",
+                           "total_expenses",
+                           "financial_balance",
+                           "budget_balance"};
+    SQL_TABLE table;
+    ASSERT_TRUE(TEAM_FINANCES::sqldb_create_fields_list_in_table_object(&table));
+    ASSERT_EQ(table.fields.size(), 35u);
+    for (size_t i = 0; i < 35; ++i) {
+        EXPECT_EQ(table.fields[i].name, names[i]) << i;
+        const int32_t expected_type = i == 19 ? 7 : (i >= 16 && i <= 18) || i == 29 || i == 30 ? 6 : 4;
+        EXPECT_EQ(table.fields[i].type, expected_type) << names[i];
+    }
+
+    people_world().exchange_rate = 0.5;
+    TEAM_FINANCES f;
+    f.cash = 1000001;
+    f.gate_revenue = 300;
+    f.player_expenses = 100;
+    f.attendance = 777;
+    f.fan_interest = 55;
+    f.ticket_price = 10.0;
+    SQL_TABLE row;
+    ASSERT_TRUE(f.sqldb_copy_values_into_table_object(&row));
+    EXPECT_EQ(row.value_of("cash"), "500001");
+    EXPECT_EQ(row.value_of("attendance"), "777");
+    EXPECT_EQ(row.value_of("fan_interest"), "55");
+    EXPECT_EQ(row.value_of("ticket_price"), "5.0000");
+    EXPECT_EQ(row.value_of("total_revenue"), "150");
+    EXPECT_EQ(row.value_of("financial_balance"), "500101"); // (300 + 1,000,001 - 100) x 0.5
+    EXPECT_FALSE(f.sqldb_copy_values_into_table_object(nullptr));
+    people_world().exchange_rate = 1.0;
+}
+
+TEST(TeamExport, rows_by_table_type) {
+    standin_reset_team_world();
+    TEAM team("Harbour", "HB", "Gulls");
+    team.team_id = 7;
+    team.background_color = 0xFF102030u;
+    team.scouts[4] = 66;
+    team.mode = 2;
+    PLAYER player;
+    player.organization_id = 7;
+    player.contract.years = 2;
+    player.contract.salary[0] = 1000;
+    player.contract.salary[1] = 3000;
+    team_world().players = {&player};
+
+    SQL_TABLE identity;
+    ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&identity, 0));
+    EXPECT_EQ(identity.row[0].column, "team_id");
+    EXPECT_EQ(identity.value_of("team_id"), "7");
+    EXPECT_EQ(identity.value_of("name"), "\"Harbour\"");
+    EXPECT_EQ(identity.value_of("background_color_id"), "\"#102030\"");
+    EXPECT_EQ(identity.value_of("division_id"), "0"); // no league
+
+    SQL_TABLE money;
+    ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&money, 7));
+    EXPECT_EQ(money.row.size(), 1u + 35 + 4);
+    EXPECT_EQ(money.value_of("player_payroll"), "1000.000000");
+    EXPECT_EQ(money.value_of("player_payroll_next_season"), "3000.000000");
+    EXPECT_EQ(money.value_of("mode"), "2");
+
+    SQL_TABLE staff;
+    ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&staff, 11));
+    EXPECT_EQ(staff.value_of("scouts4"), "66");
+    for (int32_t unknown : {9, 10, 12}) {
+        SQL_TABLE none;
+        EXPECT_FALSE(team.sqldb_copy_values_into_table_object(&none, unknown)) << unknown;
+    }
+    EXPECT_FALSE(team.sqldb_copy_values_into_table_object(nullptr, 0));
+    team_world().players.clear();
+    standin_reset_team_world();
+}
+
+TEST(TeamExport, every_table_type_has_its_column_count) {
+    standin_reset_team_world();
+    TEAM team("Harbour", "HB", "Gulls");
+    TEAM_HISTORY season;
+    season.finances.other_revenue = 1234;
+    season.pitching.babip = 0.25;
+    struct CASE {
+        bool history;
+        int32_t type;
+        size_t columns;
+        const char* last;
+    } cases[] = {
+        {false, 0, 27, "historical_id"},
+        {false, 1, 39, "ws"},
+        {false, 2, 70, "babip"},
+        {false, 3, 70, "babip"},
+        {false, 4, 70, "babip"},
+        {false, 5, 24, "cera"},
+        {false, 6, 9, "magic_number"},
+        {false, 8, 36, "budget_balance"},
+        {false, 11, 14, "doctor"},
+        {true, 0, 16, "position_in_division"},
+        {true, 1, 41, "ws"},
+        {true, 2, 72, "babip"},
+        {true, 3, 26, "cera"},
+        {true, 4, 13, "magic_number"},
+        {true, 5, 40, "scouting_international"},
+    };
+    for (const CASE& c : cases) {
+        SQL_TABLE table;
+        const bool ok = c.history ? season.sqldb_copy_values_into_table_object(&table, c.type)
+                                  : team.sqldb_copy_values_into_table_object(&table, c.type);
+        ASSERT_TRUE(ok) << c.history << " " << c.type;
+        EXPECT_EQ(table.row.size(), c.columns) << c.history << " " << c.type;
+        EXPECT_EQ(table.row.back().column, c.last) << c.history << " " << c.type;
+    }
+    SQL_TABLE money;
+    ASSERT_TRUE(season.sqldb_copy_values_into_table_object(&money, 5));
+    EXPECT_EQ(money.value_of("other_revenue"), "1234");
+    SQL_TABLE none;
+    EXPECT_FALSE(season.sqldb_copy_values_into_table_object(&none, 6));
+    EXPECT_FALSE(season.sqldb_copy_values_into_table_object(nullptr, 0));
 }

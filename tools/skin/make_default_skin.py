@@ -258,10 +258,12 @@ def draw_images():
         write(c, "check", "check_%s.png" % state)
     # Progress bar.
     write(rounded_box(24, 14, 7, NAVY_DEEP, NAVY, SLATE_LINE), "progress", "progress_empty_9way.png")
-    write(rounded_box(24, 14, 7, AMBER_LIGHT, AMBER_DARK, None, 1.0, (0xFF, 0xE0, 0xB0)), "progress",
-          "progress_bar_9way.png")
+    fill = rounded_box(24, 14, 7, AMBER_LIGHT, AMBER_DARK, None, 1.0, (0xFF, 0xE0, 0xB0))
+    write(fill, "progress", "progress_bar_9way.png")
+    # The progress bar's own names: the empty track and the filled part.
+    write(fill, "progress", "progress_full_9way.png")
     # Table rows and grid cells: one pixel textures stretched.
-    for name, colour in (("row", ROW), ("row_alt", ROW_ALT), ("row_highlight", ROW_HIGHLIGHT)):
+    for name, colour in (("row", ROW), ("row_alt", ROW_ALT), ("row_highlighted", ROW_HIGHLIGHT)):
         c = Canvas(4, 4)
         for y in range(4):
             for x in range(4):
@@ -546,12 +548,15 @@ LEFT = ["ssf_left_justify_text"]
 RIGHT = ["ssf_right_justify_text"]
 
 # Looks shared by many names.
-BUTTON = with_images("buttons", "button", font_name="bold", font_x_sz=13, font_y_sz=13, cell_left_gap=12,
-                     cell_right_gap=12, fg_colour=hexa(TEXT), flags=["ssf_draw_border"])
-ACTION = with_images("buttons", "action", font_name="bold", fg_colour=hexa(NAVY_DEEP), cell_left_gap=14,
-                     cell_right_gap=14, flags=["ssf_draw_border"])
-RED_BUTTON = with_images("buttons", "red", font_name="bold", fg_colour=hexa(WHITE), cell_left_gap=12,
-                         cell_right_gap=12)
+# Push buttons: 13 px bold captions in a 32 px body when sized to their caption.
+BUTTON = with_images("buttons", "button", font_name="bold", font_x_sz=13, font_y_sz=13, cell_left_gap=14,
+                     cell_right_gap=14, cell_top_gap=8, cell_bottom_gap=8, fg_colour=hexa(TEXT),
+                     flags=["ssf_draw_border"])
+ACTION = with_images("buttons", "action", font_name="bold", fg_colour=hexa(NAVY_DEEP), cell_left_gap=16,
+                     cell_right_gap=16, cell_top_gap=8, cell_bottom_gap=8, mouse_over_text_colour=hexa(NAVY_DEEP),
+                     active_text_colour=hexa(NAVY_DEEP), flags=["ssf_draw_border"])
+RED_BUTTON = with_images("buttons", "red", font_name="bold", fg_colour=hexa(WHITE), cell_left_gap=14,
+                         cell_right_gap=14, cell_top_gap=8, cell_bottom_gap=8)
 FLAT = with_images("buttons", "flat", font_name="bold", fg_colour=hexa(TEXT_MUTED), font_x_sz=12, font_y_sz=12,
                    mouse_over_text_colour=hexa(WHITE), active_text_colour=hexa(AMBER_LIGHT))
 TEXT_STYLE = style(font_x_sz=13, font_y_sz=13, flags=LEFT)
@@ -560,12 +565,13 @@ PANEL = with_images("panels", "panel", border_left_gap=10, border_right_gap=10, 
 DIALOG = with_images("panels", "dialog", border_left_gap=14, border_right_gap=14, border_top_gap=40,
                      border_bottom_gap=14)
 TITLE = with_images("panels", "title", font_name="bold", font_x_sz=15, font_y_sz=15, fg_colour=hexa(WHITE),
-                    cell_left_gap=12, flags=LEFT)
+                    cell_left_gap=14, cell_top_gap=9, cell_bottom_gap=9, flags=LEFT)
 INSET = with_images("panels", "inset", border_left_gap=4, border_right_gap=4, border_top_gap=4,
                     border_bottom_gap=4)
-EDIT = with_images("fields", "edit", fg_colour=hexa(TEXT), cell_left_gap=8, flags=LEFT)
+EDIT = with_images("fields", "edit", fg_colour=hexa(TEXT), cell_left_gap=10, cell_right_gap=24, border_left_gap=10,
+                  border_right_gap=10, flags=LEFT)
 GRID = style(image_path="$HERE/../images/grid", image_filename="row", bg_colour=hexa(ROW),
-             fading_colour=hexa(ROW_ALT), x_spacing=0, y_spacing=1, underline_colour=hexa(SLATE_LINE, 160),
+             fading_colour=hexa(ROW_ALT), shading_base_colour=hexa(SLATE_LIGHT), x_spacing=0, y_spacing=1, underline_colour=hexa(SLATE_LINE, 160),
              flags=[], ext=["ssef_grid_two_tone", "ssef_grid_type_lines", "ssef_grid_scroll_by_line"])
 GRID_CELL = style(font_x_sz=12, font_y_sz=12, cell_left_gap=6, cell_right_gap=6, cell_top_gap=3,
                   cell_bottom_gap=3, flags=LEFT)
@@ -580,7 +586,7 @@ SEPARATOR = with_images("menus", "separator")
 SCROLLBAR = with_images("scroll", "scroll", bg_colour=hexa(NAVY_DEEP), ext=["ssef_sb_with_buttons"])
 CHECK = with_images("check", "check", flags=["ssf_icon_left"] + LEFT, cell_left_gap=26)
 PROGRESS = with_images("progress", "progress", font_name="bold", font_x_sz=11, font_y_sz=11,
-                       fg_colour=hexa(WHITE), ext=["ssef_pb_position_text_on_bar"])
+                       fg_colour=hexa(NAVY_DEEP), ext=["ssef_pb_position_text_on_bar"])
 TAB = with_images("tabs", "tab", font_name="bold", font_x_sz=12, font_y_sz=12, fg_colour=hexa(TEXT_MUTED),
                   active_text_colour=hexa(WHITE), cell_left_gap=14, cell_right_gap=14)
 NAV_BACK = with_images("nav", "back")
@@ -701,6 +707,9 @@ def style_for(name):
     if "GRID" in name and not name.startswith("GRID_ENTRY") and not name.startswith("GRID_TITLE") \
             and not name.startswith("GRID_HEADLINE") and name != "GRID_LABEL" or name.startswith("TABLE_BACKGROUND") \
             or name in ("STAT_GRID", "STAT_GRID_NR", "BOX_STATS"):
+        if "FIXED_TOP" in name:
+            # Row 0 is the heading that stays while the rows scroll under it.
+            return variant(GRID, ext=GRID["ext"] + ["ssef_grid_fix_top_row"])
         return GRID
     if "HEADLINE" in name or name.startswith("GRID_TITLE") or name in ("STAT_HEADER", "BOX_STATS_TITLE"):
         align = RIGHT if name.endswith("RIGHT") else LEFT if name.endswith("LEFT") else []
@@ -716,7 +725,8 @@ def style_for(name):
             cell = variant(cell, bg_colour=hexa(ROW_HIGHLIGHT), fading_colour=hexa(ROW_HIGHLIGHT))
         if "BUTTON" in words:
             cell = variant(cell, fg_colour=hexa(mix(BLUE, WHITE, 0.25)), underline_colour=hexa(BLUE),
-                           font_name="bold" if "BOLD" in words else "regular")
+                           font_name="bold" if "BOLD" in words else "regular", mouse_over_colour=hexa(BLUE, 0),
+                           highlight_colour=hexa(BLUE, 0))
         if "ICON" in words:
             cell = variant(cell, flags=LEFT + ["ssf_icon_left"])
         return cell
@@ -735,7 +745,8 @@ def style_for(name):
         cell = variant(GRID_CELL, fg_colour=hexa(colour), flags=align, font_x_sz=size, font_y_sz=size)
         if "BUTTON" in words:
             cell = variant(cell, fg_colour=hexa(mix(BLUE, WHITE, 0.3) if colour == TEXT else colour),
-                           underline_colour=hexa(BLUE), font_name="bold" if "BOLD" in words else "regular")
+                           underline_colour=hexa(BLUE), font_name="bold" if "BOLD" in words else "regular",
+                           mouse_over_colour=hexa(BLUE, 0), highlight_colour=hexa(BLUE, 0))
         if "LIGHT" in words:
             cell = variant(cell, fg_colour=hexa(TEXT_MUTED))
         if name == "GRID_LABEL" or name == "STAT_LABEL":
@@ -857,7 +868,7 @@ def composite_component_style(name, s):
         # No picture: the selector draws its own arrows on the plain fill.
         return variant(s, image_path="", image_filename="none", bg_colour=hexa(SLATE_LIGHT), fg_colour=hexa(TEXT), mouse_over_colour=hexa(STEEL),
                        active_colour=hexa(AMBER_DARK), disabled_text_colour=hexa(TEXT_DIM), cell_left_gap=4,
-                       cell_right_gap=4)
+                       cell_right_gap=4, cell_top_gap=3, cell_bottom_gap=3)
     if bare.startswith("PAGE_SELECTOR") and bare.endswith("LABEL"):
         return variant(s, fg_colour=hexa(TEXT_MUTED), font_x_sz=12, font_y_sz=12, cell_left_gap=6, cell_right_gap=6)
     if name.startswith("TABLE_PAGE_SELECTOR_PAGE_TEXT_BOX_BACKGROUND"):
@@ -881,6 +892,32 @@ def composite_component_style(name, s):
                           flags=[])
         return out
     return s
+
+
+# ---------------------------------------------------------------- message boxes and progress dialogs
+def message_box_items():
+    """The looks of the message boxes' buttons and the sizes of the message and progress boxes:
+    (style sets by name, constants by name)."""
+    styles = {
+        "DIALOG_BUTTON_ACKNOWLEDGE": ACTION,
+        "DIALOG_BUTTON_POSITIVE_ACTION": ACTION,
+        "DIALOG_BUTTON_NEGATIVE_ACTION": BUTTON,
+        "DIALOG_BUTTON_CANCEL": BUTTON,
+        "DIALOG_BUTTON_HELP": FLAT,
+        # The message text: a faint inset, and rows tall enough for the descenders.
+        "DIALOG_MESSAGE_TEXT_BOX_BACKGROUND": style(fg_colour=hexa(SLATE_LINE), bg_colour=hexa(NAVY_DEEP, 90),
+                                                    border_left_gap=8, border_right_gap=8, border_top_gap=6,
+                                                    border_bottom_gap=6),
+        "DIALOG_MESSAGE_TEXT_BOX_WORD": text(TEXT, 13, align="left", border_top_gap=1, border_bottom_gap=4),
+        # The progress dialog's hints: a note in dark ink on paper.
+        "HINT_MESSAGE_TEXT_BOX_BACKGROUND": style(fg_colour=hexa(AMBER_DARK), bg_colour=hexa((0xF7, 0xF1, 0xE4)),
+                                                  border_left_gap=10, border_right_gap=10, border_top_gap=8,
+                                                  border_bottom_gap=8),
+        "HINT_MESSAGE_TEXT_BOX_WORD": text(NAVY_DEEP, 12, align="left", border_top_gap=1, border_bottom_gap=4),
+    }
+    constants = {"MESSAGE_BOX_WIDTH": 460, "MESSAGE_BOX_HEIGHT": 120, "PROGRESS_BAR_DIALOG_WIDTH": 420,
+                 "PROGRESS_BAR_DIALOG_HEIGHT": 120}
+    return styles, constants
 
 
 def write_style(path, name, s, depth=1):
@@ -954,12 +991,13 @@ def main():
                   ("mono", "DejaVuSansMono.ttf")],
                  "Skin font names and the files that give them, looked up in the fonts folders")
     write_style(os.path.join(SKIN, "style_sets", "default.ss"), "DEFAULT_STYLE", TEXT_STYLE)
+    box_styles, box_constants = message_box_items()
     for name in names["style set"]:
         family = name.split("_")[0].lower()
         folder = os.path.join(SKIN, "style_sets", family)
         os.makedirs(folder, exist_ok=True)
         write_style(os.path.join(folder, name.lower() + ".ss"), name,
-                    composite_component_style(name, style_for(name)), depth=2)
+                    box_styles.get(name) or composite_component_style(name, style_for(name)), depth=2)
     constants = {
         "BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS": 4, "BOOKMARKS_DIALOG_NUMBER_OF_ROWS": 10,
         "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS": 3, "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS": 12,
@@ -970,6 +1008,7 @@ def main():
         "PANEL_FRAME_SUB_TAB_START_X": 12, "PANEL_FRAME_SUB_TAB_X_GAP": 2,
     }
     constants.update(toolkit_dialog_constants())
+    constants.update(box_constants)
     missing = [n for n in names["constant"] if n not in constants]
     if missing:
         sys.exit("no value for constants: " + ", ".join(missing))

@@ -23,6 +23,8 @@ TEST(HeadlessScript, parses_every_command_form) {
         {"down left", SCRIPT_DOWN, MOUSE_LEFT, 0, "", {}},
         {"down RIGHT", SCRIPT_DOWN, MOUSE_RIGHT, 0, "", {}},
         {"up middle", SCRIPT_UP, MOUSE_MIDDLE, 0, "", {}},
+        {"down SHIFT+left", SCRIPT_DOWN, MOUSE_LEFT, 0, "", {VK_LSHIFT}},
+        {"up ctrl+shift+right", SCRIPT_UP, MOUSE_RIGHT, 0, "", {VK_LCONTROL, VK_LSHIFT}},
         {"key F1", SCRIPT_KEY, VK_F1, 0, "", {}},
         {"key esc", SCRIPT_KEY, VK_ESCAPE, 0, "", {}},
         {"key CTRL+C", SCRIPT_KEY, 'C', 0, "", {VK_LCONTROL}},
@@ -63,6 +65,8 @@ TEST(HeadlessScript, rejects_bad_lines_with_a_reason) {
         {"move 1 2 3", "extra text after move X Y"},
         {"down", "down needs left, right or middle"},
         {"up wheel", "up needs left, right or middle"},
+        {"down A+left", "down needs left, right or middle"},
+        {"down SHIFT+", "down needs left, right or middle"},
         {"key", "key needs a key name"},
         {"key F13", "unknown key 'F13'"},
         {"key A+B", "'A' is not a modifier key"},
@@ -101,4 +105,43 @@ TEST(HeadlessScript, file_keeps_commands_with_their_line_numbers_and_names_the_b
     EXPECT_TRUE(commands.empty());
 
     EXPECT_FALSE(load_script_file((folder + "/missing.txt").c_str(), commands, error));
+}
+
+// A combination's modifiers are down while the frame reads its events and up afterwards; a
+// button pressed with modifiers keeps them until the frame after its release.
+TEST(HeadlessScript, player_holds_a_combination_s_modifiers_through_its_frame) {
+    reset_input_state();
+    input_focus(true);
+    std::vector<SCRIPT_COMMAND> commands;
+    for (const char* line : {"key CTRL+V", "key TAB", "down SHIFT+left", "move 5 5", "up left", "wait 1"}) {
+        SCRIPT_COMMAND command;
+        std::string error;
+        ASSERT_TRUE(parse_script_line(line, command, error)) << line;
+        commands.push_back(command);
+    }
+    SCRIPT_PLAYER player;
+    player.load(commands);
+    struct FRAME {
+        bool ctrl, shift, left;
+        int32_t key;
+    } frames[] = {
+        {true, false, false, 'V'},     // key CTRL+V
+        {false, false, false, VK_TAB}, // key TAB: Ctrl is up again
+        {false, true, true, -1},       // down SHIFT+left
+        {false, true, true, -1},       // move: still held
+        {false, true, false, -1},      // up left: read with Shift down
+        {false, false, false, -1},     // the next frame lets go
+    };
+    for (const FRAME& f : frames) {
+        last_key_code = -1;
+        player.run_frame();
+        EXPECT_EQ(key_down(VK_CONTROL), f.ctrl);
+        EXPECT_EQ(key_down(VK_SHIFT), f.shift);
+        EXPECT_EQ((gs_mouse_buttons & MOUSE_LEFT) != 0, f.left);
+        if (f.key >= 0) {
+            EXPECT_EQ(last_key_code, f.key);
+        }
+    }
+    EXPECT_TRUE(player.finished());
+    reset_input_state();
 }

@@ -325,13 +325,17 @@ TEST(ZantheRun, real_window_opens_and_presents_under_a_virtual_display) {
         ASSERT_TRUE(load_png(folder + "/" + shot, window)) << c.label << ": " << child.err();
         EXPECT_EQ(window.width, 1440) << c.label;
         EXPECT_EQ(window.height, 900) << c.label;
+        // The skin's dark backdrop behind a light title.
+        auto channels_below = [](uint32_t colour, uint32_t limit) {
+            return ((colour >> 16) & 255) < limit && ((colour >> 8) & 255) < limit && (colour & 255) < limit;
+        };
         uint32_t corner = 0;
         ASSERT_TRUE(window.get_pixel(2, 2, corner));
-        EXPECT_EQ(corner & 0xFFFFFF, 0x101820u) << c.label;
+        EXPECT_TRUE(channels_below(corner, 0x40)) << c.label << std::hex << ": corner " << corner;
         uint32_t title = 0;
         bool has_title_ink = false;
         for (int32_t x = 400; x < 1040 && !has_title_ink; ++x)
-            if (window.get_pixel(x, 395, title) && (title & 0xFFFFFF) != 0x101820u) has_title_ink = true;
+            if (window.get_pixel(x, 395, title) && !channels_below(title, 0xC0)) has_title_ink = true;
         EXPECT_TRUE(has_title_ink) << c.label << ": the title is drawn";
     }
 }

@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 
+#include "blocking_msg_box.h"
 #include "bookmarks_dialog.h"
 #include "date_selector.h"
 #include "enter_multi_text_dialog.h"
 #include "hyper_text_base.h"
 #include "input_state.h"
 #include "key_codes.h"
+#include "message_box.h"
 #include "page_selector.h"
 #include "panel_frame.h"
 #include "platform_window.h"
@@ -24,8 +26,10 @@
 #include "wm_menu.h"
 #include "wm_page_manager.h"
 #include "wm_progress_bar.h"
+#include "wm_progress_bar_dialog.h"
 #include "wm_scroll_bar.h"
 #include "wm_text_edit.h"
+#include "zant_progress_dialog.h"
 
 namespace {
 
@@ -576,6 +580,20 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              return popup;
          },
          true},
+        {"BLOCKING_MSG_BOX", [] { return new BLOCKING_MSG_BOX(3, "QUESTION", "Go on?", "Second", -1); },
+         true},
+        {"MESSAGE_BOX",
+         [] { return new MESSAGE_BOX(nullptr, "Note", "Saved.", "OK", -104, 0, ROLE_POSITIVE, nullptr); },
+         true},
+        {"WM_PROGRESS_BAR_DIALOG",
+         [] {
+             return new WM_PROGRESS_BAR_DIALOG(-1, -1, 240, 110, "Wait", nullptr, nullptr, false, nullptr,
+                                               false);
+         },
+         true},
+        {"PROGRESS_BAR_DIALOG", [] { return new PROGRESS_BAR_DIALOG(); }, true},
+        {"ZANT_PROGRESS_BAR_DIALOG",
+         [] { return new ZANT_PROGRESS_BAR_DIALOG(319, "SAVING", "News", "A hint", 10, 3, true); }, true},
         {"WM_LIST_BOX",
          [] {
              auto* list = new WM_LIST_BOX(5, 5, 80, 20, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0);

@@ -1,15 +1,15 @@
 name
 	DIALOG_MESSAGE_TEXT_BOX_BACKGROUND
 image_filename
-	panel
+	none
 image_path
-	$HERE/../../images/panels
+	
 shading_type
 	0
 fg_colour
-	#FFE9EEF6
+	#FF33486B
 bg_colour
-	#001A2840
+	#5A0B1424
 fading_colour
 	#001A2840
 highlight_colour
@@ -41,13 +41,13 @@ font_y_sz
 font_name
 	regular
 border_left_gap
-	10
+	8
 border_right_gap
-	10
+	8
 border_top_gap
-	10
+	6
 border_bottom_gap
-	10
+	6
 cell_left_gap
 	6
 cell_right_gap

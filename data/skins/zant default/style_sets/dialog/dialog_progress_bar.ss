@@ -7,7 +7,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFFFFFFF
+	#FF0B1424
 bg_colour
 	#001A2840
 fading_colour

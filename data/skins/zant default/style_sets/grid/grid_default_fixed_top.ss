@@ -20,6 +20,8 @@ active_colour
 	#FFF2A541
 active_text_colour
 	#FF0B1424
+shading_base_colour
+	#FF233452
 mouse_over_colour
 	#FF233452
 mouse_over_text_colour
@@ -121,4 +123,6 @@ ssef_grid_two_tone
 ssef_grid_type_lines
 	1
 ssef_grid_scroll_by_line
+	1
+ssef_grid_fix_top_row
 	1

@@ -20,6 +20,8 @@ active_colour
 	#FFF2A541
 active_text_colour
 	#FF0B1424
+shading_base_colour
+	#FF233452
 mouse_over_colour
 	#FF233452
 mouse_over_text_colour

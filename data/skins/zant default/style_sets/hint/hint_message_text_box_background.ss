@@ -1,15 +1,15 @@
 name
 	HINT_MESSAGE_TEXT_BOX_BACKGROUND
 image_filename
-	panel
+	none
 image_path
-	$HERE/../../images/panels
+	
 shading_type
 	0
 fg_colour
-	#FFE9EEF6
+	#FFC97F22
 bg_colour
-	#001A2840
+	#FFF7F1E4
 fading_colour
 	#001A2840
 highlight_colour
@@ -45,9 +45,9 @@ border_left_gap
 border_right_gap
 	10
 border_top_gap
-	10
+	8
 border_bottom_gap
-	10
+	8
 cell_left_gap
 	6
 cell_right_gap

@@ -7,7 +7,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFE9EEF6
+	#FF0B1424
 bg_colour
 	#001A2840
 fading_colour
@@ -35,9 +35,9 @@ shading_flags
 font_id
 	255
 font_x_sz
-	13
+	12
 font_y_sz
-	13
+	12
 font_name
 	regular
 border_left_gap
@@ -45,9 +45,9 @@ border_left_gap
 border_right_gap
 	0
 border_top_gap
-	0
+	1
 border_bottom_gap
-	0
+	4
 cell_left_gap
 	6
 cell_right_gap

@@ -41,17 +41,17 @@ font_y_sz
 font_name
 	regular
 border_left_gap
-	0
+	10
 border_right_gap
-	0
+	10
 border_top_gap
 	0
 border_bottom_gap
 	0
 cell_left_gap
-	8
+	10
 cell_right_gap
-	6
+	24
 cell_top_gap
 	3
 cell_bottom_gap

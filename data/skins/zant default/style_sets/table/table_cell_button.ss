@@ -13,7 +13,7 @@ bg_colour
 fading_colour
 	#001A2840
 highlight_colour
-	#FF2A4572
+	#005A9BE8
 highlight_text_colour
 	#FFFFFFFF
 active_colour
@@ -21,7 +21,7 @@ active_colour
 active_text_colour
 	#FF0B1424
 mouse_over_colour
-	#FF233452
+	#005A9BE8
 mouse_over_text_colour
 	#FFFFFFFF
 disabled_text_colour

@@ -1,0 +1,148 @@
+#include "dialog_skin.h"
+
+#include <algorithm>
+
+#include "image_cache_frame.h"
+#include "platform_window.h"
+#include "skin_records.h"
+#include "wm_menu.h"
+#include "wm_page_manager.h"
+
+bool draw_style_image(const WM_STYLE_SET* style, int32_t state, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (!style || w <= 0 || h <= 0) return false;
+    WM_FRAME_IMAGE* image = style->state_image(state);
+    if (!image || !image->has_centre()) image = style->state_image(SS_IMAGE_UP);
+    if (!image || !image->has_centre()) image = style->state_image(SS_IMAGE_NONE);
+    if (!image || !image->has_centre()) return false;
+    image->draw(screen_image, x, y, w, h);
+    return true;
+}
+
+void skin_dialog_looks(WM_DIALOG& dialog, WM_STYLE_SET* frame, WM_STYLE_SET* title) {
+    dialog.background_style = frame;
+    dialog.title_style = title;
+    if (frame) {
+        WM_LOOK look = dialog.look;
+        wm_look_from_style(look, frame);
+        if (frame->font_id != 255) look.font_id = frame->font_id;
+        // The bevel is the skin image's; only the colours are taken.
+        look.shading_type = dialog.look.shading_type;
+        dialog.look = look;
+    }
+    if (title) {
+        WM_LOOK look = dialog.title_look;
+        wm_look_from_style(look, title);
+        if (title->font_id != 255) look.font_id = title->font_id;
+        look.shading_type = dialog.title_look.shading_type;
+        look.pad_left = int16_t(std::max<int32_t>(look.pad_left, 12));
+        dialog.title_look = look;
+        dialog.title->look = look;
+        dialog.title->format_flags = SCRIPT_LEFT;
+        // A strip with room above and below the skin's title text.
+        dialog.title_height = int16_t(look.font_size + look.font_size / 2 + look.pad_top + look.pad_bottom);
+        dialog.resize(dialog.width, dialog.height);
+    }
+}
+
+void draw_skinned_dialog(WM_DIALOG& dialog) {
+    int32_t x = dialog.x, y = dialog.y, w = dialog.width, h = dialog.height;
+    if (!draw_style_image(dialog.background_style, SS_IMAGE_UP, x, y, w, h)) {
+        dialog.WM_DIALOG::draw();
+        return;
+    }
+    if (dialog.title_height > 0 && dialog.title && dialog.title->visible) {
+        int32_t border = wm_shading_border_width(dialog.look.shading_type);
+        draw_style_image(dialog.title_style, SS_IMAGE_UP, x + border, y + border, w - 2 * border,
+                         dialog.title_height);
+    }
+}
+
+// ---- WM_SKIN_BUTTON ----
+
+WM_SKIN_BUTTON::WM_SKIN_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set,
+                               const char* text, WM_CALLBACK on_click, int32_t value, void* data,
+                               uint32_t trigger_bits)
+    : WM_BUTTON(x1, y1, x2, y2, style_set, text, nullptr, on_click, value, data, trigger_bits) {
+    if (style_set) {
+        wm_look_from_style(look, style_set);
+        if (style_set->font_id != 255) look.font_id = style_set->font_id;
+        if (style_set->mouse_over_text_colour != NO_COLOUR)
+            caption_colours[1] = style_set->mouse_over_text_colour;
+        if (style_set->active_text_colour != NO_COLOUR) caption_colours[2] = style_set->active_text_colour;
+    }
+}
+
+void WM_SKIN_BUTTON::draw() {
+    int32_t state = !enabled                 ? SS_IMAGE_DISABLED
+                    : pressed                ? SS_IMAGE_DOWN
+                    : (hover || highlighted) ? SS_IMAGE_OVER
+                                             : SS_IMAGE_UP;
+    if (!draw_style_image(style, state, x, y, width, height)) {
+        WM_BUTTON::draw();
+        return;
+    }
+    IMAGE& screen = screen_image;
+    if (focus_object == this)
+        screen.draw_rectangle(x + 2, y + 2, x + width - 3, y + height - 3, look.focus_colour, 1);
+    uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
+    int32_t pick = pressed ? 2 : (hover || highlighted) ? 1 : 0;
+    if (enabled && (caption_colours[pick] >> 24)) colour = caption_colours[pick];
+    int32_t shift = pressed ? 1 : 0;
+    screen.draw_text(x + shift, y + shift, x + width - 1 + shift, y + height - 1 + shift, colour, NO_COLOUR,
+                     NO_COLOUR, look.font_id, 0, look.font_size, caption.c_str(), 0);
+}
+
+// ---- WM_SKIN_PROGRESS_BAR ----
+
+WM_SKIN_PROGRESS_BAR::WM_SKIN_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, int32_t max_value,
+                                           const WM_STYLE_SET* style)
+    : WM_PROGRESS_BAR(px, py, w, h, 0, max_value, style), skin(style) {}
+
+void WM_SKIN_PROGRESS_BAR::draw() {
+    WM_FRAME_IMAGE* empty = skin ? skin->state_image(SS_IMAGE_EMPTY) : nullptr;
+    WM_FRAME_IMAGE* full = skin ? skin->state_image(SS_IMAGE_BAR) : nullptr;
+    if (!full && skin) full = skin->state_image(SS_IMAGE_FULL);
+    if (!empty || !full || !empty->has_centre() || !full->has_centre()) {
+        WM_PROGRESS_BAR::draw();
+        return;
+    }
+    visible = true;
+    IMAGE& screen = screen_image;
+    empty->draw(screen, x, y, width, height);
+    int32_t fill =
+        maximum <= 0 ? width : std::min<int32_t>(width, int32_t(int64_t(width) * position / maximum));
+    if (fill > 0) full->draw(screen, x, y, std::max<int32_t>(fill, height), height);
+    char fill_text[64];
+    char remaining[64];
+    texts(fill_text, remaining, sizeof fill_text);
+    const char* shown = custom_text ? custom_text : fill_text;
+    uint32_t colour = text_colour >> 24 ? text_colour : 0xFFFFFFFF;
+    screen.draw_text(x, y, x + width - 1, y + height - 1, colour, NO_COLOUR, 0xC0000000, font, 0,
+                     line_height > 0 ? line_height : 12, shown, TEXT_SHADOW);
+}
+
+// ---- Skin look-ups ----
+
+WM_STYLE_SET* skin_style(const char* name, int32_t* hint) {
+    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
+    if (!skin.skin_loaded || !skin.app_info) return nullptr;
+    WM_STYLE_SET& style = skin.get_style_set(name, nullptr, hint);
+    return style.name ? &style : nullptr; // the unnamed default: the skin lacks it
+}
+
+int32_t skin_constant(const char* name, int16_t* hint, int32_t fallback) {
+    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
+    if (!skin.skin_loaded || !skin.app_info) return fallback;
+    int32_t value = skin.get_constant(name, hint);
+    return value != 0 ? value : fallback;
+}
+
+void repaint_now(WM_SCREEN_OBJECT& object) {
+    if (page_manager && WM_SCREEN_OBJECT::is_global_object(&object)) {
+        wm_render_rectangle(object.x, object.y, object.x + object.width - 1, object.y + object.height - 1);
+    } else {
+        object.render();
+        wm_clear_dirty_rects();
+    }
+    present_frame(screen_index_of(object.x, object.y));
+}

@@ -1,0 +1,209 @@
+#include "wm_skin_look.h"
+
+#include "image_cache.h"
+#include "image_cache_frame.h"
+#include "platform_window.h"
+#include "style_catalogue.h"
+#include "wm_look.h"
+
+int32_t wm_state_slot(bool enabled, bool pressed, bool hover, bool active) {
+    if (!enabled) return active ? SS_IMAGE_ACTIVE_DISABLED : SS_IMAGE_DISABLED;
+    if (pressed) return active ? SS_IMAGE_ACTIVE_DOWN : SS_IMAGE_DOWN;
+    if (hover) return active ? SS_IMAGE_ACTIVE_OVER : SS_IMAGE_OVER;
+    return active ? SS_IMAGE_ACTIVE_UP : SS_IMAGE_UP;
+}
+
+int32_t wm_state_slot_fallback(int32_t slot) {
+    switch (slot) {
+    case SS_IMAGE_NONE:
+        return -1;
+    case SS_IMAGE_UP:
+        return SS_IMAGE_NONE;
+    case SS_IMAGE_DOWN:
+    case SS_IMAGE_DISABLED:
+        return SS_IMAGE_UP;
+    case SS_IMAGE_OVER:
+        return SS_IMAGE_UP;
+    // A checked button without images of its own looks highlighted, then plain.
+    case SS_IMAGE_ACTIVE_UP:
+        return SS_IMAGE_HIGHLIGHTED;
+    case SS_IMAGE_HIGHLIGHTED:
+        return SS_IMAGE_UP;
+    case SS_IMAGE_ACTIVE_DOWN:
+        return SS_IMAGE_DOWN;
+    case SS_IMAGE_ACTIVE_DISABLED:
+        return SS_IMAGE_DISABLED;
+    case SS_IMAGE_ACTIVE_OVER:
+        return SS_IMAGE_OVER_HIGHLIGHTED;
+    case SS_IMAGE_OVER_HIGHLIGHTED:
+        return SS_IMAGE_ACTIVE_UP;
+    case SS_IMAGE_SLIDER_DOWN:
+    case SS_IMAGE_SLIDER_DISABLED:
+    case SS_IMAGE_SLIDER_OVER:
+        return SS_IMAGE_SLIDER_UP;
+    case SS_IMAGE_BAR_DISABLED:
+    case SS_IMAGE_BAR_OVER:
+        return SS_IMAGE_BAR;
+    default:
+        return SS_IMAGE_UP;
+    }
+}
+
+// ---- WM_STATE_IMAGES ----
+
+WM_STATE_IMAGES::~WM_STATE_IMAGES() {
+    release();
+}
+
+void WM_STATE_IMAGES::release() {
+    for (WM_FRAME_IMAGE*& image : images) {
+        delete image;
+        image = nullptr;
+    }
+    count = 0;
+}
+
+void WM_STATE_IMAGES::take_from(const WM_STYLE_SET* style) {
+    release();
+    if (!style) return;
+    for (int32_t slot = 0; slot < SS_IMAGE_COUNT; ++slot) {
+        WM_FRAME_IMAGE* source = style->state_image(slot);
+        if (!source || !source->has_centre()) continue;
+        auto* copy = new WM_FRAME_IMAGE(&skin_image_cache());
+        copy->copy_from(*source);
+        images[slot] = copy;
+        ++count;
+    }
+}
+
+WM_FRAME_IMAGE* WM_STATE_IMAGES::get(int32_t slot) const {
+    return slot >= 0 && slot < SS_IMAGE_COUNT ? images[slot] : nullptr;
+}
+
+WM_FRAME_IMAGE* WM_STATE_IMAGES::pick(int32_t slot) const {
+    if (count == 0) return nullptr;
+    // The chain is short and ends at the plain slot; the guard keeps a bad slot from looping.
+    for (int32_t steps = 0; slot >= 0 && steps < 8; ++steps) {
+        if (WM_FRAME_IMAGE* image = get(slot)) return image;
+        slot = wm_state_slot_fallback(slot);
+    }
+    return nullptr;
+}
+
+bool WM_STATE_IMAGES::draw(int32_t slot, int32_t x, int32_t y, int32_t width, int32_t height) const {
+    WM_FRAME_IMAGE* image = pick(slot);
+    if (!image || width <= 0 || height <= 0) return false;
+    image->draw(screen_image, x, y, width, height);
+    return true;
+}
+
+uint32_t wm_style_state_text_colour(const WM_STYLE_SET* style, bool enabled, bool pressed, bool hover,
+                                    bool active, uint32_t fallback) {
+    if (!style) return fallback;
+    auto set = [](uint32_t colour) { return (colour >> 24) != 0; };
+    uint32_t colour = set(style->fg_colour) ? style->fg_colour : fallback;
+    if (!enabled) {
+        if (style->extended_flags & SSEF_NORMAL_DISABLED_TEXT) return colour;
+        return set(style->disabled_text_colour) ? style->disabled_text_colour : colour;
+    }
+    if ((pressed || active) && set(style->active_text_colour)) return style->active_text_colour;
+    if (hover && set(style->mouse_over_text_colour)) return style->mouse_over_text_colour;
+    if (active && set(style->highlight_text_colour)) return style->highlight_text_colour;
+    return colour;
+}
+
+bool wm_draw_style_image(const WM_STYLE_SET* style, int32_t slot, int32_t x, int32_t y, int32_t width,
+                         int32_t height) {
+    if (!style || width <= 0 || height <= 0) return false;
+    for (int32_t steps = 0; slot >= 0 && steps < 8; ++steps) {
+        WM_FRAME_IMAGE* image = style->state_image(slot);
+        if (image && image->has_centre()) {
+            image->draw(screen_image, x, y, width, height);
+            return true;
+        }
+        slot = wm_state_slot_fallback(slot);
+    }
+    return false;
+}
+
+// ---- The window manager's bound style sets ----
+
+WM_STYLE_SET wm_tooltip_style_set;
+bool wm_tooltip_style_bound = false;
+WM_STYLE_SET wm_default_dialog_style_sets[3];
+
+void wm_prepare_tooltip_style() {
+    if (wm_tooltip_style_bound) return;
+    WM_STYLE_SET& tip = wm_tooltip_style_set;
+    tip.shading_type = 3;
+    tip.fg_colour = 0xFF000000;
+    tip.bg_colour = 0xFFFFD000;
+    tip.fading_colour = 0xFFFF0000;
+    tip.flags = 0x10B;
+    tip.shading_flags = 15;
+    wm_tooltip_style_bound = true;
+}
+
+void wm_prepare_default_dialog_styles() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    WM_STYLE_SET& background = wm_default_dialog_style_sets[0];
+    background.shading_type = 4;
+    background.fg_colour = 0xFF0000FF;
+    background.bg_colour = 0xFFC0C0C0;
+    background.shading_flags = int16_t(background.shading_flags & 0xFF0F);
+    WM_STYLE_SET& title = wm_default_dialog_style_sets[1];
+    title.shading_type = 4;
+    title.fg_colour = 0xFF000000;
+    title.bg_colour = 0xFFFF0000;
+    WM_STYLE_SET& third = wm_default_dialog_style_sets[2];
+    third.shading_type = 4;
+    third.fg_colour = 0xFF000000;
+    third.bg_colour = 0xFFC0C0C0;
+    third.highlight_colour = 0xFFFF0000;
+    third.highlight_text_colour = 0xFF000000;
+    third.flags = 1;
+    third.shading_flags = int16_t(third.shading_flags | 0x00F0);
+    third.border_left_gap = int16_t(third.border_left_gap + 5);
+    third.border_right_gap = int16_t(third.border_right_gap + 5);
+    third.border_top_gap = int16_t(third.border_top_gap + 5);
+    third.border_bottom_gap = int16_t(third.border_bottom_gap + 5);
+}
+
+void wm_register_bound_style_sets() {
+    WM_BOUND_STYLE_SETS sets;
+    sets.tooltip = &wm_tooltip_style_set;
+    sets.tooltip_bound = &wm_tooltip_style_bound;
+    sets.dialog_background = &wm_default_dialog_style_sets[0];
+    sets.dialog_title = &wm_default_dialog_style_sets[1];
+    sets.prepare_default_dialog_styles = wm_prepare_default_dialog_styles;
+    register_wm_bound_style_sets(sets);
+}
+
+void wm_apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style) {
+    if (!style) return;
+    auto set = [](uint32_t colour) { return (colour >> 24) != 0; };
+    if (set(style->fg_colour)) look.text_colour = style->fg_colour;
+    look.background = set(style->bg_colour) ? style->bg_colour : NO_COLOUR;
+    if (set(style->mouse_over_colour))
+        look.highlight_colour = style->mouse_over_colour;
+    else if (set(style->highlight_colour))
+        look.highlight_colour = style->highlight_colour;
+    if (set(style->active_colour)) look.pressed_colour = style->active_colour;
+    if (set(style->disabled_text_colour)) look.disabled_text_colour = style->disabled_text_colour;
+    if (set(style->shading_base_colour))
+        look.frame_colour = style->shading_base_colour;
+    else if (set(style->underline_colour))
+        look.frame_colour = style->underline_colour;
+    if (set(style->mouse_over_text_colour)) look.hover_text_colour = style->mouse_over_text_colour;
+    if (set(style->active_text_colour)) look.active_text_colour = style->active_text_colour;
+    look.shading_type = (style->flags & SSF_DRAW_BORDER) ? style->shading_type : 0;
+    if (style->font_id != 255) look.font_id = style->font_id;
+    if (style->font_y_sz > 0) look.font_size = style->font_y_sz;
+    if (style->cell_left_gap >= 0) look.pad_left = style->cell_left_gap;
+    if (style->cell_right_gap >= 0) look.pad_right = style->cell_right_gap;
+    if (style->cell_top_gap >= 0) look.pad_top = style->cell_top_gap;
+    if (style->cell_bottom_gap >= 0) look.pad_bottom = style->cell_bottom_gap;
+    look.text_options = style->text_draw_flags();
+}

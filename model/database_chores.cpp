@@ -1,0 +1,205 @@
+// Database chores other parts rely on: taking a league out of a game and the almanac list.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "database.h"
+#include "database_records.h"
+#include "folder.h"
+#include "player.h"
+#include "standin_roster_moves.h"
+#include "standin_team_world.h"
+#include "team.h"
+#include "trace_log.h"
+#include "world.h"
+
+namespace {
+
+// Takes a player off every id list of a club. Stands in for the roster code's removal, which
+// also fixes lineups and depth charts, until that code lands.
+void remove_from_team_lists(TEAM& team, int32_t player_id) {
+    for (int32_t* list : {team.roster, team.active_roster, team.secondary_roster, team.disabled_list,
+                          team.playoff_roster, team.international_complex})
+        for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
+            if (list[slot] == player_id) list[slot] = 0;
+}
+
+void detach_player(DATABASE& database, PLAYER& player) {
+    if (player.organization_id != 0 && player.organization_id != player.team_id)
+        if (TEAM* organisation = database_find_team(player.organization_id))
+            remove_from_team_lists(*organisation, player.id);
+    player.team_id = 0;
+    player.league_id = 0;
+    player.organization_id = 0;
+    player.free_agent = 1;
+    if (&database == new_game_database) player.retired = 1;
+}
+
+// Transaction events of a player sent to an affiliate.
+constexpr int32_t EVENT_SENT_UP = 22;
+constexpr int32_t EVENT_SENT_DOWN = 23;
+constexpr int32_t EVENT_OUTRIGHTED = 24;
+constexpr const char* dfa_label = "MANAGER_HOME_PAGE::release_dfa";
+
+int32_t count_listed(const int32_t* list) {
+    int32_t count = 0;
+    for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
+        if (list[slot] != 0) ++count;
+    return count;
+}
+
+// Sends the player to the first affiliate with room; false when none has any.
+bool send_to_affiliate(PLAYER& player, TEAM* current, const PTRARRAY& affiliates) {
+    for (int32_t i = 0; i < affiliates.length; ++i) {
+        TEAM* affiliate = affiliates.get_as<TEAM>(i);
+        if (!affiliate) continue;
+        int32_t limit = roster_limit(affiliate->league_id);
+        if (limit > 0 && count_listed(affiliate->roster) >= limit) continue;
+        if (current) remove_from_team_lists(*current, player.id);
+        if (affiliate != current) {
+            roster_assign_player(*affiliate, player);
+            if (current && affiliate->parent_team_id == current->team_id)
+                roster_add_event(player, EVENT_OUTRIGHTED);
+            else if (current && affiliate->level < current->level)
+                roster_add_event(player, EVENT_SENT_DOWN);
+            else if (current && affiliate->level > current->level)
+                roster_add_event(player, EVENT_SENT_UP);
+        }
+        player.designated_for_assignment = 0;
+        roster_add_to_active_roster(*affiliate, player);
+        return true;
+    }
+    return false;
+}
+
+void end_designation(TEAM& organisation, PLAYER& player, const PTRARRAY& affiliates) {
+    TEAM* current = database_find_team(player.team_id);
+    TEAM& club = current ? *current : organisation;
+    bool waivers_over =
+        !player.is_on_waivers || (player.claimed_team_id == 0 && player.days_on_waivers_left == 0);
+    bool placed;
+    if (!roster_is_major(player)) {
+        bool may_go_down = player.options_used != 3 || player.option_used_this_year;
+        placed = may_go_down && waivers_over && send_to_affiliate(player, current, affiliates);
+    } else if (player.is_on_waivers && waivers_over && !roster_refuses_demotion(player)) {
+        placed = send_to_affiliate(player, current, affiliates);
+    } else if (player.is_on_waivers && !waivers_over) {
+        placed = false;
+    } else {
+        placed = roster_place_on_active_roster(organisation, player);
+        if (placed) player.designated_for_assignment = 0;
+    }
+    QELM_STRING line(club.name.c_str());
+    line.append(", ");
+    line.append(player.get_name(false));
+    trace_log("Called team->release_player(p) for ", dfa_label, line.c_str());
+    if (!placed) roster_release_player(club, player);
+}
+
+} // namespace
+
+bool DATABASE::release_dfa_players(int32_t days) {
+    if (days < 0) days = 0;
+    TEAM_WORLD& records = team_world();
+    for (const TEAM_WORLD_LEAGUE& league : records.leagues) {
+        if (league.inactive || league.parent_league_id != 0) continue;
+        std::vector<TEAM*> teams;
+        for (TEAM* team : records.teams)
+            if (team && !team->deleted && team->league_id == league.league_id) teams.push_back(team);
+        for (TEAM* team : teams) {
+            std::vector<PLAYER*> organisation;
+            for (PLAYER* player : records.players)
+                if (player && !player->deleted && player->organization_id == team->team_id)
+                    organisation.push_back(player);
+            PTRARRAY affiliates;
+            team->get_affiliates(affiliates, false);
+            for (PLAYER* player : organisation)
+                if (player->designated_for_assignment && player->days_on_dfa_left <= days)
+                    end_designation(*team, *player, affiliates);
+        }
+    }
+    return true;
+}
+
+void DATABASE::delete_league(int32_t league_id, bool remove) {
+    if (!world) return;
+    TEAM_WORLD& records = team_world();
+    TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    bool was_inactive = league && league->inactive;
+
+    for (PLAYER* player : records.players) {
+        if (!player) continue;
+        if (player->league_id == league_id) detach_player(*this, *player);
+        if (player->last_league_id == league_id) player->last_league_id = 0;
+    }
+
+    std::vector<TEAM*> league_teams;
+    for (TEAM* team : records.teams)
+        if (team && team->league_id == league_id) league_teams.push_back(team);
+
+    for (TEAM* team : league_teams) {
+        team->deleted = 1;
+        if (was_inactive) {
+            // Whoever still stands on the club's lists leaves them.
+            for (PLAYER* player : records.players)
+                if (player && player->organization_id == team->team_id)
+                    remove_from_team_lists(*team, player->id);
+            continue;
+        }
+        team->clear_draft_lists();
+        for (TEAM* other : records.teams) {
+            if (!other) continue;
+            if (other->parent_team_id == team->team_id) {
+                other->parent_team_id = 0;
+                for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
+                    if (PLAYER* player = database_find_player(other->roster[slot]))
+                        player->organization_id = other->team_id;
+            }
+            for (int32_t& affiliate : other->affiliate_ids)
+                if (affiliate == team->team_id) affiliate = 0;
+        }
+    }
+    if (was_inactive) return;
+
+    DATABASE* saved_current = current_database;
+    current_database = this;
+    if (remove) {
+        std::vector<TEAM_WORLD_LEAGUE>& leagues = records.leagues;
+        leagues.erase(
+            std::remove_if(leagues.begin(), leagues.end(),
+                           [league_id](const TEAM_WORLD_LEAGUE& l) { return l.league_id == league_id; }),
+            leagues.end());
+    } else if (league) {
+        league->inactive = 1;
+    }
+    current_database = saved_current;
+
+    for (TEAM_WORLD_LEAGUE& other : records.leagues) {
+        if (other.parent_league_id == league_id) other.parent_league_id = 0;
+        if (other.second_parent == league_id) other.second_parent = 0;
+    }
+}
+
+void DATABASE::load_almanac_list() {
+    clear_almanac_list();
+    FOLDER news;
+    if (!news.set("$SAVEDGAMES") || !news.enter(folder_name.c_str(), false) || !news.enter("news", false))
+        return;
+    FOLDER_ENTRY* entries = nullptr;
+    int32_t count = 0;
+    if (news.list_entries(true, false, false, &entries, &count, "almanac_", FOLDER_FILTER_BEGINS_NOCASE)) {
+        for (int32_t i = 0; i < count; ++i) {
+            if (!entries[i].is_folder) continue;
+            auto* name = new QELM_STRING(entries[i].name);
+            name->to_lower();
+            if (!almanac_list.add(name)) delete name;
+        }
+    }
+    std::free(entries);
+}
+
+void DATABASE::clear_almanac_list() {
+    trace_log("Closing alamanc list", "clear_almanac_list");
+    almanac_list.clear();
+}

@@ -1,0 +1,153 @@
+// The current database's look-ups that are not DATABASE members.
+#include "database.h"
+#include "database_lookups.h"
+#include "database_records.h"
+#include "player.h"
+#include "standin_team_world.h"
+#include "team.h"
+#include "world.h"
+
+namespace {
+
+struct TEXT_RING {
+    QELM_STRING slots[3];
+    uint16_t next = 0;
+    QELM_STRING& take() {
+        QELM_STRING& slot = slots[next];
+        next = uint16_t((next + 1) % 3);
+        return slot;
+    }
+};
+
+constexpr int32_t FIRST_FREE_LEAGUE_ID = 100;
+
+// A league whose season state lets another league sign free agents right away.
+bool signs_now(const TEAM_WORLD_LEAGUE& league) {
+    return league.season_state == 0 || league.season_state == 4;
+}
+
+bool other_league_takes(int32_t league_id, bool now) {
+    const TEAM_WORLD_LEAGUE* given = database_find_league(league_id);
+    int32_t excluded = given && given->parent_league_id ? given->parent_league_id : league_id;
+    for (const TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+        if (league.inactive || league.parent_league_id != 0 || league.second_parent != 0) continue;
+        if (league.league_id == league_id || league.league_id == excluded) continue;
+        if (!league.rules_financials || !league.rules_free_agents_from_other_leagues) continue;
+        if (now && !signs_now(league)) continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const QELM_STRING& get_team_full_name(const TEAM* team) {
+    static TEXT_RING ring;
+    QELM_STRING& slot = ring.take();
+    slot.assign(team ? team->name.c_str() : nullptr);
+    if (team && !team->nickname.is_empty()) {
+        slot.append(" ");
+        slot.append(team->nickname);
+    }
+    if (slot.is_empty()) slot.assign(" ");
+    return slot;
+}
+
+const QELM_STRING& get_team_nickname_or_name(int32_t team_id) {
+    static TEXT_RING ring;
+    QELM_STRING& slot = ring.take();
+    const TEAM* team = database_find_team(team_id);
+    slot.assign(team ? (team->nickname.is_empty() ? team->name.c_str() : team->nickname.c_str()) : nullptr);
+    if (slot.is_empty()) slot.assign(" ");
+    return slot;
+}
+
+const QELM_STRING& get_team_name_in_year(int32_t team_id, int32_t year) {
+    static TEXT_RING ring;
+    QELM_STRING& slot = ring.take();
+    TEAM* team = database_find_team(team_id);
+    slot.assign(team ? team->get_name_in_year(year, true).c_str() : nullptr);
+    if (slot.is_empty()) slot.assign("-");
+    return slot;
+}
+
+const QELM_STRING& get_team_abbreviation_in_year(int32_t team_id, int32_t year) {
+    static TEXT_RING ring;
+    QELM_STRING& slot = ring.take();
+    TEAM* team = database_find_team(team_id);
+    slot.assign(team ? team->get_abbr_in_year(year).c_str() : nullptr);
+    if (slot.is_empty()) slot.assign("-");
+    return slot;
+}
+
+PERSON* get_person_by_kind(int32_t kind, int32_t id) {
+    if (kind == 0) return database_find_player(id);
+    return nullptr;
+}
+
+int32_t get_team_league_id(int32_t team_id) {
+    const TEAM* team = database_find_team(team_id);
+    return team ? team->league_id : 0;
+}
+
+int32_t get_team_sub_league_index(int32_t team_id) {
+    const TEAM* team = database_find_team(team_id);
+    const TEAM_WORLD_LEAGUE* league = team ? database_find_league(team->league_id) : nullptr;
+    if (!league) return 0;
+    for (size_t k = 0; k < league->sub_leagues.size(); ++k)
+        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : league->sub_leagues[k].divisions)
+            for (int32_t id : division.team_slots)
+                if (id == team_id) return int32_t(k);
+    return 0;
+}
+
+int32_t get_season_year(int32_t league_id) {
+    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    if (!league && current_database) league = current_database->get_main_league();
+    if (!league) league = database_find_league(current_league_id);
+    if (league) return league->current_season;
+    if (current_database && current_database->world) return current_database->world->current_date.year;
+    return 0;
+}
+
+TEAM_WORLD_LEAGUE* get_richest_league() {
+    if (!current_database || !current_database->world) return nullptr;
+    TEAM_WORLD_LEAGUE* richest = nullptr;
+    int64_t best = 0;
+    for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+        if (league.inactive) continue;
+        if (richest && !league.rules_financials) continue;
+        int64_t average = (int64_t(league.rules_player_salary1) + league.rules_player_salary4 +
+                           league.rules_player_salary7) /
+                          3;
+        if (!richest || average > best) {
+            richest = &league;
+            best = average;
+        }
+    }
+    return richest;
+}
+
+bool other_league_takes_free_agents(int32_t league_id) {
+    return other_league_takes(league_id, false);
+}
+
+bool other_league_takes_free_agents_now(int32_t league_id) {
+    return other_league_takes(league_id, true);
+}
+
+bool is_league_selected(int32_t league_id, const int32_t* selection, int32_t count) {
+    if (!selection) return true;
+    for (int32_t i = 0; i < count; ++i)
+        if (selection[i] == league_id) return true;
+    return false;
+}
+
+int32_t get_free_league_id() {
+    for (int32_t candidate = FIRST_FREE_LEAGUE_ID;; ++candidate) {
+        bool used = false;
+        for (const TEAM_WORLD_LEAGUE& league : team_world().leagues)
+            if (league.league_id == candidate) used = true;
+        if (!used) return candidate;
+    }
+}

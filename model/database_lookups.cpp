@@ -1,0 +1,165 @@
+// Look-ups by id and the short name texts that pages, reports and mail ask for in their loops.
+#include <vector>
+
+#include "database.h"
+#include "database_records.h"
+#include "date_helpers.h"
+#include "injury_catalogue.h"
+#include "player.h"
+#include "standin_team_world.h"
+#include "team.h"
+#include "world.h"
+
+namespace {
+
+// Three texts used in turn: a result stays valid for three more calls of the same operation.
+struct TEXT_RING {
+    QELM_STRING slots[3];
+    uint16_t next = 0;
+    QELM_STRING& take() {
+        QELM_STRING& slot = slots[next];
+        next = uint16_t((next + 1) % 3);
+        return slot;
+    }
+    const QELM_STRING& give(const char* text, const char* fallback) {
+        QELM_STRING& slot = take();
+        slot.assign(text && *text ? text : fallback);
+        return slot;
+    }
+};
+
+bool is_active(const TEAM_WORLD_LEAGUE& league) {
+    return league.inactive == 0;
+}
+
+} // namespace
+
+TEAM* database_find_team(int32_t team_id) {
+    const std::vector<TEAM*>& teams = team_world().teams;
+    if (team_id <= 0) return nullptr;
+    // The id is the position; the search covers lists that are not in id order yet.
+    if (size_t(team_id) <= teams.size() && teams[size_t(team_id) - 1] &&
+        teams[size_t(team_id) - 1]->team_id == team_id)
+        return teams[size_t(team_id) - 1];
+    return team_world().find_team(team_id);
+}
+
+TEAM_WORLD_LEAGUE* database_find_league(int32_t league_id) {
+    return team_world().find_league(league_id);
+}
+
+PLAYER* database_find_player(int32_t player_id) {
+    const std::vector<PLAYER*>& players = team_world().players;
+    if (player_id <= 0) return nullptr;
+    if (size_t(player_id) <= players.size() && players[size_t(player_id) - 1] &&
+        players[size_t(player_id) - 1]->id == player_id)
+        return players[size_t(player_id) - 1];
+    for (PLAYER* player : players)
+        if (player && player->id == player_id) return player;
+    return nullptr;
+}
+
+const QELM_STRING& DATABASE::get_league_name(int32_t league_id) {
+    static TEXT_RING ring;
+    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    return ring.give(league ? league->name.c_str() : nullptr, " ");
+}
+
+const QELM_STRING& DATABASE::get_league_abbreviation(int32_t league_id) {
+    static TEXT_RING ring;
+    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    return ring.give(league ? league->abbreviation.c_str() : nullptr, " ");
+}
+
+const QELM_STRING& DATABASE::get_team_name(int32_t team_id, bool with_nickname) {
+    static TEXT_RING ring;
+    const TEAM* team = database_find_team(team_id);
+    QELM_STRING& slot = ring.take();
+    slot.assign(team ? team->name.c_str() : nullptr);
+    if (team && with_nickname && !team->nickname.is_empty()) {
+        slot.append(" ");
+        slot.append(team->nickname);
+    }
+    if (slot.is_empty()) slot.assign(" ");
+    return slot;
+}
+
+const QELM_STRING& DATABASE::get_team_abbreviation(int32_t team_id) {
+    static TEXT_RING ring;
+    const TEAM* team = database_find_team(team_id);
+    return ring.give(team ? team->abbr.c_str() : nullptr, "-");
+}
+
+const QELM_STRING& DATABASE::get_player_name(int32_t player_id, bool with_nickname) {
+    static TEXT_RING ring;
+    const PLAYER* player = database_find_player(player_id);
+    return ring.give(player ? player->get_name(with_nickname) : nullptr, " ");
+}
+
+const QELM_STRING& DATABASE::get_player_injury_name(const PLAYER* player) {
+    static TEXT_RING ring;
+    QELM_STRING& slot = ring.take();
+    slot.assign(nullptr);
+    if (!player) {
+        slot.assign(" ");
+        return slot;
+    }
+    const INJURY* injury = injury_catalogue ? injury_catalogue->get_injury(player->injury_id) : nullptr;
+    if (injury)
+        slot.assign(injury->name.c_str());
+    else
+        slot.assign(player->injury_diagnosis.c_str());
+    if (slot.is_empty()) slot.append(" ");
+    return slot;
+}
+
+int32_t DATABASE::get_league_level(int32_t league_id) {
+    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    return league ? league->level : 0;
+}
+
+int32_t DATABASE::count_teams_in_nation(int32_t nation_id, int32_t league_id) {
+    int32_t count = 0;
+    for (const TEAM* team : team_world().teams) {
+        if (!team || team->deleted || team->allstar_team) continue;
+        if (team->nation_id != nation_id) continue;
+        if (league_id != 0 && team->league_id != league_id) continue;
+        ++count;
+    }
+    return count;
+}
+
+TEAM_WORLD_LEAGUE* DATABASE::get_main_league() {
+    if (!world) return nullptr;
+    TEAM_WORLD_LEAGUE* best = nullptr;
+    for (int pass = 0; pass < 2 && !best; ++pass) {
+        for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+            if (!is_active(league) || (pass == 0 && league.level != 1)) continue;
+            if (!best || league.avg_rating_overall > best->avg_rating_overall) best = &league;
+        }
+    }
+    return best;
+}
+
+void DATABASE::make_saved_game_description(QELM_STRING& out) {
+    out.assign(nullptr);
+    const TEAM_WORLD_LEAGUE* main = get_main_league();
+    if (main) out.assign(main->name.c_str());
+    if (world) {
+        out.append(", ");
+        out.append(format_calendar_date(world->current_date, 2));
+    }
+}
+
+void DATABASE::set_game_text(const char* text) {
+    spare_text.assign(text ? text : "");
+}
+
+bool DATABASE::mark_team_faces_changed(const TEAM* team) {
+    if (!team) return false;
+    for (PLAYER* player : team_world().players) {
+        if (!player || player->deleted || player->retired || player->team_id != team->team_id) continue;
+        if (player->face) player->get_face_for_edit();
+    }
+    return true;
+}

@@ -1,0 +1,229 @@
+// Ids of the game's records: getters by id, the adders that reuse the slots of deleted records,
+// and the look-ups of teams and coaches by their texts.
+#include <cstring>
+
+#include "database.h"
+#include "database_stores.h"
+#include "player_contract.h"
+#include "qelm_string.h"
+#include "standin_coach.h"
+#include "standin_human_manager.h"
+#include "standin_message_boxes.h"
+#include "standin_people_world.h"
+#include "standin_team_world.h"
+#include "team.h"
+#include "world.h"
+
+int32_t start_page_league_id = 0;
+int32_t current_scouting_director_id = -1;
+
+namespace {
+
+template <typename T>
+T* record_at(const PTRARRAY& list, int32_t id) {
+    return id >= 1 ? list.get_as<T>(id - 1) : nullptr;
+}
+
+// A record's text against a searched one: byte for byte; a record without the text matches only
+// a null text.
+bool text_matches(const QELM_STRING& own, const char* text) {
+    if (!text) return own.length() == 0;
+    return own.length() > 0 && std::strcmp(own.c_str(), text) == 0;
+}
+
+bool empty_text(const char* text) {
+    return !text || !*text;
+}
+
+// Stores the record in the first slot whose record is free (deleting that one) or appends it;
+// returns the new id.
+template <typename T, typename FREE>
+int32_t place_in_first_free_slot(PTRARRAY& list, T* record, FREE is_free) {
+    for (int32_t i = 0; i < list.get_length(); ++i) {
+        T* old = list.get_as<T>(i);
+        if (!old || !is_free(*old)) continue;
+        delete old;
+        list.items[i] = record;
+        return i + 1;
+    }
+    list.add(record);
+    return list.get_length();
+}
+
+} // namespace
+
+void free_team_record(void* item) {
+    delete static_cast<TEAM*>(item);
+}
+void free_coach_record(void* item) {
+    delete static_cast<COACH*>(item);
+}
+void free_human_manager_record(void* item) {
+    delete static_cast<HUMAN_MANAGER*>(item);
+}
+void free_contract_offer_record(void* item) {
+    delete static_cast<CONTRACT_OFFER*>(item);
+}
+
+TEAM* DATABASE::get_team(int32_t id) const {
+    return record_at<TEAM>(teams, id);
+}
+COACH* DATABASE::get_coach(int32_t id) const {
+    return record_at<COACH>(coaches, id);
+}
+HUMAN_MANAGER* DATABASE::get_human_manager(int32_t id) const {
+    return record_at<HUMAN_MANAGER>(human_managers, id);
+}
+CONTRACT_OFFER* DATABASE::get_contract_offer(int32_t id) const {
+    return record_at<CONTRACT_OFFER>(contract_offers, id);
+}
+TRADE* DATABASE::get_trade(int32_t id) const {
+    return record_at<TRADE>(trades, id);
+}
+MAIL_MESSAGE* DATABASE::get_message(int32_t id) const {
+    return record_at<MAIL_MESSAGE>(messages, id);
+}
+
+void DATABASE::add_coach(COACH* coach) {
+    coach->id = place_in_first_free_slot(coaches, coach, [](const COACH& old) { return old.deleted != 0; });
+}
+
+void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
+    const HUMAN_MANAGER* current = current_human_manager;
+    // The current manager's slot is never taken, so that the pointer to him stays good.
+    manager->id = place_in_first_free_slot(human_managers, manager, [current](const HUMAN_MANAGER& old) {
+        return old.deleted && &old != current;
+    });
+    if (!current_human_manager && manager->id == human_managers.get_length()) current_human_manager = manager;
+}
+
+void DATABASE::add_contract_offer(CONTRACT_OFFER* offer) {
+    offer->id = place_in_first_free_slot(contract_offers, offer,
+                                         [](CONTRACT_OFFER& old) { return offer_deleted(old) != 0; });
+}
+
+int32_t DATABASE::get_team_id(const char* name, const char* nickname) const {
+    if (empty_text(name) || empty_text(nickname)) return 0;
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
+        if (team && text_matches(team->name, name) && text_matches(team->nickname, nickname))
+            return team->team_id;
+    }
+    QELM_STRING text("DATABASE::get_team_id - unknown team name (");
+    text.append(name);
+    text.append(", ");
+    text.append(nickname);
+    text.append(")");
+    error_msgbox(text.c_str(), nullptr);
+    return 0;
+}
+
+TEAM* DATABASE::find_team_by_abbreviation(const char* text) const {
+    if (empty_text(text)) return nullptr;
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team && text_matches(team->abbr, text)) return team;
+    }
+    return nullptr;
+}
+
+TEAM* DATABASE::find_team_by_nickname(const char* text) const {
+    if (empty_text(text)) return nullptr;
+    for (int32_t i = 0; i < teams.get_length(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team && !team->deleted && text_matches(team->nickname, text)) return team;
+    }
+    return nullptr;
+}
+
+TEAM* DATABASE::find_team_by_historical_id(const char* text, int32_t league_id, bool include_deleted) const {
+    if (empty_text(text)) return nullptr;
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (!team || (team->deleted && !include_deleted) || team->league_id != league_id) continue;
+        if (text_matches(team->historical_id, text)) return team;
+    }
+    return nullptr;
+}
+
+TEAM* DATABASE::find_team_by_franchise_id(const char* text, int32_t league_id, bool include_deleted) const {
+    if (empty_text(text)) return nullptr;
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (!team || (team->deleted && !include_deleted) || team->league_id != league_id) continue;
+        if (text_matches(team->historical_franchise_id, text)) return team;
+    }
+    return nullptr;
+}
+
+TEAM* DATABASE::find_houston_team() const {
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (!team || team->deleted) continue;
+        QELM_STRING full = team->name;
+        full.append(" ");
+        full.append(team->nickname);
+        if (std::strcmp(full.c_str(), "Houston Astros") == 0) return team;
+    }
+    return nullptr;
+}
+
+void DATABASE::settle_loaded_human_managers() {
+    current_human_manager = nullptr;
+    const int32_t wanted = world ? world->current_manager_index : 0;
+    for (int32_t i = 0; i < human_managers.get_length(); ++i) {
+        HUMAN_MANAGER* manager = human_managers.get_as<HUMAN_MANAGER>(i);
+        if (!manager) continue;
+        if (manager->team_id > 0) {
+            const TEAM* team = get_team(manager->team_id);
+            if (!team) {
+                manager->team_id = 0;
+            } else {
+                if (manager->league_id == 0) manager->league_id = team->league_id;
+                if (manager->organization_id == 0)
+                    manager->organization_id =
+                        team->parent_team_id != 0 ? team->parent_team_id : team->team_id;
+            }
+        }
+        if (i + 1 == wanted) current_human_manager = manager;
+    }
+    if (!current_human_manager) current_human_manager = human_managers.get_as<HUMAN_MANAGER>(0);
+}
+
+void DATABASE::update_current_league_and_team() {
+    const HUMAN_MANAGER* manager = current_human_manager;
+    if (manager && manager->league_id != 0) current_league_id = manager->league_id;
+    TEAM_WORLD& teams_world = team_world();
+    current_scouting_director_id = -1;
+    if (manager && teams_world.complete_scouting && teams_world.scouting_director) {
+        const TEAM* team = get_team(manager->team_id);
+        const int32_t director = team ? teams_world.scouting_director(*team) : 0;
+        if (director != 0) current_scouting_director_id = director;
+    }
+    current_team_id = manager ? manager->team_id : 0;
+    if (current_team_id == 0 && current_league_id != 0) {
+        const TEAM_WORLD_LEAGUE* league = teams_world.find_league(current_league_id);
+        if (league && !league->team_ids.empty()) current_team_id = league->team_ids.front();
+    }
+    start_page_league_id = current_league_id;
+    if (current_league_id == 0 && people_world().main_league_id != 0)
+        current_league_id = people_world().main_league_id;
+}
+
+COACH* DATABASE::find_coach_by_historical_id(const char* text) const {
+    for (int32_t i = 0; i < coaches.get_length(); ++i) {
+        COACH* coach = coaches.get_as<COACH>(i);
+        if (coach && !coach->deleted && text_matches(coach->historical_id, text)) return coach;
+    }
+    return nullptr;
+}
+
+TEAM* DATABASE::get_scout_organization(int32_t scout_id, bool* has_team) const {
+    if (has_team) *has_team = false;
+    const COACH* coach = get_coach(scout_id);
+    if (!coach || coach->team_id <= 0) return nullptr;
+    TEAM* team = get_team(coach->team_id);
+    if (!team) return nullptr;
+    if (has_team) *has_team = true;
+    return team->parent_team_id != 0 ? get_team(team->parent_team_id) : team;
+}

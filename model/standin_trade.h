@@ -1,0 +1,79 @@
+#pragma once
+// The trade records in their stored forms until the trade code exists: a trade between two clubs
+// (up to five players, five draft picks and cash per side) and the frozen history entry a
+// completed trade leaves. Valuing, checking and carrying out trades belongs to the trade code.
+#include <cstdint>
+
+#include "batting_stats.h"
+#include "calendar_date.h"
+#include "data_device.h"
+#include "pitching_stats.h"
+#include "qelm_string.h"
+#include "team_records.h"
+
+// The layout the trade readers work to; "trades.dat" sets it from its header.
+extern int32_t trade_data_version;
+constexpr int32_t CURRENT_TRADE_VERSION = 4;
+constexpr int32_t TRADE_PLAYER_SLOTS = 10;
+constexpr int32_t TRADE_DRAFT_SLOTS = 5;
+
+class TRADE : public DATA_DEVICE_CLIENT {
+public:
+    int32_t team_ids[2] = {}; // side 0 proposes, side 1 receives the proposal
+    int32_t player_ids[2][TRADE_PLAYER_SLOTS] = {};
+    int32_t draft_rounds[2][TRADE_DRAFT_SLOTS] = {};
+    int32_t cash[2] = {};
+    uint8_t waiver_trade = 0;
+    uint8_t computer_proposal = 0;
+    CALENDAR_DATE date;
+    uint8_t proposed = 0;
+    uint8_t answered = 0;
+    uint8_t accepted = 0;
+    int32_t days_waiting = 0;
+    int32_t trade_id = 0;
+    uint8_t completed = 0; // closed: its slot may be reused unless it is held
+    // Kept for the day: neither reused nor counted as open. Not stored; cleared every day.
+    uint8_t held = 0;
+
+    // Not closed, proposed, and not answered with a refusal.
+    bool is_active() const { return !completed && proposed && !(answered && !accepted); }
+    bool holds_player(int32_t player_id) const;
+
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+};
+
+class TRADE_LOG : public DATA_DEVICE_CLIENT {
+public:
+    int32_t team_ids[2] = {};
+    int32_t player_ids[2][TRADE_PLAYER_SLOTS] = {};
+    int32_t draft_rounds[2][TRADE_DRAFT_SLOTS] = {};
+    int32_t cash[2] = {};
+    CALENDAR_DATE date;
+    QELM_STRING summary;
+    int32_t club_modes[2] = {};
+    TEAM_STANDING club_records[2];
+    BATTING_STATS batting_snapshots[2][5];
+    PITCHING_STATS pitching_snapshots[2][5];
+    int32_t salaries[2][5] = {};
+    int16_t service_days[2][5] = {};
+    int16_t prospect_ranks[2][5] = {};
+    int16_t ages[2][5] = {};
+    int32_t message_id = 0;
+
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+};
+
+// What the trade store reads of a player's league until the league code exists.
+struct TRADE_LEAGUE_FACTS {
+    int32_t league_id = 0;
+    int32_t parent_league_id = 0;
+    uint8_t rules_financials = 0;
+    int32_t rules_waiver_period_length = 0;
+    int32_t league_state = 0;        // 4: offseason
+    uint8_t renewals_done = 0;       // automatic renewals and arbitration ran this season
+    int32_t free_agency_service = 6; // service years that make a player eligible for free agency
+};
+// The league with that id; null hook or an unknown id: false.
+extern bool (*trade_league_facts)(int32_t league_id, TRADE_LEAGUE_FACTS& facts);

@@ -1,0 +1,82 @@
+// Feeds arbitrary bytes as one record file of a game to the loader of its collection: the first
+// byte picks the file (players, scouting sets, offers, trades, messages) and, with its top bit,
+// the oldest layout without headers. Whatever the loader answers, every count it read must have
+// been checked against the file before anything was made, and the collection must clear again.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "data_file.h"
+#include "data_versions.h"
+#include "database.h"
+#include "folder.h"
+#include "standin_message_boxes.h"
+#include "world.h"
+
+namespace {
+
+int32_t answer_quietly(const char*, const char*, int32_t kind, const char*, const char*) {
+    return msgbox_default_answer(kind);
+}
+
+DATABASE& game() {
+    static DATABASE* database = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zanthe-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        setenv("ZANTHE_ROOT", pattern.c_str(), 1);
+        reset_folder_macros();
+        data_file_cache_pool_init(4);
+        set_msgbox_handler(answer_quietly);
+        auto* db = new DATABASE("fuzz.lg");
+        if (!db->create_folder_tree()) std::abort();
+        db->world = new WORLD(db);
+        db->world->current_date = CALENDAR_DATE(1, 6, 2015);
+        return db;
+    }();
+    return *database;
+}
+
+const char* const files[] = {"players.dat", "scouting.dat", "offers.dat", "trades.dat", "messages.dat"};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1 || size > 1 << 16) return 0;
+    DATABASE& db = game();
+    const int32_t which = (data[0] & 0x7f) % 5;
+    FILE* file = db.game_folder->fopen(files[which], "wb");
+    if (!file) std::abort();
+    std::fputc(0, file); // the order byte
+    std::fwrite(data + 1, 1, size - 1, file);
+    std::fclose(file);
+    db.game_folder->delete_file("retired.dat");
+    set_current_data_versions();
+    world_data_version = (data[0] & 0x80) ? 4 : CURRENT_WORLD_DATA_VERSION;
+    switch (which) {
+    case 0:
+        db.load_players();
+        db.clear_players();
+        break;
+    case 1:
+        db.load_scouting_sets();
+        db.clear_scouting_sets();
+        break;
+    case 2:
+        db.load_contract_offers();
+        db.clear_contract_offers();
+        break;
+    case 3:
+        db.load_trades();
+        db.clear_trades();
+        break;
+    default:
+        db.load_messages();
+        db.clear_messages();
+        break;
+    }
+    db.game_folder->delete_file(files[which]);
+    return 0;
+}
