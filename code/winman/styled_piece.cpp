@@ -52,6 +52,7 @@ void styled_natural_size(const WM_STYLE_SET* style, const char* text, int32_t& w
 
 WM_SCRIPT* new_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                             const char* text, uint32_t format) {
+    if (!is_named(style)) style = nullptr; // the look-ups' empty default: the built-in look
     auto* label = new WM_SCRIPT(x1, y1, x1 + 1, y1 + 1, style, text, format | format_of(style));
     apply_style_look(label->look, style);
     int32_t w = 0;
@@ -72,6 +73,7 @@ WM_BUTTON* new_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_
 }
 
 void style_button(WM_BUTTON* button, WM_STYLE_SET* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!is_named(style)) style = nullptr; // the look-ups' empty default: the built-in look
     button->style = style;
     button->x = int16_t(x1);
     button->y = int16_t(y1);

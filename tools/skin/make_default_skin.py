@@ -844,7 +844,8 @@ def composite_component_style(name, s):
                        mouse_over_text_colour=hexa(NAVY_DEEP if selected else WHITE),
                        active_colour=hexa(AMBER_DARK), disabled_text_colour=hexa(TEXT_DIM))
     if bare.startswith("PANEL_FRAME_TOP"):
-        return variant(s, bg_colour=hexa(SLATE_LIGHT), fg_colour=hexa(WHITE), cell_top_gap=10, cell_bottom_gap=10)
+        # The title band is one strip of pieces side by side: a plain fill, no picture seams.
+        return variant(s, image_path="", image_filename="none", bg_colour=hexa(SLATE_LIGHT), fg_colour=hexa(WHITE), cell_top_gap=10, cell_bottom_gap=10)
     if bare.startswith("PANEL_FRAME_TITLE"):
         return variant(s, fg_colour=hexa(WHITE), font_x_sz=15 if not dialog else 14,
                        font_y_sz=15 if not dialog else 14, border_top_gap=3, border_bottom_gap=3)

@@ -67,7 +67,7 @@ protected:
         WM_STYLE_SET* note = &page_tool_manager().get_style_set("DIALOG_LABEL", nullptr, nullptr);
         panel->add_secondary_action_item(new_styled_label(0, 0, -1, -1, note, "Season 2031"));
 
-        WM_STYLE_SET* label_style = &page_tool_manager().get_style_set("DIALOG_LABEL_LEFT", nullptr, nullptr);
+        WM_STYLE_SET* label_style = &page_tool_manager().get_style_set("DIALOG_LABEL", nullptr, nullptr);
         int32_t cx = panel->client_area->x;
         int32_t cy = panel->client_area->y;
         panel->add_object(new_styled_label(cx + 12, cy + 12, -1, cy + 39, label_style, "Date of birth"),

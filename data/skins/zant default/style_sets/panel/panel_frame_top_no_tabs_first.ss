@@ -1,9 +1,9 @@
 name
 	PANEL_FRAME_TOP_NO_TABS_FIRST
 image_filename
-	tab
+	none
 image_path
-	$HERE/../../images/tabs
+	
 shading_type
 	0
 fg_colour
