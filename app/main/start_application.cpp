@@ -8,6 +8,7 @@
 #include "font.h"
 #include "frame_loop.h"
 #include "input_state.h"
+#include "loading_screen.h"
 #include "platform_window.h"
 #include "progress_dialog.h"
 #include "skin_records.h"
@@ -66,10 +67,10 @@ void create_start_page(WM_PAGE_MANAGER* manager) {
     area.add_object(status_label, false);
 }
 
-// The second part of start-up, one frame after the window shows: the skin and the program's
-// style sets, which the message boxes and dialogs draw with. Without a skin the boxes go to the
+// The second part of start-up, run under the loading screen: the skin and the program's style
+// sets, which the pages, message boxes and dialogs draw with. Without a skin the boxes go to the
 // system box.
-void load_start_skin() {
+void continue_startup() {
     skin_screen_image = &screen_image;
     if (page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr))
         load_zant_style_sets();
@@ -77,13 +78,23 @@ void load_start_skin() {
         trace_log("The skin could not be loaded; messages go to system boxes.", "start_application");
 }
 
-bool start_monitor() {
-    static bool skin_tried = false;
-    pages->monitor();
-    if (!skin_tried) {
-        skin_tried = true;
-        load_start_skin();
+// The loading screen's completion: the skin's backdrop behind every area, and the first page.
+int32_t create_starting_pages() {
+    IMAGE& back = pages->background_images[0];
+    back.setup(screen_image.width, screen_image.height);
+    back.clear(BACKGROUND, true);
+    IMAGE& backdrop = page_tool_manager().get_image("BACKGROUND_IMAGE", nullptr);
+    if (!backdrop.is_empty()) {
+        IMAGE scaled(backdrop);
+        if (scaled.resize(screen_image.width, screen_image.height, true)) back.blit(scaled, 0, 0, BLIT_COPY);
     }
+    wm_invalidate_screen(&pages->area(AREA_CONTENT).manager);
+    wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
+    return 0;
+}
+
+bool start_monitor() {
+    pages->monitor();
     return true;
 }
 
@@ -127,21 +138,13 @@ void start_entry(int16_t argc, char** argv) {
     if (!open_platform_window(settings)) fatal_exit_printf("Unable to open the program window.");
     acquire_typed_char_queue();
     pages = new WM_PAGE_MANAGER();
-    // The skin and the program's style sets, before any page is built.
     wm_register_bound_style_sets();
-    skin_screen_image = &screen_image;
-    if (!page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr))
-        trace_log("Unable to load the skin \"zant default\"; the built-in look is used", "start_entry");
-    load_zant_style_sets();
     pages->background_images[0].setup(screen_image.width, screen_image.height);
     pages->background_images[0].clear(BACKGROUND, true);
-    IMAGE& backdrop = page_tool_manager().get_image("BACKGROUND_IMAGE", nullptr);
-    if (!backdrop.is_empty()) {
-        IMAGE scaled(backdrop);
-        if (scaled.resize(screen_image.width, screen_image.height, true))
-            pages->background_images[0].blit(scaled, 0, 0, BLIT_COPY);
-    }
-    wm_register_page(AREA_START, create_start_page, nullptr, nullptr, nullptr, 1, 0, leave_start_page);
+    // The loading screen runs the second part of start-up (the skin) and then opens the first
+    // page.
+    set_startup_continuation(continue_startup);
+    show_loading_screen(create_starting_pages, 0x00000000, 0, 0, 500);
     // Boxes and the progress dialog show in the window from now on; a headless script answers
     // them like any dialog.
     install_window_message_boxes();

@@ -94,6 +94,9 @@ public:
     void build_page(WM_PAGE_ENTRY& entry);
     // Leave, clear children and create again, with the default focus.
     void rebuild_area(int32_t index, bool close_floating = false);
+    // Blends a picture onto background image 0 at (x, y), first giving that image the screen's
+    // size (opaque black when it was empty); the whole screen is drawn again.
+    void set_background_image(const IMAGE& image, int32_t px, int32_t py);
 
     bool focus_next();
     bool focus_previous();

@@ -118,7 +118,13 @@ public:
     void draw() override;
     // Acts as a click would: calls the callback and keeps its answer.
     int32_t activate();
+    // Makes the button a source of player drag-and-drop (every drag event reported).
+    void enable_player_drag(int32_t value, void* owner);
 };
+
+// The handler of player drag-and-drop that the tables install; buttons made drag sources take
+// it (none until it is installed).
+extern WM_DRAG_HANDLER player_drag_handler;
 
 // A picture object of a given size; draw into `image` and invalidate. Clicks call the callback
 // on press (mode 1) or release (mode 2).

@@ -816,6 +816,85 @@ def style_for(name):
     return TEXT_STYLE
 
 
+# ---------------------------------------------------------------- composite components (panels)
+# Flat colours for the tabbed panel frame, the date and page selectors and the hypertext panel,
+# laid over the family looks of style_for: widgets that draw without images still show a
+# finished frame, and where images are drawn they cover these fills.
+def composite_component_style(name, s):
+    bare = name[len("DIALOG_"):] if name.startswith("DIALOG_") else name
+    bare = bare[len("TABLE_"):] if bare.startswith("TABLE_PAGE_SELECTOR") else bare
+    dialog = name.startswith("DIALOG_")
+    if bare == "PANEL_FRAME_BACKGROUND":
+        return variant(s, bg_colour=hexa(NAVY_DEEP, 235), border_left_gap=6, border_right_gap=6,
+                       border_top_gap=4, border_bottom_gap=6)
+    if bare.startswith("PANEL_FRAME_TAB"):
+        if bare.endswith("SELECTED"):
+            return variant(s, bg_colour=hexa(SLATE_LIGHT), fg_colour=hexa(WHITE), mouse_over_colour=hexa(SLATE_LIGHT),
+                           active_colour=hexa(SLATE_LIGHT), cell_top_gap=8, cell_bottom_gap=8)
+        return variant(s, bg_colour=hexa(SLATE), fg_colour=hexa(TEXT_MUTED), mouse_over_colour=hexa(STEEL),
+                       mouse_over_text_colour=hexa(WHITE), active_colour=hexa(AMBER_DARK),
+                       disabled_text_colour=hexa(TEXT_DIM), cell_top_gap=8, cell_bottom_gap=8)
+    if bare.startswith("PANEL_FRAME_SUB"):
+        selected = bare.endswith("SELECTED")
+        return variant(s, font_name="bold", font_x_sz=12, font_y_sz=12, cell_left_gap=12, cell_right_gap=12,
+                       cell_top_gap=5, cell_bottom_gap=5,
+                       bg_colour=hexa(AMBER if selected else SLATE_LIGHT),
+                       fg_colour=hexa(NAVY_DEEP if selected else TEXT_MUTED),
+                       mouse_over_colour=hexa(AMBER_LIGHT if selected else STEEL),
+                       mouse_over_text_colour=hexa(NAVY_DEEP if selected else WHITE),
+                       active_colour=hexa(AMBER_DARK), disabled_text_colour=hexa(TEXT_DIM))
+    if bare.startswith("PANEL_FRAME_TOP"):
+        # The title band is one strip of pieces side by side: a plain fill, no picture seams.
+        return variant(s, image_path="", image_filename="none", bg_colour=hexa(SLATE_LIGHT), fg_colour=hexa(WHITE), cell_top_gap=10, cell_bottom_gap=10)
+    if bare.startswith("PANEL_FRAME_TITLE"):
+        return variant(s, fg_colour=hexa(WHITE), font_x_sz=15 if not dialog else 14,
+                       font_y_sz=15 if not dialog else 14, border_top_gap=3, border_bottom_gap=3)
+    if bare == "PANEL_FRAME_CENTRE_HOLDER":
+        return variant(s, bg_colour=hexa(NAVY), border_left_gap=8, border_right_gap=8, border_top_gap=8,
+                       border_bottom_gap=8)
+    if bare == "PANEL_FRAME_CENTRE_HOLDER_SMALL_BORDER":
+        return variant(s, bg_colour=hexa(NAVY), border_left_gap=3, border_right_gap=3, border_top_gap=3,
+                       border_bottom_gap=3)
+    if name == "PANEL_ACTION_BUTTON":
+        return variant(s, bg_colour=hexa(AMBER), fg_colour=hexa(NAVY_DEEP), mouse_over_colour=hexa(AMBER_LIGHT),
+                       active_colour=hexa(AMBER_DARK), font_x_sz=12, font_y_sz=12, cell_top_gap=4,
+                       cell_bottom_gap=4)
+    if name in ("DIALOG_LIST_BOX_READOUT", "LIST_BOX_READOUT"):
+        return variant(s, bg_colour=hexa(NAVY_DEEP), fg_colour=hexa(TEXT), mouse_over_colour=hexa(SLATE_LIGHT),
+                       active_colour=hexa(SLATE_LIGHT), underline_colour=hexa(STEEL), cell_left_gap=10,
+                       flags=LEFT + ["ssf_draw_border"], shading_type=1)
+    if name in ("DIALOG_LIST_BOX_POPUP", "LIST_BOX_POPUP"):
+        return variant(s, bg_colour=hexa(SLATE_LIGHT), underline_colour=hexa(STEEL))
+    if bare.startswith("PAGE_SELECTOR") and bare.endswith("BUTTON"):
+        # No picture: the selector draws its own arrows on the plain fill.
+        return variant(s, image_path="", image_filename="none", bg_colour=hexa(SLATE_LIGHT), fg_colour=hexa(TEXT), mouse_over_colour=hexa(STEEL),
+                       active_colour=hexa(AMBER_DARK), disabled_text_colour=hexa(TEXT_DIM), cell_left_gap=4,
+                       cell_right_gap=4, cell_top_gap=3, cell_bottom_gap=3)
+    if bare.startswith("PAGE_SELECTOR") and bare.endswith("LABEL"):
+        return variant(s, fg_colour=hexa(TEXT_MUTED), font_x_sz=12, font_y_sz=12, cell_left_gap=6, cell_right_gap=6)
+    if name.startswith("TABLE_PAGE_SELECTOR_PAGE_TEXT_BOX_BACKGROUND"):
+        return variant(s, bg_colour=hexa(NAVY_DEEP), border_left_gap=3, border_right_gap=3, border_top_gap=2,
+                       border_bottom_gap=2)
+    if name == "HYPER_TEXT_BACKGROUND":
+        return variant(s, flags=LEFT + ["ssf_wrap_text"], border_left_gap=6, border_right_gap=6, border_top_gap=4,
+                       border_bottom_gap=4)
+    if name.startswith("HYPER_TEXT_SCRIPT") or name == "HYPER_TEXT_BUTTON":
+        out = variant(s, cell_left_gap=0, cell_right_gap=0, cell_top_gap=1, cell_bottom_gap=1)
+        for grade, colour in GRADE_COLOURS.items():
+            if name.endswith(grade):
+                out = variant(out, fg_colour=hexa(colour), font_name="bold")
+        if name.endswith("BOLD"):
+            out = variant(out, font_name="bold", fg_colour=hexa(WHITE))
+        if name == "HYPER_TEXT_BUTTON":
+            # A link reads as a word of the text: no button picture, the text's size.
+            out = variant(out, image_path="", image_filename="none", font_name="bold", font_x_sz=12,
+                          font_y_sz=12, fg_colour=hexa(mix(BLUE, WHITE, 0.3)), mouse_over_text_colour=hexa(AMBER_LIGHT),
+                          mouse_over_colour=hexa(SLATE, 0), active_colour=hexa(SLATE, 0), bg_colour=hexa(SLATE, 0),
+                          flags=[])
+        return out
+    return s
+
+
 # ---------------------------------------------------------------- message boxes and progress dialogs
 def message_box_items():
     """The looks of the message boxes' buttons and the sizes of the message and progress boxes:
@@ -918,7 +997,8 @@ def main():
         family = name.split("_")[0].lower()
         folder = os.path.join(SKIN, "style_sets", family)
         os.makedirs(folder, exist_ok=True)
-        write_style(os.path.join(folder, name.lower() + ".ss"), name, box_styles.get(name) or style_for(name), depth=2)
+        write_style(os.path.join(folder, name.lower() + ".ss"), name,
+                    box_styles.get(name) or composite_component_style(name, style_for(name)), depth=2)
     constants = {
         "BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS": 4, "BOOKMARKS_DIALOG_NUMBER_OF_ROWS": 10,
         "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS": 3, "ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS": 12,

@@ -145,8 +145,9 @@ TEST(ZantheRun, headless_script_snaps_frames_that_follow_the_input) {
     std::string folder = zb_test::make_temp_folder("run");
     // The start page centres a "Start" button 40 pixels high just below the middle; each click
     // counts in the label under it.
-    // The first page comes in with a transition: let it finish first.
-    zb_test::write_file_bytes(folder + "/input.txt", "wait 40\n"
+    // The loading screen runs the rest of the start-up and stays until the clock's next second;
+    // the first page then comes in with a transition: let both finish first.
+    zb_test::write_file_bytes(folder + "/input.txt", "wait 100\n"
                                                      "snap start.png\n"
                                                      "wait 5\n"
                                                      "snap still.png\n"

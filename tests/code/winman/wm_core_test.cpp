@@ -5,10 +5,14 @@
 
 #include "blocking_msg_box.h"
 #include "bookmarks_dialog.h"
+#include "date_selector.h"
 #include "enter_multi_text_dialog.h"
+#include "hyper_text_base.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "message_box.h"
+#include "page_selector.h"
+#include "panel_frame.h"
 #include "platform_window.h"
 #include "rich_text_box.h"
 #include "select_colour.h"
@@ -51,6 +55,13 @@ protected:
         advance_virtual_clock(20);
     }
     std::unique_ptr<WM_PAGE_MANAGER> manager;
+};
+
+// The hypertext panel with links that go nowhere.
+class PLAIN_HYPER_TEXT : public HYPER_TEXT_BASE {
+public:
+    using HYPER_TEXT_BASE::HYPER_TEXT_BASE;
+    void set_button_callback_info(WM_BUTTON*, const TAGGED_TEXT_TAG*) override {}
 };
 
 int32_t count_clicks(WM_SCREEN_OBJECT*, int32_t value, void* data) {
@@ -589,6 +600,33 @@ TEST_F(WindowManager, every_widget_kind_builds_draws_and_releases) {
              list->add_item("First");
              list->select_index(0, true);
              return list;
+         },
+         false},
+        {"PANEL_FRAME",
+         [] {
+             static PANEL_FRAME_TAB tabs[3];
+             tabs[0].init("Main", 0, 1);
+             tabs[1].init("Sub", 1, 1);
+             tabs[2].init("Other", 0, 2);
+             auto* frame =
+                 new PANEL_FRAME(nullptr, 5, 5, 300, 190, "Title", tabs, 3, 1, 0, 4, nullptr, nullptr, 0);
+             frame->add_action_item(new WM_BUTTON(0, 0, 40, 16, nullptr, "Go", nullptr, nullptr, 0, nullptr));
+             return frame;
+         },
+         false},
+        {"DATE_SELECTOR",
+         [] {
+             return new DATE_SELECTOR(nullptr, 5, 5, 250, 25, 0, CALENDAR_DATE(3, 4, 2001), 1990, 2010, 0,
+                                      nullptr, 0, nullptr);
+         },
+         false},
+        {"PAGE_SELECTOR", [] { return new PAGE_SELECTOR(nullptr, 0, 0, 300, 0, 2, 5, 0, 0, nullptr, 0); },
+         false},
+        {"HYPER_TEXT_BASE",
+         [] {
+             auto* panel = new PLAIN_HYPER_TEXT(nullptr, 5, 5, 200, 60, nullptr);
+             panel->set_text("A <link:team#1> and <.300:value_high#0>");
+             return panel;
          },
          false},
     };

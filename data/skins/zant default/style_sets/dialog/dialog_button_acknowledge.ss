@@ -23,7 +23,7 @@ active_text_colour
 mouse_over_colour
 	#FF233452
 mouse_over_text_colour
-	#FFFFFFFF
+	#FF0B1424
 disabled_text_colour
 	#FF62728C
 underline_colour
@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	14
+	16
 cell_right_gap
-	14
+	16
 cell_top_gap
-	3
+	8
 cell_bottom_gap
-	3
+	8
 x_spacing
 	0
 y_spacing

@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	12
+	14
 cell_right_gap
-	12
+	14
 cell_top_gap
-	3
+	8
 cell_bottom_gap
-	3
+	8
 x_spacing
 	0
 y_spacing

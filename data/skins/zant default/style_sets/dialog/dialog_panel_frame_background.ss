@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FFE9EEF6
 bg_colour
-	#001A2840
+	#EB0B1424
 fading_colour
 	#001A2840
 highlight_colour
@@ -41,13 +41,13 @@ font_y_sz
 font_name
 	regular
 border_left_gap
-	10
+	6
 border_right_gap
-	10
+	6
 border_top_gap
-	10
+	4
 border_bottom_gap
-	10
+	6
 cell_left_gap
 	6
 cell_right_gap

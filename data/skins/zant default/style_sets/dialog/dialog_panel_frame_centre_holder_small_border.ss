@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FFE9EEF6
 bg_colour
-	#001A2840
+	#FF101C30
 fading_colour
 	#001A2840
 highlight_colour
@@ -41,13 +41,13 @@ font_y_sz
 font_name
 	regular
 border_left_gap
-	10
+	3
 border_right_gap
-	10
+	3
 border_top_gap
-	10
+	3
 border_bottom_gap
-	10
+	3
 cell_left_gap
 	6
 cell_right_gap

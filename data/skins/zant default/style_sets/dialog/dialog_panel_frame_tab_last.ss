@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FF9DAEC6
 bg_colour
-	#001A2840
+	#FF1A2840
 fading_colour
 	#001A2840
 highlight_colour
@@ -17,11 +17,11 @@ highlight_colour
 highlight_text_colour
 	#FFFFFFFF
 active_colour
-	#FFF2A541
+	#FFC97F22
 active_text_colour
 	#FFFFFFFF
 mouse_over_colour
-	#FF233452
+	#FF4A6084
 mouse_over_text_colour
 	#FFFFFFFF
 disabled_text_colour
@@ -53,9 +53,9 @@ cell_left_gap
 cell_right_gap
 	14
 cell_top_gap
-	3
+	8
 cell_bottom_gap
-	3
+	8
 x_spacing
 	0
 y_spacing

@@ -35,9 +35,9 @@ shading_flags
 font_id
 	255
 font_x_sz
-	15
+	14
 font_y_sz
-	15
+	14
 font_name
 	bold
 border_left_gap
@@ -45,9 +45,9 @@ border_left_gap
 border_right_gap
 	0
 border_top_gap
-	0
+	3
 border_bottom_gap
-	0
+	3
 cell_left_gap
 	14
 cell_right_gap

@@ -1,15 +1,15 @@
 name
 	DIALOG_PANEL_FRAME_TOP_NO_TABS_LAST
 image_filename
-	tab
+	none
 image_path
-	$HERE/../../images/tabs
+	
 shading_type
 	0
 fg_colour
-	#FF9DAEC6
+	#FFFFFFFF
 bg_colour
-	#001A2840
+	#FF233452
 fading_colour
 	#001A2840
 highlight_colour
@@ -53,9 +53,9 @@ cell_left_gap
 cell_right_gap
 	14
 cell_top_gap
-	3
+	10
 cell_bottom_gap
-	3
+	10
 x_spacing
 	0
 y_spacing

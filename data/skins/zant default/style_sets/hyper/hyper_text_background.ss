@@ -41,13 +41,13 @@ font_y_sz
 font_name
 	regular
 border_left_gap
-	10
+	6
 border_right_gap
-	10
+	6
 border_top_gap
-	10
+	4
 border_bottom_gap
-	10
+	4
 cell_left_gap
 	6
 cell_right_gap
@@ -83,7 +83,7 @@ ssf_darkened_background
 ssf_blured_background
 	0
 ssf_left_justify_text
-	0
+	1
 ssf_right_justify_text
 	0
 ssf_top_align_text
@@ -111,7 +111,7 @@ ssf_icon_bottom
 ssf_icon_attach_to_text
 	0
 ssf_wrap_text
-	0
+	1
 ssf_dont_resize_image
 	0
 ssf_reflect_text

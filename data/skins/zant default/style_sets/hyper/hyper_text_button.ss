@@ -1,13 +1,13 @@
 name
 	HYPER_TEXT_BUTTON
 image_filename
-	button
+	none
 image_path
-	$HERE/../../images/buttons
+	
 shading_type
 	0
 fg_colour
-	#FFE9EEF6
+	#FF8CB9EF
 bg_colour
 	#001A2840
 fading_colour
@@ -17,13 +17,13 @@ highlight_colour
 highlight_text_colour
 	#FFFFFFFF
 active_colour
-	#FFF2A541
+	#001A2840
 active_text_colour
 	#FF0B1424
 mouse_over_colour
-	#FF233452
+	#001A2840
 mouse_over_text_colour
-	#FFFFFFFF
+	#FFFFC16B
 disabled_text_colour
 	#FF62728C
 underline_colour
@@ -35,9 +35,9 @@ shading_flags
 font_id
 	255
 font_x_sz
-	13
+	12
 font_y_sz
-	13
+	12
 font_name
 	bold
 border_left_gap
@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	14
+	0
 cell_right_gap
-	14
+	0
 cell_top_gap
-	8
+	1
 cell_bottom_gap
-	8
+	1
 x_spacing
 	0
 y_spacing
@@ -69,7 +69,7 @@ grid_scrollbar_width
 grid_two_tone_value
 	12
 ssf_draw_border
-	1
+	0
 ssf_indent_border
 	0
 ssf_outstanding_border

@@ -7,7 +7,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFE9EEF6
+	#FFFFFFFF
 bg_colour
 	#001A2840
 fading_colour
@@ -39,7 +39,7 @@ font_x_sz
 font_y_sz
 	13
 font_name
-	regular
+	bold
 border_left_gap
 	0
 border_right_gap
@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	6
+	0
 cell_right_gap
-	6
+	0
 cell_top_gap
-	3
+	1
 cell_bottom_gap
-	3
+	1
 x_spacing
 	0
 y_spacing

@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	6
+	0
 cell_right_gap
-	6
+	0
 cell_top_gap
-	3
+	1
 cell_bottom_gap
-	3
+	1
 x_spacing
 	0
 y_spacing

@@ -7,7 +7,7 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFE35D5B
+	#FFF0883E
 bg_colour
 	#001A2840
 fading_colour
@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	6
+	0
 cell_right_gap
-	6
+	0
 cell_top_gap
-	3
+	1
 cell_bottom_gap
-	3
+	1
 x_spacing
 	0
 y_spacing

@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FFE9EEF6
 bg_colour
-	#001A2840
+	#FF233452
 fading_colour
 	#001A2840
 highlight_colour
@@ -27,7 +27,7 @@ mouse_over_text_colour
 disabled_text_colour
 	#FF62728C
 underline_colour
-	#FF33486B
+	#FF4A6084
 visible
 	1
 shading_flags

@@ -5,11 +5,11 @@ image_filename
 image_path
 	$HERE/../../images/fields
 shading_type
-	0
+	1
 fg_colour
 	#FFE9EEF6
 bg_colour
-	#001A2840
+	#FF0B1424
 fading_colour
 	#001A2840
 highlight_colour
@@ -17,7 +17,7 @@ highlight_colour
 highlight_text_colour
 	#FFFFFFFF
 active_colour
-	#FFF2A541
+	#FF233452
 active_text_colour
 	#FF0B1424
 mouse_over_colour
@@ -27,7 +27,7 @@ mouse_over_text_colour
 disabled_text_colour
 	#FF62728C
 underline_colour
-	#FF33486B
+	#FF4A6084
 visible
 	1
 shading_flags
@@ -69,7 +69,7 @@ grid_scrollbar_width
 grid_two_tone_value
 	12
 ssf_draw_border
-	0
+	1
 ssf_indent_border
 	0
 ssf_outstanding_border

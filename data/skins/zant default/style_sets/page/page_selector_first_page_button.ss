@@ -1,15 +1,15 @@
 name
 	PAGE_SELECTOR_FIRST_PAGE_BUTTON
 image_filename
-	back
+	none
 image_path
-	$HERE/../../images/nav
+	
 shading_type
 	0
 fg_colour
 	#FFE9EEF6
 bg_colour
-	#001A2840
+	#FF233452
 fading_colour
 	#001A2840
 highlight_colour
@@ -17,11 +17,11 @@ highlight_colour
 highlight_text_colour
 	#FFFFFFFF
 active_colour
-	#FFF2A541
+	#FFC97F22
 active_text_colour
 	#FF0B1424
 mouse_over_colour
-	#FF233452
+	#FF4A6084
 mouse_over_text_colour
 	#FFFFFFFF
 disabled_text_colour
@@ -49,9 +49,9 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	6
+	4
 cell_right_gap
-	6
+	4
 cell_top_gap
 	3
 cell_bottom_gap

@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FF0B1424
 bg_colour
-	#001A2840
+	#FFF2A541
 fading_colour
 	#001A2840
 highlight_colour
@@ -17,11 +17,11 @@ highlight_colour
 highlight_text_colour
 	#FFFFFFFF
 active_colour
-	#FFF2A541
+	#FFC97F22
 active_text_colour
 	#FF0B1424
 mouse_over_colour
-	#FF233452
+	#FFFFC16B
 mouse_over_text_colour
 	#FF0B1424
 disabled_text_colour
@@ -35,9 +35,9 @@ shading_flags
 font_id
 	255
 font_x_sz
-	13
+	12
 font_y_sz
-	13
+	12
 font_name
 	bold
 border_left_gap
@@ -53,9 +53,9 @@ cell_left_gap
 cell_right_gap
 	16
 cell_top_gap
-	8
+	4
 cell_bottom_gap
-	8
+	4
 x_spacing
 	0
 y_spacing

@@ -7,9 +7,9 @@ image_path
 shading_type
 	0
 fg_colour
-	#FFFFFFFF
+	#FF0B1424
 bg_colour
-	#001A2840
+	#FFF2A541
 fading_colour
 	#001A2840
 highlight_colour
@@ -17,13 +17,13 @@ highlight_colour
 highlight_text_colour
 	#FFFFFFFF
 active_colour
-	#FFF2A541
+	#FFC97F22
 active_text_colour
 	#FFFFFFFF
 mouse_over_colour
-	#FF233452
+	#FFFFC16B
 mouse_over_text_colour
-	#FFFFFFFF
+	#FF0B1424
 disabled_text_colour
 	#FF62728C
 underline_colour
@@ -49,13 +49,13 @@ border_top_gap
 border_bottom_gap
 	0
 cell_left_gap
-	14
+	12
 cell_right_gap
-	14
+	12
 cell_top_gap
-	3
+	5
 cell_bottom_gap
-	3
+	5
 x_spacing
 	0
 y_spacing

@@ -45,9 +45,9 @@ border_left_gap
 border_right_gap
 	0
 border_top_gap
-	0
+	3
 border_bottom_gap
-	0
+	3
 cell_left_gap
 	14
 cell_right_gap

@@ -1,0 +1,120 @@
+name
+	TABLE_PAGE_SELECTOR_PAGE_TEXT_BOX_SCROLLBAR
+image_filename
+	scroll
+image_path
+	$HERE/../../images/scroll
+shading_type
+	0
+fg_colour
+	#FFE9EEF6
+bg_colour
+	#FF0B1424
+fading_colour
+	#001A2840
+highlight_colour
+	#FF2A4572
+highlight_text_colour
+	#FFFFFFFF
+active_colour
+	#FFF2A541
+active_text_colour
+	#FF0B1424
+mouse_over_colour
+	#FF233452
+mouse_over_text_colour
+	#FFFFFFFF
+disabled_text_colour
+	#FF62728C
+underline_colour
+	#FF33486B
+visible
+	1
+shading_flags
+	0
+font_id
+	255
+font_x_sz
+	13
+font_y_sz
+	13
+font_name
+	regular
+border_left_gap
+	0
+border_right_gap
+	0
+border_top_gap
+	0
+border_bottom_gap
+	0
+cell_left_gap
+	6
+cell_right_gap
+	6
+cell_top_gap
+	3
+cell_bottom_gap
+	3
+x_spacing
+	0
+y_spacing
+	0
+scrollbar_button_width
+	14
+scrollbar_slider_width
+	10
+grid_scrollbar_width
+	14
+grid_two_tone_value
+	12
+ssf_draw_border
+	0
+ssf_indent_border
+	0
+ssf_outstanding_border
+	0
+ssf_hfading
+	0
+ssf_vfading
+	0
+ssf_darkened_background
+	0
+ssf_blured_background
+	0
+ssf_left_justify_text
+	0
+ssf_right_justify_text
+	0
+ssf_top_align_text
+	0
+ssf_bottom_align_text
+	0
+ssf_use_text_colour_for_outline
+	0
+ssf_shadow_text
+	0
+ssf_inset_text
+	0
+ssf_chiseled_text
+	0
+ssf_disabled
+	0
+ssf_icon_left
+	0
+ssf_icon_right
+	0
+ssf_icon_top
+	0
+ssf_icon_bottom
+	0
+ssf_icon_attach_to_text
+	0
+ssf_wrap_text
+	0
+ssf_dont_resize_image
+	0
+ssf_reflect_text
+	0
+ssef_sb_with_buttons
+	1

@@ -1,0 +1,200 @@
+#include "composite_fixture.h"
+
+#include <cstdlib>
+
+#include "headless_script.h"
+#include "input_state.h"
+#include "platform_window.h"
+#include "skin_fixture.h"
+#include "skin_records.h"
+#include "style_catalogue.h"
+#include "test_support.h"
+
+void CompositeTest::SetUp() {
+    reset_input_state();
+    clear_typed_chars();
+    use_virtual_clock(1000);
+    screen_image.setup(screen_width, screen_height);
+    screen_image.clear(0xFF000000, true);
+    manager = std::make_unique<WM_PAGE_MANAGER>();
+    wm_clear_dirty_rects();
+    const char* env = std::getenv("ZB_COMPOSITE_SNAPS");
+    snap_folder = env && *env ? env : zb_test::make_temp_folder("snaps");
+}
+
+void CompositeTest::TearDown() {
+    wm_close_all_global_objects();
+    manager.reset();
+    screen_image.setup(0, 0);
+    use_real_clock();
+}
+
+namespace {
+
+// The skin the global skin manager holds for these tests (empty: none yet).
+std::string loaded_skin;
+
+} // namespace
+
+bool CompositeTest::load_default_skin() {
+    if (loaded_skin == "zant default") return true;
+    skin_screen_image = &screen_image;
+    if (!page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr)) return false;
+    load_zant_style_sets();
+    loaded_skin = "zant default";
+    return true;
+}
+
+bool CompositeTest::load_composite_skin() {
+    static const char* const frame_styles[] = {"PANEL_FRAME_BACKGROUND",
+                                               "PANEL_FRAME_TAB_FIRST",
+                                               "PANEL_FRAME_TAB_FIRST_SELECTED",
+                                               "PANEL_FRAME_TAB_MID",
+                                               "PANEL_FRAME_TAB_MID_SELECTED",
+                                               "PANEL_FRAME_TAB_LAST",
+                                               "PANEL_FRAME_TAB_LAST_SELECTED",
+                                               "PANEL_FRAME_TOP_FIRST",
+                                               "PANEL_FRAME_TOP_MID",
+                                               "PANEL_FRAME_TOP_MID_SELECTED",
+                                               "PANEL_FRAME_TOP_LAST",
+                                               "PANEL_FRAME_TOP_NO_TABS_FIRST",
+                                               "PANEL_FRAME_TOP_NO_TABS_MID",
+                                               "PANEL_FRAME_TOP_NO_TABS_LAST",
+                                               "PANEL_FRAME_SUB_FIRST",
+                                               "PANEL_FRAME_SUB_FIRST_SELECTED",
+                                               "PANEL_FRAME_SUB_MID",
+                                               "PANEL_FRAME_SUB_MID_SELECTED",
+                                               "PANEL_FRAME_SUB_LAST",
+                                               "PANEL_FRAME_SUB_LAST_SELECTED",
+                                               "PANEL_FRAME_TITLE",
+                                               "PANEL_FRAME_TITLE_NO_TABS",
+                                               "PANEL_FRAME_TITLE_SUBS",
+                                               "PANEL_FRAME_CENTRE_HOLDER",
+                                               "PANEL_FRAME_CENTRE_HOLDER_SMALL_BORDER"};
+    static const char* const other_styles[] = {"BLANK",
+                                               "FLOATING_MENU_POPUP",
+                                               "FLOATING_MENU_TITLE",
+                                               "FLOATING_MENU_ITEM",
+                                               "FLOATING_MENU_ITEM_ALTERNATE",
+                                               "FLOATING_MENU_SEPARATOR",
+                                               "HYPER_TEXT_BUTTON",
+                                               "HYPER_TEXT_SCRIPT",
+                                               "HYPER_TEXT_SCRIPT_BOLD",
+                                               "HYPER_TEXT_SCRIPT_VERY_LOW_VALUE",
+                                               "HYPER_TEXT_SCRIPT_LOW_VALUE",
+                                               "HYPER_TEXT_SCRIPT_MEDIUM_VALUE",
+                                               "HYPER_TEXT_SCRIPT_HIGH_VALUE",
+                                               "HYPER_TEXT_SCRIPT_VERY_HIGH_VALUE",
+                                               "GRID_ENTRY",
+                                               "GRID_ENTRY_VERY_LOW_VALUE",
+                                               "GRID_ENTRY_LOW_VALUE",
+                                               "GRID_ENTRY_MEDIUM_VALUE",
+                                               "GRID_ENTRY_HIGH_VALUE",
+                                               "GRID_ENTRY_VERY_HIGH_VALUE"};
+    const char* name = "composite test";
+    if (loaded_skin == name) return true;
+    {
+        std::string skin = skin_fixture::user_skins_folder() + "/" + name;
+        skin_fixture::write_text(skin + "/defaults.cfg", "font_x_sz\n\t13\nfont_y_sz\n\t13\n");
+        std::string folder = skin + "/style_sets/";
+        skin_fixture::write_text(folder + "default.ss", skin_fixture::style_text("DEFAULT", "", "none"));
+        skin_fixture::write_text(skin + "/images/images.cfg", "# none\n");
+        int32_t n = 0;
+        auto add = [&](const std::string& style, const std::string& extra = "") {
+            skin_fixture::write_text(folder + std::to_string(n++) + ".ss",
+                                     skin_fixture::style_text(style.c_str(), "", "none", extra));
+        };
+        for (const char* style : frame_styles) {
+            add(style);
+            add(std::string("DIALOG_") + style);
+        }
+        for (const char* style : other_styles)
+            add(style);
+        add("HYPER_TEXT_BACKGROUND", "ssf_wrap_text\n\t1\n");
+        skin_fixture::write_text(
+            skin + "/constants/layout.cfg",
+            "PANEL_FRAME_MAIN_TAB_START_X\n\t32bit_int 12\nPANEL_FRAME_MAIN_TAB_X_GAP\n\t32bit_int "
+            "4\nPANEL_FRAME_SUB_TAB_START_X\n\t32bit_int 10\nPANEL_FRAME_SUB_TAB_X_GAP\n\t32bit_"
+            "int 2\n");
+        skin_fixture::write_text(
+            skin + "/colours/colours.cfg",
+            "DEFAULT_TITLE_BACKGROUND_COLOUR\n\t#FF233452\nDEFAULT_TITLE_TEXT_COLOUR\n\t#FFE9EEF6\n");
+    }
+    skin_screen_image = &screen_image;
+    if (!page_tool_manager().load_skin(name, 0, true, nullptr, nullptr)) return false;
+    loaded_skin = name;
+    return true;
+}
+
+void CompositeTest::frame(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        manager->monitor();
+        advance_virtual_clock(20);
+    }
+}
+
+void CompositeTest::click(int32_t px, int32_t py, bool right) {
+    uint32_t button = right ? MOUSE_RIGHT : MOUSE_LEFT;
+    input_mouse_move(px, py);
+    frame();
+    input_mouse_button(button, true);
+    frame();
+    input_mouse_button(button, false);
+    frame(2);
+}
+
+void CompositeTest::run(std::initializer_list<const char*> script) {
+    for (const char* line : script) {
+        SCRIPT_COMMAND command;
+        std::string error;
+        ASSERT_TRUE(parse_script_line(line, command, error)) << line << ": " << error;
+        switch (command.kind) {
+        case SCRIPT_MOVE:
+            input_mouse_move(command.x, command.y);
+            break;
+        case SCRIPT_DOWN:
+        case SCRIPT_UP:
+            input_mouse_button(uint32_t(command.x), command.kind == SCRIPT_DOWN);
+            break;
+        case SCRIPT_KEY:
+            for (int32_t m : command.modifiers)
+                input_key(m, true);
+            input_key(command.x, true);
+            frame();
+            input_key(command.x, false);
+            for (int32_t m : command.modifiers)
+                input_key(m, false);
+            break;
+        case SCRIPT_TEXT:
+            for (char c : command.text) {
+                char one[2] = {c, 0};
+                input_text_utf8(one);
+                frame();
+            }
+            break;
+        case SCRIPT_WAIT:
+            frame(command.x);
+            break;
+        case SCRIPT_SNAP:
+            snap(command.text.c_str());
+            break;
+        default:
+            break;
+        }
+        frame();
+    }
+}
+
+void CompositeTest::snap(const char* name) {
+    wm_invalidate_screen();
+    frame();
+    std::string path = snap_folder + "/" + name;
+    EXPECT_TRUE(screen_image.save_file(path.c_str())) << path;
+}
+
+bool CompositeTest::screen_has_colour_other_than(uint32_t colour) const {
+    for (int32_t y = 0; y < screen_image.height; ++y)
+        for (int32_t x = 0; x < screen_image.width; ++x)
+            if (screen_image.row(y)[x] != colour) return true;
+    return false;
+}
