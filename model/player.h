@@ -17,6 +17,7 @@
 #include "rating_rates.h"
 
 class COACH;
+class ID_TRANSLATION;
 
 constexpr int32_t CURRENT_PLAYER_VERSION = 59;
 // The layout the player reader works to; the record-file loader and the world reader set it
@@ -279,6 +280,9 @@ public:
     // The shorter section that travels in team files.
     bool put_to_team_file(DATA_DEVICE& device);
     bool get_from_team_file(DATA_DEVICE& device);
+
+    // Rewrites every id the player, his contracts and his lists hold through the translation.
+    void translate_ids(const ID_TRANSLATION& translation);
 
     // List lifecycle.
     void free_records();

@@ -7,6 +7,7 @@
 #include "data_device.h"
 
 class SQL_TABLE;
+class ID_TRANSLATION;
 
 constexpr int32_t CURRENT_CONTRACT_VERSION = 5;
 // The contract record version the reader works to; set from the world file's table of versions. Defined with
@@ -74,6 +75,9 @@ public:
     // The contract the player gets when he signs: minimum, demand, arbitration or extension.
     void make_signing_contract(int32_t demand_player_id, int32_t league_id, bool own_league_only,
                                bool no_minimum, bool extension);
+
+    // The player, team and league ids through the translation.
+    void translate_ids(const ID_TRANSLATION& translation);
 
     // The columns of the player table's row; money scaled by the world's exchange rate.
     bool sqldb_copy_values_into_table_object(SQL_TABLE* table) const;

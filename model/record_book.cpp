@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "id_translation.h"
+
 namespace {
 
 int32_t date_key(const CALENDAR_DATE& date) {
@@ -119,4 +121,13 @@ bool RECORD_BOOK::update_game_record(int32_t player_id, int32_t team_id, int32_t
     if (!is_record) return false;
     if (statistic == RECORD_AT_BATS && tie) return false;
     return value >= announce_minimum(statistic);
+}
+
+void RECORD_BOOK::translate_ids(const ID_TRANSLATION& translation) {
+    // Every entry, the last one included: a list's tail entry is as real as its head.
+    for (auto& entries : lists)
+        for (auto& entry : entries) {
+            entry->player_id = translation.translate_id(entry->player_id, ID_KIND_PLAYER);
+            if (entry->team_id) entry->team_id = translation.translate_id(entry->team_id, ID_KIND_TEAM);
+        }
 }

@@ -55,6 +55,9 @@ public:
     bool put_to_data_device(DATA_DEVICE& device) override;
 
     void clear();
+    // Player ids through the player pairs (dropped players become 0 in deletion mode), team
+    // ids through the team pairs.
+    void translate_ids(const ID_TRANSLATION& translation);
     std::vector<std::unique_ptr<RECORD_BOOK_ENTRY>>& list(int32_t statistic, int32_t game_kind) {
         return lists[statistic * game_kind_count + game_kind];
     }

@@ -16,6 +16,8 @@ extern int32_t trade_data_version;
 constexpr int32_t CURRENT_TRADE_VERSION = 4;
 constexpr int32_t TRADE_PLAYER_SLOTS = 10;
 constexpr int32_t TRADE_DRAFT_SLOTS = 5;
+// The player slots a side offers; the stored form keeps room for ten.
+constexpr int32_t TRADE_ITEM_PLAYER_SLOTS = 5;
 
 class TRADE : public DATA_DEVICE_CLIENT {
 public:
@@ -38,6 +40,13 @@ public:
     // Not closed, proposed, and not answered with a refusal.
     bool is_active() const { return !completed && proposed && !(answered && !accepted); }
     bool holds_player(int32_t player_id) const;
+
+    // Any player, draft pick or cash on either side.
+    bool has_items() const;
+    // The side's filled player slots (0 for a side other than 0 or 1).
+    int32_t count_players(int32_t side) const;
+    // Empties both sides; teams, state and dates stay.
+    void clear_items();
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;

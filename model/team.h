@@ -21,6 +21,7 @@
 
 class PLAYER;
 class FOLDER;
+class ID_TRANSLATION;
 class SQL_TABLE;
 
 struct DEPTH_CHART_SUB {
@@ -235,6 +236,9 @@ public:
     // The section of the team exchange file: what a remote general manager may change.
     bool get_from_team_file(DATA_DEVICE& device);
     bool put_to_team_file(DATA_DEVICE& device);
+
+    // Rewrites every id the team holds through the translation; a deleted team loses its staff.
+    void translate_ids(const ID_TRANSLATION& translation);
 
     void clear_history() { history.clear(); }
     void clear_scouting_reports_list() { scouting_reports.clear(); }

@@ -15,6 +15,7 @@ struct PLAYOFF_SERIES_ENTRY {
 };
 
 class SQL_TABLE;
+class ID_TRANSLATION;
 
 class TEAM_HISTORY : public DATA_DEVICE_CLIENT {
 public:
@@ -52,6 +53,9 @@ public:
     explicit TEAM_HISTORY(int32_t for_team_id);
     // Takes league, sub-league and division from the team `team_id`, which must exist.
     void set_league_from_team();
+
+    // Rewrites the entry's ids; a human manager's id is left alone.
+    void translate_ids(const ID_TRANSLATION& translation);
 
     // One row of the dump table of that type: 0 season, 1 batting, 2 pitching, 3 fielding,
     // 4 standing, 5 finances.

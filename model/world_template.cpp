@@ -205,37 +205,7 @@ void merge_places(GEOGRAPHY& world, GEOGRAPHY& other, ID_TRANSLATION& translatio
     geography_being_loaded = saved_loading;
 }
 
-// ---- References ----
-
-// Stand-ins for the records' own translate_ids until those land: the ids this share carries.
-void translate_team(TEAM& team, const ID_TRANSLATION& translation) {
-    team.parent_team_id = translation.translate_id(team.parent_team_id, ID_KIND_TEAM);
-    for (int32_t& affiliate : team.affiliate_ids)
-        affiliate = translation.translate_id(affiliate, ID_KIND_TEAM);
-    team.park_id = translation.translate_id(team.park_id, ID_KIND_PARK);
-    team.league_id = translation.translate_id(team.league_id, ID_KIND_LEAGUE);
-    team.nation_id = translation.translate_id(team.nation_id, ID_KIND_NATION);
-    team.city_id = translation.translate_id(team.city_id, ID_KIND_CITY);
-    for (int32_t* list : {team.roster, team.active_roster, team.secondary_roster, team.disabled_list,
-                          team.playoff_roster, team.international_complex})
-        for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
-            list[slot] = translation.translate_id(list[slot], ID_KIND_PLAYER);
-}
-
-void translate_player(PLAYER& player, const ID_TRANSLATION& translation) {
-    for (int32_t* team_id : {&player.team_id, &player.last_team_id, &player.organization_id,
-                             &player.last_organization_id, &player.draft_team_id})
-        *team_id = translation.translate_id(*team_id, ID_KIND_TEAM);
-    for (int32_t* league_id :
-         {&player.league_id, &player.last_league_id, &player.primary_league_id, &player.draft_league_id})
-        *league_id = translation.translate_id(*league_id, ID_KIND_LEAGUE);
-    player.nation_id = translation.translate_id(player.nation_id, ID_KIND_NATION);
-    player.second_nation_id = translation.translate_id(player.second_nation_id, ID_KIND_NATION);
-    player.city_of_birth_id = translation.translate_id(player.city_of_birth_id, ID_KIND_CITY);
-    player.first_name_id = translation.translate_id(player.first_name_id, ID_KIND_NAME);
-    player.last_name_id = translation.translate_id(player.last_name_id, ID_KIND_NAME);
-    player.nick_name_id = translation.translate_id(player.nick_name_id, ID_KIND_NAME);
-}
+// ---- Names ----
 
 // The w-th template name is the w-th name of the game when the texts agree; else, when the game
 // had players, the first name with its text; else it is added.
@@ -423,7 +393,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         player->age = uint16_t(player->date_of_birth.is_valid() && world.current_date.is_valid()
                                    ? player->date_of_birth.years_until(world.current_date)
                                    : 0);
-        translate_player(*player, translation);
+        player->translate_ids(translation);
         player->resolve_names();
     }
     set_progress_dialog_message("Assigning team IDs");
@@ -431,7 +401,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     for (TEAM* team : added_teams) {
         team->human_id = 0;
         team->human_team = 0;
-        translate_team(*team, translation);
+        team->translate_ids(translation);
     }
     world.geography->sort_nations_by_short_name();
     close_progress_dialog();

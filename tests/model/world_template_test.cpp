@@ -188,6 +188,70 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     EXPECT_FALSE(world_template_old_layout);
 }
 
+TEST_F(WorldTemplates, references_inside_teams_and_players_follow_the_new_ids) {
+    {
+        DATABASE source("source.lg");
+        source.world = new WORLD(&source);
+        source.world->current_date = CALENDAR_DATE(1, 1, 2015);
+        source.world->geography = make_geography(7, {{11, "Ely"}});
+        TEAM& first = add_team("First");
+        TEAM& second = add_team("Second");
+        PLAYER& dropped = add_player(200); // template id 1, not selected
+        PLAYER& kept = add_player(100);    // template id 2
+        kept.team_id = second.team_id;
+        kept.contract.player_id = kept.id;
+        kept.contract.contract_team_id = second.team_id;
+        auto* line = new BASIC_BATTING_STATS;
+        line->team_id = first.team_id;
+        kept.career_batting.add(line);
+        auto* against = new INDIVIDUAL_BATTING_STATS;
+        against->opponent_id = dropped.id;
+        kept.individual_career_batting.add(against);
+        second.depth_charts[0][1].starter = kept.id;
+        second.depth_charts[0][1].subs[0].player_id = dropped.id;
+        second.rotation[0] = kept.id;
+        auto result = std::make_unique<GAME_RESULT>();
+        result->opponent_id = first.team_id;
+        second.results.push_back(std::move(result));
+        auto entry = std::make_unique<TEAM_HISTORY>();
+        entry->year = 2014;
+        entry->team_id = second.team_id;
+        entry->best_hitter_id = kept.id;
+        second.history.push_back(std::move(entry));
+        ASSERT_TRUE(save_world_template(source, "source"));
+    }
+    reset();
+
+    DATABASE target("target.lg");
+    target.world = new WORLD(&target);
+    target.world->current_date = CALENDAR_DATE(1, 6, 2015);
+    target.world->geography = make_geography(3, {{40, "Ely"}});
+    add_team("Home");
+    const int32_t selection[] = {100};
+    ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
+
+    ASSERT_EQ(team_world().teams.size(), 3u);
+    ASSERT_EQ(team_world().players.size(), 1u);
+    TEAM& second = *team_world().teams[2];
+    PLAYER& kept = *team_world().players[0];
+    EXPECT_EQ(kept.id, 1);
+    EXPECT_EQ(kept.team_id, 3);
+    EXPECT_EQ(kept.contract.player_id, 1);
+    EXPECT_EQ(kept.contract.contract_team_id, 3);
+    ASSERT_EQ(kept.career_batting.length, 1);
+    EXPECT_EQ(kept.career_batting.get_as<BASIC_BATTING_STATS>(0)->team_id, 2);
+    ASSERT_EQ(kept.individual_career_batting.length, 1);
+    EXPECT_EQ(kept.individual_career_batting.get_as<INDIVIDUAL_BATTING_STATS>(0)->opponent_id, 0);
+    EXPECT_EQ(second.depth_charts[0][1].starter, 1);
+    EXPECT_EQ(second.depth_charts[0][1].subs[0].player_id, 0); // the dropped player
+    EXPECT_EQ(second.rotation[0], 1);
+    ASSERT_EQ(second.results.size(), 1u);
+    EXPECT_EQ(second.results[0]->opponent_id, 2);
+    ASSERT_EQ(second.history.size(), 1u);
+    EXPECT_EQ(second.history[0]->team_id, 3);
+    EXPECT_EQ(second.history[0]->best_hitter_id, 1);
+}
+
 TEST_F(WorldTemplates, missing_and_foreign_files_are_refused) {
     DATABASE target("target.lg");
     target.world = new WORLD(&target);
