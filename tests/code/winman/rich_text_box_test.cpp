@@ -8,6 +8,7 @@
 #include "key_codes.h"
 #include "platform_window.h"
 #include "rich_text_box.h"
+#include "wm_scroll_bar.h"
 
 namespace {
 
@@ -121,15 +122,15 @@ TEST_F(RichTextBox, wraps_words_at_the_line_width_and_narrows_for_the_scroll_bar
     EXPECT_EQ(lines(), "alpha beta |$/alpha beta|$");
     EXPECT_EQ(box->piece(0, 1)->start_index, 11);
     EXPECT_EQ(box->piece(1, 0)->start_index, 11);
-    EXPECT_FALSE(box->grid->shows_scroll_bar());
+    EXPECT_FALSE(box->shows_scroll_bar());
 
     // Too tall for the box: laid out again narrower by the bar's width.
     std::string many;
     for (int i = 0; i < 12; ++i)
         many += "alpha beta ";
     make(many.c_str(), TEXT_BOX_MULTI_LINE, w + 15, 40);
-    EXPECT_TRUE(box->grid->shows_scroll_bar());
-    EXPECT_EQ(box->line_width, box->grid->width - box->grid->scrollbar_width);
+    EXPECT_TRUE(box->shows_scroll_bar());
+    EXPECT_EQ(box->line_width, box->grid->width - box->grid->scroll_bar->width);
     for (int32_t l = 0; l < box->line_count(); ++l) {
         int32_t used = 0;
         for (int32_t p = 0; p + 1 < box->row_length(l); ++p)
