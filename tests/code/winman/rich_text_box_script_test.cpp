@@ -55,6 +55,9 @@ protected:
         screen_image.setup(320, 200);
         screen_image.clear(0xFF000000, true);
         manager = std::make_unique<WM_PAGE_MANAGER>();
+        // A screen background, so that what closes is painted over as on a real page.
+        manager->background_images[0].setup(320, 200);
+        manager->background_images[0].clear(0xFF0C1018, true);
         const char* env = std::getenv("RICH_TEXT_SNAP_FOLDER");
         folder = env && *env ? env : zb_test::make_temp_folder("snaps");
     }
@@ -261,6 +264,7 @@ TEST_F(RichTextBoxScript, context_menu_copies_and_pastes) {
 
     run({move_to_item(*box, "Copy").c_str(), "down left", "up left", "wait 2"});
     EXPECT_EQ(box->context_menu, nullptr);
+    EXPECT_EQ(wm_count_visible_global_objects(), 0);
     char copied[64];
     ASSERT_TRUE(get_clipboard_text(copied, sizeof copied));
     EXPECT_STREQ(copied, "Box score: Reds 7, Cubs 5.");
