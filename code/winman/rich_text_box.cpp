@@ -162,8 +162,18 @@ bool TEXT_BOX_BASE::open_context_menu() {
 }
 
 void TEXT_BOX_BASE::close_context_menu() {
-    delete context_menu; // leaves the floating objects on its way
+    if (!context_menu) return;
+    context_menu->hide(true);
+    wm_remove_global_object(context_menu);
+    // Deleted after the frame: the menu may be the one calling back into this box right now
+    // (an owner told of a change can hide or delete the box).
+    wm_delete_later(context_menu);
     context_menu = nullptr;
+}
+
+void TEXT_BOX_BASE::hide(bool with_children) {
+    close_context_menu();
+    WM_SCREEN_OBJECT::hide(with_children);
 }
 
 void TEXT_BOX_BASE::show(bool with_children) {

@@ -97,6 +97,8 @@ public:
     void close_context_menu();
     // Shows the rows in view only (a plain show would bring back every row and the bar).
     void show(bool with_children = true) override;
+    // Closes the context menu too: it must not act on a box no longer shown.
+    void hide(bool with_children = true) override;
 
     void set_text(const char* new_text);
     const std::string& get_text() const { return text; }

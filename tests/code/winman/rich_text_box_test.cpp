@@ -26,6 +26,7 @@ protected:
     }
     void TearDown() override {
         box.reset();
+        wm_run_deletions(); // a closed context menu
         focus_object = nullptr;
         screen_image.setup(0, 0);
     }
@@ -413,6 +414,7 @@ TEST_F(RichTextBox, right_release_in_the_text_opens_the_context_menu) {
     box.reset();
     EXPECT_EQ(wm_count_visible_global_objects(), 0);
     EXPECT_TRUE(floating_objects.empty());
+    wm_run_deletions();
 }
 
 TEST_F(RichTextBox, context_menu_items_follow_the_history_and_the_selection) {
