@@ -441,3 +441,18 @@ TEST_F(RichTextBox, context_menu_items_follow_the_history_and_the_selection) {
     box->select_all();
     EXPECT_EQ(states(), "000100");
 }
+
+TEST_F(RichTextBox, showing_again_brings_back_only_the_lines_in_view) {
+    std::string many;
+    for (int i = 0; i < 12; ++i)
+        many += "line\n";
+    for (const char* text : {"short", many.c_str()}) {
+        make(text, TEXT_BOX_MULTI_LINE, 200, 40);
+        box->hide(true);
+        box->show(true);
+        const int32_t last = box->line_count() - 1;
+        EXPECT_EQ(box->grid->scroll_bar->visible, box->shows_scroll_bar()) << text;
+        EXPECT_TRUE(box->piece(last, 0)->visible) << text; // the caret's line, at the end
+        EXPECT_EQ(box->piece(0, 0)->visible, last == 0) << text;
+    }
+}
