@@ -13,7 +13,7 @@ const DIALOG_BUTTON close_button[] = {{"Close", NEWS_DIALOG_CLOSE_ID, 0, ROLE_PO
 
 bool text_fits(TEXT_BOX_BASE* box) {
     if (box->line_count() == 0 || !box->grid) return false;
-    return box->line_count() * box->grid->row_height <= box->grid->height;
+    return !box->shows_scroll_bar();
 }
 
 } // namespace

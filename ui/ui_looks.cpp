@@ -74,12 +74,12 @@ TEXT_BOX_BASE* make_text_block(int32_t x1, int32_t y1, int32_t x2, const char* t
     auto* box = new TEXT_BOX_BASE(&page_tool_manager(), x1, y1, x2, y1 + 2000, text, 4096, nullptr,
                                   TEXT_BOX_MULTI_LINE, style_prefix, nullptr, 0, nullptr);
     box->layout();
-    int32_t row = box->grid ? box->grid->row_height : 16;
+    int32_t row = box->grid ? box->line_height() : 16;
     int32_t lines = std::max(1, box->line_count());
     box->resize(box->width, lines * row + 4);
     box->layout();
     // The box's own gaps may leave less room than the lines need: grow a line at a time.
-    for (int32_t tries = 0; tries < 64 && box->grid && box->grid->shows_scroll_bar(); ++tries) {
+    for (int32_t tries = 0; tries < 64 && box->grid && box->shows_scroll_bar(); ++tries) {
         box->resize(box->width, box->height + row);
         box->layout();
     }

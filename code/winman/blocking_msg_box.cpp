@@ -100,8 +100,7 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, con
     const int32_t limit_y = (get_screen_height(0) / 3) * 2;
     int32_t dx = 0, dy = 0;
     while (dx < limit_x && dy < limit_y) {
-        TEXT_BOX_LINES* lines = message_box->grid;
-        if (lines && (lines->row_count() == 0 || !lines->shows_scroll_bar())) break;
+        if (message_box->grid && !message_box->shows_scroll_bar()) break;
         message_box->resize(message_box->width + 8, message_box->height + 8);
         dx += 8;
         dy += 8;

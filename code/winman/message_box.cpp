@@ -113,8 +113,7 @@ void MESSAGE_BOX::create_message(WM_PAGE_TOOL_MANAGER* skin, const char* text) {
     const int32_t limit_y = std::max(0, get_screen_height(0) - height - control_height);
     int32_t dx = 0, dy = 0;
     while (dx + 8 <= limit_x && dy + 8 <= limit_y) {
-        TEXT_BOX_LINES* lines = message_box->grid;
-        if (lines && !lines->shows_scroll_bar()) break;
+        if (message_box->grid && !message_box->shows_scroll_bar()) break;
         message_box->resize(message_box->width + 8, message_box->height + 8);
         dx += 8;
         dy += 8;

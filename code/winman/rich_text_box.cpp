@@ -9,6 +9,7 @@
 #include "platform_window.h"
 #include "rich_text_box.h"
 #include "style_set.h"
+#include "wm_menu.h"
 
 namespace {
 
@@ -41,6 +42,19 @@ bool is_colour_tag(const std::string& text, size_t at, size_t& close) {
     if (close == std::string::npos) return false;
     return strcasecmp(text.substr(colon + 1, hash - colon - 1).c_str(), "colour") == 0;
 }
+
+int32_t context_menu_chosen(WM_SCREEN_OBJECT*, int32_t value, void* data) {
+    return static_cast<TEXT_BOX_BASE*>(data)->on_context_menu(value);
+}
+
+struct CONTEXT_ITEM {
+    const char* text;
+    bool separator_before;
+};
+// In the order of their values 1 to 6.
+const CONTEXT_ITEM context_items[] = {
+    {"Undo", false}, {"Redo", false}, {"Cut", true}, {"Copy", false}, {"Paste", false}, {"Select All", true},
+};
 
 } // namespace
 
@@ -79,7 +93,15 @@ TEXT_BOX_BASE::TEXT_BOX_BASE(WM_PAGE_TOOL_MANAGER* manager, int32_t x1, int32_t 
     acquire_typed_char_queue();
 }
 
+bool TEXT_BOX_BASE::mouse_over_floating(int32_t px, int32_t py) const {
+    for (WM_SCREEN_OBJECT* floating : floating_objects)
+        if (floating->visible && floating->contains_point(px, py)) return true;
+    return false;
+}
+
 TEXT_BOX_BASE::~TEXT_BOX_BASE() {
+    // The menu's items call back into this box.
+    close_context_menu();
     release_typed_char_queue();
 }
 
@@ -87,8 +109,76 @@ WM_SCREEN_OBJECT* TEXT_BOX_BASE::make_tag_object(const TEXT_BOX_TAG&, uint32_t, 
     return nullptr;
 }
 
+bool TEXT_BOX_BASE::context_item_enabled(int32_t item_value) const {
+    const bool editable = options & TEXT_BOX_EDITABLE;
+    switch (item_value) {
+    case 1:
+        return editable && !undo_history.empty() && undo_index != 0;
+    case 2:
+        return editable && !undo_history.empty() && undo_index != -1;
+    case 3:
+        return editable && has_selection();
+    case 4:
+        return has_selection();
+    case 5:
+        return editable && clipboard_has_text();
+    case 6: {
+        if (!(options & TEXT_BOX_SELECTABLE)) return false;
+        const TEXT_BOX_POSITION end = end_position();
+        bool everything = has_selection() && selection_start.word == 0 && selection_start.line == 0 &&
+                          selection_start.character == 0 && selection_end.word == end.word &&
+                          selection_end.line == end.line && selection_end.character == 0;
+        return !everything;
+    }
+    default:
+        return false;
+    }
+}
+
 bool TEXT_BOX_BASE::open_context_menu() {
-    return false;
+    close_context_menu();
+    auto* menu = new WM_FLOATING_MENU(
+        gs_mouse_x, gs_mouse_y, nullptr, skin_style("FLOATING_MENU_TITLE", false),
+        skin_style("FLOATING_MENU_POPUP", false), skin_style("FLOATING_MENU_ITEM", false),
+        skin_style("FLOATING_MENU_ITEM_ALTERNATE", false), true, false,
+        skin_style("FLOATING_MENU_SEPARATOR", false), nullptr, nullptr);
+    for (int32_t i = 0; i < int32_t(std::size(context_items)); ++i) {
+        const CONTEXT_ITEM& item = context_items[i];
+        if (WM_BUTTON* button =
+                menu->add_item(item.text, context_menu_chosen, i + 1, this, item.separator_before))
+            button->set_enabled_state(context_item_enabled(i + 1));
+    }
+    // Kept on the screen: opened near the right or bottom edge it opens left of or above the mouse.
+    int32_t mx = menu->x, my = menu->y;
+    if (mx + menu->width > screen_image.width) mx = std::max(0, gs_mouse_x - menu->width);
+    if (my + menu->height > screen_image.height) my = std::max(0, gs_mouse_y - menu->height);
+    menu->move_to(mx, my);
+    // The box owns it: closing every floating object must not leave the box a dangling pointer.
+    menu->persistent = true;
+    add_global_object(menu, false);
+    menu->show(true);
+    context_menu = menu;
+    return true;
+}
+
+void TEXT_BOX_BASE::close_context_menu() {
+    if (!context_menu) return;
+    context_menu->hide(true);
+    wm_remove_global_object(context_menu);
+    // Deleted after the frame: the menu may be the one calling back into this box right now
+    // (an owner told of a change can hide or delete the box).
+    wm_delete_later(context_menu);
+    context_menu = nullptr;
+}
+
+void TEXT_BOX_BASE::hide(bool with_children) {
+    close_context_menu();
+    WM_SCREEN_OBJECT::hide(with_children);
+}
+
+void TEXT_BOX_BASE::show(bool with_children) {
+    WM_SCREEN_OBJECT::show(with_children);
+    if (grid && with_children) grid->update_layout();
 }
 
 void TEXT_BOX_BASE::caret_to_end() {
@@ -471,7 +561,11 @@ int32_t TEXT_BOX_BASE::monitor() {
     const bool left = gs_mouse_buttons & MOUSE_LEFT;
     const bool right = gs_mouse_buttons & MOUSE_RIGHT;
     const int32_t mx = gs_mouse_x, my = gs_mouse_y;
-    auto outside_text = [&] { return !grid || !grid->contains_point(mx, my) || mx >= grid->x + line_width; };
+    // A press on a floating object (a menu or dialog over the box) is not a press in the text.
+    auto outside_text = [&] {
+        return !grid || !grid->contains_point(mx, my) || mx >= grid->x + line_width ||
+               mouse_over_floating(mx, my);
+    };
     if (left && !left_was_down) left_press_outside = outside_text();
     if (!left && !left_was_down) left_press_outside = false;
     if (right && !right_was_down) right_press_outside = outside_text();
@@ -492,6 +586,9 @@ int32_t TEXT_BOX_BASE::monitor() {
         had_focus = focus_object == this;
         return result;
     };
+    // A closed context menu goes; an open one has the mouse and the keys to itself.
+    if (context_menu && !context_menu->visible) close_context_menu();
+    if (context_menu) return finish();
     if (!interactive || !is_shown()) return finish();
     result = WM_SCREEN_OBJECT::monitor();
     if (result != 0) return finish();

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "wm_grid.h"
 #include "wm_widgets.h"
 
+class WM_FLOATING_MENU;
 class WM_PAGE_TOOL_MANAGER;
 
 // Options of a box.
@@ -53,33 +55,6 @@ public:
     void draw() override;
 };
 
-// The rows of pieces a box lays its text into, scrolled by whole rows. The pieces are its
-// children; rows out of view are hidden. A bar on the right shows the scroll position when the
-// rows are taller than the view (wheel and clicks on the bar scroll).
-class TEXT_BOX_LINES : public WM_SCREEN_OBJECT {
-public:
-    std::vector<std::vector<TEXT_BOX_WORD*>> rows;
-    int16_t row_height = 13;
-    int32_t first_visible_row = 0;
-    int16_t scrollbar_width = 15;
-    uint32_t bar_colour = 0xFF303A48;
-    uint32_t thumb_colour = 0xFF8090A8;
-
-    TEXT_BOX_LINES(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    void clear_rows();
-    // Takes the pieces (placed from the left edge in order) as the next row.
-    void add_row(const std::vector<TEXT_BOX_WORD*>& pieces);
-    int32_t row_count() const { return int32_t(rows.size()); }
-    int32_t visible_row_count() const;
-    int32_t last_visible_row() const;
-    bool shows_scroll_bar() const;
-    void scroll_to_row(int32_t row);
-    // Places every piece and shows only the rows in view.
-    void update_layout();
-    int32_t monitor() override;
-    void render() override;
-};
-
 // A place in the laid-out text: the piece's index in its line, the line, the pixel offset
 // inside the piece and the character inside the piece (-1 everywhere: none).
 struct TEXT_BOX_POSITION {
@@ -114,8 +89,16 @@ public:
     // The object shown for a link tag (owned by the caller's piece); null shows the tag's text.
     virtual WM_SCREEN_OBJECT* make_tag_object(const TEXT_BOX_TAG& tag, uint32_t colour,
                                               uint8_t interactive_flag);
-    // Opens the cut/copy/paste menu at the mouse; false when no menu can be shown.
+    // Opens the undo/cut/copy/paste menu at the mouse (replacing one still open); false when no
+    // menu can be shown.
     virtual bool open_context_menu();
+    // Whether the context menu's item of this value (1 undo ... 6 select all) can be chosen now.
+    bool context_item_enabled(int32_t item_value) const;
+    void close_context_menu();
+    // Shows the rows in view only (a plain show would bring back every row and the bar).
+    void show(bool with_children = true) override;
+    // Closes the context menu too: it must not act on a box no longer shown.
+    void hide(bool with_children = true) override;
 
     void set_text(const char* new_text);
     const std::string& get_text() const { return text; }
@@ -141,7 +124,14 @@ public:
     void clear_selection_paint();
     void extend_selection(const TEXT_BOX_POSITION& position, bool keep);
     int32_t row_length(int32_t line) const;
-    int32_t line_count() const { return grid ? grid->row_count() : 0; }
+    int32_t line_count() const { return grid ? grid->get_row_count() : 0; }
+    // The height of one line (every line has the same).
+    int32_t line_height() const { return grid ? grid->get_row_height() : 0; }
+    // True when the lines are taller than the grid, which then shows its scroll bar.
+    bool shows_scroll_bar() const;
+    // The lines at least partly in view.
+    int32_t first_shown_line() const;
+    int32_t last_shown_line() const;
     TEXT_BOX_WORD* piece(int32_t line, int32_t word) const;
     // The last line's end-of-line piece at character 0.
     TEXT_BOX_POSITION end_position() const;
@@ -165,7 +155,8 @@ public:
     std::string allowed;
     uint16_t options = 0;
     WM_SCRIPT* background = nullptr;
-    TEXT_BOX_LINES* grid = nullptr;
+    WM_GRID* grid = nullptr;                  // one row per line, one cell per piece
+    WM_FLOATING_MENU* context_menu = nullptr; // owned while open
     int16_t line_width = 0;
     std::vector<TEXT_BOX_TAG> tags;
     TEXT_BOX_POSITION caret;
@@ -187,11 +178,15 @@ public:
 
     // Looks up a style set by name with the box's prefix; a built-in look when the skin lacks it.
     const WM_STYLE_SET* style(const char* name, bool with_prefix = true) const;
+    // The skin's style set of the name, null when the skin has none.
+    WM_STYLE_SET* skin_style(const char* name, bool with_prefix = true) const;
 
 private:
     void layout_pass();
     void forget_selection();
     void caret_to_end();
+    void commit_line(std::vector<TEXT_BOX_WORD*>& line);
+    bool mouse_over_floating(int32_t px, int32_t py) const;
     void take_snapshot();
     void replace_range(int32_t start, int32_t end, const std::string& insert);
     void after_change(int32_t index);

@@ -9,6 +9,7 @@
 #include "rich_text_box.h"
 #include "skin_records.h"
 #include "style_set.h"
+#include "wm_scroll_bar.h"
 
 namespace {
 
@@ -55,12 +56,14 @@ int16_t gap_or(int16_t value, int16_t otherwise) {
 
 } // namespace
 
+WM_STYLE_SET* TEXT_BOX_BASE::skin_style(const char* name, bool with_prefix) const {
+    if (!skin_manager || !skin_manager->app_info) return nullptr;
+    std::string key = with_prefix && !style_prefix.empty() ? style_prefix + "_" + name : std::string(name);
+    return skin_manager->app_info->find_style_set(key.c_str(), nullptr);
+}
+
 const WM_STYLE_SET* TEXT_BOX_BASE::style(const char* name, bool with_prefix) const {
-    if (skin_manager && skin_manager->app_info) {
-        std::string key =
-            with_prefix && !style_prefix.empty() ? style_prefix + "_" + name : std::string(name);
-        if (WM_STYLE_SET* found = skin_manager->app_info->find_style_set(key.c_str(), nullptr)) return found;
-    }
+    if (const WM_STYLE_SET* found = skin_style(name, with_prefix)) return found;
     return &fallback_style(name);
 }
 
@@ -73,20 +76,27 @@ void TEXT_BOX_BASE::layout() {
     } else {
         int32_t left = gap_or(back->border_left_gap, 2), top = gap_or(back->border_top_gap, 2);
         int32_t right = gap_or(back->border_right_gap, 2), bottom = gap_or(back->border_bottom_gap, 2);
-        grid = new TEXT_BOX_LINES(background->x + left, background->y + top,
-                                  background->x + width - right - 1, background->y + height - bottom - 1);
+        int32_t x1 = background->x + left, y1 = background->y + top;
+        int32_t x2 = std::max(x1, background->x + width - right - 1);
+        int32_t y2 = std::max(y1, background->y + height - bottom - 1);
+        grid = new WM_GRID(x1, y1, x2, y2, 1, nullptr, 0, const_cast<WM_STYLE_SET*>(style("BLANK", false)));
+        grid->cell_pad_x = 0;
+        grid->cell_pad_y = 0;
         TEXT_BOX_WORD blank(0, 0, -1, -1, style("TEXT_BOX_WORD"), " ");
-        grid->row_height = int16_t(std::max<int32_t>(1, blank.height));
-        grid->scrollbar_width = std::max<int16_t>(0, bar->grid_scrollbar_width);
-        grid->bar_colour = bar->bg_colour;
-        grid->thumb_colour = bar->fg_colour;
+        grid->set_row_height(std::max<int32_t>(1, blank.height));
+        grid->scroll_bar_width = int16_t(bar->grid_scrollbar_width > 0 ? bar->grid_scrollbar_width : 15);
+        // A skin without the bar's style gets the plain bar, not the built-in look's colours.
+        grid->enable_scroll_bar(skin_style("TEXT_BOX_SCROLLBAR"));
         background->add_object(grid, false);
         line_width = grid->width;
     }
+    // Text that wraps taller than the grid is laid out again narrower by the bar; narrower
+    // lines only ever make more of them, so this settles in two passes.
     for (int32_t pass = 0; pass < 3; ++pass) {
         layout_pass();
         if (!(options & TEXT_BOX_MULTI_LINE)) break;
-        int32_t usable = grid->shows_scroll_bar() ? grid->width - grid->scrollbar_width : grid->width;
+        int32_t bar_width = grid->scroll_bar ? grid->scroll_bar->width : grid->scroll_bar_width;
+        int32_t usable = shows_scroll_bar() ? grid->width - bar_width : grid->width;
         if (line_width == usable) break;
         line_width = int16_t(usable);
         grid->clear_rows();
@@ -95,6 +105,40 @@ void TEXT_BOX_BASE::layout() {
     grid->invalidate();
     active_end = 0;
     caret = selection_start = selection_end = TEXT_BOX_POSITION{};
+}
+
+bool TEXT_BOX_BASE::shows_scroll_bar() const {
+    return grid && grid->get_row_count() > 0 && grid->get_row_content_height() > grid->height;
+}
+
+int32_t TEXT_BOX_BASE::first_shown_line() const {
+    if (line_count() == 0) return -1;
+    return std::clamp(grid->scroll_offset() / std::max(1, line_height()), 0, line_count() - 1);
+}
+
+int32_t TEXT_BOX_BASE::last_shown_line() const {
+    if (line_count() == 0) return -1;
+    int32_t bottom = grid->scroll_offset() + grid->height - 1;
+    return std::clamp(bottom / std::max(1, line_height()), first_shown_line(), line_count() - 1);
+}
+
+// The pieces become the next grid row: each keeps its own width but the last, which takes
+// what is left of the row (so clicks right of the text land on it).
+void TEXT_BOX_BASE::commit_line(std::vector<TEXT_BOX_WORD*>& line) {
+    std::vector<int16_t> weights;
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        weights.push_back(int16_t(-std::clamp<int32_t>(line[i]->width, 0, 32767)));
+    weights.push_back(1);
+    int32_t row = grid->get_row_count();
+    // The grid takes a row's column layout from its current columns; set directly, so that
+    // placing a row does not lay every earlier row out again.
+    grid->column_weights = weights;
+    for (size_t i = 0; i < line.size(); ++i) {
+        line[i]->interactive = interactive;
+        grid->set_cell(int32_t(i), row, line[i]);
+    }
+    if (row < int32_t(grid->row_weights.size())) grid->row_weights[size_t(row)] = weights;
+    line.clear();
 }
 
 void TEXT_BOX_BASE::layout_pass() {
@@ -108,23 +152,12 @@ void TEXT_BOX_BASE::layout_pass() {
     std::vector<TEXT_BOX_WORD*> line;
     const int32_t length = int32_t(text.size());
 
-    auto commit_line = [&] {
-        // Every piece keeps its width but the last, which takes the rest of the row.
-        int32_t used = 0;
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-            used += line[i]->width;
-        if (!line.empty()) line.back()->width = int16_t(std::max(1, grid->width - used));
-        for (TEXT_BOX_WORD* p : line)
-            p->interactive = interactive;
-        grid->add_row(line);
-        line.clear();
-        line_x = 0;
-    };
     auto end_line = [&](int32_t index) {
         auto* eol = new TEXT_BOX_WORD(0, 0, -1, -1, word_style, "");
         eol->start_index = eol->end_index = int16_t(index);
         line.push_back(eol);
-        commit_line();
+        commit_line(line);
+        line_x = 0;
     };
     auto effective = [&](uint32_t c) { return c ? c : word_style->fg_colour; };
     // The previous piece takes more text when it has text and the colour matches.
@@ -250,13 +283,14 @@ void TEXT_BOX_BASE::layout_pass() {
 // ---- Positions ----
 
 TEXT_BOX_WORD* TEXT_BOX_BASE::piece(int32_t line, int32_t word) const {
-    if (!grid || line < 0 || line >= grid->row_count()) return nullptr;
+    if (!grid || line < 0 || line >= grid->get_row_count()) return nullptr;
     const auto& row = grid->rows[size_t(line)];
-    return word >= 0 && size_t(word) < row.size() ? row[size_t(word)] : nullptr;
+    // Every cell of the box's grid holds a piece.
+    return word >= 0 && size_t(word) < row.size() ? static_cast<TEXT_BOX_WORD*>(row[size_t(word)]) : nullptr;
 }
 
 int32_t TEXT_BOX_BASE::row_length(int32_t line) const {
-    if (!grid || line < 0 || line >= grid->row_count()) return 0;
+    if (!grid || line < 0 || line >= grid->get_row_count()) return 0;
     return int32_t(grid->rows[size_t(line)].size());
 }
 
@@ -319,17 +353,22 @@ bool TEXT_BOX_BASE::choose_in_piece(int32_t line, int32_t word, int32_t px, TEXT
 }
 
 bool TEXT_BOX_BASE::hit_test(int32_t px, int32_t py, TEXT_BOX_POSITION& out) const {
-    if (!grid || grid->row_count() == 0) return false;
-    int32_t first = grid->first_visible_row, last = grid->last_visible_row();
-    const auto& top_row = grid->rows[size_t(first)];
-    px = std::clamp<int32_t>(px, top_row.front()->x, top_row.back()->x + top_row.back()->width - 1);
-    py = std::clamp<int32_t>(py, grid->y, grid->y + (last - first + 1) * grid->row_height - 1);
-    for (int32_t l = first; l <= last; ++l)
+    if (line_count() == 0) return false;
+    const int32_t first = first_shown_line(), last = last_shown_line();
+    const int32_t rh = std::max(1, line_height());
+    const int32_t top = grid->y + first * rh - grid->scroll_offset();
+    TEXT_BOX_WORD* front = piece(first, 0);
+    TEXT_BOX_WORD* back = piece(first, row_length(first) - 1);
+    px = std::clamp<int32_t>(px, front->x, std::max<int32_t>(front->x, back->x + back->width - 1));
+    py = std::clamp<int32_t>(py, top, top + (last - first + 1) * rh - 1);
+    for (int32_t l = first; l <= last; ++l) {
+        int32_t row_top = top + (l - first) * rh;
+        if (py < row_top || py >= row_top + rh) continue;
         for (int32_t w = 0; w < row_length(l); ++w) {
             TEXT_BOX_WORD* p = piece(l, w);
-            if (px >= p->x && px < p->x + p->width && py >= p->y && py < p->y + grid->row_height)
-                return choose_in_piece(l, w, px, out);
+            if (px >= p->x && px < p->x + p->width) return choose_in_piece(l, w, px, out);
         }
+    }
     return false;
 }
 
@@ -471,15 +510,19 @@ bool TEXT_BOX_BASE::text_end(const TEXT_BOX_POSITION& from, TEXT_BOX_POSITION& o
 
 void TEXT_BOX_BASE::set_caret(const TEXT_BOX_POSITION& position) {
     caret = position;
-    if (!grid || !grid->shows_scroll_bar() || position.line < 0) return;
+    if (!shows_scroll_bar() || position.line < 0) return;
+    const int32_t rh = std::max(1, line_height());
+    const int32_t top = position.line * rh;
+    const int32_t offset = grid->scroll_offset();
+    const int32_t most = grid->scroll_position.get_int(PARAMETER_MAXIMUM); // the first line at the top
     if (position.line == 0)
-        grid->scroll_to_row(0);
-    else if (position.line == grid->row_count() - 1)
-        grid->scroll_to_row(grid->row_count());
-    else if (position.line < grid->first_visible_row)
-        grid->scroll_to_row(position.line);
-    else if (position.line > grid->last_visible_row())
-        grid->scroll_to_row(position.line - grid->visible_row_count() + 1);
+        grid->set_scroll_value(most);
+    else if (position.line == line_count() - 1)
+        grid->set_scroll_value(0);
+    else if (top < offset)
+        grid->set_scroll_value(most - top);
+    else if (top + rh > offset + grid->height)
+        grid->set_scroll_value(most - (top + rh - grid->height));
 }
 
 void TEXT_BOX_BASE::show_caret() {

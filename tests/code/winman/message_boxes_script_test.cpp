@@ -170,7 +170,7 @@ TEST_F(MessageBoxScript, a_long_text_grows_the_box_in_steps_of_eight_and_keeps_i
     EXPECT_EQ(box->x, (screen_image.width - box->width) / 2);
     EXPECT_EQ(box->y, (screen_image.height - box->height) / 2);
     ASSERT_NE(box->message_box->grid, nullptr);
-    EXPECT_FALSE(box->message_box->grid->shows_scroll_bar());
+    EXPECT_FALSE(box->message_box->shows_scroll_bar());
     // The buttons sit right of the text box's left edge, on one row below the text.
     EXPECT_EQ(box->first_button->y, box->second_button->y);
     EXPECT_GE(box->first_button->y, box->message_box->y + box->message_box->height);
@@ -224,7 +224,7 @@ TEST_F(MessageBoxScript, the_sized_message_box_takes_the_skin_size_and_grows_to_
     EXPECT_GT(grown->width, 460);
     EXPECT_EQ((grown->width - 460) % 8, 0);
     EXPECT_EQ(grown->x, (800 - grown->width) / 2);
-    EXPECT_FALSE(grown->message_box->grid->shows_scroll_bar());
+    EXPECT_FALSE(grown->message_box->shows_scroll_bar());
     EXPECT_EQ(grown->skin_manager, &page_tool_manager());
     manager->area(AREA_CONTENT).manager.add_global_object(grown);
     wm_invalidate_screen();

@@ -8,6 +8,8 @@
 #include "key_codes.h"
 #include "platform_window.h"
 #include "rich_text_box.h"
+#include "wm_menu.h"
+#include "wm_scroll_bar.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override {
         box.reset();
+        wm_run_deletions(); // a closed context menu
         focus_object = nullptr;
         screen_image.setup(0, 0);
     }
@@ -121,15 +124,15 @@ TEST_F(RichTextBox, wraps_words_at_the_line_width_and_narrows_for_the_scroll_bar
     EXPECT_EQ(lines(), "alpha beta |$/alpha beta|$");
     EXPECT_EQ(box->piece(0, 1)->start_index, 11);
     EXPECT_EQ(box->piece(1, 0)->start_index, 11);
-    EXPECT_FALSE(box->grid->shows_scroll_bar());
+    EXPECT_FALSE(box->shows_scroll_bar());
 
     // Too tall for the box: laid out again narrower by the bar's width.
     std::string many;
     for (int i = 0; i < 12; ++i)
         many += "alpha beta ";
     make(many.c_str(), TEXT_BOX_MULTI_LINE, w + 15, 40);
-    EXPECT_TRUE(box->grid->shows_scroll_bar());
-    EXPECT_EQ(box->line_width, box->grid->width - box->grid->scrollbar_width);
+    EXPECT_TRUE(box->shows_scroll_bar());
+    EXPECT_EQ(box->line_width, box->grid->width - box->grid->scroll_bar->width);
     for (int32_t l = 0; l < box->line_count(); ++l) {
         int32_t used = 0;
         for (int32_t p = 0; p + 1 < box->row_length(l); ++p)
@@ -372,4 +375,84 @@ TEST_F(RichTextBox, mouse_click_places_the_caret_and_drag_selects) {
     char buffer[16];
     ASSERT_TRUE(get_clipboard_text(buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "alpha");
+}
+
+TEST_F(RichTextBox, right_release_in_the_text_opens_the_context_menu) {
+    auto right_click = [&](int32_t press_x, int32_t release_x, int32_t y) {
+        input_mouse_move(press_x, y);
+        input_mouse_button(MOUSE_RIGHT, true);
+        box->monitor();
+        input_mouse_move(release_x, y);
+        input_mouse_button(MOUSE_RIGHT, false);
+        return box->monitor();
+    };
+    make("alpha beta", EDIT);
+    int32_t y = box->piece(0, 0)->y + 3, inside = box->piece(0, 0)->x + 5;
+    right_click(inside, inside, y);
+    EXPECT_EQ(box->context_menu, nullptr); // not without the option
+
+    make("alpha beta", EDIT | TEXT_BOX_CONTEXT_MENU);
+    right_click(box->x + 1, inside, y); // pressed on the border, outside the text
+    EXPECT_EQ(box->context_menu, nullptr);
+    EXPECT_EQ(right_click(inside, inside, y), 1);
+    ASSERT_NE(box->context_menu, nullptr);
+    EXPECT_TRUE(WM_SCREEN_OBJECT::is_global_object(box->context_menu));
+    // The items in order, separators before Cut and Select All.
+    const char* rows[] = {"Undo", "Redo", nullptr, "Cut", "Copy", "Paste", nullptr, "Select All"};
+    ASSERT_EQ(box->context_menu->item_count, int16_t(std::size(rows)));
+    for (int32_t r = 0; r < int32_t(std::size(rows)); ++r) {
+        WM_BUTTON* item = box->context_menu->get_item(r);
+        if (!rows[r]) {
+            EXPECT_EQ(item, nullptr) << r;
+            continue;
+        }
+        ASSERT_NE(item, nullptr) << r;
+        EXPECT_EQ(item->caption, rows[r]);
+        EXPECT_EQ(item->callback_value, r < 2 ? r + 1 : r < 6 ? r : 6);
+    }
+    // The box owns the menu: it goes with the box.
+    box.reset();
+    EXPECT_EQ(wm_count_visible_global_objects(), 0);
+    EXPECT_TRUE(floating_objects.empty());
+    wm_run_deletions();
+}
+
+TEST_F(RichTextBox, context_menu_items_follow_the_history_and_the_selection) {
+    make("ab", EDIT);
+    // Values: 1 undo, 2 redo, 3 cut, 4 copy, 5 paste, 6 select all.
+    auto states = [&] {
+        std::string out;
+        for (int32_t v = 1; v <= 6; ++v)
+            out += box->context_item_enabled(v) ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(states(), "000001");
+    type("c");
+    EXPECT_EQ(states(), "100001");
+    press(VK_LEFT, {VK_LSHIFT});
+    EXPECT_EQ(states(), "101101"); // nothing to paste yet
+    box->copy();
+    box->undo();
+    EXPECT_EQ(states(), "010011"); // at the oldest copy; the clipboard has text
+    box->select_all();
+    EXPECT_EQ(states(), "011110");
+
+    make("ab", TEXT_BOX_SELECTABLE); // read-only: copy and select all only
+    box->select_all();
+    EXPECT_EQ(states(), "000100");
+}
+
+TEST_F(RichTextBox, showing_again_brings_back_only_the_lines_in_view) {
+    std::string many;
+    for (int i = 0; i < 12; ++i)
+        many += "line\n";
+    for (const char* text : {"short", many.c_str()}) {
+        make(text, TEXT_BOX_MULTI_LINE, 200, 40);
+        box->hide(true);
+        box->show(true);
+        const int32_t last = box->line_count() - 1;
+        EXPECT_EQ(box->grid->scroll_bar->visible, box->shows_scroll_bar()) << text;
+        EXPECT_TRUE(box->piece(last, 0)->visible) << text; // the caret's line, at the end
+        EXPECT_EQ(box->piece(0, 0)->visible, last == 0) << text;
+    }
 }
