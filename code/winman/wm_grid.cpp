@@ -504,6 +504,11 @@ void WM_GRID::move_to(int32_t new_x, int32_t new_y) {
     WM_SCREEN_OBJECT::move_to(new_x, new_y);
 }
 
+void WM_GRID::show(bool with_children) {
+    WM_SCREEN_OBJECT::show(with_children);
+    if (with_children) update_layout();
+}
+
 void WM_GRID::resize(int32_t new_width, int32_t new_height, int32_t mode) {
     WM_SCREEN_OBJECT::resize(new_width, new_height, mode);
     update_layout();

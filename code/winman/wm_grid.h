@@ -116,6 +116,8 @@ public:
     int32_t get_row_content_height() const { return row_offset(get_row_count()); }
     void move_to(int32_t new_x, int32_t new_y) override;
     void resize(int32_t new_width, int32_t new_height, int32_t mode = 0) override;
+    // Showing the grid shows only the rows in view, and the scroll bar only while it is needed.
+    void show(bool with_children = true) override;
     int32_t monitor() override;
     void render() override;
     void draw() override;

@@ -4,6 +4,7 @@
 
 #include "platform_window.h"
 #include "wm_grid.h"
+#include "wm_scroll_bar.h"
 
 namespace {
 
@@ -130,3 +131,32 @@ TEST_F(Grid, neighbours_are_found_under_the_middle_of_the_cell_and_skip_hidden_o
 }
 
 } // namespace
+
+TEST_F(Grid, pixel_scrolling_follows_rows_of_their_own_height_and_showing_keeps_the_view) {
+    WM_GRID grid(0, 0, 299, 99, 1, nullptr);
+    grid.set_row_height(20);
+    for (int32_t r = 0; r < 50; ++r)
+        ASSERT_TRUE(grid.set_cell(0, r, cell()));
+    grid.set_row_height_of(1, 50); // rows: 0 at 0, 1 at 20, 2 at 70, 3 at 90, ...
+    grid.enable_scroll_bar(nullptr);
+    ASSERT_NE(grid.scroll_bar, nullptr);
+    EXPECT_EQ(grid.get_row_content_height(), 49 * 20 + 50);
+    EXPECT_TRUE(grid.scroll_bar->visible);
+
+    grid.scroll_to_row(2); // row 2's top at the grid's top
+    EXPECT_EQ(grid.scroll_offset(), 70);
+    int32_t x1, y1, x2, y2;
+    ASSERT_TRUE(grid.get_cell_rect(0, 2, x1, y1, x2, y2));
+    EXPECT_EQ(y1, 1);
+    EXPECT_FALSE(grid.get_cell(0, 1)->visible);
+    EXPECT_TRUE(grid.get_cell(0, 2)->visible);
+    EXPECT_FALSE(grid.get_cell(0, 40)->visible);
+
+    // Hiding and showing the grid brings back only what the view shows.
+    grid.hide(true);
+    grid.show(true);
+    EXPECT_TRUE(grid.scroll_bar->visible);
+    EXPECT_TRUE(grid.get_cell(0, 2)->visible);
+    EXPECT_FALSE(grid.get_cell(0, 0)->visible);
+    EXPECT_FALSE(grid.get_cell(0, 40)->visible);
+}
