@@ -214,14 +214,16 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
 
     // The own key, covered by a fixed key from version 4 on.
     QELM_STRING stored_key;
-    if (!reading) stored_key = UTILITY_FUNCTIONS::get_encrypted_string(own_key.c_str(), own_key_cover);
+    const char* cover = v >= 20 ? own_key_cover : legacy_own_key_cover;
+    if (!reading)
+        stored_key =
+            v < 4 ? own_key.c_str() : UTILITY_FUNCTIONS::get_encrypted_string(own_key.c_str(), cover);
     if (!f.text(stored_key)) return fail();
     if (reading) {
         if (v < 4 || stored_key.length() == 0)
             own_key = stored_key;
         else
-            own_key = UTILITY_FUNCTIONS::get_decrypted_string(stored_key.c_str(),
-                                                              v >= 20 ? own_key_cover : legacy_own_key_cover);
+            own_key = UTILITY_FUNCTIONS::get_decrypted_string(stored_key.c_str(), cover);
     }
     if (!f.i32(decision_seed_1) || !f.i32(decision_seed_2) || !f.i32(contract_salary) ||
         !f.u8(contract_years) || !f.u8(manager_experience))
@@ -291,9 +293,9 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
     if (v >= 13 && !f.records(gm_transactions, 16)) return fail();
     if (v >= 15 && !f.f32(time_zone)) return fail();
     if (v == 14) {
-        int32_t hours = 0;
+        int32_t hours = int32_t(time_zone);
         if (!f.i32(hours)) return fail();
-        time_zone = float(hours);
+        if (reading) time_zone = float(hours);
     }
     if (v >= 16 && !f.u8(notify_minor_league_injuries)) return fail();
     uint8_t spare = 0;
