@@ -32,6 +32,9 @@ class SCOUTING_SET;
 class SCOUTING_REPORT;
 class MAIL_MESSAGE;
 class MESSAGE_RECIPIENT;
+class PARK;
+class WEATHER;
+class ASSOCIATION;
 
 // Free callbacks of the owning collection lists (each deletes one record of its kind).
 void free_player_record(void* item);
@@ -349,6 +352,15 @@ public:
     CONTRACT_OFFER* get_contract_offer(int32_t id) const;
     TRADE* get_trade(int32_t id) const;
     MAIL_MESSAGE* get_message(int32_t id) const;
+    // Parks and weather records live in the lists of standin_database.h until the database
+    // owns them; a park marked excluded is a deleted one.
+    PARK* get_park(int32_t id) const;
+    WEATHER* get_weather(int32_t id) const;
+    // Null without a world.
+    ASSOCIATION* get_association(int32_t id) const;
+    TEAM_WORLD_LEAGUE* get_league(int32_t id) const;
+    void add_park(PARK* park);
+    void add_weather(WEATHER* weather);
     void add_coach(COACH* coach);
     void add_human_manager(HUMAN_MANAGER* manager);
     void add_contract_offer(CONTRACT_OFFER* offer);
@@ -357,8 +369,19 @@ public:
     TEAM* find_team_by_nickname(const char* text) const;
     TEAM* find_team_by_historical_id(const char* text, int32_t league_id, bool include_deleted) const;
     TEAM* find_team_by_franchise_id(const char* text, int32_t league_id, bool include_deleted) const;
+    // A team of the league whose abbreviation in that season is the text (deleted teams
+    // skipped), else the team of that historical id.
+    TEAM* find_team_by_abbreviation_in_year(const char* text, int32_t league_id, int32_t year) const;
     TEAM* find_houston_team() const;
+    // The id of the first park named "Spring Ballpark"; 0 when there is none.
+    int32_t get_spring_ballpark_id() const;
     COACH* find_coach_by_historical_id(const char* text) const;
+    // "human_managers.dat": a record that does not read fails the load; a game without any
+    // manager gets the default one, made from the local user's profile.
+    bool load_human_managers();
+    bool save_human_managers();
+    void clear_human_managers();
+    HUMAN_MANAGER* make_default_human_manager();
     // After the human managers were read: each manager's team, league and organisation made to
     // agree, and the current manager chosen by the world's stored number (else the first).
     void settle_loaded_human_managers();
@@ -434,7 +457,7 @@ void set_dat_file_mode(int32_t value);
 extern QELM_STRING current_game_folder_name;
 
 // Installs the loaders, savers and clear routines of the players, scouting sets, contract offers,
-// trades and messages in the file table (repeated calls change nothing).
+// trades, messages and human managers in the file table (repeated calls change nothing).
 void install_database_store_handlers();
 
 // Points `folder` at $SAVEDGAMES and then at the current database's folder (not created).

@@ -4,9 +4,13 @@
 
 #include "database.h"
 #include "database_stores.h"
+#include "park.h"
 #include "player_contract.h"
 #include "qelm_string.h"
+#include "school_weather.h"
+#include "standin_associations.h"
 #include "standin_coach.h"
+#include "standin_database.h"
 #include "standin_human_manager.h"
 #include "standin_message_boxes.h"
 #include "standin_people_world.h"
@@ -84,6 +88,29 @@ MAIL_MESSAGE* DATABASE::get_message(int32_t id) const {
     return record_at<MAIL_MESSAGE>(messages, id);
 }
 
+PARK* DATABASE::get_park(int32_t id) const {
+    return record_at<PARK>(database_park_list(), id);
+}
+WEATHER* DATABASE::get_weather(int32_t id) const {
+    return record_at<WEATHER>(database_weather_list(), id);
+}
+ASSOCIATION* DATABASE::get_association(int32_t id) const {
+    return world ? record_at<ASSOCIATION>(world_associations(), id) : nullptr;
+}
+TEAM_WORLD_LEAGUE* DATABASE::get_league(int32_t id) const {
+    return world ? team_world().find_league(id) : nullptr;
+}
+
+void DATABASE::add_park(PARK* park) {
+    park->park_id = place_in_first_free_slot(database_park_list(), park,
+                                             [](const PARK& old) { return old.excluded != 0; });
+}
+
+void DATABASE::add_weather(WEATHER* weather) {
+    weather->id = place_in_first_free_slot(database_weather_list(), weather,
+                                           [](const WEATHER& old) { return old.replaceable != 0; });
+}
+
 void DATABASE::add_coach(COACH* coach) {
     coach->id = place_in_first_free_slot(coaches, coach, [](const COACH& old) { return old.deleted != 0; });
 }
@@ -94,6 +121,7 @@ void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
     manager->id = place_in_first_free_slot(human_managers, manager, [current](const HUMAN_MANAGER& old) {
         return old.deleted && &old != current;
     });
+    if (manager->face) manager->face->owner_id = manager->id;
     if (!current_human_manager && manager->id == human_managers.get_length()) current_human_manager = manager;
 }
 
@@ -154,6 +182,37 @@ TEAM* DATABASE::find_team_by_franchise_id(const char* text, int32_t league_id, b
         if (text_matches(team->historical_franchise_id, text)) return team;
     }
     return nullptr;
+}
+
+namespace {
+
+// The club's abbreviation in a season: its history line of that year, else its current one,
+// else a blank.
+const char* abbreviation_in_year(const TEAM& team, int32_t year) {
+    for (const auto& line : team.history)
+        if (line && line->year == year && line->abbr.length() > 0) return line->abbr.c_str();
+    return team.abbr.length() > 0 ? team.abbr.c_str() : " ";
+}
+
+} // namespace
+
+TEAM* DATABASE::find_team_by_abbreviation_in_year(const char* text, int32_t league_id, int32_t year) const {
+    if (empty_text(text)) return nullptr;
+    for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (!team || team->deleted || team->league_id != league_id) continue;
+        if (std::strcmp(abbreviation_in_year(*team, year), text) == 0) return team;
+    }
+    return find_team_by_historical_id(text, league_id, false);
+}
+
+int32_t DATABASE::get_spring_ballpark_id() const {
+    const PTRARRAY& parks = database_park_list();
+    for (int32_t i = 0; i < parks.get_length(); ++i) {
+        const PARK* park = parks.get_as<PARK>(i);
+        if (park && std::strcmp(park->name.c_str(), "Spring Ballpark") == 0) return i + 1;
+    }
+    return 0;
 }
 
 TEAM* DATABASE::find_houston_team() const {

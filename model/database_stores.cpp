@@ -67,7 +67,11 @@ void install_database_store_handlers() {
     static const DATABASE_COLLECTION_HANDLERS messages{[](DATABASE& db) { return db.save_messages(); },
                                                        [](DATABASE& db) { return db.load_messages(); },
                                                        [](DATABASE& db) { db.clear_messages(); }};
+    static const DATABASE_COLLECTION_HANDLERS managers{[](DATABASE& db) { return db.save_human_managers(); },
+                                                       [](DATABASE& db) { return db.load_human_managers(); },
+                                                       [](DATABASE& db) { db.clear_human_managers(); }};
     install_collection_handlers(DBC_PLAYERS, &players);
+    install_collection_handlers(DBC_HUMAN_MANAGERS, &managers);
     install_collection_handlers(DBC_SCOUTING, &scouting);
     install_collection_handlers(DBC_OFFERS, &offers);
     install_collection_handlers(DBC_TRADES, &trades);

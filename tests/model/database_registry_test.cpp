@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "park.h"
+#include "school_weather.h"
+#include "standin_associations.h"
+#include "standin_database.h"
 #include "standin_team_world.h"
 #include "store_test_support.h"
 
@@ -159,4 +163,87 @@ TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager)
     standin_reset_team_world();
     current_league_id = 0;
     current_team_id = 0;
+}
+
+TEST_F(DatabaseRegistry, parks_weather_associations_and_leagues_by_id) {
+    auto db = make_game("registry_parks.lg");
+    ASSERT_TRUE(db);
+    database_park_list().free_all();
+    database_weather_list().free_all();
+    world_associations().free_all();
+    standin_reset_team_world();
+    auto* gone = new PARK;
+    gone->excluded = 1;
+    db->add_park(new PARK);
+    database_park_list().add(gone); // deleted parks are kept in their slots
+    EXPECT_EQ(db->get_park(2), gone) << "a deleted park is still returned";
+    EXPECT_EQ(db->get_park(0), nullptr);
+    EXPECT_EQ(db->get_park(3), nullptr);
+    EXPECT_EQ(db->get_spring_ballpark_id(), 0);
+    auto* spring = new PARK;
+    spring->name = "Spring Ballpark";
+    db->add_park(spring);
+    EXPECT_EQ(spring->park_id, 2) << "the first deleted slot";
+    EXPECT_EQ(db->get_park(2), spring);
+    auto* appended = new PARK;
+    db->add_park(appended);
+    EXPECT_EQ(appended->park_id, 3);
+    EXPECT_EQ(db->get_spring_ballpark_id(), 2);
+    spring->name = "Spring ballpark";
+    EXPECT_EQ(db->get_spring_ballpark_id(), 0) << "the name is matched byte for byte";
+
+    auto* stale = new WEATHER;
+    stale->replaceable = 1;
+    db->add_weather(new WEATHER);
+    database_weather_list().add(stale);
+    auto* fresh = new WEATHER;
+    db->add_weather(fresh);
+    EXPECT_EQ(fresh->id, 2) << "a replaceable record gives up its slot";
+    EXPECT_EQ(db->get_weather(2), fresh);
+    EXPECT_EQ(db->get_weather(3), nullptr);
+
+    auto* association = new ASSOCIATION;
+    world_associations().add(association);
+    team_world().leagues.push_back(TEAM_WORLD_LEAGUE());
+    team_world().leagues.back().league_id = 7;
+    EXPECT_EQ(db->get_association(1), association);
+    EXPECT_EQ(db->get_association(2), nullptr);
+    EXPECT_EQ(db->get_league(7), &team_world().leagues.back());
+    EXPECT_EQ(db->get_league(8), nullptr);
+    WORLD* world = db->world;
+    db->world = nullptr;
+    EXPECT_EQ(db->get_association(1), nullptr) << "nothing without a world";
+    EXPECT_EQ(db->get_league(7), nullptr);
+    db->world = world;
+    database_park_list().free_all();
+    database_weather_list().free_all();
+    world_associations().free_all();
+    standin_reset_team_world();
+}
+
+TEST_F(DatabaseRegistry, a_team_by_its_abbreviation_in_a_season) {
+    auto db = make_game("registry_abbr.lg");
+    ASSERT_TRUE(db);
+    TEAM* moved = add_team(*db);
+    moved->abbr = "WSN";
+    moved->league_id = 1;
+    auto old_line = std::make_unique<TEAM_HISTORY>();
+    old_line->year = 2004;
+    old_line->abbr = "MON";
+    moved->history.push_back(std::move(old_line));
+    TEAM* gone = add_team(*db);
+    gone->abbr = "MON";
+    gone->league_id = 1;
+    gone->deleted = 1;
+    TEAM* historical = add_team(*db);
+    historical->abbr = "XXX";
+    historical->historical_id = "SEA";
+    historical->league_id = 1;
+    EXPECT_EQ(db->find_team_by_abbreviation_in_year("MON", 1, 2004), moved) << "deleted team skipped";
+    EXPECT_EQ(db->find_team_by_abbreviation_in_year("WSN", 1, 2015), moved)
+        << "no line: today's abbreviation";
+    EXPECT_EQ(db->find_team_by_abbreviation_in_year("MON", 1, 2015), nullptr);
+    EXPECT_EQ(db->find_team_by_abbreviation_in_year("WSN", 2, 2015), nullptr) << "another league";
+    EXPECT_EQ(db->find_team_by_abbreviation_in_year("SEA", 1, 2015), historical) << "by historical id";
+    EXPECT_EQ(db->find_team_by_abbreviation_in_year("", 1, 2015), nullptr);
 }

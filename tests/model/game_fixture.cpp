@@ -5,6 +5,7 @@
 #include "data_file.h"
 #include "data_versions.h"
 #include "folder.h"
+#include "human_manager.h"
 #include "world.h"
 
 namespace game_fixture {
@@ -102,6 +103,8 @@ void fill_game(DATABASE& database, int32_t generation, int32_t records, int32_t 
 bool create_game(DATABASE& database, int32_t generation, int32_t records) {
     if (!database.create_folder_tree()) return false;
     fill_game(database, generation, records);
+    // Every game has a manager; a game without one would get the default one when it is read.
+    if (database.human_managers.get_length() == 0) database.add_human_manager(new HUMAN_MANAGER);
     database.loaded = 1;
     return database.save_database(0);
 }
