@@ -1,4 +1,5 @@
 #include "local_user_file.h"
+#include "local_user_profile.h"
 
 #include "data_file.h"
 #include "folder.h"
@@ -22,4 +23,19 @@ void save_local_user() {
     if (!file) return;
     if (!local_user.put_to_data_device(*file)) file->failure = 1;
     close_data_file(&file);
+}
+
+namespace {
+
+void copy_local_user_profile(LOCAL_USER_PROFILE& profile) {
+    profile.first_name = local_user.first_name;
+    profile.last_name = local_user.last_name;
+    profile.nation_id = local_user.nation_id;
+    profile.date_of_birth = local_user.birth_date;
+}
+
+} // namespace
+
+void install_local_user_profile_hook() {
+    read_local_user_profile = copy_local_user_profile;
 }

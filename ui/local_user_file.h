@@ -5,3 +5,6 @@ constexpr const char* LOCAL_USER_FILE_NAME = "user.dat";
 
 void load_local_user();
 void save_local_user();
+// Points the game database's profile hook at the local user, so a new game's default manager
+// takes the user's names, nation and birth date.
+void install_local_user_profile_hook();

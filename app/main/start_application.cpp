@@ -9,6 +9,7 @@
 #include "frame_loop.h"
 #include "input_state.h"
 #include "loading_screen.h"
+#include "local_user_file.h"
 #include "platform_window.h"
 #include "progress_dialog.h"
 #include "skin_records.h"
@@ -148,12 +149,15 @@ void start_entry(int16_t argc, char** argv) {
     // Boxes and the progress dialog show in the window from now on; a headless script answers
     // them like any dialog.
     install_window_message_boxes();
-    // Saved worlds carry their geography.
+    // Saved worlds carry their geography; a new game's manager is the person at this computer.
     install_world_geography_hooks();
+    load_local_user();
+    install_local_user_profile_hook();
     set_application_monitor(start_monitor);
 }
 
 void start_shutdown() {
+    save_local_user();
     close_progress_dialog();
     remove_window_message_boxes();
     stop_web_server_mode();

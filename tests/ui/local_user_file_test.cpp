@@ -7,6 +7,7 @@
 
 #include "folder.h"
 #include "local_user_file.h"
+#include "local_user_profile.h"
 #include "standin_local_user.h"
 #include "test_support.h"
 
@@ -128,4 +129,21 @@ TEST_F(LocalUserFile, an_unknown_controls_size_reads_as_the_first) {
     local_user.widget_size[2] = 2;
     load_local_user();
     EXPECT_EQ(local_user.widget_size[2], 1);
+}
+
+TEST_F(LocalUserFile, a_new_game_takes_its_default_manager_from_the_profile) {
+    local_user.first_name = "Ada";
+    local_user.last_name = "Quinn";
+    local_user.nation_id = 7;
+    local_user.birth_date.set_date(29, 2, 1980);
+    auto* saved = read_local_user_profile;
+    install_local_user_profile_hook();
+    ASSERT_NE(read_local_user_profile, nullptr);
+    LOCAL_USER_PROFILE profile;
+    read_local_user_profile(profile);
+    read_local_user_profile = saved;
+    EXPECT_STREQ(profile.first_name.c_str(), "Ada");
+    EXPECT_STREQ(profile.last_name.c_str(), "Quinn");
+    EXPECT_EQ(profile.nation_id, 7);
+    EXPECT_TRUE(profile.date_of_birth == local_user.birth_date);
 }
