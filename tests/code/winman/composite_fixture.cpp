@@ -5,6 +5,7 @@
 #include "headless_script.h"
 #include "input_state.h"
 #include "platform_window.h"
+#include "scripted_screen.h"
 #include "skin_fixture.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
@@ -144,45 +145,9 @@ void CompositeTest::click(int32_t px, int32_t py, bool right) {
 }
 
 void CompositeTest::run(std::initializer_list<const char*> script) {
-    for (const char* line : script) {
-        SCRIPT_COMMAND command;
-        std::string error;
-        ASSERT_TRUE(parse_script_line(line, command, error)) << line << ": " << error;
-        switch (command.kind) {
-        case SCRIPT_MOVE:
-            input_mouse_move(command.x, command.y);
-            break;
-        case SCRIPT_DOWN:
-        case SCRIPT_UP:
-            input_mouse_button(uint32_t(command.x), command.kind == SCRIPT_DOWN);
-            break;
-        case SCRIPT_KEY:
-            for (int32_t m : command.modifiers)
-                input_key(m, true);
-            input_key(command.x, true);
-            frame();
-            input_key(command.x, false);
-            for (int32_t m : command.modifiers)
-                input_key(m, false);
-            break;
-        case SCRIPT_TEXT:
-            for (char c : command.text) {
-                char one[2] = {c, 0};
-                input_text_utf8(one);
-                frame();
-            }
-            break;
-        case SCRIPT_WAIT:
-            frame(command.x);
-            break;
-        case SCRIPT_SNAP:
-            snap(command.text.c_str());
-            break;
-        default:
-            break;
-        }
-        frame();
-    }
+    for (const char* line : script)
+        play_script_line(
+            line, [this] { frame(); }, [this](const char* name) { snap(name); });
 }
 
 void CompositeTest::snap(const char* name) {

@@ -12,6 +12,7 @@
 #include "input_state.h"
 #include "platform_window.h"
 #include "rich_text_box.h"
+#include "scripted_screen.h"
 #include "test_support.h"
 #include "wm_menu.h"
 #include "wm_page_manager.h"
@@ -72,53 +73,15 @@ protected:
     }
     // Runs script lines; modifiers stay held through the key's frame, as on a keyboard.
     void run(std::initializer_list<const char*> script) {
-        for (const char* line : script) {
-            SCRIPT_COMMAND command;
-            std::string error;
-            ASSERT_TRUE(parse_script_line(line, command, error)) << line << ": " << error;
-            switch (command.kind) {
-            case SCRIPT_MOVE:
-                input_mouse_move(command.x, command.y);
-                break;
-            case SCRIPT_DOWN:
-            case SCRIPT_UP:
-                input_mouse_button(uint32_t(command.x), command.kind == SCRIPT_DOWN);
-                break;
-            case SCRIPT_KEY:
-                for (int32_t m : command.modifiers)
-                    input_key(m, true);
-                input_key(command.x, true);
-                frame();
-                input_key(command.x, false);
-                for (int32_t m : command.modifiers)
-                    input_key(m, false);
-                break;
-            case SCRIPT_TEXT:
-                for (char c : command.text) {
-                    char one[2] = {c, 0};
-                    input_text_utf8(one);
+        for (const char* line : script)
+            play_script_line(
+                line, [this] { frame(); },
+                [this](const char* name) {
+                    wm_invalidate_screen();
                     frame();
-                }
-                break;
-            case SCRIPT_WHEEL:
-                input_mouse_wheel(command.x);
-                break;
-            case SCRIPT_WAIT:
-                for (int32_t i = 0; i < command.x; ++i)
-                    frame();
-                break;
-            case SCRIPT_SNAP: {
-                wm_invalidate_screen();
-                frame();
-                std::string path = folder + "/" + command.text;
-                EXPECT_TRUE(screen_image.save_file(path.c_str())) << path;
-                break;
-            }
-            default:
-                break;
-            }
-            frame();
-        }
+                    std::string path = folder + "/" + name;
+                    EXPECT_TRUE(screen_image.save_file(path.c_str())) << path;
+                });
     }
     // The script line that moves the mouse to the middle of a context menu item.
     static std::string move_to_item(const TEXT_BOX_BASE& box, const char* caption) {

@@ -44,10 +44,11 @@ void SCRIPTED_SCREEN::frame(int32_t count) {
     }
 }
 
-void SCRIPTED_SCREEN::run_line(const std::string& line) {
+void play_script_line(const char* line, const std::function<void()>& frame,
+                      const std::function<void(const char*)>& snap) {
     SCRIPT_COMMAND command;
     std::string error;
-    ASSERT_TRUE(parse_script_line(line.c_str(), command, error)) << line << ": " << error;
+    ASSERT_TRUE(parse_script_line(line, command, error)) << line << ": " << error;
     switch (command.kind) {
     case SCRIPT_MOVE:
         input_mouse_move(command.x, command.y);
@@ -76,7 +77,8 @@ void SCRIPTED_SCREEN::run_line(const std::string& line) {
         input_mouse_wheel(command.x);
         break;
     case SCRIPT_WAIT:
-        frame(command.x);
+        for (int32_t i = 0; i < command.x; ++i)
+            frame();
         break;
     case SCRIPT_SNAP:
         snap(command.text.c_str());
@@ -85,6 +87,11 @@ void SCRIPTED_SCREEN::run_line(const std::string& line) {
         break;
     }
     frame();
+}
+
+void SCRIPTED_SCREEN::run_line(const std::string& line) {
+    play_script_line(
+        line.c_str(), [this] { frame(); }, [this](const char* name) { snap(name); });
 }
 
 void SCRIPTED_SCREEN::run(std::initializer_list<const char*> script) {

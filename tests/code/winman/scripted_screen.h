@@ -5,11 +5,18 @@
 // to a private folder of the test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "wm_page_manager.h"
+
+// Plays one script line into the input state the way the headless runner does: a key's
+// modifiers stay held through the key's frame, typed text takes a frame a character, and a frame
+// passes after every line. `frame` advances the screen, `snap` writes it.
+void play_script_line(const char* line, const std::function<void()>& frame,
+                      const std::function<void(const char*)>& snap);
 
 class SCRIPTED_SCREEN : public ::testing::Test {
 protected:
