@@ -2,38 +2,17 @@
 // 4), the second a trade or a trade history entry. A record that reads must write in the current
 // layout to bytes that read again whole and write the same.
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
 #include "data_versions.h"
+#include "fuzz_round_trip.h"
 #include "standin_trade.h"
 #include "stats_versions.h"
 
 namespace {
 
-std::string bytes_of(DATA_DEVICE_CLIENT& record) {
-    MEMORY_DEVICE device;
-    if (!record.put_to_data_device(device)) std::abort();
-    return std::string(reinterpret_cast<const char*>(device.data()), size_t(device.get_size()));
-}
-
-template <typename T>
-std::string reread(const std::string& bytes) {
-    MEMORY_DEVICE input(bytes.data(), int32_t(bytes.size()));
-    T record;
-    if (!record.get_from_data_device(input) || input.remaining() != 0) std::abort();
-    return bytes_of(record);
-}
-
 template <typename T>
 void check(const uint8_t* data, size_t size) {
-    MEMORY_DEVICE input(data, int32_t(size));
-    T record;
-    const bool read = record.get_from_data_device(input);
-    trade_data_version = CURRENT_TRADE_VERSION;
-    if (!read) return;
-    const std::string second = reread<T>(bytes_of(record));
-    if (reread<T>(second) != second) std::abort();
+    fuzz_support::check_round_trip<T>(data, size, [] { trade_data_version = CURRENT_TRADE_VERSION; });
 }
 
 } // namespace
