@@ -27,6 +27,10 @@ constexpr int32_t smallest_player_bytes = 1;
 // Lost records are filled with blank players up to the highest id read; an id beyond this is
 // damage, not a gap to fill.
 constexpr int32_t highest_player_id = 1 << 24;
+// Nor is a file that would be mostly blanks: deleted players keep their records, so gaps come
+// only from lost records, and more missing ids than this beyond twice the records read means the
+// ids themselves are damaged.
+constexpr int32_t gap_allowance = 1000;
 
 int32_t compare_player_ids(const void* first, const void* second, int32_t reverse) {
     const int32_t a = static_cast<const PLAYER*>(first)->id;
@@ -140,6 +144,13 @@ bool DATABASE::load_players() {
         return finish(&active_file, &retired_file, false);
 
     players.sort(compare_player_ids);
+    if (players.get_length() > 0) {
+        const int64_t highest = players.get_as<PLAYER>(players.get_length() - 1)->id;
+        if (highest > 2 * int64_t(players.get_length()) + gap_allowance) {
+            trace_log("Player ids run far beyond the records read: the file is damaged", load_label);
+            return finish(&active_file, &retired_file, false);
+        }
+    }
     fill_player_id_gaps();
 
     int32_t deleted = 0, retired_players = 0;

@@ -228,13 +228,14 @@ TEST_F(DatabasePlayers, missing_empty_damaged_and_headerless_files) {
 TEST_F(DatabasePlayers, an_id_no_file_can_hold_fails_the_load_instead_of_filling_the_gap) {
     auto db = make_game("players_huge_id.lg");
     ASSERT_TRUE(db);
-    for (int32_t id : {2, 0x7fffffff, -3, 0}) {
+    // One record read: ids up to twice that plus the allowance are gaps to fill, beyond is damage.
+    for (int32_t id : {2, 1002, 1003, 1 << 24, 0x7fffffff, -3, 0}) {
         auto* p = new PLAYER;
         p->id = id;
         db->players.add(p);
         ASSERT_TRUE(db->save_players());
         db->clear_players();
-        EXPECT_EQ(db->load_players(), id == 2) << id;
+        EXPECT_EQ(db->load_players(), id == 2 || id == 1002) << id;
         db->clear_players();
     }
 }
