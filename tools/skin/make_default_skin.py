@@ -972,6 +972,13 @@ def toolkit_dialog_constants():
     return {"BOOKMARKS_DIALOG_WIDTH": 450, "BOOKMARKS_DIALOG_HEIGHT": 380}
 
 
+# The loader reads every ".ss" file of the folder and takes the name inside, so a file may be named
+# for what it draws rather than after its style set.
+STYLE_FILE_NAMES = {
+    "COMPLEX_MENU_SPECIAL_BUTTON": "complex_menu_event_button",  # the League panel's event entries
+}
+
+
 def main():
     if os.path.isdir(SKIN):
         shutil.rmtree(SKIN)
@@ -997,7 +1004,7 @@ def main():
         family = name.split("_")[0].lower()
         folder = os.path.join(SKIN, "style_sets", family)
         os.makedirs(folder, exist_ok=True)
-        write_style(os.path.join(folder, name.lower() + ".ss"), name,
+        write_style(os.path.join(folder, STYLE_FILE_NAMES.get(name, name.lower()) + ".ss"), name,
                     box_styles.get(name) or composite_component_style(name, style_for(name)), depth=2)
     constants = {
         "BOOKMARKS_DIALOG_NUMBER_OF_COLUMNS": 4, "BOOKMARKS_DIALOG_NUMBER_OF_ROWS": 10,
