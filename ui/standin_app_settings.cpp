@@ -5,7 +5,6 @@
 #include "folder.h"
 #include "record_file.h"
 
-int32_t font_size_modifier = 0;
 int16_t standard_line_height = 18;
 uint8_t show_start_dialog = 1;
 const char* online_manual_address = "https://www.zanthebaseball.com/manual/";

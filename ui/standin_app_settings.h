@@ -1,14 +1,14 @@
 #pragma once
 // Stand-in for the application framework's program-wide settings and values that the small
-// dialogs read, until that framework exists: the font-size step, the standard line height, the
+// dialogs read, until that framework exists (the font-size step is the toolkit's
+// wm_font_size_modifier): the standard line height, the
 // getting-started switch and addresses, the version text, the current news item and the help
 // dialog's open flag. The framework will set these at start-up and keep them in "app.cfg".
 #include <cstdint>
 
 #include "qelm_string.h"
+#include "wm_interface_settings.h"
 
-// The interface's font-size step (-1 to 2); dialogs grow by 40 pixels per step.
-extern int32_t font_size_modifier;
 // The program-wide text line height in pixels.
 extern int16_t standard_line_height;
 // The getting-started dialog's "Show this dialog upon start" setting.

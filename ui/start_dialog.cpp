@@ -32,7 +32,7 @@ const char* start_dialog_welcome_text() {
 }
 
 START_DIALOG::START_DIALOG()
-    : GAME_DIALOG(-1, -1, 640, 640 + 60 * font_size_modifier, "GETTING STARTED", nullptr, 0, nullptr) {
+    : GAME_DIALOG(-1, -1, 640, 640 + 60 * wm_font_size_modifier, "GETTING STARTED", nullptr, 0, nullptr) {
     int32_t w = get_client_width();
     int32_t h = get_client_height();
     int32_t button_y = h - standard_line_height - 13;

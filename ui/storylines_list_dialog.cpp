@@ -57,7 +57,7 @@ void count_text(QELM_STRING& text, uint32_t count) {
 } // namespace
 
 STORYLINES_LIST_DIALOG::STORYLINES_LIST_DIALOG()
-    : GAME_DIALOG(-1, -1, 980 + 40 * font_size_modifier, 600 + 40 * font_size_modifier,
+    : GAME_DIALOG(-1, -1, 980 + 40 * wm_font_size_modifier, 600 + 40 * wm_font_size_modifier,
                   "AVAILABLE STORYLINES", buttons, int32_t(sizeof buttons / sizeof buttons[0]),
                   handle_callback),
       listed(16, 16) {

@@ -88,6 +88,7 @@ void WM_GRID::setup_from_parameters(const WM_GRID_PARAMETERS& p) {
     rows.clear();
     row_weights.clear();
     row_heights.clear();
+    rows_have_own_heights = false;
     column_weights.clear();
     set_columns(p.column_count, p.column_widths);
     int32_t usable = height - p.border_top - p.border_bottom;
@@ -122,6 +123,7 @@ int32_t WM_GRID::get_row_height() const {
 void WM_GRID::set_row_height_of(int32_t row, int32_t height_px) {
     if (row < 0 || row >= int32_t(rows.size())) return;
     row_heights[size_t(row)] = int16_t(std::max(height_px, 0));
+    if (height_px > 0) rows_have_own_heights = true;
     update_layout();
 }
 
@@ -248,6 +250,7 @@ void WM_GRID::clear_rows(bool keep_columns) {
     rows.clear();
     row_weights.clear();
     row_heights.clear();
+    rows_have_own_heights = false;
     first_visible_row = 0;
     scroll_position.set_int(PARAMETER_MAXIMUM, 0);
     scroll_position.set_int(0);
@@ -288,6 +291,8 @@ int32_t WM_GRID::view_width() const {
 }
 
 int32_t WM_GRID::row_offset(int32_t row) const {
+    // Placing a cell asks this, so a grid of even rows must not walk every row above it.
+    if (!rows_have_own_heights) return row * get_row_height();
     // Rows past the last one count at the grid's row height.
     int32_t offset = 0;
     int32_t known = std::min<int32_t>(row, int32_t(rows.size()));
@@ -297,6 +302,7 @@ int32_t WM_GRID::row_offset(int32_t row) const {
 }
 
 int32_t WM_GRID::row_at_offset(int32_t pixels) const {
+    if (!rows_have_own_heights) return std::max(0, pixels) / std::max(1, get_row_height());
     int32_t top = 0;
     for (int32_t r = 0; r < int32_t(rows.size()); ++r) {
         int32_t next = top + row_height_of(r);

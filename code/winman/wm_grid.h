@@ -54,7 +54,8 @@ public:
     // height (0: the grid's row height).
     std::vector<std::vector<int16_t>> row_weights;
     std::vector<int16_t> row_heights;
-    WM_STYLE_SET own_style; // the parameter-list form's style set
+    bool rows_have_own_heights = false; // set once any row gets its own height
+    WM_STYLE_SET own_style;             // the parameter-list form's style set
     // The row pictures of the cell style (plain and alternate rows, the highlighted row).
     WM_STATE_IMAGES row_images;
     PARAMETER scroll_position;          // pixels; maximum = the first row at the top

@@ -11,11 +11,11 @@
 #include "progress_dialog.h"
 #include "qelm_string.h"
 #include "skin_records.h"
+#include "wm_interface_settings.h"
 #include "wm_page_manager.h"
 
 uint32_t progress_refresh_counter = 0;
 bool progress_screen_dimmed = false;
-int32_t progress_font_size_modifier = 0;
 
 namespace {
 
@@ -46,7 +46,7 @@ ZANT_PROGRESS_BAR_DIALOG::ZANT_PROGRESS_BAR_DIALOG(int32_t dialog_width, const c
     cancel_allowed = allow_cancel;
     last_refresh_tick = 0;
 
-    const int32_t m = progress_font_size_modifier;
+    const int32_t m = wm_font_size_modifier;
     const int32_t w = get_client_width();
     const int32_t h = get_client_height();
     int32_t top = 2 * (3 - m);

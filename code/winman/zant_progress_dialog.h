@@ -50,8 +50,6 @@ extern uint32_t progress_refresh_counter;
 extern bool progress_screen_dimmed;
 // The open dialog, null when none.
 ZANT_PROGRESS_BAR_DIALOG* open_progress_bar_dialog();
-// The interface's font-size step (the application's FONT_SIZE_MODIFIER setting, 0 by default).
-extern int32_t progress_font_size_modifier;
 
 // The front end the global progress calls use in the window.
 const struct PROGRESS_FRONT_END& window_progress_front_end();

@@ -100,9 +100,9 @@ TEST_F(GameDialogs, achievement_shows_its_level_name_and_plain_description) {
 
 TEST_F(GameDialogs, getting_started_grows_with_the_font_and_keeps_its_switch) {
     open_address_hook = record_address;
-    font_size_modifier = 2;
+    wm_font_size_modifier = 2;
     auto* big = new START_DIALOG();
-    font_size_modifier = 0;
+    wm_font_size_modifier = 0;
     EXPECT_EQ(big->height, 760);
     EXPECT_EQ(big->dialog_id, START_DIALOG_ID);
     delete big;
