@@ -18,6 +18,7 @@ class HUMAN_MANAGER;
 class PLAYER;
 class TEAM;
 class INJURY_CATALOGUE;
+class INJURY;
 struct TEAM_WORLD_LEAGUE;
 class STORYLINE_ENGINE;
 class config_file;
@@ -35,6 +36,7 @@ class MESSAGE_RECIPIENT;
 class PARK;
 class WEATHER;
 class ASSOCIATION;
+class SCHEDULED_GAME;
 
 // Free callbacks of the owning collection lists (each deletes one record of its kind).
 void free_player_record(void* item);
@@ -246,6 +248,8 @@ public:
     const QELM_STRING& get_team_abbreviation(int32_t team_id);
     const QELM_STRING& get_player_name(int32_t player_id, bool with_nickname);
     const QELM_STRING& get_player_injury_name(const PLAYER* player);
+    // The entry of the injury catalogue with that 1-based id; null without a catalogue.
+    INJURY* get_injury(int32_t id) const;
     int32_t get_league_level(int32_t league_id);
     int32_t count_teams_in_nation(int32_t nation_id, int32_t league_id);
     // Among the active top-level leagues the one with the best average overall rating (the
@@ -389,6 +393,17 @@ public:
     void update_current_league_and_team();
     // The organisation's top team of a scout: his team, or its parent; null when either is missing.
     TEAM* get_scout_organization(int32_t scout_id, bool* has_team = nullptr) const;
+    // The world's scheduled game with that 1-based id; null without a world.
+    SCHEDULED_GAME* get_scheduled_game(int32_t game_id) const;
+    // The club's latest played game (by date and time) that is not deleted; null when none.
+    SCHEDULED_GAME* get_last_played_game(int32_t team_id) const;
+    // The manager's league is the league, or an active league whose parent it is.
+    bool is_manager_in_league(const HUMAN_MANAGER* manager, int32_t league_id) const;
+    // Frees every team's cached logo, jersey and cap pictures so that they are built again.
+    void free_team_picture_caches();
+    // New face pictures for the players of the world's leagues (only when the world makes
+    // fictional pictures); ESC stops after the current player.
+    void generate_fictional_pictures();
 
     // ---- Trades and contract offers (database_trades.cpp) ----
     void add_trade(TRADE* trade);

@@ -6,10 +6,14 @@
 
 #include "database.h"
 #include "database_records.h"
+#include "database_stores.h"
 #include "folder.h"
 #include "player.h"
+#include "player_contract.h"
+#include "standin_coach.h"
 #include "standin_roster_moves.h"
 #include "standin_team_world.h"
+#include "standin_world_root.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -33,7 +37,38 @@ void detach_player(DATABASE& database, PLAYER& player) {
     player.league_id = 0;
     player.organization_id = 0;
     player.free_agent = 1;
+    // Offers of the league's clubs lapse with the league.
+    for (int32_t i = 0; i < player.contract_offers.length; ++i)
+        if (CONTRACT_OFFER* offer = player.contract_offers.get_as<CONTRACT_OFFER>(i))
+            offer_deleted(*offer) = 1;
+    player.contract_offers.clear();
+    player.best_contract_offer_id = 0;
     if (&database == new_game_database) player.retired = 1;
+}
+
+void detach_league_schedule(int32_t league_id) {
+    PTRARRAY& games = world_scheduled_games();
+    for (int32_t i = 0; i < games.length; ++i)
+        if (SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i); game && game->league_id == league_id)
+            game->deleted = 1;
+    PTRARRAY& events = world_league_events();
+    for (int32_t i = 0; i < events.length; ++i)
+        if (LEAGUE_EVENT* event = events.get_as<LEAGUE_EVENT>(i); event && event->league_id == league_id)
+            event->deleted = 1;
+}
+
+void detach_coaches(DATABASE& database, int32_t league_id) {
+    for (int32_t i = 0; i < database.coaches.length; ++i) {
+        COACH* coach = database.coaches.get_as<COACH>(i);
+        if (!coach) continue;
+        if (coach->league_id == league_id) {
+            coach->team_id = 0;
+            coach->league_id = 0;
+            coach->organization_id = 0;
+            coach->free_agent = 1;
+        }
+        if (coach->last_league_id == league_id) coach->last_league_id = 0;
+    }
 }
 
 // Transaction events of a player sent to an affiliate.
@@ -127,12 +162,15 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
     TEAM_WORLD& records = team_world();
     TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
     bool was_inactive = league && league->inactive;
+    detach_league_schedule(league_id);
 
     for (PLAYER* player : records.players) {
         if (!player) continue;
         if (player->league_id == league_id) detach_player(*this, *player);
         if (player->last_league_id == league_id) player->last_league_id = 0;
     }
+
+    detach_coaches(*this, league_id);
 
     std::vector<TEAM*> league_teams;
     for (TEAM* team : records.teams)
@@ -172,6 +210,7 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
             leagues.end());
     } else if (league) {
         league->inactive = 1;
+        if (league_services().release_all_players) league_services().release_all_players(*league);
     }
     current_database = saved_current;
 

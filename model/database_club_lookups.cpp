@@ -2,7 +2,9 @@
 #include "database.h"
 #include "database_lookups.h"
 #include "database_records.h"
+#include "human_manager.h"
 #include "player.h"
+#include "standin_coach.h"
 #include "standin_team_world.h"
 #include "team.h"
 #include "world.h"
@@ -81,8 +83,16 @@ const QELM_STRING& get_team_abbreviation_in_year(int32_t team_id, int32_t year) 
 }
 
 PERSON* get_person_by_kind(int32_t kind, int32_t id) {
-    if (kind == 0) return database_find_player(id);
-    return nullptr;
+    switch (kind) {
+    case 0:
+        return database_find_player(id);
+    case 1:
+        return current_database ? current_database->get_coach(id) : nullptr;
+    case 2:
+        return current_database ? current_database->get_human_manager(id) : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 int32_t get_team_league_id(int32_t team_id) {

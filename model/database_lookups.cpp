@@ -2,10 +2,13 @@
 #include <vector>
 
 #include "database.h"
+#include "database_lookups.h"
 #include "database_records.h"
 #include "date_helpers.h"
+#include "human_manager.h"
 #include "injury_catalogue.h"
 #include "player.h"
+#include "standin_coach.h"
 #include "standin_team_world.h"
 #include "team.h"
 #include "world.h"
@@ -96,21 +99,45 @@ const QELM_STRING& DATABASE::get_player_name(int32_t player_id, bool with_nickna
     return ring.give(player ? player->get_name(with_nickname) : nullptr, " ");
 }
 
-const QELM_STRING& DATABASE::get_player_injury_name(const PLAYER* player) {
-    static TEXT_RING ring;
+namespace {
+
+// The player's current injury by one of the catalogue entry's texts, else his own injury text;
+// " " when that is empty.
+const QELM_STRING& injury_text(TEXT_RING& ring, const DATABASE& database, const PLAYER* player, bool second) {
     QELM_STRING& slot = ring.take();
     slot.assign(nullptr);
     if (!player) {
         slot.assign(" ");
         return slot;
     }
-    const INJURY* injury = injury_catalogue ? injury_catalogue->get_injury(player->injury_id) : nullptr;
+    const INJURY* injury = database.get_injury(player->injury_id);
     if (injury)
-        slot.assign(injury->name.c_str());
+        slot.assign(second ? injury->second_text.c_str() : injury->name.c_str());
     else
         slot.assign(player->injury_diagnosis.c_str());
     if (slot.is_empty()) slot.append(" ");
     return slot;
+}
+
+} // namespace
+
+INJURY* DATABASE::get_injury(int32_t id) const {
+    return injury_catalogue ? injury_catalogue->get_injury(id) : nullptr;
+}
+
+const QELM_STRING& DATABASE::get_player_injury_name(const PLAYER* player) {
+    static TEXT_RING ring;
+    return injury_text(ring, *this, player, false);
+}
+
+const QELM_STRING& get_player_injury_text(const PLAYER* player) {
+    static TEXT_RING ring;
+    if (!current_database) {
+        QELM_STRING& slot = ring.take();
+        slot.assign(player && !player->injury_diagnosis.is_empty() ? player->injury_diagnosis.c_str() : " ");
+        return slot;
+    }
+    return injury_text(ring, *current_database, player, true);
 }
 
 int32_t DATABASE::get_league_level(int32_t league_id) {
@@ -155,11 +182,22 @@ void DATABASE::set_game_text(const char* text) {
     spare_text.assign(text ? text : "");
 }
 
+namespace {
+
+void mark_face_changed(PERSON* person, int32_t team_id) {
+    if (person && !person->deleted && !person->retired && person->team_id == team_id && person->face)
+        person->get_face_for_edit();
+}
+
+} // namespace
+
 bool DATABASE::mark_team_faces_changed(const TEAM* team) {
     if (!team) return false;
-    for (PLAYER* player : team_world().players) {
-        if (!player || player->deleted || player->retired || player->team_id != team->team_id) continue;
-        if (player->face) player->get_face_for_edit();
-    }
+    for (PLAYER* player : team_world().players)
+        mark_face_changed(player, team->team_id);
+    for (int32_t i = 0; i < coaches.get_length(); ++i)
+        mark_face_changed(coaches.get_as<COACH>(i), team->team_id);
+    for (int32_t i = 0; i < human_managers.get_length(); ++i)
+        mark_face_changed(human_managers.get_as<HUMAN_MANAGER>(i), team->team_id);
     return true;
 }

@@ -18,7 +18,10 @@ const QELM_STRING& get_team_nickname_or_name(int32_t team_id);
 const QELM_STRING& get_team_name_in_year(int32_t team_id, int32_t year);
 const QELM_STRING& get_team_abbreviation_in_year(int32_t team_id, int32_t year);
 
-// Kind 0 a player; coaches (1) and human managers (2) are not kept by the database yet.
+// The current injury of the player by the catalogue entry's second text, else his own injury
+// text; " " when that is empty.
+const QELM_STRING& get_player_injury_text(const PLAYER* player);
+// Kind 0 a player, 1 a coach, 2 a human manager of the current database; null otherwise.
 PERSON* get_person_by_kind(int32_t kind, int32_t id);
 int32_t get_team_league_id(int32_t team_id);
 // The 0-based sub-league of the club's league whose divisions hold the club; 0 when none.

@@ -15,6 +15,7 @@
 #include "standin_message_boxes.h"
 #include "standin_people_world.h"
 #include "standin_team_world.h"
+#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -113,6 +114,7 @@ void DATABASE::add_weather(WEATHER* weather) {
 
 void DATABASE::add_coach(COACH* coach) {
     coach->id = place_in_first_free_slot(coaches, coach, [](const COACH& old) { return old.deleted != 0; });
+    if (coach->face) coach->face->owner_id = coach->id;
 }
 
 void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
@@ -249,6 +251,19 @@ void DATABASE::settle_loaded_human_managers() {
     if (!current_human_manager) current_human_manager = human_managers.get_as<HUMAN_MANAGER>(0);
 }
 
+namespace {
+
+// The league's first team, sub-league by sub-league and division by division; 0 when none.
+int32_t first_team_of(const TEAM_WORLD_LEAGUE& league) {
+    for (const TEAM_WORLD_SUB_LEAGUE& sub : league.sub_leagues)
+        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
+            for (int32_t id : division.team_slots)
+                if (id != 0) return id;
+    return league.team_ids.empty() ? 0 : league.team_ids.front();
+}
+
+} // namespace
+
 void DATABASE::update_current_league_and_team() {
     const HUMAN_MANAGER* manager = current_human_manager;
     if (manager && manager->league_id != 0) current_league_id = manager->league_id;
@@ -260,13 +275,12 @@ void DATABASE::update_current_league_and_team() {
         if (director != 0) current_scouting_director_id = director;
     }
     current_team_id = manager ? manager->team_id : 0;
-    if (current_team_id == 0 && current_league_id != 0) {
-        const TEAM_WORLD_LEAGUE* league = teams_world.find_league(current_league_id);
-        if (league && !league->team_ids.empty()) current_team_id = league->team_ids.front();
-    }
+    if (current_team_id == 0 && current_league_id != 0)
+        if (const TEAM_WORLD_LEAGUE* league = teams_world.find_league(current_league_id))
+            current_team_id = first_team_of(*league);
     start_page_league_id = current_league_id;
-    if (current_league_id == 0 && people_world().main_league_id != 0)
-        current_league_id = people_world().main_league_id;
+    if (current_league_id == 0)
+        if (const TEAM_WORLD_LEAGUE* main = get_main_league()) current_league_id = main->league_id;
 }
 
 COACH* DATABASE::find_coach_by_historical_id(const char* text) const {
@@ -285,4 +299,30 @@ TEAM* DATABASE::get_scout_organization(int32_t scout_id, bool* has_team) const {
     if (!team) return nullptr;
     if (has_team) *has_team = true;
     return team->parent_team_id != 0 ? get_team(team->parent_team_id) : team;
+}
+
+SCHEDULED_GAME* DATABASE::get_scheduled_game(int32_t game_id) const {
+    return world ? record_at<SCHEDULED_GAME>(world_scheduled_games(), game_id) : nullptr;
+}
+
+SCHEDULED_GAME* DATABASE::get_last_played_game(int32_t team_id) const {
+    if (!world) return nullptr;
+    const PTRARRAY& games = world_scheduled_games();
+    SCHEDULED_GAME* last = nullptr;
+    // Of games at the same date and time the one later in the list counts, as after a stable
+    // ascending sort.
+    for (int32_t i = 0; i < games.length; ++i) {
+        SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i);
+        if (!game || !game->played || game->deleted) continue;
+        if (game->home_team_id != team_id && game->away_team_id != team_id) continue;
+        if (!last || game->date.compare(last->date) >= 0) last = game;
+    }
+    return last;
+}
+
+bool DATABASE::is_manager_in_league(const HUMAN_MANAGER* manager, int32_t league_id) const {
+    if (!manager) return false;
+    if (manager->league_id == league_id) return true;
+    const TEAM_WORLD_LEAGUE* own = team_world().find_league(manager->league_id);
+    return own && !own->inactive && own->parent_league_id == league_id;
 }

@@ -12,6 +12,7 @@
 #include "qelm_string.h"
 
 class DATABASE;
+class ID_TRANSLATION;
 class LEAGUE_TRANS;
 class TEAM_HISTORY;
 
@@ -146,6 +147,9 @@ public:
     void renew_own_key();
     void set_password(const char* plain);
     void clear_hall_of_fame_ballot();
+    // Rewrites every id he holds through the translation; player and coach ids that became 0
+    // leave his lists.
+    void translate_ids(const ID_TRANSLATION& translation);
 };
 
 // The database whose players and coaches a manager record being read may name; null: the

@@ -7,6 +7,8 @@
 #include "data_device.h"
 #include "qelm_string.h"
 
+class ID_TRANSLATION;
+
 class LEAGUE_TRANS : public DATA_DEVICE_CLIENT {
 public:
     CALENDAR_DATE date;
@@ -19,6 +21,8 @@ public:
     uint8_t other_side = 0;
 
     // Read under the world data version (the later fields joined in 49 and 50).
+    // Rewrites the player and both teams through the translation.
+    void translate_ids(const ID_TRANSLATION& translation);
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };

@@ -1,12 +1,29 @@
 #pragma once
 // Stand-in for the coach record until the coaches subsystem exists: the preferences through
 // which a coach judges players (signed, about -5..5; 0 neutral), and what the game database
-// reads of him (id, team, deleted mark, historical id).
+// reads and repairs of a staff person (his job, contracts, owner goals). The coach operations
+// the database calls run through COACH_SERVICES; a null hook takes the plain default noted there.
 #include <cstdint>
+#include <vector>
 
+#include "person.h"
 #include "qelm_string.h"
 
-class COACH {
+class ID_TRANSLATION;
+class TEAM;
+
+// Occupation and role codes the database relies on.
+constexpr uint8_t COACH_OCCUPATION_OWNER = 13;
+constexpr uint8_t COACH_ROLE_OWNER = 9;
+constexpr int16_t OWNER_GOAL_PATIENCE_RESET = 200;
+
+// A job a coach holds or has been offered: a team and the role there.
+struct COACH_CONTRACT {
+    int32_t team_id = 0;
+    int32_t role = 0;
+};
+
+class COACH : public PERSON {
 public:
     int32_t favor_speed_to_power = 0;
     int32_t favor_avg_to_obp = 0;
@@ -14,10 +31,46 @@ public:
     int32_t favor_pitching_to_hitting = 0;
     int32_t favor_veterans_to_prospects = 0;
 
-    int32_t id = 0;
-    int32_t team_id = 0;
-    uint8_t deleted = 0;
     QELM_STRING historical_id;
+    uint8_t occupation = 0; // COACH_OCCUPATION_OWNER for an owner
+    uint8_t role = 0;       // COACH_ROLE_OWNER; roles 1 and 2 take a style
+    uint8_t style = 0;      // 0: none chosen yet
+    // The four settings after favor_veterans_to_prospects; an owner's default to 5, 3, 3, 2.
+    int16_t owner_settings[4] = {};
+    int64_t contract_value = 0;
+    std::vector<COACH_CONTRACT> contracts;
+    std::vector<int32_t> owner_goals; // goal kinds of an owner
+    int16_t goal_patience = 0;
+    int32_t team_values[3] = {}; // cleared when he has no team
+    uint8_t checked = 0;         // set by the consistency pass
+    uint8_t reputation = 0;
 
-    virtual ~COACH() = default;
+    COACH() { person_type = PERSON_TYPE_COACH; }
+    ~COACH() override = default;
+
+    // What he asks of a team for a role.
+    int64_t compute_contract_demand(const TEAM& team, int32_t for_role) const;
+    void clear_owner_goals();
+    void update_owner_goals(bool flag);
+    void update_reputation();
+    void set_occupation_from_role();
+    void choose_random_style();
+    // Rewrites his team, league, place and contract ids through the translation.
+    void translate_ids(const ID_TRANSLATION& translation);
 };
+
+struct COACH_SERVICES {
+    // Default: 0 (no demand).
+    int64_t (*contract_demand)(const COACH& coach, const TEAM& team, int32_t role) = nullptr;
+    // Default: an owner without goals gets one goal (kind 1).
+    void (*update_owner_goals)(COACH& coach, bool flag) = nullptr;
+    // Default: the reputation stays.
+    void (*update_reputation)(COACH& coach) = nullptr;
+    // Default: the occupation takes the role's code.
+    void (*occupation_from_role)(COACH& coach) = nullptr;
+    // Default: a style 1..5 drawn with the program's random numbers.
+    void (*choose_random_style)(COACH& coach) = nullptr;
+};
+
+COACH_SERVICES& coach_services();
+void standin_reset_coach_services();

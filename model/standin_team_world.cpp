@@ -1,5 +1,6 @@
 #include "standin_team_world.h"
 
+#include "id_translation.h"
 #include "team.h"
 
 int32_t TEAM_WORLD_LEAGUE::find_team_division(int32_t team_id, int32_t sub_league_id) const {
@@ -41,4 +42,42 @@ TEAM_WORLD& team_world() {
 
 void standin_reset_team_world() {
     team_world() = TEAM_WORLD();
+}
+
+bool TEAM_WORLD_LEAGUE::is_team_in_playoff_series(int32_t team_id) const {
+    for (const auto& pairing : playoff_series)
+        if (pairing.first == team_id || pairing.second == team_id) return true;
+    return false;
+}
+
+void TEAM_WORLD_LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
+    parent_league_id = translation.translate_id(parent_league_id, ID_KIND_LEAGUE);
+    second_parent = int16_t(translation.translate_id(second_parent, ID_KIND_LEAGUE));
+    nation_id = translation.translate_id(nation_id, ID_KIND_NATION);
+    region_id = translation.translate_id(region_id, ID_KIND_REGION);
+    for (TEAM_WORLD_SUB_LEAGUE& sub : sub_leagues)
+        for (TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
+            for (int32_t& id : division.team_slots)
+                id = translation.translate_id(id, ID_KIND_TEAM);
+    for (int32_t& id : team_ids)
+        id = translation.translate_id(id, ID_KIND_TEAM);
+    for (int32_t& id : allstar_team_ids)
+        id = translation.translate_id(id, ID_KIND_TEAM);
+    for (TEAM_WORLD_PENNANT& pennant : pennants)
+        pennant.team_id = translation.translate_id(pennant.team_id, ID_KIND_TEAM);
+    for (TEAM_WORLD_DIVISION& division : divisions)
+        division.team_id = translation.translate_id(division.team_id, ID_KIND_TEAM);
+    for (auto& pairing : playoff_series) {
+        pairing.first = translation.translate_id(pairing.first, ID_KIND_TEAM);
+        pairing.second = translation.translate_id(pairing.second, ID_KIND_TEAM);
+    }
+}
+
+LEAGUE_SERVICES& league_services() {
+    static LEAGUE_SERVICES services;
+    return services;
+}
+
+void standin_reset_league_services() {
+    league_services() = LEAGUE_SERVICES();
 }

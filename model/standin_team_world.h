@@ -5,6 +5,7 @@
 // bulk-update flag and the team-logo folder. The bodies keep settable lists, not owned.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "qelm_string.h"
@@ -13,6 +14,7 @@
 class TEAM;
 class PLAYER;
 class FOLDER;
+class ID_TRANSLATION;
 
 struct TEAM_WORLD_PENNANT {
     int32_t year = 0;
@@ -37,6 +39,7 @@ struct TEAM_WORLD_STRUCTURE_DIVISION {
 struct TEAM_WORLD_SUB_LEAGUE {
     QELM_STRING name;
     std::vector<TEAM_WORLD_STRUCTURE_DIVISION> divisions;
+    int16_t structure_settings[5] = {}; // five settings the structure check compares
 };
 
 struct TEAM_WORLD_LEAGUE {
@@ -71,6 +74,28 @@ struct TEAM_WORLD_LEAGUE {
     std::vector<TEAM_WORLD_PENNANT> pennants;
     std::vector<TEAM_WORLD_DIVISION> divisions;
     std::vector<int32_t> team_ids; // the league's teams
+    // What the consistency pass, the league removal and the id translation read and change.
+    uint8_t rules_average_coach_salary = 0;
+    int32_t rules_active_roster_limit = 0;
+    int32_t rules_expanded_roster_limit = 0;
+    int32_t second_budget_value = 0;
+    uint8_t allstar_game = 0;
+    int32_t allstar_team_ids[2] = {};
+    int32_t association_id = 0; // 0: no association
+    uint8_t hall_of_fame_flags[2] = {};
+    int64_t totals[3] = {};           // cleared for a league without association
+    int64_t league_values_total = 0;  // the first total of the kind-0 league values
+    double league_values_average = 0; // the stored average of the kind-1 league values
+    uint8_t structure_layout_flag = 0;
+    int16_t structure_values[6] = {}; // the first value, the next four, the 16-bit extra value
+    int16_t structure_count = 0;
+    std::vector<std::pair<int32_t, int32_t>> playoff_series; // the team pairings
+
+    // The league uses its Hall of Fame.
+    bool uses_hall_of_fame() const { return hall_of_fame_flags[0] == 0 || hall_of_fame_flags[1] != 0; }
+    bool is_team_in_playoff_series(int32_t team_id) const;
+    // Rewrites the parent league, nation and the team ids of its structure through the translation.
+    void translate_ids(const ID_TRANSLATION& translation);
 
     int32_t find_team_division(int32_t team_id, int32_t sub_league_id) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
@@ -107,3 +132,19 @@ struct TEAM_WORLD {
 
 TEAM_WORLD& team_world();
 void standin_reset_team_world();
+
+// The league operations the database runs (structure, season end, statistics, free agency)
+// until the league code exists. A null hook does nothing.
+struct LEAGUE_SERVICES {
+    void (*sort_division_standings)(TEAM_WORLD_LEAGUE& league) = nullptr;
+    void (*compute_league_values)(TEAM_WORLD_LEAGUE& league, int32_t kind) = nullptr;
+    void (*refresh_batting_norms)(TEAM_WORLD_LEAGUE& league) = nullptr;
+    void (*create_allstar_teams)(TEAM_WORLD_LEAGUE& league) = nullptr;
+    void (*make_allstar_game_events)(TEAM_WORLD_LEAGUE& league) = nullptr;
+    void (*start_allstar_voting)(TEAM_WORLD_LEAGUE& league) = nullptr;
+    void (*make_hall_of_fame_events)(TEAM_WORLD_LEAGUE& league) = nullptr;
+    void (*release_all_players)(TEAM_WORLD_LEAGUE& league) = nullptr;
+};
+
+LEAGUE_SERVICES& league_services();
+void standin_reset_league_services();

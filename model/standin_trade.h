@@ -11,6 +11,8 @@
 #include "qelm_string.h"
 #include "team_records.h"
 
+class ID_TRANSLATION;
+
 // The layout the trade readers work to; "trades.dat" sets it from its header.
 extern int32_t trade_data_version;
 constexpr int32_t CURRENT_TRADE_VERSION = 4;
@@ -47,6 +49,8 @@ public:
     int32_t count_players(int32_t side) const;
     // Empties both sides; teams, state and dates stay.
     void clear_items();
+    // Rewrites the side teams and players through the translation.
+    void translate_ids(const ID_TRANSLATION& translation);
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
@@ -70,6 +74,7 @@ public:
     int16_t ages[2][5] = {};
     int32_t message_id = 0;
 
+    void translate_ids(const ID_TRANSLATION& translation);
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };

@@ -143,8 +143,12 @@ TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager)
     TEAM_WORLD_LEAGUE league;
     league.league_id = 3;
     league.team_ids = {7, 8};
+    league.avg_rating_overall = 50;
     team_world().leagues.push_back(league);
-    people_world().main_league_id = 11;
+    TEAM_WORLD_LEAGUE main;
+    main.league_id = 11;
+    main.avg_rating_overall = 60;
+    team_world().leagues.push_back(main);
 
     current_league_id = 0;
     db->update_current_league_and_team();

@@ -1,0 +1,61 @@
+#include "standin_coach.h"
+
+#include "id_translation.h"
+#include "random.h"
+
+COACH_SERVICES& coach_services() {
+    static COACH_SERVICES services;
+    return services;
+}
+
+void standin_reset_coach_services() {
+    coach_services() = COACH_SERVICES();
+}
+
+int64_t COACH::compute_contract_demand(const TEAM& team, int32_t for_role) const {
+    return coach_services().contract_demand ? coach_services().contract_demand(*this, team, for_role) : 0;
+}
+
+void COACH::clear_owner_goals() {
+    owner_goals.clear();
+}
+
+void COACH::update_owner_goals(bool flag) {
+    if (coach_services().update_owner_goals) {
+        coach_services().update_owner_goals(*this, flag);
+        return;
+    }
+    if (owner_goals.empty()) owner_goals.push_back(1);
+}
+
+void COACH::update_reputation() {
+    if (coach_services().update_reputation) coach_services().update_reputation(*this);
+}
+
+void COACH::set_occupation_from_role() {
+    if (coach_services().occupation_from_role)
+        coach_services().occupation_from_role(*this);
+    else
+        occupation = role;
+}
+
+void COACH::choose_random_style() {
+    if (coach_services().choose_random_style)
+        coach_services().choose_random_style(*this);
+    else
+        style = uint8_t(random_1_to_n(5));
+}
+
+void COACH::translate_ids(const ID_TRANSLATION& translation) {
+    for (int32_t* name_id : {&first_name_id, &last_name_id, &nick_name_id})
+        *name_id = translation.translate_id(*name_id, ID_KIND_NAME);
+    for (int32_t* team_field : {&team_id, &last_team_id, &organization_id, &last_organization_id})
+        *team_field = translation.translate_id(*team_field, ID_KIND_TEAM);
+    for (int32_t* league_field : {&league_id, &last_league_id, &primary_league_id})
+        *league_field = translation.translate_id(*league_field, ID_KIND_LEAGUE);
+    nation_id = translation.translate_id(nation_id, ID_KIND_NATION);
+    second_nation_id = translation.translate_id(second_nation_id, ID_KIND_NATION);
+    city_of_birth_id = translation.translate_id(city_of_birth_id, ID_KIND_CITY);
+    for (COACH_CONTRACT& contract : contracts)
+        contract.team_id = translation.translate_id(contract.team_id, ID_KIND_TEAM);
+}

@@ -1,0 +1,25 @@
+// Rewriting the ids a trade and a trade log entry hold once the records they refer to were
+// renumbered (a world template merged into a game).
+#include "id_translation.h"
+#include "standin_trade.h"
+
+namespace {
+
+void translate_sides(int32_t (&team_ids)[2], int32_t (&player_ids)[2][TRADE_PLAYER_SLOTS],
+                     const ID_TRANSLATION& translation) {
+    for (int32_t side = 0; side < 2; ++side) {
+        team_ids[side] = translation.translate_id(team_ids[side], ID_KIND_TEAM);
+        for (int32_t& player_id : player_ids[side])
+            player_id = translation.translate_id(player_id, ID_KIND_PLAYER);
+    }
+}
+
+} // namespace
+
+void TRADE::translate_ids(const ID_TRANSLATION& translation) {
+    translate_sides(team_ids, player_ids, translation);
+}
+
+void TRADE_LOG::translate_ids(const ID_TRANSLATION& translation) {
+    translate_sides(team_ids, player_ids, translation);
+}
