@@ -139,11 +139,16 @@ bool has_owner(const DATABASE& database, const TEAM& team) {
 }
 
 void check_owner(DATABASE& database, TEAM& team) {
+    // A club without a league gets no owner: its staff are released on every pass, so a new
+    // one each time would only fill the coaches list.
     bool keeps_slot = team.deleted || team.parent_team_id != 0 || team.allstar_team ||
                       team.level == LEVEL_COLLEGE || team.level == LEVEL_HIGH_SCHOOL ||
-                      has_owner(database, team);
+                      !database_find_league(team.league_id) || has_owner(database, team);
     if (!keeps_slot) {
         team_generate_owner(database, team);
+        // The new owner is staff like the others: the next pass must find nothing to add.
+        if (TEAM_WORLD_LEAGUE* league = database_find_league(team.league_id))
+            check_staff(database, team, league);
         return;
     }
     COACH* owner = database.get_coach(team.owner);
@@ -327,12 +332,9 @@ void refresh_league(TEAM_WORLD_LEAGUE& league) {
         if (services.create_allstar_teams) services.create_allstar_teams(league);
 }
 
-void check_leagues(DATABASE& database) {
-    WORLD* world = database.world;
-    const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
-    std::vector<TEAM_WORLD_LEAGUE>& leagues = team_world().leagues;
-    // Activity first, so that every later step sees the final state of every league.
-    for (TEAM_WORLD_LEAGUE& league : leagues) {
+// Activity first, so that every later step sees the final state of every league.
+void check_league_activity() {
+    for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
         if (league.rules_average_attendance == 0 || league.rules_average_attendance >= ATTENDANCE_LIMIT)
             league.rules_average_attendance = DEFAULT_AVERAGE_ATTENDANCE;
         int32_t team_count = 0;
@@ -343,6 +345,25 @@ void check_leagues(DATABASE& database) {
         if (team_count == 0) league.inactive = 1;
         if (league.inactive) league.second_parent = 0;
     }
+}
+
+// Every club listed in an active league's structure takes that league and sub-league.
+void check_league_membership(TEAM_WORLD_LEAGUE& league) {
+    if (league.inactive) return;
+    for (size_t k = 0; k < league.sub_leagues.size(); ++k)
+        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : league.sub_leagues[k].divisions)
+            for (int32_t id : division.team_slots)
+                if (TEAM* team = database_find_team(id)) {
+                    team->league_id = league.league_id;
+                    team->sub_league_id = int32_t(k);
+                }
+}
+
+void check_leagues(DATABASE& database) {
+    WORLD* world = database.world;
+    const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
+    std::vector<TEAM_WORLD_LEAGUE>& leagues = team_world().leagues;
+    check_league_activity();
     // The index loop: a hook may add teams or events but never leagues.
     for (size_t index = 0; index < leagues.size(); ++index) {
         TEAM_WORLD_LEAGUE& league = leagues[index];
@@ -359,14 +380,8 @@ void check_leagues(DATABASE& database) {
             if (parent && parent->inactive) league.parent_league_id = 0;
             const TEAM_WORLD_LEAGUE* second = team_world().find_league(league.second_parent);
             if (second && second->inactive) league.second_parent = 0;
-            for (size_t k = 0; k < league.sub_leagues.size(); ++k)
-                for (const TEAM_WORLD_STRUCTURE_DIVISION& division : league.sub_leagues[k].divisions)
-                    for (int32_t id : division.team_slots)
-                        if (TEAM* team = database_find_team(id)) {
-                            team->league_id = league.league_id;
-                            team->sub_league_id = int32_t(k);
-                        }
         }
+        check_league_membership(league);
         check_structure(league);
         check_hall_of_fame(league);
     }
@@ -519,6 +534,12 @@ void DATABASE::check_and_repair_data() {
         if (highest_league_id == -1 || league.league_id > highest_league_id)
             highest_league_id = league.league_id;
     }
+    // Clubs take the league whose structure lists them before anything reads their league:
+    // otherwise a club with a stale league id would lose its staff and get a new owner on
+    // every pass.
+    check_league_activity();
+    for (TEAM_WORLD_LEAGUE& league : team_world().leagues)
+        check_league_membership(league);
     check_teams_first_round(*this, teams);
     check_teams_second_round(*this, teams);
     check_leagues(*this);
