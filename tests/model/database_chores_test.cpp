@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "database.h"
+#include "database_stores.h"
 #include "folder.h"
 #include "id_translation.h"
 #include "player.h"
+#include "player_contract.h"
+#include "standin_coach.h"
 #include "standin_roster_moves.h"
 #include "standin_team_world.h"
+#include "standin_world_root.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"
@@ -163,6 +167,51 @@ TEST_F(DeleteLeague, removing_takes_the_league_out_and_retires_players_of_a_game
     EXPECT_EQ(optioned.retired, 1);
     EXPECT_EQ(optioned.free_agent, 1);
     EXPECT_EQ(big.secondary_roster[3], 0); // taken off his organisation's lists
+}
+
+TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
+    standin_reset_world_root();
+    TEAM& big = add_team(100);
+    TEAM& other = add_team(102);
+    PLAYER& star = add_player(big, big);
+    auto* offer = new CONTRACT_OFFER;
+    database.add_contract_offer(offer);
+    star.contract_offers.add(offer);
+    star.best_contract_offer_id = offer->id;
+    for (int32_t league_id : {100, 102, 100}) {
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = league_id;
+        world_scheduled_games().add(game);
+        auto* event = new LEAGUE_EVENT;
+        event->league_id = league_id;
+        world_league_events().add(event);
+    }
+    auto* coach = new COACH;
+    coach->team_id = coach->organization_id = big.team_id;
+    coach->league_id = coach->last_league_id = 100;
+    database.add_coach(coach);
+    auto* elsewhere = new COACH;
+    elsewhere->team_id = other.team_id;
+    elsewhere->league_id = 102;
+    elsewhere->last_league_id = 100;
+    database.add_coach(elsewhere);
+
+    database.delete_league(100, false);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(world_scheduled_games().get_as<SCHEDULED_GAME>(i)->deleted, i != 1) << i;
+        EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(i)->deleted, i != 1) << i;
+    }
+    EXPECT_EQ(coach->team_id, 0);
+    EXPECT_EQ(coach->league_id, 0);
+    EXPECT_EQ(coach->organization_id, 0);
+    EXPECT_EQ(coach->free_agent, 1);
+    EXPECT_EQ(coach->last_league_id, 0);
+    EXPECT_EQ(elsewhere->team_id, other.team_id);
+    EXPECT_EQ(elsewhere->last_league_id, 0);
+    EXPECT_EQ(offer_deleted(*offer), 1);
+    EXPECT_EQ(star.contract_offers.length, 0);
+    EXPECT_EQ(star.best_contract_offer_id, 0);
+    standin_reset_world_root();
 }
 
 } // namespace

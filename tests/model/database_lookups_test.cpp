@@ -8,10 +8,16 @@
 #include "database.h"
 #include "database_lookups.h"
 #include "database_records.h"
+#include "human_manager.h"
 #include "injury_catalogue.h"
+#include "person_face.h"
 #include "player.h"
+#include "progress_dialog.h"
+#include "standin_coach.h"
+#include "standin_face_pictures.h"
 #include "standin_people_database.h"
 #include "standin_team_world.h"
+#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -143,6 +149,11 @@ TEST_F(DatabaseLookups, injury_name_comes_from_the_catalogue_else_the_own_text) 
     EXPECT_STREQ(database.get_player_injury_name(&player).c_str(), "sore back");
     player.injury_id = 1;
     EXPECT_STREQ(database.get_player_injury_name(&player).c_str(), "sprained ankle");
+    sprain->second_text.assign("ankle");
+    DATABASE* previous = current_database;
+    current_database = &database;
+    EXPECT_STREQ(get_player_injury_text(&player).c_str(), "ankle");
+    current_database = previous;
     player.injury_id = 9;
     EXPECT_STREQ(database.get_player_injury_name(&player).c_str(), "sore back");
     EXPECT_STREQ(database.get_player_injury_name(nullptr).c_str(), " ");
@@ -313,6 +324,121 @@ TEST_F(MoneyTexts, each_form_keeps_three_results) {
     EXPECT_STREQ(first.c_str(), "$1");
     database.format_money(4, false);
     EXPECT_STREQ(first.c_str(), "$4");
+}
+
+TEST_F(DatabaseLookups, scheduled_games_by_id_and_a_clubs_last_played_game) {
+    auto game = [](int32_t home, int32_t away, int32_t day, int32_t hour, uint8_t played, uint8_t deleted) {
+        auto* g = new SCHEDULED_GAME;
+        g->home_team_id = home;
+        g->away_team_id = away;
+        g->date.set_date_time(day, 6, 2020, hour, 0, 0);
+        g->played = played;
+        g->deleted = deleted;
+        world_scheduled_games().add(g);
+        g->id = world_scheduled_games().length;
+        return g;
+    };
+    standin_reset_world_root();
+    game(1, 2, 5, 13, 1, 0);
+    SCHEDULED_GAME* evening = game(3, 1, 5, 19, 1, 0);
+    game(1, 2, 9, 13, 1, 1); // deleted
+    game(1, 2, 9, 13, 0, 0); // not played yet
+    game(2, 3, 9, 13, 1, 0); // another club's
+    EXPECT_EQ(database.get_scheduled_game(1), nullptr) << "without a world";
+    EXPECT_EQ(database.get_last_played_game(1), nullptr);
+
+    database.world = new WORLD(&database);
+    EXPECT_EQ(database.get_scheduled_game(2), evening);
+    EXPECT_EQ(database.get_scheduled_game(0), nullptr);
+    EXPECT_EQ(database.get_scheduled_game(6), nullptr);
+    EXPECT_EQ(database.get_last_played_game(1), evening);
+    SCHEDULED_GAME* same_time = game(1, 4, 5, 19, 1, 0);
+    EXPECT_EQ(database.get_last_played_game(1), same_time) << "of equal times the later in the list";
+    EXPECT_EQ(database.get_last_played_game(7), nullptr);
+    standin_reset_world_root();
+}
+
+TEST_F(DatabaseLookups, people_by_kind_and_a_managers_league) {
+    DATABASE* previous = current_database;
+    current_database = &database;
+    PLAYER& player = add_player();
+    auto* coach = new COACH;
+    database.add_coach(coach);
+    auto* manager = new HUMAN_MANAGER;
+    database.add_human_manager(manager);
+    EXPECT_EQ(get_person_by_kind(0, player.id), &player);
+    EXPECT_EQ(get_person_by_kind(1, coach->id), coach);
+    EXPECT_EQ(get_person_by_kind(2, manager->id), manager);
+    EXPECT_EQ(get_person_by_kind(1, 2), nullptr);
+    EXPECT_EQ(get_person_by_kind(3, 1), nullptr);
+
+    add_league(100, "Major", 1, 0);
+    add_league(101, "Minor", 2, 0).parent_league_id = 100;
+    add_league(102, "Other", 1, 0);
+    manager->league_id = 101;
+    EXPECT_FALSE(database.is_manager_in_league(nullptr, 101));
+    EXPECT_TRUE(database.is_manager_in_league(manager, 101));
+    EXPECT_TRUE(database.is_manager_in_league(manager, 100));
+    EXPECT_FALSE(database.is_manager_in_league(manager, 102));
+    team_world().leagues[1].inactive = 1;
+    EXPECT_FALSE(database.is_manager_in_league(manager, 100)) << "an inactive league belongs to no parent";
+    EXPECT_TRUE(database.is_manager_in_league(manager, 101));
+
+    TEAM& club = add_team("Springfield", "SPR", "Owls");
+    for (PERSON* person : {static_cast<PERSON*>(coach), static_cast<PERSON*>(manager)}) {
+        person->team_id = club.team_id;
+        person->face = new PERSON_FACE;
+        person->face->profile_needs_update = 0;
+    }
+    EXPECT_TRUE(database.mark_team_faces_changed(&club));
+    EXPECT_EQ(coach->face->profile_needs_update, 1);
+    EXPECT_EQ(manager->face->profile_needs_update, 1);
+    current_database = previous;
+}
+
+int32_t prepared_faces = 0;
+std::vector<int32_t> drawn_faces;
+
+TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_photos_and_stop_on_escape) {
+    TEAM& club = add_team("Springfield", "SPR", "Owls");
+    club.cached_pictures[0] = std::make_unique<IMAGE>();
+    club.cached_pictures[3] = std::make_unique<IMAGE>();
+    database.free_team_picture_caches();
+    for (const auto& picture : club.cached_pictures)
+        EXPECT_EQ(picture, nullptr);
+
+    prepared_faces = 0;
+    drawn_faces.clear();
+    standin_reset_world_root();
+    face_picture_services().prepare_player_face = [](PLAYER& player) {
+        ++prepared_faces;
+        if (player.id == 2) player.photo_source = 2; // a real photograph
+    };
+    face_picture_services().generate_face_picture = [](PLAYER& player) { drawn_faces.push_back(player.id); };
+    add_league(100, "Major", 1, 0);
+    add_league(101, "Minor", 2, 0);
+    for (int32_t league_id : {100, 100, 101, 0, 100})
+        add_player().league_id = league_id;
+    database.world = new WORLD(&database);
+    database.generate_fictional_pictures();
+    EXPECT_EQ(prepared_faces, 0) << "the world makes no fictional pictures";
+
+    world_root_options().face_pictures = 1;
+    world_root_options().top_level_pictures = 1;
+    database.generate_fictional_pictures();
+    EXPECT_EQ(prepared_faces, 3);
+    EXPECT_EQ(drawn_faces, (std::vector<int32_t>{1, 5}));
+    EXPECT_FALSE(progress_dialog_is_open());
+
+    static const PROGRESS_FRONT_END escape{nullptr, nullptr, nullptr, nullptr, [] { return true; }};
+    set_progress_front_end(&escape);
+    prepared_faces = 0;
+    world_root_options().top_level_pictures = 0;
+    database.generate_fictional_pictures();
+    set_progress_front_end(nullptr);
+    EXPECT_EQ(prepared_faces, 1) << "ESC stops after the current player";
+    standin_reset_face_picture_services();
+    standin_reset_world_root();
 }
 
 } // namespace

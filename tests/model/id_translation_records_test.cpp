@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "batting_stats.h"
+#include "human_manager.h"
 #include "id_translation.h"
+#include "league_trans.h"
 #include "player.h"
 #include "player_records.h"
 #include "record_book.h"
+#include "standin_associations.h"
+#include "standin_coach.h"
 #include "standin_scouting.h"
+#include "standin_team_world.h"
+#include "standin_trade.h"
+#include "standin_world_root.h"
 #include "team.h"
 
 namespace {
@@ -250,6 +259,115 @@ TEST(PlayerIdTranslation, maps_the_contracts_and_the_lists) {
     EXPECT_EQ(award->league_id, 140);
     EXPECT_EQ(report->scout_id, 160);
     EXPECT_EQ(report->player_id, 110);
+}
+
+TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids) {
+    TRANSLATION_FIXTURE fixture(true);
+    COACH coach;
+    coach.team_id = 20;
+    coach.last_team_id = 29;
+    coach.organization_id = 21;
+    coach.league_id = 40;
+    coach.nation_id = 80;
+    coach.city_of_birth_id = 130;
+    coach.contracts = {{20, 1}, {29, 2}};
+    coach.translate_ids(fixture.translation);
+    EXPECT_EQ(coach.team_id, 120);
+    EXPECT_EQ(coach.last_team_id, 29) << "teams are never dropped";
+    EXPECT_EQ(coach.organization_id, 121);
+    EXPECT_EQ(coach.league_id, 140);
+    EXPECT_EQ(coach.nation_id, 180);
+    EXPECT_EQ(coach.city_of_birth_id, 230);
+    EXPECT_EQ(coach.contracts[0].team_id, 120);
+    EXPECT_EQ(coach.contracts[1].team_id, 29);
+
+    TEAM_WORLD_LEAGUE league;
+    league.parent_league_id = 40;
+    league.second_parent = 40;
+    league.nation_id = 80;
+    league.sub_leagues.resize(1);
+    league.sub_leagues[0].divisions.resize(1);
+    league.sub_leagues[0].divisions[0].team_slots = {20, 29, 0};
+    league.allstar_team_ids[1] = 21;
+    league.playoff_series = {{20, 21}};
+    league.translate_ids(fixture.translation);
+    EXPECT_EQ(league.parent_league_id, 140);
+    EXPECT_EQ(league.second_parent, 140);
+    EXPECT_EQ(league.nation_id, 180);
+    EXPECT_EQ(league.sub_leagues[0].divisions[0].team_slots, (std::vector<int32_t>{120, 29, 0}));
+    EXPECT_EQ(league.allstar_team_ids[1], 121);
+    EXPECT_EQ(league.playoff_series[0], (std::pair<int32_t, int32_t>{120, 121}));
+
+    ASSOCIATION association;
+    association.league_ids = {40, 49};
+    association.playoff_series = {{21, 29}};
+    association.translate_ids(fixture.translation);
+    EXPECT_EQ(association.league_ids, (std::vector<int32_t>{140, 49}));
+    EXPECT_EQ(association.playoff_series[0], (std::pair<int32_t, int32_t>{121, 29}));
+
+    ASSERT_TRUE(fixture.translation.add_pair(ID_KIND_SCHEDULED_GAME, 300, 3));
+    SCHEDULED_GAME game;
+    game.id = 3;
+    game.league_id = 40;
+    game.home_team_id = 21;
+    game.player_ids[4] = 18;
+    game.translate_ids(fixture.translation);
+    EXPECT_EQ(game.id, 300);
+    EXPECT_EQ(game.league_id, 140);
+    EXPECT_EQ(game.home_team_id, 121);
+    EXPECT_EQ(game.player_ids[4], 0);
+}
+
+TEST(ManagerIdTranslation, trades_and_managers_drop_the_people_not_taken_over) {
+    TRANSLATION_FIXTURE fixture(true);
+    TRADE_LOG log;
+    log.team_ids[0] = 20;
+    log.player_ids[0][0] = 10;
+    log.player_ids[1][3] = 18;
+    log.translate_ids(fixture.translation);
+    EXPECT_EQ(log.team_ids[0], 120);
+    EXPECT_EQ(log.player_ids[0][0], 110);
+    EXPECT_EQ(log.player_ids[1][3], 0);
+
+    HUMAN_MANAGER manager;
+    manager.team_id = 20;
+    manager.league_id = 40;
+    manager.all_star_ballot_league = 40;
+    manager.watch_list = {10, 18, 19};
+    manager.coach_shortlist = {60, 69};
+    manager.named_shortlists.resize(1);
+    manager.named_shortlists[0].player_ids = {19, 11};
+    manager.all_star_ballot[0][2] = 18;
+    manager.all_star_ballot[0][3] = 12;
+    manager.hall_of_fame_ballot = {{13, 0}, {19, 0}};
+    auto note = std::make_unique<MANAGER_NOTE>();
+    note->player_id = 14;
+    note->coach_id = 61;
+    manager.notes.push_back(std::move(note));
+    auto move = std::make_unique<LEAGUE_TRANS>();
+    move->player_id = 15;
+    move->team_id = 21;
+    move->other_team_id = 20;
+    manager.gm_transactions.push_back(std::move(move));
+    manager.job_offer_marks.push_back({CALENDAR_DATE(), 21});
+
+    manager.translate_ids(fixture.translation);
+    EXPECT_EQ(manager.team_id, 120);
+    EXPECT_EQ(manager.league_id, 140);
+    EXPECT_EQ(manager.all_star_ballot_league, 140);
+    EXPECT_EQ(manager.watch_list, (std::vector<int32_t>{110}));
+    EXPECT_EQ(manager.coach_shortlist, (std::vector<int32_t>{160}));
+    EXPECT_EQ(manager.named_shortlists[0].player_ids, (std::vector<int32_t>{111}));
+    EXPECT_EQ(manager.all_star_ballot[0][2], 0) << "a ballot place stays, empty";
+    EXPECT_EQ(manager.all_star_ballot[0][3], 112);
+    ASSERT_EQ(manager.hall_of_fame_ballot.size(), 1u);
+    EXPECT_EQ(manager.hall_of_fame_ballot[0].player_id, 113);
+    EXPECT_EQ(manager.notes[0]->player_id, 114);
+    EXPECT_EQ(manager.notes[0]->coach_id, 161);
+    EXPECT_EQ(manager.gm_transactions[0]->player_id, 115);
+    EXPECT_EQ(manager.gm_transactions[0]->team_id, 121);
+    EXPECT_EQ(manager.gm_transactions[0]->other_team_id, 120);
+    EXPECT_EQ(manager.job_offer_marks[0].team_id, 121);
 }
 
 } // namespace
