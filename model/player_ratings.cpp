@@ -108,6 +108,7 @@ void PLAYER::calculate_overall_ratings() {
         round_to_int(w * true_pitching_ratings_vsr.movement + (1 - w) * true_pitching_ratings_vsl.movement));
     po.control = uint8_t(
         round_to_int(w * true_pitching_ratings_vsr.control + (1 - w) * true_pitching_ratings_vsl.control));
+    derive_true_stuff();
     const RATE_CONVERSION_PLAYER view = get_rate_conversion_view();
     normalise(view, true_batting_ratings_vsl);
     normalise(view, true_batting_ratings_vsr);
