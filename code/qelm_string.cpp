@@ -46,6 +46,10 @@ QELM_STRING::QELM_STRING(const char* initial) : min_allocation(qelm_string_min_a
     assign(initial);
 }
 
+QELM_STRING::QELM_STRING(QELM_STRING_CAPACITY capacity) : min_allocation(qelm_string_min_allocation) {
+    if (capacity.characters >= 0) reserve(capacity.characters);
+}
+
 QELM_STRING::QELM_STRING(const QELM_STRING& other) : min_allocation(qelm_string_min_allocation) {
     if (other.text) assign(other.text);
 }

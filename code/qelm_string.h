@@ -18,6 +18,12 @@ extern bool qelm_string_c_case_mapping;
 char latin1_to_upper(char c);
 char latin1_to_lower(char c);
 
+// Asks a QELM_STRING constructor for an empty string with room for this many characters; a
+// type of its own so a count can never be taken for a text (a literal 0 is a null text).
+struct QELM_STRING_CAPACITY {
+    int32_t characters = 0;
+};
+
 class QELM_STRING : public DATA_DEVICE_CLIENT {
 public:
     char* text = nullptr;
@@ -26,6 +32,9 @@ public:
 
     QELM_STRING();
     QELM_STRING(const char* initial);
+    // Empty, with the buffer already taken for `capacity.characters` bytes and the terminator,
+    // so a page or formatter can append without regrowing; a negative count reserves nothing.
+    explicit QELM_STRING(QELM_STRING_CAPACITY capacity);
     QELM_STRING(const QELM_STRING& other);
     QELM_STRING(QELM_STRING&& other) noexcept;
     QELM_STRING& operator=(const QELM_STRING& other);

@@ -9,6 +9,7 @@
 #include "standin_database.h"
 #include "standin_team_pictures.h"
 #include "standin_world.h"
+#include "team.h"
 #include "text_file.h"
 
 namespace {
@@ -123,11 +124,11 @@ void write_debug_info_for_names_and_pictures(bool new_files, bool with_jerseys_a
                               "\t" + team.nickname.c_str() + "\t" + std::to_string(team.league_id) + "\t" +
                               base + "\t";
             add_logo_check(row, base, team.logo_file_name.c_str(), "", "!X!", "!!X!!", artwork, logos);
-            add_cached_cell(row, cached_team_logo(team.team_id, false), logos, base + "_cache.png",
-                            "Full size logo from cache");
+            add_cached_cell(row, team_logo_from_cache(team.team_id, DEFAULT_LOGO_SIDE_LENGTH), logos,
+                            base + "_cache.png", "Full size logo from cache");
             add_logo_check(row, base, team.small_logo_file_name.c_str(), "_small", "?X?", "??X??", artwork,
                            logos);
-            add_cached_cell(row, cached_team_logo(team.team_id, true), logos, base + "_small_50_cache.png",
+            add_cached_cell(row, team_logo_from_cache(team.team_id, 50), logos, base + "_small_50_cache.png",
                             "Logo 50x50 from cache");
             if (with_jerseys_and_caps)
                 for (const char* suffix : {"_jersey_home", "_jersey_away", "_cap_home", "_cap_away"}) {

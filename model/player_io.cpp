@@ -301,6 +301,17 @@ bool PLAYER::get_from_data_device(DATA_DEVICE& device) {
     if (!initial_byte(ib.eye, tb.eye) || !initial_byte(ib.strikeouts, tb.strikeouts) ||
         !initial_byte(ib.babip, tb.babip))
         return false;
+    // A batting value still 0 had a true potential of 0 as well (a blank player), which this
+    // load's normalisation puts on the rating scale. It takes that settled value at the end;
+    // left at 0, the next load would take it instead and write a different record.
+    auto fill_initial_batting = [&] {
+        if (ib.contact == 0) ib.contact = tb.contact;
+        if (ib.gap == 0) ib.gap = tb.gap;
+        if (ib.power == 0) ib.power = tb.power;
+        if (ib.eye == 0) ib.eye = tb.eye;
+        if (ib.strikeouts == 0) ib.strikeouts = tb.strikeouts;
+        if (ib.babip == 0) ib.babip = tb.babip;
+    };
     if (v < 58) {
         uint8_t value = 0;
         if (!io.u8(value)) return false;
@@ -394,6 +405,7 @@ bool PLAYER::get_from_data_device(DATA_DEVICE& device) {
 
     if (v < 3) {
         calculate_overall_ratings();
+        fill_initial_batting();
         return true;
     }
     if (!transfer_list<BASIC_BATTING_STATS>(io, real_adjusted_career_batting)) return false;
@@ -405,6 +417,7 @@ bool PLAYER::get_from_data_device(DATA_DEVICE& device) {
     if (!transfer_list<BASIC_FIELDING_STATS>(io, real_adjusted_career_fielding)) return false;
     announce("real_adjusted_career_fielding");
     if (v > 8) calculate_overall_ratings();
+    fill_initial_batting();
     announce("calculate_overall_ratings");
 
     if (v > 56 && !io.u16(team_role)) return false;

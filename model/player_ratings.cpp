@@ -38,11 +38,24 @@ RATE_CONVERSION_PLAYER PLAYER::get_rate_conversion_view() const {
 
 namespace {
 
-// A round trip through the season rates fills a missing BABIP and normalises the set.
+bool same_ratings(const BATTING_RATINGS& a, const BATTING_RATINGS& b) {
+    return a.contact == b.contact && a.gap == b.gap && a.power == b.power && a.eye == b.eye &&
+           a.strikeouts == b.strikeouts && a.babip == b.babip && a.hp == b.hp;
+}
+
+// A round trip through the season rates fills a missing BABIP and normalises the set. A set on
+// the rating scale comes back unchanged from a second trip; one holding a rating below it (the
+// zeros of a blank player) is clamped onto the scale by the first trip, and the clamped values
+// move the contact rating once more. The trips repeat until the set holds, so that a player
+// settles on his first load and writes the same bytes after every later one.
 void normalise(const RATE_CONVERSION_PLAYER& view, BATTING_RATINGS& set) {
-    BATTING_RATES rates;
-    batting_rates_from_ratings(view, rates, set, RATE_AT_BATS, false);
-    ratings_from_batting_rates(rates, set);
+    for (int32_t trip = 0; trip < 4; ++trip) {
+        const BATTING_RATINGS before = set;
+        BATTING_RATES rates;
+        batting_rates_from_ratings(view, rates, set, RATE_AT_BATS, false);
+        ratings_from_batting_rates(rates, set);
+        if (same_ratings(before, set)) return;
+    }
 }
 
 } // namespace
@@ -95,6 +108,7 @@ void PLAYER::calculate_overall_ratings() {
         round_to_int(w * true_pitching_ratings_vsr.movement + (1 - w) * true_pitching_ratings_vsl.movement));
     po.control = uint8_t(
         round_to_int(w * true_pitching_ratings_vsr.control + (1 - w) * true_pitching_ratings_vsl.control));
+    derive_true_stuff();
     const RATE_CONVERSION_PLAYER view = get_rate_conversion_view();
     normalise(view, true_batting_ratings_vsl);
     normalise(view, true_batting_ratings_vsr);

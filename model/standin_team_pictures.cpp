@@ -13,7 +13,3 @@ bool find_picture_file(const char* name, const char* suffix, int32_t, FOLDER* fo
     if (found) *found = folder;
     return true;
 }
-
-IMAGE* cached_team_logo(int32_t, bool) {
-    return nullptr;
-}

@@ -10,6 +10,7 @@
 #include "calendar_date.h"
 #include "data_device.h"
 #include "image.h"
+#include "logo_cache.h"
 #include "player_cursor.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
@@ -377,12 +378,7 @@ public:
                                                     const FOLDER* jersey_folder = nullptr,
                                                     const FOLDER* cap_folder = nullptr);
 
-    struct LOGO_IMAGE {
-        std::unique_ptr<IMAGE> image;
-        int32_t side = 0;
-        bool small = false;
-    };
-    std::vector<LOGO_IMAGE> logo_images;       // not stored
+    LOGO_CACHE logo_images;                    // not stored
     std::unique_ptr<IMAGE> cached_pictures[4]; // not stored
 
 private:
@@ -393,6 +389,10 @@ private:
 // Set by the world reader while a world file of an old format is converted or a world template
 // loads: the team reader then stops after the history with success.
 extern bool team_legacy_short_load;
+
+// The logo of the loaded game's team at that side length through the team's logo cache; null
+// without a game, for an unknown team or when no logo file loads.
+IMAGE* team_logo_from_cache(int32_t team_id, int32_t side);
 
 // Finds the cap (or jersey) logo file whose name begins with the team's uniform-logo name
 // (".gz_raw" before ".png" before ".jpg") and takes up to four colours from its name.

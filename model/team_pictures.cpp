@@ -212,44 +212,36 @@ void TEAM::reset_pictures() {
 }
 
 IMAGE* TEAM::get_small_logo_image(const FOLDER* logo_folder) {
-    for (auto& entry : logo_images)
-        if (entry.small) return entry.image.get();
+    if (IMAGE* small = find_small_logo_entry(logo_images)) return small;
     if (!logo_folder) logo_folder = team_world().team_logo_folder;
     if (!logo_folder) return nullptr;
     QELM_STRING name;
     get_small_logo_file_name(name);
-    auto image = std::make_unique<IMAGE>();
-    if (!image->load_from_folder(*logo_folder, name.c_str())) return nullptr;
-    if (image->width != image->height) {
-        const int32_t side = image->width > image->height ? image->width : image->height;
-        IMAGE square(side, side);
-        square.clear(0);
-        square.blit(*image, (side - image->width) / 2, (side - image->height) / 2, BLIT_COPY);
-        *image = std::move(square);
-    }
-    logo_images.push_back({std::move(image), 0, true});
-    return logo_images.back().image.get();
+    IMAGE image;
+    if (!image.load_from_folder(*logo_folder, name.c_str())) return nullptr;
+    return add_logo_cache_entry(logo_images, image, false, true);
 }
 
 IMAGE* TEAM::get_logo_image(int32_t side, const FOLDER* logo_folder) {
+    QELM_STRING base, small;
+    get_logo_file_name(base, false);
+    get_small_logo_file_name(small);
     if (logo_file_name.is_empty()) {
         QELM_STRING name;
         get_logo_file_name(name, true);
         logo_file_name = name;
     }
-    for (auto& entry : logo_images)
-        if (!entry.small && entry.side == side) return entry.image.get();
     if (!logo_folder) logo_folder = team_world().team_logo_folder;
-    if (!logo_folder) return nullptr;
-    QELM_STRING base;
-    get_logo_file_name(base, false);
-    std::string name = base.c_str();
-    if (side != 150) name += "_" + std::to_string(side);
-    name += ".png";
-    auto image = std::make_unique<IMAGE>();
-    if (!image->load_from_folder(*logo_folder, name.c_str())) return nullptr;
-    logo_images.push_back({std::move(image), side, false});
-    return logo_images.back().image.get();
+    if (!logo_folder) return logo_images.find(side);
+    static const int32_t standard_sizes[LOGO_SIZE_COUNT] = {110, 50, 40, 25, 16};
+    const int32_t* sizes = current_database ? current_database->logo_sizes : standard_sizes;
+    return get_cached_logo_image(sizes, LOGO_SIZE_COUNT, base, logo_file_name, small, *logo_folder,
+                                 logo_images, side);
+}
+
+IMAGE* team_logo_from_cache(int32_t team_id, int32_t side) {
+    TEAM* team = current_database ? current_database->get_team(team_id) : nullptr;
+    return team ? team->get_logo_image(side) : nullptr;
 }
 
 bool TEAM::import_pictures_and_colors_from_other_team(TEAM* other, const FOLDER& logo_folder,

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "qelm_string.h"
 
@@ -27,6 +28,33 @@ TEST(QelmString, new_string_holds_no_text_and_takes_the_default_minimum) {
     qelm_string_min_allocation = saved;
     EXPECT_EQ(loading.min_allocation, 1);
     EXPECT_EQ(loading.allocated, 2);
+}
+
+TEST(QelmString, capacity_constructor_reserves_an_empty_buffer) {
+    // A count is never taken for a text: no implicit conversion from a number.
+    static_assert(!std::is_convertible_v<int, QELM_STRING>);
+    static_assert(!std::is_convertible_v<QELM_STRING_CAPACITY, QELM_STRING>);
+    QELM_STRING from_zero(0); // still the null text, not a capacity
+    EXPECT_EQ(from_zero.text, nullptr);
+
+    QELM_STRING big(QELM_STRING_CAPACITY{300});
+    ASSERT_NE(big.text, nullptr);
+    EXPECT_STREQ(big.c_str(), "");
+    EXPECT_TRUE(big.is_empty());
+    EXPECT_GE(big.allocated, 301);
+    const char* buffer = big.text;
+    for (int i = 0; i < 300; ++i)
+        big.append_char('a');
+    EXPECT_EQ(big.text, buffer); // filled to capacity without regrowing
+    EXPECT_EQ(big.length(), 300);
+
+    QELM_STRING small(QELM_STRING_CAPACITY{3});
+    EXPECT_EQ(small.allocated, 50); // the minimum allocation still holds
+
+    QELM_STRING none(QELM_STRING_CAPACITY{-5});
+    EXPECT_EQ(none.text, nullptr);
+    none.append("ok");
+    EXPECT_STREQ(none.c_str(), "ok");
 }
 
 TEST(QelmString, assign_copies_and_null_empties) {

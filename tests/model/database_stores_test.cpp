@@ -129,18 +129,16 @@ TEST_F(DatabaseStores, a_saved_game_reads_back_and_writes_again_byte_for_byte) {
         EXPECT_EQ(db.message_recipients.get_length(), 1);
         db.loaded = 0;
     }
-    // The player record's own reader derives rating values anew on every load, so of the player
-    // files only the headers and sizes can match; every other store matches the first save.
+    // The players were made blank (ratings 0, below the scale) and never loaded: the first load
+    // settles their ratings, so the player files match from the second save on; every other
+    // store matches the first save.
     std::map<std::string, std::string> second = open_and_save("stores_round.lg");
     std::map<std::string, std::string> third = open_and_save("stores_round.lg");
     for (const char* name : store_files) {
-        if (std::string(name) == "players.dat" || std::string(name) == "retired.dat") {
-            EXPECT_EQ(second[name].size(), third[name].size()) << name;
-            EXPECT_TRUE(second[name].substr(0, 173) == third[name].substr(0, 173)) << name;
-        } else {
-            EXPECT_TRUE(first[name] == second[name]) << name;
-            EXPECT_TRUE(second[name] == third[name]) << name;
-        }
+        const bool players = std::string(name) == "players.dat" || std::string(name) == "retired.dat";
+        if (!players) EXPECT_TRUE(first[name] == second[name]) << name;
+        EXPECT_FALSE(second[name].empty()) << name;
+        EXPECT_TRUE(second[name] == third[name]) << name;
     }
 }
 

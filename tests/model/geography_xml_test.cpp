@@ -304,4 +304,40 @@ TEST(GeographyXml, installation_file_loads_whole_and_shrinks_with_complexity) {
     }
 }
 
+TEST(GeographyXml, installation_world_has_capitals_cities_flags_and_true_distances) {
+    FOLDER folder, flags;
+    if (!folder.set_existing_path(zb_test::source_path("data/database").c_str()) ||
+        !folder.file_exists("world_default.xml") ||
+        !flags.set_existing_path(zb_test::source_path("data/database/nation_flags").c_str()))
+        GTEST_SKIP() << "no installation geography";
+    geo_test::database_folder();
+    GEOGRAPHY geography;
+    world_database_complexity = 0;
+    ASSERT_TRUE(geography.import_from_xml_file(folder, "world_default.xml"));
+    int32_t with_capital = 0;
+    std::string without_flag;
+    for (int32_t i = 0; i < geography.nations.length; ++i) {
+        const NATION* nation = geography.get_nation_at(i);
+        ASSERT_NE(nation, nullptr);
+        if (nation->get_capital()) ++with_capital;
+        QELM_STRING file(nation->abbreviation.c_str());
+        file.to_lower();
+        file.append(".png");
+        if (!flags.file_exists(file.c_str())) without_flag += std::string(file.c_str()) + " ";
+    }
+    EXPECT_GE(with_capital, 190);
+    EXPECT_GE(geography.cities.length, 5000);
+    EXPECT_EQ(without_flag, "") << "every nation has its flag";
+
+    const CITY* boston = geography.find_city(4930956);
+    const CITY* new_york = geography.find_city(5128581);
+    ASSERT_NE(boston, nullptr);
+    ASSERT_NE(new_york, nullptr);
+    EXPECT_STREQ(boston->name.c_str(), "Boston");
+    // The flat approximation takes the east-west scale at the first city's latitude, so the
+    // two directions differ by a few miles around the true 189.
+    EXPECT_NEAR(boston->distance_to(new_york), 189, 3);
+    EXPECT_NEAR(new_york->distance_to(boston), 189, 3);
+}
+
 } // namespace

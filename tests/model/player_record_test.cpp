@@ -121,6 +121,52 @@ TEST(PlayerRecord, old_strategy_values_become_one_strategy_of_the_organisation) 
     EXPECT_EQ(none.strategies.get_length(), 0);
 }
 
+TEST(PlayerRecord, a_blank_player_settles_on_its_first_load) {
+    // The blank made for a lost id: every rating 0, below the rating scale. Its first load puts
+    // the true batting sets on the scale and fills the initial potential from them; every later
+    // write, read and write is the same record.
+    VERSION_GUARD guard;
+    PLAYER blank;
+    blank.id = 4;
+    PLAYER loaded;
+    ASSERT_TRUE(read_bytes(loaded, written(blank)));
+    EXPECT_GE(loaded.true_batting_ratings_talent.contact, 1);
+    EXPECT_EQ(loaded.initial_batting_ratings_talent.contact, loaded.true_batting_ratings_talent.contact);
+    EXPECT_EQ(loaded.initial_batting_ratings_talent.babip, loaded.true_batting_ratings_talent.babip);
+    const std::string first = written(loaded);
+    PLAYER again;
+    ASSERT_TRUE(read_bytes(again, first));
+    EXPECT_EQ(written(again), first);
+}
+
+TEST(PlayerRecord, the_load_derives_true_stuff_from_the_pitches) {
+    VERSION_GUARD guard;
+    PLAYER stored;
+    stored.id = 9;
+    stored.throws = 1;
+    stored.true_pitching_ratings_misc.velocity = 12;
+    stored.true_pitching_ratings_pitches[PITCH_FASTBALL] = 120;
+    stored.true_pitching_ratings_pitches[PITCH_SLIDER] = 90;
+    stored.true_pitching_ratings_pitches_talent[PITCH_FASTBALL] = 150;
+    stored.initial_pitching_ratings_pitches_talent[PITCH_FASTBALL] = 140;
+    stored.true_pitching_ratings_overall.stuff = 5; // out of step with the pitches
+    stored.true_pitching_ratings_vsl.stuff = 5;
+    PLAYER loaded;
+    ASSERT_TRUE(read_bytes(loaded, written(stored)));
+    const PITCHING_RATINGS& overall = loaded.true_pitching_ratings_overall;
+    EXPECT_EQ(overall.stuff, loaded.stuff_from_pitches(loaded.true_pitching_ratings_pitches, false));
+    EXPECT_NE(overall.stuff, 5);
+    EXPECT_EQ(loaded.true_pitching_ratings_talent.stuff,
+              loaded.stuff_from_pitches(loaded.true_pitching_ratings_pitches_talent, false));
+    EXPECT_EQ(loaded.initial_pitching_ratings_talent.stuff,
+              loaded.stuff_from_pitches(loaded.initial_pitching_ratings_pitches_talent, false));
+    EXPECT_NE(loaded.true_pitching_ratings_vsl.stuff, 5);
+    const std::string first = written(loaded);
+    PLAYER again;
+    ASSERT_TRUE(read_bytes(again, first));
+    EXPECT_EQ(written(again), first);
+}
+
 TEST(PlayerRecord, unset_seeds_and_initial_potentials_are_filled_on_reading) {
     VERSION_GUARD guard;
     qelm_srand(7);

@@ -98,15 +98,20 @@ TEST(TeamPictures, logos_are_cached_and_reset_empties_the_picture_state) {
     ASSERT_NE(full, nullptr);
     EXPECT_STREQ(team.logo_file_name.c_str(), "harbour_gulls.png");
     EXPECT_EQ(team.get_logo_image(150, &logos), full);
-    EXPECT_EQ(team.get_logo_image(50, &logos), nullptr); // no sized file
     IMAGE* small = team.get_small_logo_image(&logos);
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->width, 6);
     EXPECT_EQ(small->height, 6); // made square
+    // No pre-scaled file: scaled from the full logo and saved for the next run.
+    IMAGE* fifty = team.get_logo_image(50, &logos);
+    ASSERT_NE(fifty, nullptr);
+    EXPECT_EQ(fifty->width, 50);
+    EXPECT_TRUE(logos.file_exists("harbour_gulls_50.png"));
+    EXPECT_EQ(team.get_logo_image(50, &logos), fifty);
     team.picture_sources[PICTURE_SOURCE_LOGO] = "x.png";
     team.picture_state = 0;
     team.reset_pictures();
-    EXPECT_TRUE(team.logo_images.empty());
+    EXPECT_EQ(team.logo_images.get_length(), 0);
     EXPECT_TRUE(team.logo_file_name.is_empty());
     EXPECT_TRUE(team.picture_sources[PICTURE_SOURCE_LOGO].is_empty());
     EXPECT_EQ(team.picture_state, 1);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "database.h"
+#include "database_stores.h"
 #include "player.h"
+#include "player_contract.h"
 #include "random.h"
 #include "standin_people_world.h"
 #include "standin_sql_table.h"
@@ -387,6 +392,75 @@ TEST(TeamExport, rows_by_table_type) {
     }
     EXPECT_FALSE(team.sqldb_copy_values_into_table_object(nullptr, 0));
     team_world().players.clear();
+    standin_reset_team_world();
+}
+
+TEST(TeamExport, offered_payroll_sums_the_open_offers_that_bind_money) {
+    standin_reset_team_world();
+    DATABASE database{"offers.lg"};
+    DATABASE* saved = current_database;
+    current_database = &database;
+    TEAM team("Harbour", "HB", "Gulls");
+    team.team_id = 7;
+    auto add_player = [&](bool free_agent) {
+        auto* player = new PLAYER;
+        player->id = database.players.get_length() + 1;
+        player->free_agent = free_agent;
+        database.players.add(player);
+        return player;
+    };
+    struct OFFER {
+        const char* what;
+        int32_t team_id, salary, bonus;
+        bool major, guaranteed, free_agent, deleted, extension, answered, best;
+        int64_t counted; // what the offer adds
+    } offers[] = {
+        {"major offer", 7, 500, 100, true, false, true, false, false, false, false, 600},
+        {"minor, bonus only", 7, 40, 10, false, false, true, false, false, false, false, 50},
+        {"minor, guaranteed if promoted", 7, 30, 0, false, true, true, false, false, false, false, 30},
+        {"minor, nothing bound", 7, 20, 0, false, false, true, false, false, false, false, 0},
+        {"other team's", 8, 1000, 0, true, false, true, false, false, false, false, 0},
+        {"player signed already", 7, 1000, 0, true, false, false, false, false, false, false, 0},
+        {"deleted", 7, 1000, 0, true, false, true, true, false, false, false, 0},
+        {"extension", 7, 1000, 0, true, false, true, false, true, false, false, 0},
+        {"answered, not the best", 7, 1000, 0, true, false, true, false, false, true, false, 0},
+        {"answered, the best", 7, 2000, 0, true, false, true, false, false, true, true, 2000},
+    };
+    int64_t expected = 0;
+    for (const OFFER& o : offers) {
+        PLAYER* player = add_player(o.free_agent);
+        auto* offer = new CONTRACT_OFFER;
+        offer->player_id = player->id;
+        offer->contract_team_id = o.team_id;
+        offer->salary[0] = o.salary;
+        offer->signing_bonus = o.bonus;
+        offer->is_major = o.major;
+        offer->guaranteed_flag = o.guaranteed;
+        offer->is_extension = o.extension;
+        offer_visible(*offer) = 1;
+        offer->offer_mark_a = o.answered;
+        database.add_contract_offer(offer);
+        offer_deleted(*offer) = o.deleted;
+        if (o.best) player->best_contract_offer_id = offer->id;
+        expected += o.counted;
+    }
+    // A second bid of the team to the player whose best offer it already holds: only the best counts.
+    PLAYER* courted = database.get_player(1);
+    courted->best_contract_offer_id = 1;
+    auto* second = new CONTRACT_OFFER;
+    second->player_id = 1;
+    second->contract_team_id = 7;
+    second->salary[0] = 9999;
+    offer_visible(*second) = 1;
+    database.contract_offers.add(second); // not into the deleted offer's slot
+    second->id = database.contract_offers.get_length();
+
+    SQL_TABLE money;
+    ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&money, 7));
+    char text[32];
+    std::snprintf(text, sizeof text, "%f", double(expected));
+    EXPECT_EQ(money.value_of("player_payroll_offered"), text);
+    current_database = saved;
     standin_reset_team_world();
 }
 
