@@ -366,7 +366,7 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
         return 1;
     }
     const int32_t kept_version = version_kind ? *version_kind->version : 0;
-    if (kind == RECORDS::PLAYERS) stats_data_versions.set_current();
+    stats_data_versions.set_current();
     if (version_kind) *version_kind->version = h.data_version;
     const NAMES names(game);
     out += '\n';

@@ -13,8 +13,9 @@ class DATABASE;
 // could not be opened. `game` may be null.
 int dump_record_file(const char* path, DATABASE* game, std::string& out, std::string& problems);
 
-// The same with the game folder at `game_path` opened (read only: nothing is saved) to resolve
-// the ids; 2 with a reason in `problems` when it does not open. A null `game_path` resolves none.
+// The same with the game folder at `game_path` opened as the program opens it (the dump itself
+// saves nothing) to resolve the ids; 2 with a reason in `problems` when it does not open. A null
+// `game_path` resolves none.
 int dump_record_file_with_game(const char* path, const char* game_path, std::string& out,
                                std::string& problems);
 
