@@ -1,9 +1,8 @@
-// Saving and opening a game against "cp -r" of the same record files. The game holds the world
-// (date, versions, languages, empty geography), the games in progress, the saved-games entry and,
-// with an argument N above 0, N players in the player collection (one in ten retired), saved to
-// players.dat and retired.dat through the real stores. A save flushes every file and folder to the
-// disk (the auto-save mode); "cp -r" does not, but it starts a process of its own each time. The
-// ratios are printed after the table.
+// Saving and opening a game against "cp -r" of the same record files. The game is the test game
+// "zbtool make-game --players N --seed 1" makes: the world with the default geography, the names
+// file and, with an argument N above 0, N generated players (about one in ten retired). A save
+// flushes every file and folder to the disk (the auto-save mode); "cp -r" does not, but it starts
+// a process of its own each time. The ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,14 +12,14 @@
 #include <unistd.h>
 
 #include "data_file.h"
-#include "data_versions.h"
 #include "database.h"
-#include "database_files.h"
 #include "folder.h"
+#include "game_create.h"
+#include "game_names_store.h"
+#include "game_place.h"
 #include "message_boxes.h"
-#include "player.h"
+#include "qelm_string.h"
 #include "saved_games.h"
-#include "world.h"
 
 namespace {
 
@@ -38,31 +37,23 @@ std::string game_name(int64_t players) {
     return "bench_" + std::to_string(players) + ".lg";
 }
 
-// Makes the game once per size, saved twice so that "auto-save" is in use.
+std::string game_path(int64_t players) {
+    return root() + "/data/saved_games/" + game_name(players);
+}
+
+// Makes the game once per size.
 void make_game(int64_t players) {
     static std::map<int64_t, bool> made;
     if (made[players]) return;
     made[players] = true;
-    DATABASE database(game_name(players).c_str());
-    if (!database.create_folder_tree()) std::abort();
-    database.world = new WORLD(&database);
-    database.world->current_date = CALENDAR_DATE(1, 4, 2025);
-    for (int64_t i = 0; i < players; ++i) {
-        auto* player = new PLAYER;
-        player->retired = i % 10 == 9;
-        player->historical_id = ("hist" + std::to_string(i)).c_str();
-        player->true_batting_ratings_overall.contact = uint8_t(20 + i % 60);
-        player->batting_ratings_overall.contact = uint8_t(20 + i % 60);
-        player->pitching_ratings_pitches[PITCH_FASTBALL] = uint8_t(i % 80);
-        database.add_player(player);
+    GAME_GENERATION generation;
+    generation.players = int32_t(players);
+    generation.seed = 1;
+    QELM_STRING error;
+    if (!make_new_game(game_path(players).c_str(), generation, error)) {
+        std::fprintf(stderr, "make-game failed: %s\n", error.c_str());
+        std::abort();
     }
-    database.loaded = 1;
-    if (!database.save_database(0) || !database.save_database(0)) std::abort();
-    database.loaded = 0;
-}
-
-std::string game_path(int64_t records_count) {
-    return root() + "/data/saved_games/" + game_name(records_count);
 }
 
 void BM_save_game(benchmark::State& state) {
@@ -128,6 +119,8 @@ int main(int argc, char** argv) {
     data_file_cache_pool_init(10);
     set_msgbox_handler(answer_quietly);
     create_saved_games_list();
+    install_game_tool_hooks();
+    GAME_NAMES_STORE_SCOPE names_store; // the names file is saved and read like the others
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RATIO_REPORTER reporter;

@@ -1,51 +1,22 @@
 #include "game_create.h"
 
-#include <filesystem>
 #include <string>
 
 #include "database.h"
 #include "folder.h"
+#include "game_generate.h"
+#include "game_names_store.h"
+#include "game_place.h"
 #include "geography.h"
+#include "names_database.h"
 #include "qelm_string.h"
+#include "random.h"
 #include "standin_database.h"
 #include "world.h"
-#include "world_geography_file.h"
 
 namespace {
 
 constexpr const char* default_geography_file = "world_default.xml";
-
-bool split_game_path(const char* path, std::string& parent, std::string& name) {
-    if (!path || !*path) return false;
-    std::error_code ignored;
-    std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
-    if (!full.has_filename()) full = full.parent_path();
-    name = full.filename().string();
-    parent = full.parent_path().string();
-    return name.size() > 3 &&
-           QELM_STRING(name.substr(name.size() - 3).c_str()).compare_text(".lg", true) == 0;
-}
-
-// Points $SAVEDGAMES at another folder for as long as it lives.
-class SAVED_GAMES_PLACE {
-public:
-    SAVED_GAMES_PLACE() { had_macro = previous.set("$SAVEDGAMES"); }
-    ~SAVED_GAMES_PLACE() {
-        if (had_macro) set_folder_macro("$SAVEDGAMES", previous);
-    }
-    SAVED_GAMES_PLACE(const SAVED_GAMES_PLACE&) = delete;
-    SAVED_GAMES_PLACE& operator=(const SAVED_GAMES_PLACE&) = delete;
-    bool point_at(const std::string& path) {
-        FOLDER folder;
-        if (!goto_absolute_path(path.c_str(), folder, true)) return false;
-        set_folder_macro("$SAVEDGAMES", folder);
-        return true;
-    }
-
-private:
-    FOLDER previous;
-    bool had_macro = false;
-};
 
 // Finds the folder holding the default geography; the nation flags are looked up beside it.
 bool find_geography_folder(const DATABASE& database, FOLDER& found) {
@@ -81,28 +52,34 @@ bool load_default_world_geography(DATABASE& database) {
 }
 
 bool make_new_game(const char* path, QELM_STRING& error) {
+    return make_new_game(path, GAME_GENERATION(), error);
+}
+
+bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STRING& error) {
     std::string parent, name;
     if (!split_game_path(path, parent, name)) {
         error = "the game folder's name must end in \".lg\"";
         return false;
     }
-    std::error_code ignored;
-    if (std::filesystem::exists(std::filesystem::path(parent) / name / "world.dat", ignored)) {
+    if (generation.players < 0) {
+        error = "the number of players cannot be negative";
+        return false;
+    }
+    if (game_folder_holds_game(parent, name)) {
         error = "the folder holds a game already";
         return false;
     }
-    install_world_geography_hooks();
+    install_game_tool_hooks();
+    GAME_NAMES_STORE_SCOPE names_store;
     SAVED_GAMES_PLACE saved_games;
-    if (!saved_games.point_at(parent)) {
+    if (!saved_games.point_at(parent, true)) {
         error = "the folder's parent cannot be made";
         return false;
     }
+    // Every draw from here on (the world's key, the players) follows the seed.
+    qelm_srand(generation.seed);
     DATABASE database(name.c_str());
-    if (!database.create_folder_tree()) {
-        error = "the game's folder tree cannot be made";
-        return false;
-    }
-    database.read_game_settings();
+    if (!prepare_game_folder(database, error)) return false;
     if (!database.construct_database()) {
         error = "the game's base data cannot be made";
         return false;
@@ -112,11 +89,33 @@ bool make_new_game(const char* path, QELM_STRING& error) {
         error = "the default geography (world_default.xml) cannot be read";
         return false;
     }
+    NAMES_DATABASE& names = game_names_database();
+    if (!load_generation_names(database, names)) {
+        names.clear_names();
+        if (generation.players > 0) {
+            error = "the name files (first_names.txt, names.txt) cannot be read";
+            return false;
+        }
+    }
+    if (!generate_players(database, names, generation.players, error)) return false;
     database.world->new_game = 1;
     database.loaded = 1;
     if (!database.save_database(1)) {
         error = "the game did not save";
         database.loaded = 0;
+        return false;
+    }
+    // The first opening settles a new game (the places take their stored order, the default
+    // manager joins): opened and saved once here, the game comes out of every later resave as it
+    // went in.
+    DATABASE settled(name.c_str());
+    if (!settled.open_game(1)) {
+        error.printf("the new game did not open (load result code %d)", load_result_code);
+        return false;
+    }
+    if (!settled.save_database(1)) {
+        error = "the new game did not save after its first opening";
+        settled.loaded = 0;
         return false;
     }
     return true;

@@ -7,5 +7,6 @@ class QELM_STRING;
 // `source` and `target` are paths of game folders whose names end in ".lg"; the target's parent is
 // created when missing and the target must not hold a game yet. The saved-games folder of the
 // program is pointed at each parent in turn and pointed back afterwards. False with a reason in
-// `error` when the game does not open or does not save.
+// `error` when the game does not open or does not save. The world's geography hooks are the
+// caller's (install_game_tool_hooks); the names file joins the chains unless it has routines.
 bool resave_game(const char* source, const char* target, QELM_STRING& error);

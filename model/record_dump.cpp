@@ -3,15 +3,28 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "batting_stats.h"
 #include "data_file.h"
 #include "data_versions.h"
+#include "database.h"
+#include "game_names_store.h"
+#include "game_place.h"
+#include "geo_places.h"
+#include "geography.h"
+#include "names_database.h"
+#include "nation.h"
+#include "park.h"
 #include "pitching_stats.h"
 #include "player.h"
+#include "qelm_string.h"
 #include "record_file.h"
+#include "standin_team_world.h"
 #include "stats_versions.h"
 #include "team.h"
+#include "text_file.h"
+#include "world.h"
 
 namespace {
 
@@ -33,14 +46,14 @@ void print_header(const DAT_FILE_HEADER_FIELDS& h, std::string& out) {
     print(out, "magic: %s\n", magic);
     print(out, "program version: %d.%d build %d\n", int(h.major_version), int(h.minor_version), int(h.build));
     print(out, "fixed numbers: %d %d\n", int(h.fixed_60), int(h.fixed_1));
-    print(out, "file name: %s\n", h.file_name);
+    print(out, "file name: %s\n", text_to_utf8(h.file_name).c_str());
     print(out, "game date: %04d-%02d-%02d\n", int(h.game_year), int(h.game_month), int(h.game_day));
     print(out, "written at: %04d-%02d-%02d %02d:%02d:%02d\n", int(h.write_year), int(h.write_month),
           int(h.write_day), int(h.write_hour), int(h.write_minute), int(h.write_second));
     print(out, "data version: %d\nrecord count: %d\n", int(h.data_version), int(h.record_count));
     print(out, "format: %d '%c%c'\n", int(h.format_byte),
-          h.format_letters[0] >= 0x20 ? h.format_letters[0] : '?',
-          h.format_letters[1] >= 0x20 ? h.format_letters[1] : '?');
+          h.format_letters[0] >= 0x20 && h.format_letters[0] < 0x7F ? h.format_letters[0] : '?',
+          h.format_letters[1] >= 0x20 && h.format_letters[1] < 0x7F ? h.format_letters[1] : '?');
     bool reserved_clear = true;
     for (uint8_t byte : h.reserved)
         reserved_clear = reserved_clear && byte == 0;
@@ -49,44 +62,278 @@ void print_header(const DAT_FILE_HEADER_FIELDS& h, std::string& out) {
           h.end_marker == DAT_FILE_END_MARKER ? "" : " (not 1234)");
 }
 
-void print_player(const PLAYER& p, std::string& out) {
-    print(out, "player %d: name ids %d/%d, age %d, position %d, role %d, team %d, league %d%s\n", int(p.id),
-          int(p.first_name_id), int(p.last_name_id), int(p.age), int(p.position), int(p.role), int(p.team_id),
-          int(p.league_id), p.retired ? ", retired" : "");
-    print(out, "  contract: %d seasons from %d, first salary %d, team %d\n", int(p.contract.years),
-          int(p.contract.season_year), int(p.contract.salary[0]), int(p.contract.contract_team_id));
-    for (int32_t i = 0; i < p.career_batting.get_length(); ++i) {
-        const auto* line = p.career_batting.get_as<BASIC_BATTING_STATS>(i);
-        print(out,
-              "  batting %d league %d team %d split %d: g %d pa %d ab %d h %d d %d t %d hr %d bb %d k %d\n",
-              int(line->year), int(line->league_id), int(line->team_id), int(line->split_id), int(line->g),
-              int(line->pa), int(line->ab), int(line->h), int(line->d), int(line->t), int(line->hr),
-              int(line->bb), int(line->k));
+// The names the ids of a game resolve to; every look-up gives "" without a game or a match.
+class NAMES {
+public:
+    explicit NAMES(DATABASE* game) : game(game) {}
+    bool resolving() const { return game != nullptr; }
+
+    std::string person_name(int32_t name_id) const {
+        const PERSON_NAME* name = game ? game_names_database().get_name(name_id) : nullptr;
+        return name ? name->get_text() : "";
     }
-    for (int32_t i = 0; i < p.career_pitching.get_length(); ++i) {
-        const auto* line = p.career_pitching.get_as<BASIC_PITCHING_STATS>(i);
-        print(out,
-              "  pitching %d league %d team %d split %d: g %d gs %d w %d l %d s %d ip %d.%d ha %d hra %d bb "
-              "%d k %d er %d\n",
-              int(line->year), int(line->league_id), int(line->team_id), int(line->split_id), int(line->g),
-              int(line->gs), int(line->w), int(line->l), int(line->s), int(line->ip), int(line->ipf),
-              int(line->ha), int(line->hra), int(line->bb), int(line->k), int(line->er));
+    std::string player(int32_t id) const {
+        const PLAYER* p = game && id > 0 ? game->get_player(id) : nullptr;
+        if (!p) return "";
+        std::string first = person_name(p->first_name_id), last = person_name(p->last_name_id);
+        return first.empty() ? last : (last.empty() ? first : first + " " + last);
     }
+    std::string team(int32_t id) const {
+        const TEAM* t = game && id > 0 ? game->get_team(id) : nullptr;
+        if (!t) return "";
+        std::string name = t->name.c_str();
+        if (!t->nickname.is_empty()) name += std::string(name.empty() ? "" : " ") + t->nickname.c_str();
+        return name;
+    }
+    std::string league(int32_t id) const {
+        const TEAM_WORLD_LEAGUE* l = game && id > 0 ? game->get_league(id) : nullptr;
+        return l ? l->name.c_str() : "";
+    }
+    std::string nation(int32_t id) const {
+        GEOGRAPHY* g = geography();
+        const NATION* n = g && id > 0 ? g->find_nation(id) : nullptr;
+        return n ? n->name.c_str() : "";
+    }
+    std::string city(int32_t id) const {
+        GEOGRAPHY* g = geography();
+        const CITY* c = g && id > 0 ? g->find_city(id) : nullptr;
+        return c ? c->name.c_str() : "";
+    }
+    std::string park(int32_t id) const {
+        const PARK* p = game && id > 0 ? game->get_park(id) : nullptr;
+        return p ? p->name.c_str() : "";
+    }
+
+private:
+    DATABASE* game;
+    GEOGRAPHY* geography() const { return game && game->world ? game->world->geography : nullptr; }
+};
+
+// One CSV row being built: numbers as they are, texts converted and quoted, and after an id its
+// resolved name when a game is given.
+class ROW {
+public:
+    explicit ROW(const NAMES& names) : names(names) {}
+    ROW& number(long long value) {
+        add(std::to_string(value));
+        return *this;
+    }
+    ROW& text(const char* value) {
+        add(csv_field(text_to_utf8(value ? value : "")));
+        return *this;
+    }
+    // An id column, and with a game the name it resolves to.
+    template <typename LOOKUP>
+    ROW& id(int32_t value, LOOKUP lookup) {
+        number(value);
+        if (names.resolving()) text((names.*lookup)(value).c_str());
+        return *this;
+    }
+    void end(std::string& out) {
+        out += line;
+        out += '\n';
+    }
+
+private:
+    const NAMES& names;
+    std::string line;
+    bool first = true;
+    void add(const std::string& field) {
+        if (!first) line += ',';
+        line += field;
+        first = false;
+    }
+};
+
+// The column row: an id column named "x_id" gains "x_name" (or the given name) with a game.
+struct COLUMN {
+    const char* name;
+    const char* resolved; // null: not an id that resolves
+};
+
+void print_columns(const std::vector<COLUMN>& columns, const NAMES& names, std::string& out) {
+    std::string line;
+    for (const COLUMN& column : columns) {
+        if (!line.empty()) line += ',';
+        line += column.name;
+        if (column.resolved && names.resolving()) line += std::string(",") + column.resolved;
+    }
+    out += line + '\n';
 }
 
-void print_team(const TEAM& t, std::string& out) {
-    print(out, "team %d: %s %s (%s), league %d, sub-league %d, level %d, parent %d%s\n", int(t.team_id),
-          t.name.c_str(), t.nickname.c_str(), t.abbr.c_str(), int(t.league_id), int(t.sub_league_id),
-          int(t.level), int(t.parent_team_id), t.deleted ? ", deleted" : "");
-    print(out, "  record: %d-%d, %zu history seasons\n", int(t.record.w), int(t.record.l), t.history.size());
+const std::vector<COLUMN> player_columns = {
+    {"id", nullptr},
+    {"first_name_id", "first_name"},
+    {"last_name_id", "last_name"},
+    {"date_of_birth", nullptr},
+    {"age", nullptr},
+    {"nation_id", "nation"},
+    {"city_of_birth_id", "city_of_birth"},
+    {"bats", nullptr},
+    {"throws", nullptr},
+    {"position", nullptr},
+    {"role", nullptr},
+    {"team_id", "team"},
+    {"league_id", "league"},
+    {"retired", nullptr},
+    {"contract_team_id", "contract_team"},
+    {"contract_years", nullptr},
+    {"first_salary", nullptr},
+    {"contact", nullptr},
+    {"gap", nullptr},
+    {"power", nullptr},
+    {"eye", nullptr},
+    {"strikeouts", nullptr},
+    {"stuff", nullptr},
+    {"movement", nullptr},
+    {"control", nullptr},
+    {"batting_lines", nullptr},
+    {"pitching_lines", nullptr},
+    {"fielding_lines", nullptr},
+    {"historical_id", nullptr},
+};
+
+void print_player(const PLAYER& p, const NAMES& names, std::string& out) {
+    char birth[16];
+    std::snprintf(birth, sizeof birth, "%04d-%02d-%02d", int(p.date_of_birth.year),
+                  int(p.date_of_birth.month), int(p.date_of_birth.day));
+    ROW row(names);
+    row.number(p.id)
+        .id(p.first_name_id, &NAMES::person_name)
+        .id(p.last_name_id, &NAMES::person_name)
+        .text(birth)
+        .number(p.age)
+        .id(p.nation_id, &NAMES::nation)
+        .id(p.city_of_birth_id, &NAMES::city)
+        .number(p.bats)
+        .number(p.throws)
+        .number(p.position)
+        .number(p.role)
+        .id(p.team_id, &NAMES::team)
+        .id(p.league_id, &NAMES::league)
+        .number(p.retired)
+        .id(p.contract.contract_team_id, &NAMES::team)
+        .number(p.contract.years)
+        .number(p.contract.salary[0])
+        .number(p.true_batting_ratings_overall.contact)
+        .number(p.true_batting_ratings_overall.gap)
+        .number(p.true_batting_ratings_overall.power)
+        .number(p.true_batting_ratings_overall.eye)
+        .number(p.true_batting_ratings_overall.strikeouts)
+        .number(p.true_pitching_ratings_overall.stuff)
+        .number(p.true_pitching_ratings_overall.movement)
+        .number(p.true_pitching_ratings_overall.control)
+        .number(p.career_batting.get_length())
+        .number(p.career_pitching.get_length())
+        .number(p.career_fielding.get_length())
+        .text(p.historical_id.c_str())
+        .end(out);
+}
+
+const std::vector<COLUMN> team_columns = {
+    {"team_id", nullptr},    {"name", nullptr},
+    {"nickname", nullptr},   {"abbreviation", nullptr},
+    {"league_id", "league"}, {"sub_league_id", nullptr},
+    {"level", nullptr},      {"parent_team_id", "parent_team"},
+    {"city_id", "city"},     {"nation_id", "nation"},
+    {"park_id", "park"},     {"wins", nullptr},
+    {"losses", nullptr},     {"history_seasons", nullptr},
+    {"deleted", nullptr},
+};
+
+void print_team(const TEAM& t, const NAMES& names, std::string& out) {
+    ROW(names)
+        .number(t.team_id)
+        .text(t.name.c_str())
+        .text(t.nickname.c_str())
+        .text(t.abbr.c_str())
+        .id(t.league_id, &NAMES::league)
+        .number(t.sub_league_id)
+        .number(t.level)
+        .id(t.parent_team_id, &NAMES::team)
+        .id(t.city_id, &NAMES::city)
+        .id(t.nation_id, &NAMES::nation)
+        .id(t.park_id, &NAMES::park)
+        .number(t.record.w)
+        .number(t.record.l)
+        .number(static_cast<long long>(t.history.size()))
+        .number(t.deleted)
+        .end(out);
+}
+
+const std::vector<COLUMN> name_columns = {
+    {"id", nullptr},    {"text", nullptr}, {"ethnicity", nullptr}, {"weight", nullptr},
+    {"first", nullptr}, {"nick", nullptr}, {"unlisted", nullptr},
+};
+
+void print_name(const PERSON_NAME& n, const NAMES& names, std::string& out) {
+    ROW(names)
+        .number(n.id)
+        .text(n.get_text())
+        .number(n.ethnicity)
+        .number(n.weight)
+        .number(n.is_first_name)
+        .number(n.is_nick_name)
+        .number(n.unlisted)
+        .end(out);
+}
+
+enum class RECORDS { NONE, PLAYERS, TEAMS, NAMES };
+
+RECORDS records_of(const char* file_name) {
+    if (std::strcmp(file_name, "players.dat") == 0 || std::strcmp(file_name, "retired.dat") == 0)
+        return RECORDS::PLAYERS;
+    if (std::strcmp(file_name, "teams.dat") == 0) return RECORDS::TEAMS;
+    if (std::strcmp(file_name, "names.dat") == 0) return RECORDS::NAMES;
+    return RECORDS::NONE;
+}
+
+// Reads and prints one record; false when it does not read.
+bool dump_record(RECORDS kind, DATA_FILE& file, const NAMES& names, std::string& out) {
+    switch (kind) {
+    case RECORDS::PLAYERS: {
+        PLAYER player;
+        if (!player.get_from_data_device(file)) return false;
+        print_player(player, names, out);
+        return true;
+    }
+    case RECORDS::TEAMS: {
+        TEAM team;
+        if (!team.get_from_data_device(file)) return false;
+        print_team(team, names, out);
+        return true;
+    }
+    case RECORDS::NAMES: {
+        PERSON_NAME name;
+        if (!name.get_from_data_device(file) || file.failure) return false;
+        print_name(name, names, out);
+        return true;
+    }
+    case RECORDS::NONE:
+        break;
+    }
+    return false;
 }
 
 } // namespace
 
-int dump_record_file(const char* path, std::string& out) {
+std::string csv_field(const std::string& text) {
+    bool quote = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    for (char c : text)
+        quote = quote || c == ',' || c == '"' || c == '\n' || c == '\r';
+    if (!quote) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+int dump_record_file(const char* path, DATABASE* game, std::string& out, std::string& problems) {
     DATA_FILE* file = path ? DATA_FILE::open(path, DATA_FILE_READ, DATA_FILE_ORDER_HEADER, false) : nullptr;
     if (!file) {
-        print(out, "cannot open %s\n", path ? path : "(none)");
+        print(problems, "cannot open %s\n", path ? path : "(none)");
         return 2;
     }
     const int32_t length = file->length();
@@ -94,54 +341,80 @@ int dump_record_file(const char* path, std::string& out) {
     const bool whole = read_dat_file_header_fields(*file, h);
     print(out, "file: %s\nbytes after the order byte: %d\n", path, int(length));
     if (!whole) {
-        print(out, "header: cut short or unreadable (%d of %d bytes)\n", int(length),
+        print(problems, "header: cut short or unreadable (%d of %d bytes)\n", int(length),
               int(DAT_FILE_HEADER_SIZE));
         close_data_file(&file);
         return 1;
     }
     print_header(h, out);
-    int result = h.end_marker == DAT_FILE_END_MARKER ? 0 : 1;
-
-    const bool players =
-        std::strcmp(h.file_name, "players.dat") == 0 || std::strcmp(h.file_name, "retired.dat") == 0;
-    const bool teams = std::strcmp(h.file_name, "teams.dat") == 0;
-    if (result == 0 && (players || teams)) {
-        const RECORD_FILE_KIND* kind = find_record_file_kind(h.file_name);
-        const int32_t kept_version = *kind->version;
-        stats_data_versions.set_current();
-        if (h.data_version < 1 || h.data_version > kind->current) {
-            print(out, "records: data version %d is not one this program reads\n", int(h.data_version));
+    if (h.end_marker != DAT_FILE_END_MARKER) {
+        print(problems, "header: the end marker is %d, not %d\n", int(h.end_marker),
+              int(DAT_FILE_END_MARKER));
+        close_data_file(&file);
+        return 1;
+    }
+    const RECORDS kind = records_of(h.file_name);
+    if (kind == RECORDS::NONE) {
+        close_data_file(&file);
+        return 0;
+    }
+    const RECORD_FILE_KIND* version_kind = find_record_file_kind(h.file_name);
+    int result = 0;
+    if (h.data_version < 1 || (version_kind && h.data_version > version_kind->current)) {
+        print(problems, "records: data version %d is not one this program reads\n", int(h.data_version));
+        close_data_file(&file);
+        return 1;
+    }
+    const int32_t kept_version = version_kind ? *version_kind->version : 0;
+    stats_data_versions.set_current();
+    if (version_kind) *version_kind->version = h.data_version;
+    const NAMES names(game);
+    out += '\n';
+    print_columns(kind == RECORDS::PLAYERS ? player_columns
+                                           : (kind == RECORDS::TEAMS ? team_columns : name_columns),
+                  names, out);
+    for (int32_t i = 0; i < h.record_count; ++i) {
+        // A count larger than the bytes left fails at the first record that is not there.
+        if (file->remaining() <= 0) {
+            print(problems, "records: %d of %d present\n", int(i), int(h.record_count));
             result = 1;
-        } else {
-            *kind->version = h.data_version;
-            for (int32_t i = 0; i < h.record_count; ++i) {
-                // A count larger than the bytes left fails at the first record that is not there.
-                if (file->remaining() <= 0) {
-                    print(out, "records: %d of %d present\n", int(i), int(h.record_count));
-                    result = 1;
-                    break;
-                }
-                bool ok = false;
-                if (players) {
-                    PLAYER player;
-                    ok = player.get_from_data_device(*file);
-                    if (ok) print_player(player, out);
-                } else {
-                    TEAM team;
-                    ok = team.get_from_data_device(*file);
-                    if (ok) print_team(team, out);
-                }
-                if (!ok) {
-                    print(out, "record %d: does not read\n", int(i + 1));
-                    result = 1;
-                    break;
-                }
-            }
-            if (result == 0 && file->remaining() > 0)
-                print(out, "bytes after the last record: %lld\n", static_cast<long long>(file->remaining()));
-            *kind->version = kept_version;
+            break;
+        }
+        if (!dump_record(kind, *file, names, out)) {
+            print(problems, "record %d: does not read\n", int(i + 1));
+            result = 1;
+            break;
         }
     }
+    if (result == 0 && file->remaining() > 0)
+        print(problems, "bytes after the last record: %lld\n", static_cast<long long>(file->remaining()));
+    if (version_kind) *version_kind->version = kept_version;
     close_data_file(&file);
+    return result;
+}
+
+int dump_record_file_with_game(const char* path, const char* game_path, std::string& out,
+                               std::string& problems) {
+    if (!game_path) return dump_record_file(path, nullptr, out, problems);
+    std::string parent, name;
+    if (!split_game_path(game_path, parent, name)) {
+        problems += "the game folder's name must end in \".lg\"\n";
+        return 2;
+    }
+    install_game_tool_hooks();
+    GAME_NAMES_STORE_SCOPE names_store;
+    SAVED_GAMES_PLACE saved_games;
+    if (!saved_games.point_at(parent, false)) {
+        problems += "the game's folder does not exist\n";
+        return 2;
+    }
+    DATABASE game(name.c_str());
+    if (!game.open_game(1)) {
+        print(problems, "the game did not open (load result code %d)\n", int(load_result_code));
+        return 2;
+    }
+    // The dump only reads the player file: the game's own collections stay as they were loaded.
+    int result = dump_record_file(path, &game, out, problems);
+    game.loaded = 0;
     return result;
 }

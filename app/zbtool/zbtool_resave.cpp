@@ -2,11 +2,11 @@
 // load and a save unchanged and to bring a game's files to this program's layout.
 #include <cstdio>
 
+#include "game_place.h"
 #include "game_resave.h"
 #include "message_boxes.h"
 #include "qelm_string.h"
 #include "saved_games.h"
-#include "world_geography_file.h"
 #include "zbtool.h"
 
 namespace {
@@ -27,7 +27,7 @@ ZBTOOL_COMMAND(resave, "GAME.lg OUT.lg: open a saved game and save it into a new
         return 2;
     }
     set_msgbox_handler(answer_on_stderr);
-    install_world_geography_hooks();
+    install_game_tool_hooks();
     // The program keeps its saved-games list from start-up on; the save refreshes the game's entry.
     create_saved_games_list();
     QELM_STRING error;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "data_file.h"
 #include "folder.h"
@@ -28,59 +30,91 @@ std::string write_file(const char* name, int32_t version, int32_t count,
 
 } // namespace
 
-TEST(RecordDump, lists_players_with_their_statistics_lines) {
+// The lines of the CSV table: everything after the empty line that ends the header fields.
+std::vector<std::string> table_lines(const std::string& listing) {
+    std::vector<std::string> lines;
+    size_t at = listing.find("\n\n");
+    if (at == std::string::npos) return lines;
+    std::istringstream table(listing.substr(at + 2));
+    for (std::string line; std::getline(table, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(RecordDump, lists_the_header_then_one_csv_row_per_player) {
     PLAYER pitcher;
     pitcher.id = 41;
     pitcher.position = 1;
     pitcher.team_id = 3;
+    pitcher.date_of_birth = CALENDAR_DATE(9, 3, 1994);
     auto* line = new BASIC_PITCHING_STATS();
     line->year = 2021;
-    line->league_id = 2;
-    line->split_id = 1;
-    line->w = 12;
-    line->ip = 180;
     pitcher.career_pitching.add(line);
     PLAYER hitter;
     hitter.id = 42;
-    auto* bat = new BASIC_BATTING_STATS();
-    bat->year = 2021;
-    bat->pa = 600;
-    bat->hr = 30;
-    hitter.career_batting.add(bat);
+    hitter.historical_id = "smith, \"jr\"";
+    hitter.career_batting.add(new BASIC_BATTING_STATS());
+    hitter.career_batting.add(new BASIC_BATTING_STATS());
     const std::string path = write_file("players.dat", CURRENT_PLAYER_VERSION, 2, {&pitcher, &hitter});
-    std::string out;
-    ASSERT_EQ(dump_record_file(path.c_str(), out), 0) << out;
-    EXPECT_NE(out.find("record count: 2"), std::string::npos);
-    EXPECT_NE(out.find("player 41: "), std::string::npos);
-    EXPECT_NE(out.find("  pitching 2021 league 2 team 0 split 1: g 0 gs 0 w 12 l 0 s 0 ip 180.0"),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("player 42: "), std::string::npos);
-    EXPECT_NE(out.find("pa 600"), std::string::npos);
-    EXPECT_NE(out.find("hr 30"), std::string::npos);
+    std::string out, problems;
+    ASSERT_EQ(dump_record_file(path.c_str(), nullptr, out, problems), 0) << problems;
+    EXPECT_TRUE(problems.empty());
+    EXPECT_NE(out.find("record count: 2\n"), std::string::npos);
+    auto lines = table_lines(out);
+    ASSERT_EQ(lines.size(), 3u) << out;
+    EXPECT_EQ(lines[0].rfind("id,first_name_id,last_name_id,date_of_birth,age,nation_id,", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(lines[0].find("first_name,"), std::string::npos); // no game: no name columns
+    EXPECT_EQ(lines[1].rfind("41,0,0,1994-03-09,0,0,0,0,0,1,0,3,0,0,", 0), 0u) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(",0,1,0,")) << lines[1];
+    EXPECT_TRUE(lines[2].ends_with(",2,0,0,\"smith, \"\"jr\"\"\"")) << lines[2];
 }
 
 TEST(RecordDump, a_count_beyond_the_records_and_a_missing_file_fail) {
     PLAYER only;
     only.id = 5;
     const std::string path = write_file("players.dat", CURRENT_PLAYER_VERSION, 3, {&only});
-    std::string out;
-    EXPECT_EQ(dump_record_file(path.c_str(), out), 1);
-    EXPECT_NE(out.find("records: 1 of 3 present"), std::string::npos) << out;
-    std::string missing;
-    EXPECT_EQ(dump_record_file("/nonexistent/players.dat", missing), 2);
+    std::string out, problems;
+    EXPECT_EQ(dump_record_file(path.c_str(), nullptr, out, problems), 1);
+    EXPECT_NE(problems.find("records: 1 of 3 present"), std::string::npos) << problems;
+    EXPECT_EQ(table_lines(out).size(), 2u) << out; // the rows that read stay
+    std::string missing, missing_problems;
+    EXPECT_EQ(dump_record_file("/nonexistent/players.dat", nullptr, missing, missing_problems), 2);
     const std::string future = write_file("players.dat", CURRENT_PLAYER_VERSION + 1, 0, {});
-    std::string refused;
-    EXPECT_EQ(dump_record_file(future.c_str(), refused), 1);
-    EXPECT_NE(refused.find("is not one this program reads"), std::string::npos);
+    std::string refused, refused_problems;
+    EXPECT_EQ(dump_record_file(future.c_str(), nullptr, refused, refused_problems), 1);
+    EXPECT_NE(refused_problems.find("is not one this program reads"), std::string::npos);
+    std::string no_game, no_game_problems;
+    EXPECT_EQ(dump_record_file_with_game(path.c_str(), "/nonexistent/none.lg", no_game, no_game_problems), 2);
 }
 
-TEST(RecordDump, lists_teams) {
-    TEAM team("Harbour", "HB", "Gulls");
+TEST(RecordDump, team_texts_come_out_as_quoted_utf8) {
+    TEAM team("Harbour, \"Old\" Town", "HB", "M\xE9tro");
     team.team_id = 7;
     team.league_id = 1;
     const std::string path = write_file("teams.dat", CURRENT_TEAM_VERSION, 1, {&team});
-    std::string out;
-    ASSERT_EQ(dump_record_file(path.c_str(), out), 0) << out;
-    EXPECT_NE(out.find("team 7: Harbour Gulls (HB), league 1"), std::string::npos) << out;
+    std::string out, problems;
+    ASSERT_EQ(dump_record_file(path.c_str(), nullptr, out, problems), 0) << problems;
+    auto lines = table_lines(out);
+    ASSERT_EQ(lines.size(), 2u) << out;
+    EXPECT_EQ(lines[0].rfind("team_id,name,nickname,abbreviation,league_id,", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("7,\"Harbour, \"\"Old\"\" Town\",M\xC3\xA9tro,HB,1,", 0), 0u) << lines[1];
+}
+
+TEST(RecordDump, csv_fields_are_quoted_only_when_they_must_be) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+        {" padded", "\" padded\""},
+        {"inner space", "inner space"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csv_field(c.text), c.field) << c.text;
 }

@@ -36,6 +36,10 @@ std::string source_path(const char* relative) {
     return std::string(ZB_SOURCE_DIR) + "/" + relative;
 }
 
+std::string build_path(const char* relative) {
+    return std::string(ZB_BINARY_DIR) + "/" + relative;
+}
+
 std::string read_file_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;

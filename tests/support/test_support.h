@@ -11,6 +11,8 @@ const std::string& root_folder();
 std::string make_temp_folder(const char* label = "t");
 // The repository's folder, for fixtures under tests/ and data/.
 std::string source_path(const char* relative);
+// The build folder, for the programs it makes (which a test run may not have built).
+std::string build_path(const char* relative);
 std::string read_file_bytes(const std::string& path);
 bool write_file_bytes(const std::string& path, const std::string& bytes);
 

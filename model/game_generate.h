@@ -1,0 +1,25 @@
+#pragma once
+// Test games made from generated records, for tests and benchmarks: players with names from the
+// names database, places of birth from the game's geography, birth dates, bats and throws and
+// ratings in range, their derived ratings and values computed as the program computes them.
+// Every draw comes from the program's generator seeded once, so a seed always makes the same game.
+#include <cstdint>
+
+class DATABASE;
+class NAMES_DATABASE;
+class QELM_STRING;
+
+struct GAME_GENERATION {
+    int32_t players = 0;
+    uint32_t seed = 1;
+};
+
+// Fills `names` from the installation's name files (the custom database folder, then
+// "$MYCUSTDATA/database", then the installation's "database" folder); false when no first- or
+// last-name file is found or one does not read.
+bool load_generation_names(const DATABASE& database, NAMES_DATABASE& names);
+
+// Adds `count` new players to a database whose world has a geography with at least one city;
+// their name ids point into `names`. One in ten or so is retired. Draws from the program's
+// generator as it stands (the caller seeds it). False with a reason when there is no city.
+bool generate_players(DATABASE& database, NAMES_DATABASE& names, int32_t count, QELM_STRING& error);

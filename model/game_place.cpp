@@ -1,0 +1,51 @@
+#include "game_place.h"
+
+#include <filesystem>
+
+#include "database.h"
+#include "qelm_string.h"
+#include "world_geography_file.h"
+
+bool split_game_path(const char* path, std::string& parent, std::string& name) {
+    if (!path || !*path) return false;
+    std::error_code ignored;
+    std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+    if (!full.has_filename()) full = full.parent_path();
+    name = full.filename().string();
+    parent = full.parent_path().string();
+    return name.size() > 3 &&
+           QELM_STRING(name.substr(name.size() - 3).c_str()).compare_text(".lg", true) == 0;
+}
+
+bool game_folder_holds_game(const std::string& parent, const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::path(parent) / name / "world.dat", ignored);
+}
+
+SAVED_GAMES_PLACE::SAVED_GAMES_PLACE() {
+    had_macro = previous.set("$SAVEDGAMES");
+}
+
+SAVED_GAMES_PLACE::~SAVED_GAMES_PLACE() {
+    if (had_macro) set_folder_macro("$SAVEDGAMES", previous);
+}
+
+bool SAVED_GAMES_PLACE::point_at(const std::string& path, bool create) {
+    FOLDER folder;
+    if (!goto_absolute_path(path.c_str(), folder, create)) return false;
+    set_folder_macro("$SAVEDGAMES", folder);
+    return true;
+}
+
+void install_game_tool_hooks() {
+    install_world_geography_hooks();
+}
+
+bool prepare_game_folder(DATABASE& database, QELM_STRING& error) {
+    if (!database.create_folder_tree()) {
+        error = "the game's folder tree cannot be made";
+        return false;
+    }
+    database.read_game_settings();
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What the game-folder tools (make-game, resave, dump --game) share: a game folder path taken
+// apart, the program's saved-games folder pointed elsewhere for a while, and the set-up every
+// tool gives a database before it opens or saves a game.
+#include <string>
+
+#include "folder.h"
+
+class DATABASE;
+class QELM_STRING;
+
+// Splits a game folder path into its absolute parent folder and its name; false unless the
+// name ends in ".lg" (any letter case).
+bool split_game_path(const char* path, std::string& parent, std::string& name);
+
+// True when the folder at `parent`/`name` holds a game (its "world.dat").
+bool game_folder_holds_game(const std::string& parent, const std::string& name);
+
+// Points $SAVEDGAMES at another folder for as long as it lives, then back.
+class SAVED_GAMES_PLACE {
+public:
+    SAVED_GAMES_PLACE();
+    ~SAVED_GAMES_PLACE();
+    SAVED_GAMES_PLACE(const SAVED_GAMES_PLACE&) = delete;
+    SAVED_GAMES_PLACE& operator=(const SAVED_GAMES_PLACE&) = delete;
+    // False when the folder does not exist and `create` is off, or cannot be made.
+    bool point_at(const std::string& path, bool create);
+
+private:
+    FOLDER previous;
+    bool had_macro = false;
+};
+
+// The hooks the tools need before any game is opened or saved: the world's geography reader
+// and writer. The names file joins the chains with a GAME_NAMES_STORE_SCOPE.
+void install_game_tool_hooks();
+
+// Makes the database's folder tree and reads its settings file; false with a reason.
+bool prepare_game_folder(DATABASE& database, QELM_STRING& error);

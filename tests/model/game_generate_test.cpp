@@ -1,0 +1,249 @@
+// Generated test games: one seed makes the same files, the players are whole and in range, and
+// a generated game survives a resave unchanged.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "database.h"
+#include "folder.h"
+#include "game_create.h"
+#include "game_fixture.h"
+#include "game_names_store.h"
+#include "game_resave.h"
+#include "geo_places.h"
+#include "geo_test_support.h"
+#include "geography.h"
+#include "names_database.h"
+#include "nation.h"
+#include "player.h"
+#include "record_dump.h"
+#include "saved_games.h"
+#include "test_support.h"
+#include "text_file.h"
+#include "world.h"
+#include "world_geography_file.h"
+
+namespace {
+
+// The time of writing in a record file's header (after the order byte) is the one field a save
+// always changes.
+std::string without_write_times(std::string bytes) {
+    const size_t start = 1 + 86;
+    if (bytes.size() >= start + 24) std::memset(bytes.data() + start, 0, 24);
+    return bytes;
+}
+
+struct GeneratedGame : ::testing::Test {
+    std::string parent;
+    FOLDER previous_saved_games;
+    bool had_saved_games = false;
+
+    void SetUp() override {
+        had_saved_games = previous_saved_games.set("$SAVEDGAMES");
+        FOLDER database = geo_test::database_folder();
+        std::string fixture =
+            zb_test::read_file_bytes(zb_test::source_path("tests/fixtures/geography/small_world.xml"));
+        ASSERT_TRUE(zb_test::write_file_bytes(std::string(database.path) + "/world_default.xml", fixture));
+        parent = zb_test::make_temp_folder("generated");
+        create_saved_games_list();
+    }
+    void TearDown() override {
+        delete_saved_games_list();
+        set_world_geography_hooks(nullptr);
+        if (had_saved_games) set_folder_macro("$SAVEDGAMES", previous_saved_games);
+        FOLDER database = geo_test::database_folder();
+        database.delete_file("world_default.xml");
+    }
+    std::string game(const char* name) const { return parent + "/" + name; }
+    bool make(const char* name, int32_t players, uint32_t seed) {
+        GAME_GENERATION generation;
+        generation.players = players;
+        generation.seed = seed;
+        QELM_STRING error;
+        bool ok = make_new_game(game(name).c_str(), generation, error);
+        EXPECT_TRUE(ok) << error.c_str();
+        return ok;
+    }
+    // The record files without their times of writing; with `without_world_id` also without the
+    // world's id, which carries the moment the world was made and so differs between two games.
+    std::map<std::string, std::string> files(const char* name, bool without_world_id = false) const {
+        FOLDER folder;
+        EXPECT_TRUE(goto_absolute_path(game(name).c_str(), folder, false));
+        auto bytes = game_fixture::dat_files(folder);
+        for (auto& file : bytes)
+            file.second = without_write_times(file.second);
+        std::string& world = bytes["world.dat"];
+        // The id is the world file's last field: its length (68) and its base64 text.
+        constexpr size_t id_field = 4 + 68;
+        if (without_world_id && world.size() > id_field && world[world.size() - id_field] == 68)
+            world.resize(world.size() - id_field);
+        return bytes;
+    }
+};
+
+TEST_F(GeneratedGame, one_seed_makes_the_same_files_and_another_seed_other_players) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    ASSERT_TRUE(make("first.lg", 120, 7));
+    ASSERT_TRUE(make("again.lg", 120, 7));
+    ASSERT_TRUE(make("other.lg", 120, 8));
+    auto first = files("first.lg", true);
+    auto again = files("again.lg", true);
+    EXPECT_EQ(first.count("players.dat"), 1u);
+    EXPECT_EQ(first.count("retired.dat"), 1u);
+    EXPECT_EQ(first.count("names.dat"), 1u);
+    ASSERT_EQ(first.size(), again.size());
+    for (const auto& file : first) {
+        SCOPED_TRACE(file.first);
+        EXPECT_TRUE(file.second == again[file.first]);
+    }
+    EXPECT_FALSE(first["players.dat"] == files("other.lg")["players.dat"]);
+}
+
+TEST_F(GeneratedGame, players_are_whole_and_in_range) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    ASSERT_TRUE(make("range.lg", 300, 21));
+    install_world_geography_hooks();
+    GAME_NAMES_STORE_SCOPE names_store;
+    FOLDER folder;
+    ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
+    set_folder_macro("$SAVEDGAMES", folder);
+    DATABASE database("range.lg");
+    ASSERT_TRUE(database.open_game(1)) << load_result_code;
+    ASSERT_EQ(database.players.length, 300);
+    GEOGRAPHY& geography = *database.world->geography;
+    const NAMES_DATABASE& names = game_names_database();
+    int32_t retired = 0, pitchers = 0;
+    for (int32_t i = 0; i < database.players.length; ++i) {
+        const PLAYER* p = database.players.get_as<PLAYER>(i);
+        SCOPED_TRACE(i);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->id, i + 1);
+        const PERSON_NAME* first = names.get_name(p->first_name_id);
+        const PERSON_NAME* last = names.get_name(p->last_name_id);
+        ASSERT_TRUE(first && last);
+        EXPECT_TRUE(first->is_first_name);
+        EXPECT_FALSE(last->is_first_name);
+        EXPECT_FALSE(first->text.is_empty());
+        const CITY* city = geography.find_city(p->city_of_birth_id);
+        ASSERT_NE(city, nullptr);
+        ASSERT_NE(city->nation, nullptr);
+        EXPECT_EQ(city->nation->id, p->nation_id);
+        EXPECT_GE(p->age, 18);
+        EXPECT_LE(p->age, 39);
+        EXPECT_EQ(p->age, p->date_of_birth.years_until(database.world->current_date));
+        EXPECT_GE(p->bats, 1);
+        EXPECT_LE(p->bats, 3);
+        EXPECT_GE(p->throws, 1);
+        EXPECT_LE(p->throws, 2);
+        for (const BATTING_RATINGS* set : {&p->true_batting_ratings_overall, &p->true_batting_ratings_vsl,
+                                           &p->true_batting_ratings_vsr, &p->batting_ratings_overall}) {
+            EXPECT_GE(set->contact, 1);
+            EXPECT_GE(set->power, 1);
+            EXPECT_LE(set->power, 350);
+        }
+        EXPECT_GE(p->true_batting_ratings_talent.contact, p->true_batting_ratings_vsr.contact);
+        if (p->position == 1) {
+            ++pitchers;
+            EXPECT_GT(p->true_pitching_ratings_pitches[PITCH_FASTBALL], 0);
+            EXPECT_GT(p->true_pitching_ratings_overall.stuff, 0);
+            EXPECT_TRUE(p->role == 11 || p->role == 12);
+        } else {
+            EXPECT_GE(p->position, 2);
+            EXPECT_LE(p->position, 9);
+        }
+        retired += p->retired;
+    }
+    // One in ten retired and about half pitchers, far from either end.
+    EXPECT_GT(retired, 5);
+    EXPECT_LT(retired, 80);
+    EXPECT_GT(pitchers, 60);
+    EXPECT_LT(pitchers, 240);
+    database.loaded = 0;
+}
+
+TEST_F(GeneratedGame, a_generated_game_resaves_byte_for_byte) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    ASSERT_TRUE(make("big.lg", 400, 3));
+    QELM_STRING error;
+    ASSERT_TRUE(resave_game(game("big.lg").c_str(), game("copy.lg").c_str(), error)) << error.c_str();
+    auto before = files("big.lg");
+    auto after = files("copy.lg");
+    ASSERT_EQ(before.size(), after.size());
+    for (const auto& file : before) {
+        SCOPED_TRACE(file.first);
+        ASSERT_EQ(after.count(file.first), 1u);
+        EXPECT_TRUE(file.second == after[file.first])
+            << file.second.size() << " bytes before, " << after[file.first].size() << " after";
+    }
+}
+
+TEST_F(GeneratedGame, refuses_a_negative_count_and_makes_a_game_without_players) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    GAME_GENERATION negative;
+    negative.players = -1;
+    QELM_STRING error;
+    EXPECT_FALSE(make_new_game(game("negative.lg").c_str(), negative, error));
+    ASSERT_TRUE(make("empty.lg", 0, 1));
+    auto empty = files("empty.lg");
+    EXPECT_EQ(empty.count("players.dat"), 1u);
+}
+
+std::vector<std::string> split_row(const std::string& row) {
+    std::vector<std::string> fields;
+    std::istringstream stream(row);
+    for (std::string field; std::getline(stream, field, ',');)
+        fields.push_back(field);
+    if (!row.empty() && row.back() == ',') fields.push_back(""); // the last field is empty
+    return fields;
+}
+
+TEST_F(GeneratedGame, a_dump_with_the_game_names_what_the_ids_point_at) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    ASSERT_TRUE(make("named.lg", 12, 5));
+    std::string first_name, last_name, nation, city;
+    {
+        GAME_NAMES_STORE_SCOPE names_store;
+        FOLDER folder;
+        ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
+        set_folder_macro("$SAVEDGAMES", folder);
+        DATABASE database("named.lg");
+        ASSERT_TRUE(database.open_game(1)) << load_result_code;
+        const PLAYER* p = database.get_player(1);
+        ASSERT_NE(p, nullptr);
+        ASSERT_FALSE(p->retired); // stays in players.dat, first row
+        first_name = game_names_database().get_name(p->first_name_id)->get_text();
+        last_name = game_names_database().get_name(p->last_name_id)->get_text();
+        nation = database.world->geography->find_nation(p->nation_id)->name.c_str();
+        city = database.world->geography->find_city(p->city_of_birth_id)->name.c_str();
+        database.loaded = 0;
+    }
+    std::string out, problems;
+    ASSERT_EQ(dump_record_file_with_game((game("named.lg") + "/players.dat").c_str(),
+                                         game("named.lg").c_str(), out, problems),
+              0)
+        << problems;
+    std::istringstream listing(out.substr(out.find("\n\n") + 2));
+    std::string columns_line, row_line;
+    std::getline(listing, columns_line);
+    std::getline(listing, row_line);
+    auto columns = split_row(columns_line);
+    auto row = split_row(row_line);
+    ASSERT_EQ(columns.size(), row.size()) << columns_line << "\n" << row_line;
+    std::map<std::string, std::string> field;
+    for (size_t i = 0; i < columns.size(); ++i)
+        field[columns[i]] = row[i];
+    EXPECT_EQ(field["id"], "1");
+    EXPECT_EQ(field["first_name"], text_to_utf8(first_name.c_str()));
+    EXPECT_EQ(field["last_name"], text_to_utf8(last_name.c_str()));
+    EXPECT_EQ(field["nation"], text_to_utf8(nation.c_str()));
+    EXPECT_EQ(field["city_of_birth"], text_to_utf8(city.c_str()));
+    EXPECT_EQ(field["team_id"], "0");
+    EXPECT_EQ(field.count("team"), 1u);
+    EXPECT_EQ(field["team"], ""); // a free agent: the id names nothing
+}
+
+} // namespace

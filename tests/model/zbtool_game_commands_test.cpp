@@ -1,0 +1,89 @@
+// The built zbtool's game commands end to end: make-game with generated players, dump with the
+// game's names, and the refusals of arguments that are not numbers or not known.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "test_support.h"
+
+namespace {
+
+struct RUN_RESULT {
+    int exit_code = -1;
+    std::string output;
+};
+
+RUN_RESULT run(const std::string& arguments) {
+    RUN_RESULT result;
+    std::string command = "'" + zb_test::build_path("zbtool") + "' " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.output.append(buffer, n);
+    int status = pclose(pipe);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+size_t count_lines(const std::string& text) {
+    size_t lines = 0;
+    for (char c : text)
+        lines += c == '\n';
+    return lines;
+}
+
+} // namespace
+
+TEST(ZbtoolGameCommands, makes_a_generated_game_and_dumps_it_with_names) {
+    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
+    const std::string folder = zb_test::make_temp_folder("zbtool");
+    const std::string game = folder + "/cli.lg";
+    RUN_RESULT made = run("make-game '" + game + "' --players 40 --seed 11");
+    ASSERT_EQ(made.exit_code, 0) << made.output;
+
+    RUN_RESULT plain = run("dump '" + game + "/players.dat'");
+    EXPECT_EQ(plain.exit_code, 0);
+    RUN_RESULT named = run("dump '" + game + "/players.dat' --game '" + game + "'");
+    ASSERT_EQ(named.exit_code, 0) << named.output;
+    const std::string plain_table = plain.output.substr(plain.output.find("\n\n") + 2);
+    const std::string named_table = named.output.substr(named.output.find("\n\n") + 2);
+    // The same rows, the named ones with the name columns.
+    EXPECT_EQ(count_lines(plain_table), count_lines(named_table));
+    EXPECT_GT(count_lines(plain_table), 20u);
+    EXPECT_EQ(plain_table.find(",first_name,"), std::string::npos);
+    EXPECT_NE(named_table.find("first_name_id,first_name,last_name_id,last_name,"), std::string::npos);
+    EXPECT_GT(named_table.size(), plain_table.size());
+
+    RUN_RESULT retired = run("dump '" + game + "/retired.dat'");
+    EXPECT_EQ(retired.exit_code, 0);
+    EXPECT_EQ(count_lines(plain_table) + count_lines(retired.output.substr(retired.output.find("\n\n") + 2)),
+              40u + 2u); // a column row in each
+}
+
+TEST(ZbtoolGameCommands, refuses_arguments_it_does_not_know) {
+    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
+    const std::string game = zb_test::make_temp_folder("zbtool") + "/bad.lg";
+    const char* refused[] = {
+        "make-game",
+        "make-game '%s' --players",
+        "make-game '%s' --players many",
+        "make-game '%s' --players -3",
+        "make-game '%s' --players 5x",
+        "make-game '%s' --seed 99999999999",
+        "make-game '%s' --colour red",
+        "dump",
+        "dump a.dat --game",
+        "dump a.dat b.dat",
+    };
+    for (const char* pattern : refused) {
+        char arguments[512];
+        std::snprintf(arguments, sizeof arguments, pattern, game.c_str());
+        EXPECT_EQ(run(arguments).exit_code, 2) << arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(game + "/world.dat"));
+    EXPECT_EQ(run("dump '" + game + "/players.dat'").exit_code, 1); // no such file
+}
