@@ -186,24 +186,12 @@ TEAM* DATABASE::find_team_by_franchise_id(const char* text, int32_t league_id, b
     return nullptr;
 }
 
-namespace {
-
-// The club's abbreviation in a season: its history line of that year, else its current one,
-// else a blank.
-const char* abbreviation_in_year(const TEAM& team, int32_t year) {
-    for (const auto& line : team.history)
-        if (line && line->year == year && line->abbr.length() > 0) return line->abbr.c_str();
-    return team.abbr.length() > 0 ? team.abbr.c_str() : " ";
-}
-
-} // namespace
-
 TEAM* DATABASE::find_team_by_abbreviation_in_year(const char* text, int32_t league_id, int32_t year) const {
     if (empty_text(text)) return nullptr;
     for (int32_t i = teams.get_length() - 1; i >= 0; --i) {
         TEAM* team = teams.get_as<TEAM>(i);
         if (!team || team->deleted || team->league_id != league_id) continue;
-        if (std::strcmp(abbreviation_in_year(*team, year), text) == 0) return team;
+        if (std::strcmp(team->get_abbr_in_year(year).c_str(), text) == 0) return team;
     }
     return find_team_by_historical_id(text, league_id, false);
 }

@@ -136,7 +136,9 @@ TEST_F(DatabaseStores, a_saved_game_reads_back_and_writes_again_byte_for_byte) {
     std::map<std::string, std::string> third = open_and_save("stores_round.lg");
     for (const char* name : store_files) {
         const bool players = std::string(name) == "players.dat" || std::string(name) == "retired.dat";
-        if (!players) EXPECT_TRUE(first[name] == second[name]) << name;
+        if (!players) {
+            EXPECT_TRUE(first[name] == second[name]) << name;
+        }
         EXPECT_FALSE(second[name].empty()) << name;
         EXPECT_TRUE(second[name] == third[name]) << name;
     }
