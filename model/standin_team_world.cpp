@@ -1,5 +1,7 @@
 #include "standin_team_world.h"
 
+#include "data_device.h"
+#include "id_translation.h"
 #include "team.h"
 
 int32_t TEAM_WORLD_LEAGUE::find_team_division(int32_t team_id, int32_t sub_league_id) const {
@@ -41,4 +43,61 @@ TEAM_WORLD& team_world() {
 
 void standin_reset_team_world() {
     team_world() = TEAM_WORLD();
+}
+
+namespace {
+
+// The most teams a stored league may name; more is damage.
+constexpr int32_t most_league_teams = 10000;
+
+struct LEAGUE_STREAM {
+    DATA_DEVICE& device;
+    bool reading;
+
+    bool u8(uint8_t& value) { return reading ? device.read_byte(value) : device.write_byte(value); }
+    bool i32(int32_t& value) { return reading ? device.read_int(value) : device.write_int(value); }
+    bool client(DATA_DEVICE_CLIENT& value) {
+        return reading ? value.get_from_data_device(device) : value.put_to_data_device(device);
+    }
+};
+
+bool transfer_league(TEAM_WORLD_LEAGUE& l, LEAGUE_STREAM s) {
+    if (!s.i32(l.league_id) || !s.i32(l.second_id) || !s.client(l.name) || !s.client(l.abbreviation) ||
+        !s.client(l.logo_file_name) || !s.i32(l.level) || !s.u8(l.inactive) || !s.i32(l.parent_league_id) ||
+        !s.i32(l.nation_id) || !s.i32(l.region_id) || !s.i32(l.current_season) || !s.i32(l.historical_year))
+        return false;
+    for (CALENDAR_DATE* date :
+         {&l.start_date, &l.preferred_start_date, &l.draft_date, &l.rule_5_draft_date,
+          &l.roster_expansion_date, &l.trade_deadline_date, &l.all_star_date, &l.amateur_reveal_date})
+        if (!s.client(*date)) return false;
+    int32_t count = int32_t(l.team_ids.size());
+    if (!s.i32(count)) return false;
+    if (s.reading) {
+        if (count < 0 || count > most_league_teams || !s.device.length_fits(int64_t(count) * 4)) {
+            s.device.failure = 1;
+            return false;
+        }
+        l.team_ids.assign(size_t(count), 0);
+    }
+    for (int32_t& team_id : l.team_ids)
+        if (!s.i32(team_id)) return false;
+    return true;
+}
+
+} // namespace
+
+bool put_template_league(TEAM_WORLD_LEAGUE& league, DATA_DEVICE& device) {
+    return transfer_league(league, LEAGUE_STREAM{device, false});
+}
+
+bool get_template_league(TEAM_WORLD_LEAGUE& league, DATA_DEVICE& device) {
+    return transfer_league(league, LEAGUE_STREAM{device, true});
+}
+
+void translate_league_ids(TEAM_WORLD_LEAGUE& league, const ID_TRANSLATION& translation) {
+    league.parent_league_id = translation.translate_id(league.parent_league_id, ID_KIND_LEAGUE);
+    league.nation_id = translation.translate_id(league.nation_id, ID_KIND_NATION);
+    league.region_id = translation.translate_id(league.region_id, ID_KIND_REGION);
+    for (int32_t& team_id : league.team_ids)
+        team_id = translation.translate_id(team_id, ID_KIND_TEAM);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "calendar_date.h"
 #include "qelm_string.h"
 #include "standin_scouting.h"
 
@@ -71,6 +72,13 @@ struct TEAM_WORLD_LEAGUE {
     std::vector<TEAM_WORLD_PENNANT> pennants;
     std::vector<TEAM_WORLD_DIVISION> divisions;
     std::vector<int32_t> team_ids; // the league's teams
+    // What a world template carries of a league beyond the above, and the marks its loader sets.
+    int32_t second_id = 0;
+    int32_t historical_year = 0;
+    CALENDAR_DATE start_date, preferred_start_date, draft_date, rule_5_draft_date, roster_expansion_date,
+        trade_deadline_date, all_star_date, amateur_reveal_date;
+    int32_t template_id = 0; // its id in the template it came from
+    uint8_t take_out = 0, selected = 0, ids_pending = 0, has_players = 0;
 
     int32_t find_team_division(int32_t team_id, int32_t sub_league_id) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
@@ -107,3 +115,13 @@ struct TEAM_WORLD {
 
 TEAM_WORLD& team_world();
 void standin_reset_team_world();
+
+class DATA_DEVICE;
+class ID_TRANSLATION;
+
+// A league in the stored form a world template gives it until the league record exists: ids,
+// names, level, parent, place, season, the calendar dates and the team ids.
+bool put_template_league(TEAM_WORLD_LEAGUE& league, DATA_DEVICE& device);
+bool get_template_league(TEAM_WORLD_LEAGUE& league, DATA_DEVICE& device);
+// Its parent (kind 4), nation (8), region (14) and teams (2) after the records were renumbered.
+void translate_league_ids(TEAM_WORLD_LEAGUE& league, const ID_TRANSLATION& translation);
