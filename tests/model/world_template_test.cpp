@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data_versions.h"
 #include "database.h"
 #include "folder.h"
 #include "game_fixture.h"
@@ -412,7 +413,12 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
     target.world->geography = make_geography(3, {{40, "Ely"}});
     add_team("Home");
     add_league(100, 0, "Home League");
-    ASSERT_TRUE(add_world_template(target, nullptr, 0, "source.wtp"));
+    const int32_t game_player_version = player_data_version;
+    player_data_version = 41; // the layout the game's own files were read in
+    const bool loaded = add_world_template(target, nullptr, 0, "source.wtp");
+    EXPECT_EQ(player_data_version, 41) << "the template's record versions do not stay behind";
+    player_data_version = game_player_version;
+    ASSERT_TRUE(loaded);
 
     ASSERT_EQ(team_world().leagues.size(), 2u);
     const TEAM_WORLD_LEAGUE& added = team_world().leagues[1];
