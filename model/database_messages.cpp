@@ -291,6 +291,9 @@ void DATABASE::clear_messages() {
     trace_log("Closing message objects", "clear_messages");
     messages.free_all();
     message_recipients.free_all();
+    // The text files are found through this game's folder, which goes when the game closes.
+    if (mail_message_folder && mail_message_folder == get_folder(DB_FOLDER_MESSAGES))
+        mail_message_folder = nullptr;
 }
 
 bool DATABASE::load_messages() {

@@ -275,6 +275,18 @@ TEST_F(DatabaseMessages, a_damaged_file_is_kept_aside_before_the_next_save_repla
     EXPECT_FALSE(folder.file_exists("messages.dat"));
 }
 
+TEST_F(DatabaseMessages, a_closed_game_leaves_no_messages_folder_behind) {
+    {
+        auto closed = make_game("closed.lg");
+        ASSERT_TRUE(closed);
+        ASSERT_TRUE(closed->save_messages());
+        ASSERT_EQ(mail_message_folder, closed->get_folder(DB_FOLDER_MESSAGES));
+    }
+    EXPECT_EQ(mail_message_folder, nullptr);
+    std::unique_ptr<MAIL_MESSAGE> made(message(3, 1)); // its texts must not reach the closed folder
+    EXPECT_STREQ(made->get_subject().c_str(), "s");
+}
+
 TEST_F(DatabaseMessages, older_message_records_keep_their_defaults) {
     BYTES record;
     record.u32(3);
