@@ -108,6 +108,25 @@ int32_t place_record(PTRARRAY& list, T* record, FREE is_free) {
     return list.get_length();
 }
 
+// Moves a damaged messages.dat to the first free name of "messages.dat.damaged",
+// "messages.dat.damaged-2" ... so that no earlier kept copy is replaced; tells the user which.
+void keep_damaged_messages_file(const FOLDER& folder, const char* label) {
+    constexpr int32_t most_kept_copies = 99;
+    char name[64];
+    for (int32_t n = 1; n <= most_kept_copies; ++n) {
+        if (n == 1)
+            std::snprintf(name, sizeof name, "messages.dat.damaged");
+        else
+            std::snprintf(name, sizeof name, "messages.dat.damaged-%d", int(n));
+        if (folder.file_exists(name)) continue;
+        if (!folder.move_file("messages.dat", folder, name)) break;
+        trace_log("The messages file is damaged: the game goes on without mail and keeps the file as", label,
+                  name);
+        return;
+    }
+    trace_log("The messages file is damaged and could not be kept aside; the next save replaces it.", label);
+}
+
 } // namespace
 
 void free_message_record(void* item) {
@@ -272,6 +291,9 @@ void DATABASE::clear_messages() {
     trace_log("Closing message objects", "clear_messages");
     messages.free_all();
     message_recipients.free_all();
+    // The text files are found through this game's folder, which goes when the game closes.
+    if (mail_message_folder && mail_message_folder == get_folder(DB_FOLDER_MESSAGES))
+        mail_message_folder = nullptr;
 }
 
 bool DATABASE::load_messages() {
@@ -283,7 +305,9 @@ bool DATABASE::load_messages() {
     int32_t count = 0;
     STORE_OPEN opened = open_store_file(*this, "messages.dat", label, &message_data_version,
                                         smallest_message_bytes, &file, &count);
-    // A messages file whose header does not read loads as no mail at all.
+    // A messages file whose header does not read loads as no mail at all. It is moved aside
+    // first: the next save writes a new messages.dat, which would destroy the only copy.
+    if (opened == STORE_OPEN_BAD_HEADER && game_folder) keep_damaged_messages_file(*game_folder, label);
     if (opened != STORE_OPEN_OK) return opened != STORE_OPEN_FAILED;
     bool ok = true;
     for (int32_t i = 0; ok && i < count; ++i) {

@@ -8,16 +8,22 @@
 #include "database.h"
 #include "database_stores.h"
 #include "folder.h"
+#include "geography.h"
+#include "names_database.h"
+#include "nation.h"
+#include "person_name.h"
 #include "player.h"
 #include "profiler.h"
 #include "standin_msgbox.h"
 #include "standin_people_database.h"
+#include "standin_player_services.h"
 #include "standin_scouting.h"
 #include "standin_team_world.h"
 #include "standin_world.h"
 #include "team.h"
 #include "trace_log.h"
 #include "txt_file_cache.h"
+#include "world.h"
 
 namespace {
 
@@ -73,6 +79,16 @@ void check_id(const DATABASE& database, PLAYER& player, int32_t& value, const ch
     value = 0;
 }
 
+// An appearance class drawn from the nation's five shares (4 when the nation is unknown).
+int32_t nation_ethnicity_class(const WORLD* world, int32_t nation_id) {
+    NATION* nation = world && world->geography ? world->geography->find_nation(nation_id) : nullptr;
+    if (!nation) return pick_ethnicity_class(nullptr);
+    int16_t shares[PERSON_ETHNICITY_CLASSES] = {};
+    for (int32_t k = 0; k < PERSON_ETHNICITY_CLASSES; ++k)
+        shares[k] = int16_t(nation->get_ethnicity_weight(k));
+    return pick_ethnicity_class(shares);
+}
+
 bool read_players(DATA_FILE& file, int32_t count, PTRARRAY& list, bool retired_file) {
     for (int32_t i = 0; i < count; ++i) {
         auto* player = new PLAYER;
@@ -87,7 +103,10 @@ bool read_players(DATA_FILE& file, int32_t count, PTRARRAY& list, bool retired_f
             delete player;
             return false;
         }
-        if (retired_file) player->contract_offers.free_all();
+        if (retired_file) {
+            player->contract_offers.free_all();
+            player->best_contract_offer_id = 0;
+        }
         if (!list.add(player)) {
             delete player;
             return false;
@@ -175,8 +194,13 @@ bool DATABASE::load_players() {
     trace_log(line, load_label);
     std::snprintf(line, sizeof line, "Number of retired, not-deleted players: %d", int(retired_players));
     trace_log(line, load_label);
-    for (int32_t i = 0; i < players.get_length(); ++i)
-        players.get_as<PLAYER>(i)->compute_ratings_summary(nullptr, nullptr, false, false);
+    for (int32_t i = 0; i < players.get_length(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        player->compute_ratings_summary(nullptr, nullptr, false, false);
+        if (!player->retired && !player->deleted) player_update_expectation(*player);
+        if (player->ethnicity == 0 && current_database)
+            player->ethnicity = nation_ethnicity_class(world, player->nation_id);
+    }
     return finish(&active_file, &retired_file, true);
 }
 

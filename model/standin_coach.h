@@ -45,6 +45,11 @@ public:
     uint8_t checked = 0;         // set by the consistency pass
     uint8_t reputation = 0;
 
+    // What a world template carries of a coach beyond the person, in this stand-in's own stored
+    // form, and the mark its loader sets on the coaches it added.
+    int32_t organization_league_id = 0; // the league of his organisation; 0 none
+    uint8_t ids_pending = 0;
+
     COACH() { person_type = PERSON_TYPE_COACH; }
     ~COACH() override = default;
 
@@ -55,6 +60,8 @@ public:
     void update_reputation();
     void set_occupation_from_role();
     void choose_random_style();
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
     // Rewrites his team, league, place and contract ids through the translation.
     void translate_ids(const ID_TRANSLATION& translation);
 };

@@ -243,3 +243,9 @@ void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYE
     out.salary[0] = level <= 1 ? league.rules_minimum_salary : league.rules_player_salary[level - 1];
     if (out.salary[0] < league.rules_minimum_salary) out.salary[0] = league.rules_minimum_salary;
 }
+
+void (*player_expectation_hook)(PLAYER& player) = nullptr;
+
+void player_update_expectation(PLAYER& player) {
+    if (player_expectation_hook) player_expectation_hook(player);
+}

@@ -60,3 +60,8 @@ bool league_is_pre_arbitration(const PLAYER& player, int32_t league_id);
 bool league_is_early_arbitration_case(const PLAYER& player, int32_t league_id, int32_t flag);
 // The league's one-year arbitration contract for the player.
 void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYER_CONTRACT& out);
+
+// The player's expectation code (1..9, from salary, service and role) until the player's
+// contract code sets it; without a hook the code stays as it is.
+extern void (*player_expectation_hook)(PLAYER& player);
+void player_update_expectation(PLAYER& player);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar_date.h"
 #include "qelm_string.h"
 #include "standin_scouting.h"
 
@@ -96,6 +97,13 @@ struct TEAM_WORLD_LEAGUE {
     bool is_team_in_playoff_series(int32_t team_id) const;
     // Rewrites the parent league, nation and the team ids of its structure through the translation.
     void translate_ids(const ID_TRANSLATION& translation);
+    // What a world template carries of a league beyond the above, and the marks its loader sets.
+    int32_t second_id = 0;
+    int32_t historical_year = 0;
+    CALENDAR_DATE start_date, preferred_start_date, draft_date, rule_5_draft_date, roster_expansion_date,
+        trade_deadline_date, all_star_date, amateur_reveal_date;
+    int32_t template_id = 0; // its id in the template it came from
+    uint8_t take_out = 0, selected = 0, ids_pending = 0, has_players = 0;
 
     int32_t find_team_division(int32_t team_id, int32_t sub_league_id) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
@@ -148,3 +156,10 @@ struct LEAGUE_SERVICES {
 
 LEAGUE_SERVICES& league_services();
 void standin_reset_league_services();
+class DATA_DEVICE;
+class ID_TRANSLATION;
+
+// A league in the stored form a world template gives it until the league record exists: ids,
+// names, level, parent, place, season, the calendar dates and the team ids.
+bool put_template_league(TEAM_WORLD_LEAGUE& league, DATA_DEVICE& device);
+bool get_template_league(TEAM_WORLD_LEAGUE& league, DATA_DEVICE& device);

@@ -23,6 +23,14 @@ std::string reread(const std::string& bytes) {
     return bytes_of(record);
 }
 
+// A record that read (by whichever reader) writes to bytes that read again whole; after that first
+// normalisation a further read and write gives the same bytes.
+template <typename T>
+void check_written_record(T& record) {
+    const std::string second = reread<T>(bytes_of(record));
+    if (reread<T>(second) != second) std::abort();
+}
+
 // Reads the bytes under whatever layout the caller chose, calls `to_current` to switch the
 // versions to the current layout, then checks the round trip of a record that read.
 template <typename T, typename TO_CURRENT>
@@ -31,9 +39,7 @@ void check_round_trip(const uint8_t* data, size_t size, TO_CURRENT to_current) {
     T record;
     const bool read = record.get_from_data_device(input);
     to_current();
-    if (!read) return;
-    const std::string second = reread<T>(bytes_of(record));
-    if (reread<T>(second) != second) std::abort();
+    if (read) check_written_record(record);
 }
 
 } // namespace fuzz_support

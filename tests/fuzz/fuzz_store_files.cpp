@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes as one record file of a game to the loader of its collection: the first
-// byte picks the file (players, scouting sets, offers, trades, messages) and, with its top bit,
-// the oldest layout without headers. Whatever the loader answers, every count it read must have
-// been checked against the file before anything was made, and the collection must clear again.
+// byte picks the file (players, scouting sets, offers, trades, messages, human managers) and,
+// with its top bit, the oldest layout without headers. Whatever the loader answers, every count it read must
+// have been checked against the file before anything was made, and the collection must clear again.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,14 +39,16 @@ DATABASE& game() {
     return *database;
 }
 
-const char* const files[] = {"players.dat", "scouting.dat", "offers.dat", "trades.dat", "messages.dat"};
+const char* const files[] = {"players.dat", "scouting.dat", "offers.dat",
+                             "trades.dat",  "messages.dat", "human_managers.dat"};
+constexpr int32_t file_count = int32_t(sizeof files / sizeof files[0]);
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 1 << 16) return 0;
     DATABASE& db = game();
-    const int32_t which = (data[0] & 0x7f) % 5;
+    const int32_t which = (data[0] & 0x7f) % file_count;
     FILE* file = db.game_folder->fopen(files[which], "wb");
     if (!file) std::abort();
     std::fputc(0, file); // the order byte
@@ -72,9 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         db.load_trades();
         db.clear_trades();
         break;
-    default:
+    case 4:
         db.load_messages();
         db.clear_messages();
+        // A damaged file is kept aside under this name.
+        db.game_folder->delete_file("messages.dat.damaged");
+        break;
+    default:
+        db.load_human_managers();
+        db.clear_human_managers();
         break;
     }
     db.game_folder->delete_file(files[which]);

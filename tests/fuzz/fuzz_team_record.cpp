@@ -4,28 +4,10 @@
 // normalisation (starter 0 becomes 1, over-long lists are cut, record books are sorted) a
 // further read and write must give the same bytes.
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
+#include "fuzz_round_trip.h"
 #include "stats_versions.h"
 #include "team.h"
-
-namespace {
-
-std::string bytes_of(TEAM& team) {
-    MEMORY_DEVICE device;
-    if (!team.put_to_data_device(device)) std::abort();
-    return std::string(reinterpret_cast<const char*>(device.data()), size_t(device.get_size()));
-}
-
-std::string reread(const std::string& bytes) {
-    MEMORY_DEVICE input(bytes.data(), int32_t(bytes.size()));
-    TEAM team;
-    if (!team.get_from_data_device(input) || input.remaining() != 0) std::abort();
-    return bytes_of(team);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2 || size > 1 << 20) return 0;
@@ -41,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         read = team.get_from_data_device(input);
         team_data_version = CURRENT_TEAM_VERSION;
     }
-    if (!read) return 0;
-    const std::string second = reread(bytes_of(team));
-    if (reread(second) != second) std::abort();
+    if (read) fuzz_support::check_written_record(team);
     return 0;
 }

@@ -249,6 +249,44 @@ TEST_F(DatabaseMessages, the_file_keeps_empty_slots_and_drops_deliveries_of_miss
     EXPECT_EQ(db->messages.get_length(), 0);
 }
 
+TEST_F(DatabaseMessages, a_damaged_file_is_kept_aside_before_the_next_save_replaces_it) {
+    db->store_message(message(3, 1));
+    ASSERT_TRUE(db->save_messages());
+    FOLDER& folder = *db->game_folder;
+    for (const char* kept : {"messages.dat.damaged", "messages.dat.damaged-2"})
+        folder.delete_file(kept);
+    std::string damaged = file_bytes(folder, "messages.dat");
+    damaged[1 + 168] = 0; // the header's end marker
+    ASSERT_TRUE(put_file(folder, "messages.dat", damaged));
+
+    EXPECT_TRUE(db->load_messages());
+    EXPECT_EQ(db->messages.get_length(), 0);
+    EXPECT_EQ(file_bytes(folder, "messages.dat.damaged"), damaged);
+    ASSERT_TRUE(db->save_messages());
+    EXPECT_EQ(file_bytes(folder, "messages.dat.damaged"), damaged) << "the save left the kept copy alone";
+
+    // A second damaged file never replaces the first kept copy.
+    std::string again = damaged;
+    again[1 + 167] ^= 0x55;
+    ASSERT_TRUE(put_file(folder, "messages.dat", again));
+    EXPECT_TRUE(db->load_messages());
+    EXPECT_EQ(file_bytes(folder, "messages.dat.damaged"), damaged);
+    EXPECT_EQ(file_bytes(folder, "messages.dat.damaged-2"), again);
+    EXPECT_FALSE(folder.file_exists("messages.dat"));
+}
+
+TEST_F(DatabaseMessages, a_closed_game_leaves_no_messages_folder_behind) {
+    {
+        auto closed = make_game("closed.lg");
+        ASSERT_TRUE(closed);
+        ASSERT_TRUE(closed->save_messages());
+        ASSERT_EQ(mail_message_folder, closed->get_folder(DB_FOLDER_MESSAGES));
+    }
+    EXPECT_EQ(mail_message_folder, nullptr);
+    std::unique_ptr<MAIL_MESSAGE> made(message(3, 1)); // its texts must not reach the closed folder
+    EXPECT_STREQ(made->get_subject().c_str(), "s");
+}
+
 TEST_F(DatabaseMessages, older_message_records_keep_their_defaults) {
     BYTES record;
     record.u32(3);

@@ -4,7 +4,10 @@
 
 #include "data_file.h"
 #include "game_fixture.h"
+#include "geography.h"
+#include "nation.h"
 #include "people_test_support.h"
+#include "standin_player_services.h"
 #include "store_test_support.h"
 #include "txt_file_cache.h"
 
@@ -237,5 +240,43 @@ TEST_F(DatabasePlayers, an_id_no_file_can_hold_fails_the_load_instead_of_filling
         db->clear_players();
         EXPECT_EQ(db->load_players(), id == 2 || id == 1002) << id;
         db->clear_players();
+    }
+}
+
+TEST_F(DatabasePlayers, loading_sets_expectations_of_active_players_and_missing_appearance_classes) {
+    auto db = make_game("players_classes.lg");
+    ASSERT_TRUE(db);
+    db->world->geography = new GEOGRAPHY;
+    auto* nation = new NATION;
+    nation->id = 7;
+    nation->name.assign("Testland");
+    nation->set_ethnicity_weight(1, 1000); // every draw gives class 2
+    ASSERT_TRUE(db->world->geography->add_nation(nation));
+    struct CASE {
+        int32_t nation_id, ethnicity;
+        uint8_t retired;
+        int32_t want_ethnicity, want_expectation;
+    };
+    const CASE cases[] = {
+        {7, 0, 0, 2, 9},  // drawn from the nation's shares
+        {7, 5, 0, 5, 9},  // a class that is set stays
+        {99, 0, 1, 4, 0}, // unknown nation: the common class; retired: no expectation
+    };
+    for (const CASE& c : cases) {
+        PLAYER* p = add_player(*db, c.retired);
+        p->nation_id = c.nation_id;
+        p->ethnicity = c.ethnicity;
+    }
+    ASSERT_TRUE(db->save_players());
+    player_expectation_hook = [](PLAYER& player) { player.expectation = 9; };
+    DATABASE* previous = current_database;
+    current_database = db.get();
+    const bool loaded = db->load_players();
+    current_database = previous;
+    player_expectation_hook = nullptr;
+    ASSERT_TRUE(loaded);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(db->get_player(i + 1)->ethnicity, cases[i].want_ethnicity) << i;
+        EXPECT_EQ(db->get_player(i + 1)->expectation, cases[i].want_expectation) << i;
     }
 }

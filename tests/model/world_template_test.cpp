@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data_versions.h"
 #include "database.h"
 #include "folder.h"
 #include "game_fixture.h"
@@ -14,8 +15,10 @@
 #include "park.h"
 #include "player.h"
 #include "school_weather.h"
+#include "standin_coach.h"
 #include "standin_database.h"
 #include "standin_people_database.h"
+#include "standin_scouting.h"
 #include "standin_team_world.h"
 #include "team.h"
 #include "test_support.h"
@@ -68,9 +71,10 @@ struct WorldTemplates : ::testing::Test {
         // The loader's teams and players belong to no fixture list.
         set_world_geography_hooks(nullptr);
         developer_tools_enabled = false;
+        keep_it_real_setting = false;
         FOLDER folder;
         if (folder.set("$MYCUSTDATA") && folder.enter("world_templates", false))
-            for (const char* name : {"source.wtp", "bad.wtp"})
+            for (const char* name : {"source.wtp", "bad.wtp", "cut.wtp"})
                 folder.delete_file(name);
     }
     void reset() {
@@ -82,6 +86,7 @@ struct WorldTemplates : ::testing::Test {
         database_park_list().clear();
         database_weather_list().clear();
         standin_people_reset_database();
+        keep_it_real_setting = true; // no nickname files in tests
     }
     bool owned(const TEAM* team) const {
         for (const auto& own : teams)
@@ -99,6 +104,22 @@ struct WorldTemplates : ::testing::Test {
         team.team_id = int32_t(team_world().teams.size()) + 1;
         team_world().teams.push_back(&team);
         return team;
+    }
+    static TEAM_WORLD_LEAGUE& add_league(int32_t id, int32_t parent, const char* name) {
+        TEAM_WORLD_LEAGUE league;
+        league.league_id = id;
+        league.parent_league_id = parent;
+        league.name.assign(name);
+        team_world().leagues.push_back(league);
+        return team_world().leagues.back();
+    }
+    static COACH& add_coach(DATABASE& database, int32_t league_id, int32_t team_id) {
+        auto* coach = new COACH;
+        coach->organization_league_id = coach->league_id = league_id;
+        coach->team_id = team_id;
+        database.coaches.add(coach);
+        coach->id = database.coaches.get_length();
+        return *coach;
     }
     PLAYER& add_player(int32_t league_id) {
         players.push_back(std::make_unique<PLAYER>());
@@ -145,6 +166,7 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     target.world->current_date = CALENDAR_DATE(1, 6, 2021);
     target.world->geography = make_geography(3, {{40, "Ely"}});
     add_team("Home");
+    add_league(1, 0, "Home League"); // a world with leagues takes templates by merging
     people_database_add_first_name("Ann");
     const int32_t selection[] = {100};
     ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
@@ -227,6 +249,7 @@ TEST_F(WorldTemplates, references_inside_teams_and_players_follow_the_new_ids) {
     target.world->current_date = CALENDAR_DATE(1, 6, 2015);
     target.world->geography = make_geography(3, {{40, "Ely"}});
     add_team("Home");
+    add_league(1, 0, "Home League");
     const int32_t selection[] = {100};
     ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
 
@@ -261,6 +284,214 @@ TEST_F(WorldTemplates, missing_and_foreign_files_are_refused) {
     ASSERT_TRUE(folder.set("$MYCUSTDATA", true) && folder.enter("world_templates", true));
     ASSERT_TRUE(zb_test::write_file_bytes(folder.file_path("bad.wtp"), std::string("\0\x01\x02\x03\x04", 5)));
     EXPECT_FALSE(add_world_template(target, nullptr, 0, "bad.wtp"));
+}
+
+// A template world of 2015: a top league 100 with its minor league 101 and an unrelated league
+// 200, a club in each, players, coaches and a scouting set.
+struct TEMPLATE_SOURCE {
+    static constexpr int32_t top = 100, minor = 101, other = 200;
+};
+
+TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagues) {
+    {
+        DATABASE source("source.lg");
+        source.world = new WORLD(&source);
+        source.world->current_date = CALENDAR_DATE(1, 4, 2015);
+        source.world->geography = make_geography(7, {{11, "Ely"}});
+        add_league(TEMPLATE_SOURCE::top, 0, "Top");
+        add_league(TEMPLATE_SOURCE::minor, TEMPLATE_SOURCE::top, "Minor");
+        add_league(TEMPLATE_SOURCE::other, 0, "Other");
+        TEAM& top_team = add_team("Top Club");
+        top_team.league_id = TEMPLATE_SOURCE::top;
+        add_team("Minor Club").league_id = TEMPLATE_SOURCE::minor;
+        TEAM& other_team = add_team("Other Club");
+        other_team.league_id = TEMPLATE_SOURCE::other;
+        PLAYER& star = add_player(TEMPLATE_SOURCE::top);
+        star.team_id = top_team.team_id;
+        PLAYER& veteran = add_player(TEMPLATE_SOURCE::other); // once played in the top league
+        veteran.team_id = other_team.team_id;
+        auto* line = new BASIC_BATTING_STATS;
+        line->league_id = TEMPLATE_SOURCE::top;
+        veteran.career_batting.add(line);
+        PLAYER& stranger = add_player(TEMPLATE_SOURCE::other);
+        COACH& scout = add_coach(source, TEMPLATE_SOURCE::top, top_team.team_id);
+        add_coach(source, TEMPLATE_SOURCE::other, other_team.team_id); // not selected
+        add_coach(source, 0, 0);                                       // free: always taken
+        auto* set = new SCOUTING_SET(scout.id);
+        for (const PLAYER* subject : {&star, &stranger}) {
+            auto* report = new SCOUTING_REPORT;
+            report->player_id = subject->id;
+            report->scout_id = scout.id;
+            report->team_id = top_team.team_id;
+            set->reports.add(report);
+        }
+        source.scouting_sets.add(set);
+        ASSERT_TRUE(save_world_template(source, "source"));
+    }
+    reset();
+
+    DATABASE target("target.lg");
+    target.world = new WORLD(&target);
+    target.world->current_date = CALENDAR_DATE(1, 1, 2030);
+    target.world->geography = make_geography(3, {{40, "Ely"}});
+    const int32_t selection[] = {TEMPLATE_SOURCE::top};
+    ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
+
+    // The template's world replaced the game's: its date and places, nothing merged.
+    EXPECT_EQ(target.world->current_date.year, 2015);
+    ASSERT_NE(target.world->geography->find_nation(7), nullptr);
+    EXPECT_EQ(target.world->geography->find_nation(3), nullptr);
+
+    ASSERT_EQ(team_world().leagues.size(), 3u);
+    const TEAM_WORLD_LEAGUE& top = team_world().leagues[0];
+    const TEAM_WORLD_LEAGUE& minor = team_world().leagues[1];
+    const TEAM_WORLD_LEAGUE& other = team_world().leagues[2];
+    EXPECT_EQ(top.template_id, TEMPLATE_SOURCE::top);
+    EXPECT_EQ(other.template_id, TEMPLATE_SOURCE::other);
+    EXPECT_EQ(minor.parent_league_id, top.league_id);
+    EXPECT_FALSE(top.inactive);
+    EXPECT_FALSE(minor.inactive) << "a league below a selected parent stays";
+    EXPECT_TRUE(other.inactive);
+    EXPECT_EQ(other.second_id, other.league_id);
+
+    ASSERT_EQ(team_world().teams.size(), 3u);
+    EXPECT_EQ(team_world().teams[0]->league_id, top.league_id);
+    EXPECT_TRUE(team_world().teams[2]->deleted) << "the clubs of a league taken out";
+
+    ASSERT_EQ(team_world().players.size(), 2u) << "the stranger stayed behind";
+    const PLAYER& star = *team_world().players[0];
+    const PLAYER& veteran = *team_world().players[1];
+    EXPECT_EQ(star.league_id, top.league_id);
+    EXPECT_EQ(star.team_id, 1);
+    EXPECT_TRUE(veteran.retired);
+    EXPECT_TRUE(veteran.free_agent);
+    EXPECT_EQ(veteran.team_id, 0);
+    EXPECT_EQ(veteran.last_team_id, 3);
+    EXPECT_EQ(veteran.last_league_id, 0) << "his last league was taken out";
+
+    ASSERT_EQ(target.coaches.get_length(), 2);
+    const COACH& scout = *target.coaches.get_as<COACH>(0);
+    EXPECT_EQ(scout.id, 1);
+    EXPECT_EQ(scout.team_id, 1);
+    EXPECT_EQ(scout.league_id, top.league_id);
+    EXPECT_EQ(target.coaches.get_as<COACH>(1)->id, 2);
+
+    ASSERT_EQ(target.scouting_sets.get_length(), 1);
+    const SCOUTING_SET& set = *target.scouting_sets.get_as<SCOUTING_SET>(0);
+    EXPECT_EQ(set.author_id, 1);
+    ASSERT_EQ(set.reports.get_length(), 2);
+    EXPECT_EQ(set.reports.get_as<SCOUTING_REPORT>(0)->player_id, star.id);
+    EXPECT_EQ(set.reports.get_as<SCOUTING_REPORT>(1)->player_id, 0) << "a player left behind";
+    EXPECT_FALSE(world_template_old_layout);
+}
+
+TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year) {
+    {
+        DATABASE source("source.lg");
+        source.world = new WORLD(&source);
+        source.world->current_date = CALENDAR_DATE(1, 4, 2015);
+        source.world->geography = make_geography(7, {{11, "Ely"}});
+        TEAM_WORLD_LEAGUE& league = add_league(100, 0, "Top");
+        league.current_season = 2015;
+        league.start_date = CALENDAR_DATE(29, 2, 2016);
+        league.draft_date = CALENDAR_DATE(10, 6, 2015);
+        league.logo_file_name.assign("top.png");
+        TEAM& club = add_team("Club");
+        club.league_id = 100;
+        league.team_ids = {club.team_id};
+        COACH& coach = add_coach(source, 100, club.team_id);
+        coach.date_of_birth = CALENDAR_DATE(3, 3, 1970);
+        auto* set = new SCOUTING_SET(coach.id);
+        source.scouting_sets.add(set);
+        ASSERT_TRUE(save_world_template(source, "source"));
+    }
+    reset();
+
+    DATABASE target("target.lg");
+    target.world = new WORLD(&target);
+    target.world->current_date = CALENDAR_DATE(1, 6, 2021);
+    target.world->geography = make_geography(3, {{40, "Ely"}});
+    add_team("Home");
+    add_league(100, 0, "Home League");
+    const int32_t game_player_version = player_data_version;
+    player_data_version = 41; // the layout the game's own files were read in
+    const bool loaded = add_world_template(target, nullptr, 0, "source.wtp");
+    EXPECT_EQ(player_data_version, 41) << "the template's record versions do not stay behind";
+    player_data_version = game_player_version;
+    ASSERT_TRUE(loaded);
+
+    ASSERT_EQ(team_world().leagues.size(), 2u);
+    const TEAM_WORLD_LEAGUE& added = team_world().leagues[1];
+    EXPECT_EQ(added.league_id, 101) << "100 is taken";
+    EXPECT_EQ(added.template_id, 100);
+    EXPECT_FALSE(added.inactive);
+    EXPECT_TRUE(added.logo_file_name.equals(""));
+    EXPECT_EQ(added.current_season, 2021);
+    EXPECT_EQ(added.historical_year, 2021);
+    EXPECT_EQ(added.start_date.year, 2022);
+    EXPECT_EQ(added.start_date.day, 0) << "no 29 February in 2022";
+    EXPECT_EQ(added.draft_date.year, 2021);
+    EXPECT_EQ(added.draft_date.day, 10);
+    ASSERT_EQ(added.team_ids.size(), 1u);
+    EXPECT_EQ(added.team_ids[0], 2);
+    EXPECT_FALSE(added.has_players) << "a template without players";
+    EXPECT_EQ(team_world().teams[1]->league_id, 101);
+
+    ASSERT_EQ(target.coaches.get_length(), 1);
+    const COACH& coach = *target.coaches.get_as<COACH>(0);
+    EXPECT_EQ(coach.team_id, 2);
+    EXPECT_EQ(coach.league_id, 101);
+    EXPECT_EQ(coach.date_of_birth.year, 1976);
+    EXPECT_EQ(coach.age, 45);
+    EXPECT_EQ(target.scouting_sets.get_length(), 0) << "without a selection reports stay behind";
+}
+
+TEST_F(WorldTemplates, a_damaged_template_is_refused_and_changes_nothing) {
+    std::string whole;
+    {
+        DATABASE source("source.lg");
+        source.world = new WORLD(&source);
+        source.world->current_date = CALENDAR_DATE(1, 4, 2015);
+        source.world->geography = make_geography(7, {{11, "Ely"}, {12, "Boston"}});
+        add_league(100, 0, "Top");
+        add_team("Club").league_id = 100;
+        add_player(100).first_name_id = people_database_add_first_name("Joe")->id;
+        add_coach(source, 100, 1);
+        ASSERT_TRUE(save_world_template(source, "source"));
+        FOLDER folder;
+        ASSERT_TRUE(folder.set("$MYCUSTDATA") && folder.enter("world_templates", false));
+        whole = zb_test::read_file_bytes(folder.file_path("source.wtp"));
+        ASSERT_GT(whole.size(), 200u);
+    }
+    reset();
+
+    DATABASE target("target.lg");
+    target.world = new WORLD(&target);
+    target.world->current_date = CALENDAR_DATE(1, 6, 2021);
+    target.world->geography = make_geography(3, {{40, "Ely"}});
+    add_team("Home");
+    add_league(1, 0, "Home League");
+    FOLDER folder;
+    ASSERT_TRUE(folder.set("$MYCUSTDATA") && folder.enter("world_templates", false));
+    std::string huge_count = whole;
+    huge_count.replace(huge_count.size() - 4, 4, std::string("\xff\xff\xff\x7f", 4)); // scouting sets
+    const std::string damaged[] = {whole.substr(0, 5), whole.substr(0, whole.size() / 3),
+                                   whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1),
+                                   huge_count};
+    for (const std::string& bytes : damaged) {
+        ASSERT_TRUE(zb_test::write_file_bytes(folder.file_path("cut.wtp"), bytes));
+        EXPECT_FALSE(add_world_template(target, nullptr, 0, "cut.wtp")) << bytes.size();
+        EXPECT_EQ(team_world().leagues.size(), 1u);
+        EXPECT_EQ(team_world().teams.size(), 1u);
+        EXPECT_EQ(team_world().players.size(), 0u);
+        EXPECT_EQ(target.coaches.get_length(), 0);
+        EXPECT_EQ(target.world->geography->cities.length, 1);
+        EXPECT_EQ(target.world->current_date.year, 2021);
+        EXPECT_FALSE(world_template_old_layout);
+    }
+    ASSERT_TRUE(zb_test::write_file_bytes(folder.file_path("cut.wtp"), whole));
+    EXPECT_TRUE(add_world_template(target, nullptr, 0, "cut.wtp")) << "the whole file still loads";
+    EXPECT_EQ(team_world().players.size(), 1u);
 }
 
 TEST(TemplateDates, move_by_years_and_drop_days_the_month_lacks) {
