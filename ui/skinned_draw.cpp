@@ -54,14 +54,3 @@ UI_PANEL::UI_PANEL(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET*
 void UI_PANEL::draw() {
     if (!draw_style_state(style, SS_IMAGE_NONE, x, y, width, height)) WM_SCRIPT::draw();
 }
-
-void draw_dialog_skin(WM_DIALOG& dialog, WM_STYLE_SET* background, WM_STYLE_SET* title) {
-    if (!draw_style_state(background, SS_IMAGE_NONE, dialog.x, dialog.y, dialog.width, dialog.height)) {
-        dialog.WM_DIALOG::draw();
-        return;
-    }
-    int32_t border = wm_shading_border_width(dialog.look.shading_type);
-    if (dialog.title_height > 0 && !dialog.title->text.empty())
-        draw_style_state(title, SS_IMAGE_NONE, dialog.x + border, dialog.y + border,
-                         dialog.width - 2 * border, dialog.title_height);
-}

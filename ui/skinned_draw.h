@@ -4,7 +4,6 @@
 // back to the plain look when the style has none.
 #include <cstdint>
 
-#include "wm_dialog.h"
 #include "wm_widgets.h"
 
 class WM_STYLE_SET;
@@ -25,7 +24,3 @@ public:
     UI_PANEL(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set);
     void draw() override;
 };
-
-// Draws a dialog's skin: the background style's picture over the whole dialog and the title
-// style's over the title bar; the plain look when the skin has no pictures.
-void draw_dialog_skin(WM_DIALOG& dialog, WM_STYLE_SET* background, WM_STYLE_SET* title);

@@ -16,12 +16,6 @@ WM_STYLE_SET* skin_style(const char* name) {
     return &page_tool_manager().get_style_set(name, nullptr, nullptr);
 }
 
-void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style) {
-    if (!style) return;
-    wm_look_from_style(look, style);
-    if (style->font_id != 255) look.font_id = style->font_id;
-}
-
 WM_SCRIPT* make_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                              const char* text, uint32_t format) {
     auto* label = new WM_SCRIPT(x1, y1, x2, y2, style, text, format);
@@ -47,8 +41,11 @@ WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM
 }
 
 void apply_dialog_looks(DIALOG_BASE& dialog) {
-    apply_style_look(dialog.look, skin_style("DIALOG_BACKGROUND"));
-    apply_style_look(dialog.title_look, skin_style("DIALOG_TITLE"));
+    // Drawn from these by draw_skinned_dialog.
+    dialog.background_style = skin_style("DIALOG_BACKGROUND");
+    dialog.title_style = skin_style("DIALOG_TITLE");
+    apply_style_look(dialog.look, dialog.background_style);
+    apply_style_look(dialog.title_look, dialog.title_style);
     dialog.title->look = dialog.title_look;
     dialog.title_height = int16_t(dialog.title_look.font_size + dialog.title_look.font_size / 4 +
                                   dialog.title_look.pad_top + dialog.title_look.pad_bottom + 6);

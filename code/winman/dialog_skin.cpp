@@ -8,55 +8,6 @@
 #include "wm_menu.h"
 #include "wm_page_manager.h"
 
-bool draw_style_image(const WM_STYLE_SET* style, int32_t state, int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (!style || w <= 0 || h <= 0) return false;
-    WM_FRAME_IMAGE* image = style->state_image(state);
-    if (!image || !image->has_centre()) image = style->state_image(SS_IMAGE_UP);
-    if (!image || !image->has_centre()) image = style->state_image(SS_IMAGE_NONE);
-    if (!image || !image->has_centre()) return false;
-    image->draw(screen_image, x, y, w, h);
-    return true;
-}
-
-void skin_dialog_looks(WM_DIALOG& dialog, WM_STYLE_SET* frame, WM_STYLE_SET* title) {
-    dialog.background_style = frame;
-    dialog.title_style = title;
-    if (frame) {
-        WM_LOOK look = dialog.look;
-        wm_look_from_style(look, frame);
-        if (frame->font_id != 255) look.font_id = frame->font_id;
-        // The bevel is the skin image's; only the colours are taken.
-        look.shading_type = dialog.look.shading_type;
-        dialog.look = look;
-    }
-    if (title) {
-        WM_LOOK look = dialog.title_look;
-        wm_look_from_style(look, title);
-        if (title->font_id != 255) look.font_id = title->font_id;
-        look.shading_type = dialog.title_look.shading_type;
-        look.pad_left = int16_t(std::max<int32_t>(look.pad_left, 12));
-        dialog.title_look = look;
-        dialog.title->look = look;
-        dialog.title->format_flags = SCRIPT_LEFT;
-        // A strip with room above and below the skin's title text.
-        dialog.title_height = int16_t(look.font_size + look.font_size / 2 + look.pad_top + look.pad_bottom);
-        dialog.resize(dialog.width, dialog.height);
-    }
-}
-
-void draw_skinned_dialog(WM_DIALOG& dialog) {
-    int32_t x = dialog.x, y = dialog.y, w = dialog.width, h = dialog.height;
-    if (!draw_style_image(dialog.background_style, SS_IMAGE_UP, x, y, w, h)) {
-        dialog.WM_DIALOG::draw();
-        return;
-    }
-    if (dialog.title_height > 0 && dialog.title && dialog.title->visible) {
-        int32_t border = wm_shading_border_width(dialog.look.shading_type);
-        draw_style_image(dialog.title_style, SS_IMAGE_UP, x + border, y + border, w - 2 * border,
-                         dialog.title_height);
-    }
-}
-
 // ---- WM_SKIN_BUTTON ----
 
 WM_SKIN_BUTTON::WM_SKIN_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set,
@@ -77,7 +28,7 @@ void WM_SKIN_BUTTON::draw() {
                     : pressed                ? SS_IMAGE_DOWN
                     : (hover || highlighted) ? SS_IMAGE_OVER
                                              : SS_IMAGE_UP;
-    if (!draw_style_image(style, state, x, y, width, height)) {
+    if (!wm_draw_style_image(style, state, x, y, width, height)) {
         WM_BUTTON::draw();
         return;
     }
@@ -119,22 +70,6 @@ void WM_SKIN_PROGRESS_BAR::draw() {
     uint32_t colour = text_colour >> 24 ? text_colour : 0xFFFFFFFF;
     screen.draw_text(x, y, x + width - 1, y + height - 1, colour, NO_COLOUR, 0xC0000000, font, 0,
                      line_height > 0 ? line_height : 12, shown, TEXT_SHADOW);
-}
-
-// ---- Skin look-ups ----
-
-WM_STYLE_SET* skin_style(const char* name, int32_t* hint) {
-    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
-    if (!skin.skin_loaded || !skin.app_info) return nullptr;
-    WM_STYLE_SET& style = skin.get_style_set(name, nullptr, hint);
-    return style.name ? &style : nullptr; // the unnamed default: the skin lacks it
-}
-
-int32_t skin_constant(const char* name, int16_t* hint, int32_t fallback) {
-    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
-    if (!skin.skin_loaded || !skin.app_info) return fallback;
-    int32_t value = skin.get_constant(name, hint);
-    return value != 0 ? value : fallback;
 }
 
 void repaint_now(WM_SCREEN_OBJECT& object) {

@@ -7,17 +7,6 @@
 #include "wm_dialog.h"
 #include "wm_progress_bar.h"
 
-// Draws the style set's image of the state (else its up image, else its plain one) stretched
-// over the rectangle; false when the style set has no image at all.
-bool draw_style_image(const WM_STYLE_SET* style, int32_t state, int32_t x, int32_t y, int32_t w, int32_t h);
-
-// Takes the dialog's frame and title colours and fonts from the style sets (null keeps the
-// built-in look) and remembers them for drawing; the title strip takes the title font's height.
-void skin_dialog_looks(WM_DIALOG& dialog, WM_STYLE_SET* frame, WM_STYLE_SET* title);
-// The dialog's own look: the frame image over the whole dialog and the title image over the
-// title strip, else the built-in fill and bevel.
-void draw_skinned_dialog(WM_DIALOG& dialog);
-
 // A button drawn from its style set's state images (up, over, down, disabled) with the style
 // set's text colours and font.
 class WM_SKIN_BUTTON : public WM_BUTTON {
@@ -43,9 +32,3 @@ public:
 private:
     const WM_STYLE_SET* skin;
 };
-
-// A style set by name from the program's skin; null when no skin is loaded (the built-in look
-// then applies).
-WM_STYLE_SET* skin_style(const char* name, int32_t* hint);
-// A skin constant, or the fallback when no skin is loaded or the skin lacks it (0).
-int32_t skin_constant(const char* name, int16_t* hint, int32_t fallback);

@@ -25,13 +25,8 @@ uint32_t format_of(const WM_STYLE_SET* style) {
 
 } // namespace
 
-void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style) {
-    if (!is_named(style)) return;
-    wm_look_from_style(look, style);
-    if (style->font_id != 255) look.font_id = style->font_id;
-}
-
 void styled_natural_size(const WM_STYLE_SET* style, const char* text, int32_t& width, int32_t& height) {
+    if (!is_named(style)) style = nullptr; // the look-ups' empty default: the built-in look
     WM_LOOK look = default_label_look();
     apply_style_look(look, style);
     const char* shown = text ? text : "";

@@ -11,8 +11,6 @@
 // The size a style gives a text: the text's extent and the style's cell gaps, at least the
 // natural size of the style's picture.
 void styled_natural_size(const WM_STYLE_SET* style, const char* text, int32_t& width, int32_t& height);
-// Applies the style's look (nothing for a null style or the look-ups' empty default).
-void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style);
 // A label or button in the style; a second corner below 0 takes the natural size in that
 // direction.
 WM_SCRIPT* new_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,

@@ -1,10 +1,16 @@
 #include "wm_skin_look.h"
 
+#include <algorithm>
+
+#include "../mytools/colour.h"
 #include "image_cache.h"
 #include "image_cache_frame.h"
 #include "platform_window.h"
+#include "skin_records.h"
 #include "style_catalogue.h"
-#include "wm_look.h"
+#include "wm_dialog.h"
+#include "wm_menu.h"
+#include "wm_text_edit.h"
 
 int32_t wm_state_slot(bool enabled, bool pressed, bool hover, bool active) {
     if (!enabled) return active ? SS_IMAGE_ACTIVE_DISABLED : SS_IMAGE_DISABLED;
@@ -124,6 +130,145 @@ bool wm_draw_style_image(const WM_STYLE_SET* style, int32_t slot, int32_t x, int
         slot = wm_state_slot_fallback(slot);
     }
     return false;
+}
+
+// ---- Skin look-ups ----
+
+WM_STYLE_SET* skin_style(const char* name, int32_t* hint) {
+    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
+    if (!skin.skin_loaded || !skin.app_info) return nullptr;
+    WM_STYLE_SET& style = skin.get_style_set(name, nullptr, hint);
+    return style.name ? &style : nullptr; // the unnamed default: the skin lacks it
+}
+
+int32_t skin_constant(const char* name, int16_t* hint, int32_t fallback) {
+    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
+    if (!skin.skin_loaded || !skin.app_info) return fallback;
+    int32_t value = skin.get_constant(name, hint);
+    return value != 0 ? value : fallback;
+}
+
+WM_STYLE_SET* bound_style(WM_STYLE_SET& style) {
+    return style.get_name() && style.get_name()[0] ? &style : nullptr;
+}
+
+// ---- Looks and colours from a style set ----
+
+namespace {
+
+bool has_alpha(uint32_t colour) {
+    return (colour >> 24) != 0;
+}
+
+uint32_t darker(uint32_t colour, uint32_t percent) {
+    uint32_t r = ((colour >> 16) & 255) * percent / 100;
+    uint32_t g = ((colour >> 8) & 255) * percent / 100;
+    uint32_t b = (colour & 255) * percent / 100;
+    return 0xFF000000u | r << 16 | g << 8 | b;
+}
+
+// Drawn with images: an image file is named and the background colour is see-through.
+bool image_drawn(const WM_STYLE_SET* style) {
+    return style && style->get_image_filename() && style->get_image_filename()[0] &&
+           !has_alpha(style->bg_colour) && (style->bg_colour & 0xFFFFFFu) != 0;
+}
+
+} // namespace
+
+void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style) {
+    if (!style) return;
+    wm_look_from_style(look, style);
+    if (style->font_id != 255) look.font_id = style->font_id;
+}
+
+WM_LOOK solid_look(const WM_STYLE_SET* style, const WM_LOOK& fallback) {
+    WM_LOOK look = wm_look_from_style(style, fallback);
+    if (!image_drawn(style)) return look;
+    look.background = style->bg_colour | 0xFF000000u;
+    look.frame_colour = has_alpha(style->underline_colour) ? style->underline_colour : fallback.frame_colour;
+    if (!has_alpha(style->highlight_colour) && has_alpha(style->mouse_over_colour))
+        look.highlight_colour = style->mouse_over_colour;
+    look.shading_type = 3;
+    // Text meant for the images' lighter face must still read on the solid ground.
+    auto brightness = [](uint32_t c) {
+        return ((c >> 16) & 255) * 299 + ((c >> 8) & 255) * 587 + (c & 255) * 114;
+    };
+    int32_t contrast = int32_t(brightness(look.text_colour)) - int32_t(brightness(look.background));
+    if (contrast < 0) contrast = -contrast;
+    if (contrast < 100000) look.text_colour = get_contrast_text_colour(look.background);
+    return look;
+}
+
+void give_field_a_frame(WM_TEXT_EDIT* field) {
+    if (!field || has_alpha(field->second_colour)) return;
+    uint32_t ground = field->style.bg_colour & 0xFFFFFFu ? field->style.bg_colour | 0xFF000000u : 0xFF202020u;
+    field->second_colour = darker(ground, 60);
+    field->edit_options |= TE_INDENTED_BORDER;
+    if (has_alpha(field->style.underline_colour)) field->look.frame_colour = field->style.underline_colour;
+    field->look.shading_type = 1;
+    field->invalidate();
+}
+
+// ---- Skinned dialogs ----
+
+void skin_dialog_looks(WM_DIALOG& dialog, WM_STYLE_SET* frame, WM_STYLE_SET* title) {
+    dialog.background_style = frame;
+    dialog.title_style = title;
+    if (frame) {
+        WM_LOOK look = dialog.look;
+        apply_style_look(look, frame);
+        // The bevel is the skin image's; only the colours are taken.
+        look.shading_type = dialog.look.shading_type;
+        dialog.look = look;
+    }
+    if (title) {
+        WM_LOOK look = dialog.title_look;
+        apply_style_look(look, title);
+        look.shading_type = dialog.title_look.shading_type;
+        look.pad_left = int16_t(std::max<int32_t>(look.pad_left, 12));
+        dialog.title_look = look;
+        dialog.title->look = look;
+        dialog.title->format_flags = SCRIPT_LEFT;
+        // A strip with room above and below the skin's title text.
+        dialog.title_height = int16_t(look.font_size + look.font_size / 2 + look.pad_top + look.pad_bottom);
+        dialog.resize(dialog.width, dialog.height);
+    }
+}
+
+void apply_skin_dialog_look(WM_DIALOG* dialog) {
+    WM_STYLE_SET* back = bound_style(zant_style::DIALOG_BACKGROUND);
+    if (!dialog || !back) return;
+    dialog->look = solid_look(back, dialog->look);
+    WM_PAGE_TOOL_MANAGER& skin = page_tool_manager();
+    uint32_t title_back = *skin.get_colour("DEFAULT_TITLE_BACKGROUND_COLOUR");
+    uint32_t title_text = *skin.get_colour("DEFAULT_TITLE_TEXT_COLOUR");
+    WM_LOOK title = solid_look(bound_style(zant_style::DIALOG_TITLE), dialog->title_look);
+    if (has_alpha(title_back)) title.background = title_back;
+    if (has_alpha(title_text)) title.text_colour = title_text;
+    // The title bar keeps its height and insets.
+    title.font_size = dialog->title_look.font_size;
+    title.pad_left = dialog->title_look.pad_left;
+    title.pad_right = dialog->title_look.pad_right;
+    title.pad_top = dialog->title_look.pad_top;
+    title.pad_bottom = dialog->title_look.pad_bottom;
+    dialog->title_look = title;
+    dialog->title->look = title;
+    dialog->invalidate();
+}
+
+void draw_skinned_dialog(WM_DIALOG& dialog) {
+    int32_t x = dialog.x, y = dialog.y, w = dialog.width, h = dialog.height;
+    if (!wm_draw_style_image(dialog.background_style, SS_IMAGE_UP, x, y, w, h)) {
+        dialog.WM_DIALOG::draw();
+        return;
+    }
+    // An untitled dialog shows its frame image where the title would be.
+    const WM_SCRIPT* title = dialog.title;
+    if (dialog.title_height > 0 && title && title->visible && !title->text.empty()) {
+        int32_t border = wm_shading_border_width(dialog.look.shading_type);
+        wm_draw_style_image(dialog.title_style, SS_IMAGE_UP, x + border, y + border, w - 2 * border,
+                            dialog.title_height);
+    }
 }
 
 // ---- The window manager's bound style sets ----
