@@ -8,41 +8,6 @@
 #include "wm_menu.h"
 #include "wm_page_manager.h"
 
-// ---- WM_SKIN_BUTTON ----
-
-WM_SKIN_BUTTON::WM_SKIN_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set,
-                               const char* text, WM_CALLBACK on_click, int32_t value, void* data,
-                               uint32_t trigger_bits)
-    : WM_BUTTON(x1, y1, x2, y2, style_set, text, nullptr, on_click, value, data, trigger_bits) {
-    if (style_set) {
-        wm_look_from_style(look, style_set);
-        if (style_set->font_id != 255) look.font_id = style_set->font_id;
-        if (style_set->mouse_over_text_colour != NO_COLOUR)
-            caption_colours[1] = style_set->mouse_over_text_colour;
-        if (style_set->active_text_colour != NO_COLOUR) caption_colours[2] = style_set->active_text_colour;
-    }
-}
-
-void WM_SKIN_BUTTON::draw() {
-    int32_t state = !enabled                 ? SS_IMAGE_DISABLED
-                    : pressed                ? SS_IMAGE_DOWN
-                    : (hover || highlighted) ? SS_IMAGE_OVER
-                                             : SS_IMAGE_UP;
-    if (!wm_draw_style_image(style, state, x, y, width, height)) {
-        WM_BUTTON::draw();
-        return;
-    }
-    IMAGE& screen = screen_image;
-    if (focus_object == this)
-        screen.draw_rectangle(x + 2, y + 2, x + width - 3, y + height - 3, look.focus_colour, 1);
-    uint32_t colour = enabled ? look.text_colour : look.disabled_text_colour;
-    int32_t pick = pressed ? 2 : (hover || highlighted) ? 1 : 0;
-    if (enabled && (caption_colours[pick] >> 24)) colour = caption_colours[pick];
-    int32_t shift = pressed ? 1 : 0;
-    screen.draw_text(x + shift, y + shift, x + width - 1 + shift, y + height - 1 + shift, colour, NO_COLOUR,
-                     NO_COLOUR, look.font_id, 0, look.font_size, caption.c_str(), 0);
-}
-
 // ---- WM_SKIN_PROGRESS_BAR ----
 
 WM_SKIN_PROGRESS_BAR::WM_SKIN_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, int32_t max_value,

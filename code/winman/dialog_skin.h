@@ -7,15 +7,6 @@
 #include "wm_dialog.h"
 #include "wm_progress_bar.h"
 
-// A button drawn from its style set's state images (up, over, down, disabled) with the style
-// set's text colours and font.
-class WM_SKIN_BUTTON : public WM_BUTTON {
-public:
-    WM_SKIN_BUTTON(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style_set, const char* text,
-                   WM_CALLBACK on_click, int32_t value, void* data, uint32_t trigger_bits = TRIGGER_RELEASE);
-    void draw() override;
-};
-
 // Draws the object's rectangle now (through the page manager when the object is on screen
 // there, else the object alone) and presents the frame, for work that runs outside the frame
 // loop.
