@@ -647,3 +647,13 @@ void wm_close_all_pages() {
     }
     wm_close_all_global_objects();
 }
+
+void repaint_now(WM_SCREEN_OBJECT& object) {
+    if (page_manager && WM_SCREEN_OBJECT::is_global_object(&object)) {
+        wm_render_rectangle(object.x, object.y, object.x + object.width - 1, object.y + object.height - 1);
+    } else {
+        object.render();
+        wm_clear_dirty_rects();
+    }
+    present_frame(screen_index_of(object.x, object.y));
+}

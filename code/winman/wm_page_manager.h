@@ -140,3 +140,7 @@ void wm_restart_dialog_animations();
 WM_SCREEN_OBJECT* wm_object_at_point(int32_t px, int32_t py);
 // The shutdown hook: leaves and clears every area and closes the floating objects.
 void wm_close_all_pages();
+// Draws the object's rectangle now (through the page manager when the object is on screen
+// there, else the object alone) and presents the frame, for work that runs outside the frame
+// loop.
+void repaint_now(WM_SCREEN_OBJECT& object);
