@@ -352,3 +352,46 @@ void wm_apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style) {
     if (style->cell_bottom_gap >= 0) look.pad_bottom = style->cell_bottom_gap;
     look.text_options = style->text_draw_flags();
 }
+
+void wm_look_from_style(WM_LOOK& look, const WM_STYLE_SET* style) {
+    if (!style) return;
+    look.text_colour = style->fg_colour;
+    look.background = (style->bg_colour >> 24) ? style->bg_colour : NO_COLOUR;
+    if (style->mouse_over_colour != NO_COLOUR)
+        look.highlight_colour = style->mouse_over_colour;
+    else if (style->highlight_colour != NO_COLOUR)
+        look.highlight_colour = style->highlight_colour;
+    if (style->active_colour != NO_COLOUR) look.pressed_colour = style->active_colour;
+    if (style->disabled_text_colour != NO_COLOUR) look.disabled_text_colour = style->disabled_text_colour;
+    if (style->underline_colour != NO_COLOUR) look.frame_colour = style->underline_colour;
+    look.shading_type = (style->flags & SSF_DRAW_BORDER) ? style->shading_type : 0;
+    if (style->font_y_sz > 0) look.font_size = style->font_y_sz;
+    if (style->cell_left_gap >= 0) look.pad_left = style->cell_left_gap;
+    if (style->cell_right_gap >= 0) look.pad_right = style->cell_right_gap;
+    if (style->cell_top_gap >= 0) look.pad_top = style->cell_top_gap;
+    if (style->cell_bottom_gap >= 0) look.pad_bottom = style->cell_bottom_gap;
+}
+
+WM_LOOK wm_look_from_style(const WM_STYLE_SET* style, const WM_LOOK& fallback) {
+    WM_LOOK look = fallback;
+    if (!style) return look;
+    auto has_alpha = [](uint32_t c) { return (c >> 24) != 0; };
+    if (has_alpha(style->fg_colour)) look.text_colour = style->fg_colour;
+    look.background = style->bg_colour;
+    if (has_alpha(style->shading_base_colour))
+        look.frame_colour = style->shading_base_colour;
+    else if (has_alpha(style->bg_colour))
+        look.frame_colour = style->bg_colour;
+    if (has_alpha(style->highlight_colour)) look.highlight_colour = style->highlight_colour;
+    if (has_alpha(style->active_colour)) look.pressed_colour = style->active_colour;
+    if (has_alpha(style->disabled_text_colour)) look.disabled_text_colour = style->disabled_text_colour;
+    look.shading_type = style->shading_type;
+    if (style->font_id != 255) look.font_id = style->font_id;
+    if (style->font_y_sz > 0) look.font_size = style->font_y_sz;
+    int32_t border = wm_style_border_width(style->shading_type);
+    look.pad_left = int16_t(style->border_left_gap >= 0 ? style->border_left_gap : border);
+    look.pad_right = int16_t(style->border_right_gap >= 0 ? style->border_right_gap : border);
+    look.pad_top = int16_t(style->border_top_gap >= 0 ? style->border_top_gap : border);
+    look.pad_bottom = int16_t(style->border_bottom_gap >= 0 ? style->border_bottom_gap : border);
+    return look;
+}
