@@ -9,9 +9,12 @@
 
 #include "style_set.h"
 #include "wm_look.h"
+#include "wm_screen_object.h"
 
+class WM_BUTTON;
 class WM_DIALOG;
 class WM_FRAME_IMAGE;
+class WM_SCRIPT;
 class WM_TEXT_EDIT;
 
 // The state image of a widget state, before fallbacks.
@@ -84,6 +87,25 @@ void apply_skin_dialog_look(WM_DIALOG* dialog);
 // The dialog's background style image over the whole dialog and its title style image over
 // the title strip; the built-in fill and bevel where the background style has no image.
 void draw_skinned_dialog(WM_DIALOG& dialog);
+
+// ---- Labels and buttons built from a style set ----
+// As the composite components make them: the widget takes the style's look (colours, font,
+// gaps, alignment) and, when no size is given, the size the style gives its text or its
+// picture, whichever is larger. An unnamed style (the look-ups' empty default) stands for the
+// built-in look.
+
+// The size a style gives a text: the text's extent and the style's cell gaps, at least the
+// natural size of the style's picture.
+void styled_natural_size(const WM_STYLE_SET* style, const char* text, int32_t& width, int32_t& height);
+// A label or button in the style; a second corner below 0 takes the natural size in that
+// direction.
+WM_SCRIPT* new_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
+                            const char* text, uint32_t format = 0);
+WM_BUTTON* new_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
+                             const char* caption, WM_CALLBACK on_click, int32_t value, void* data,
+                             uint32_t triggers = 0);
+// Gives a button built elsewhere (a derived kind) the style's look and size, as above.
+void style_button(WM_BUTTON* button, WM_STYLE_SET* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // ---- The window manager's bound style sets ----
 
