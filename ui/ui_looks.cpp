@@ -15,16 +15,6 @@ WM_STYLE_SET* skin_style(const char* name) {
     return &page_tool_manager().get_style_set(name, nullptr, nullptr);
 }
 
-WM_SCRIPT* make_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
-                             const char* text, uint32_t format) {
-    auto* label = new WM_SCRIPT(x1, y1, x2, y2, style, text, format);
-    apply_style_look(label->look, style);
-    // The natural size was measured in the built-in look.
-    if (x2 <= 0) label->width = int16_t(label->natural_width());
-    if (y2 <= 0) label->height = int16_t(label->natural_height());
-    return label;
-}
-
 WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                               const char* caption, WM_CALLBACK on_click, int32_t value, void* data) {
     auto* button = new WM_BUTTON(x1, y1, x2, y2, style, caption, nullptr, on_click, value, data);
