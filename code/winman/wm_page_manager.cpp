@@ -259,20 +259,14 @@ void WM_PAGE_MANAGER::find_focus_candidates(WM_SCREEN_OBJECT* node, int32_t& pas
 }
 
 bool WM_PAGE_MANAGER::focus_next() {
-    int32_t passed = 0;
-    WM_SCREEN_OBJECT *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
-    if (WM_SCREEN_OBJECT* modal = wm_first_visible_global_object())
-        find_focus_candidates(modal, passed, first, last, before, after);
-    else
-        for (int32_t i = 0; i < area_count; ++i)
-            find_focus_candidates(&areas[i].manager, passed, first, last, before, after);
-    WM_SCREEN_OBJECT* pick = after ? after : first;
-    if (!pick) return false;
-    pick->take_focus();
-    return true;
+    return move_focus(true);
 }
 
 bool WM_PAGE_MANAGER::focus_previous() {
+    return move_focus(false);
+}
+
+bool WM_PAGE_MANAGER::move_focus(bool forward) {
     int32_t passed = 0;
     WM_SCREEN_OBJECT *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
     if (WM_SCREEN_OBJECT* modal = wm_first_visible_global_object())
@@ -280,9 +274,14 @@ bool WM_PAGE_MANAGER::focus_previous() {
     else
         for (int32_t i = 0; i < area_count; ++i)
             find_focus_candidates(&areas[i].manager, passed, first, last, before, after);
-    // "before" stops the walk early once "after" is known: take the last one seen ahead.
-    WM_SCREEN_OBJECT* pick = focus_object ? before : nullptr;
-    if (!pick) pick = last;
+    WM_SCREEN_OBJECT* pick = nullptr;
+    if (forward) {
+        pick = after ? after : first;
+    } else {
+        // "before" stops the walk early once "after" is known: take the last one seen ahead.
+        pick = focus_object ? before : nullptr;
+        if (!pick) pick = last;
+    }
     if (!pick) return false;
     pick->take_focus();
     return true;

@@ -102,6 +102,9 @@ public:
     bool focus_previous();
     bool focus_next_area();
     bool focus_previous_area();
+    // Moves the focus to the next or the previous focusable object (in the modal dialog when
+    // one shows); false when there is none.
+    bool move_focus(bool forward);
     void find_focus_candidates(WM_SCREEN_OBJECT* node, int32_t& passed, WM_SCREEN_OBJECT*& first,
                                WM_SCREEN_OBJECT*& last, WM_SCREEN_OBJECT*& before, WM_SCREEN_OBJECT*& after);
 
