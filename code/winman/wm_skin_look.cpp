@@ -103,21 +103,6 @@ bool WM_STATE_IMAGES::draw(int32_t slot, int32_t x, int32_t y, int32_t width, in
     return true;
 }
 
-uint32_t wm_style_state_text_colour(const WM_STYLE_SET* style, bool enabled, bool pressed, bool hover,
-                                    bool active, uint32_t fallback) {
-    if (!style) return fallback;
-    auto set = [](uint32_t colour) { return (colour >> 24) != 0; };
-    uint32_t colour = set(style->fg_colour) ? style->fg_colour : fallback;
-    if (!enabled) {
-        if (style->extended_flags & SSEF_NORMAL_DISABLED_TEXT) return colour;
-        return set(style->disabled_text_colour) ? style->disabled_text_colour : colour;
-    }
-    if ((pressed || active) && set(style->active_text_colour)) return style->active_text_colour;
-    if (hover && set(style->mouse_over_text_colour)) return style->mouse_over_text_colour;
-    if (active && set(style->highlight_text_colour)) return style->highlight_text_colour;
-    return colour;
-}
-
 bool wm_draw_style_image(const WM_STYLE_SET* style, int32_t slot, int32_t x, int32_t y, int32_t width,
                          int32_t height) {
     if (!style || width <= 0 || height <= 0) return false;
@@ -288,6 +273,9 @@ void draw_skinned_dialog(WM_DIALOG& dialog) {
 
 // ---- Labels and buttons built from a style set ----
 
+namespace {
+
+// The size a style gives a text.
 void styled_natural_size(const WM_STYLE_SET* style, const char* text, int32_t& width, int32_t& height) {
     if (!is_named(style)) style = nullptr; // the look-ups' empty default: the built-in look
     WM_LOOK look = default_label_look();
@@ -307,6 +295,8 @@ void styled_natural_size(const WM_STYLE_SET* style, const char* text, int32_t& w
         height = std::max(height, picture->natural_height());
     }
 }
+
+} // namespace
 
 WM_SCRIPT* new_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                             const char* text, uint32_t format) {

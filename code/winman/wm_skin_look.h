@@ -45,11 +45,6 @@ private:
     int32_t count = 0;
 };
 
-// The text colour of a state: the state's own colour when the style sets it, else the
-// foreground (for a disabled state the disabled text colour, unless the style keeps normal
-// text when disabled).
-uint32_t wm_style_state_text_colour(const WM_STYLE_SET* style, bool enabled, bool pressed, bool hover,
-                                    bool active, uint32_t fallback);
 // Draws a style's state image straight from the style (no copy), following the fallback chain;
 // false when it has none.
 bool wm_draw_style_image(const WM_STYLE_SET* style, int32_t slot, int32_t x, int32_t y, int32_t width,
@@ -94,9 +89,6 @@ void draw_skinned_dialog(WM_DIALOG& dialog);
 // picture, whichever is larger. An unnamed style (the look-ups' empty default) stands for the
 // built-in look.
 
-// The size a style gives a text: the text's extent and the style's cell gaps, at least the
-// natural size of the style's picture.
-void styled_natural_size(const WM_STYLE_SET* style, const char* text, int32_t& width, int32_t& height);
 // A label or button in the style; a second corner below 0 takes the natural size in that
 // direction.
 WM_SCRIPT* new_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
