@@ -85,7 +85,7 @@ bool ACHIEVEMENT_DIALOG::setup() {
         {372, &zant_style::VERDANA_WHITE_BOLD, plain.c_str()},
     };
     for (const LINE& line : lines) {
-        WM_SCRIPT* label = make_styled_label(x1, content->y + line.y, x2, -1, line.style, line.text);
+        WM_SCRIPT* label = new_styled_label(x1, content->y + line.y, x2, -1, line.style, line.text);
         label->format_flags &= ~uint32_t(SCRIPT_LEFT | SCRIPT_RIGHT);
         // The headline takes the medal's colour.
         if (&line == &lines[0]) label->look.text_colour = level_glow[level >= 0 && level <= 2 ? level : 0];

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform_window.h"
-#include "skinned_draw.h"
 #include "ui_looks.h"
 
 GAME_DIALOG::GAME_DIALOG(int32_t px, int32_t py, int32_t w, int32_t h, const char* title_text,
@@ -29,7 +28,7 @@ void GAME_DIALOG::fit_buttons() {
 }
 
 void GAME_DIALOG::draw() {
-    draw_dialog_skin(*this, skin_style("DIALOG_BACKGROUND"), skin_style("DIALOG_TITLE"));
+    draw_skinned_dialog(*this);
 }
 
 void GAME_DIALOG::resize_centred(int32_t new_width, int32_t new_height) {

@@ -5,7 +5,6 @@
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
-#include "skinned_draw.h"
 #include "standin_app_settings.h"
 #include "standin_help.h"
 #include "standin_msgbox.h"
@@ -64,8 +63,8 @@ HELP_DIALOG::~HELP_DIALOG() {
 bool HELP_DIALOG::setup() {
     dialog_id = HELP_DIALOG_ID;
     if (!help_manager) return true;
-    frame = new UI_PANEL(0, 0, get_client_width() - 2, get_client_height() - 2,
-                         skin_style("DIALOG_PANEL_FRAME_BACKGROUND"));
+    frame = new WM_SCRIPT(0, 0, get_client_width() - 2, get_client_height() - 2,
+                          skin_style("DIALOG_PANEL_FRAME_BACKGROUND"), nullptr);
     frame->set_callback(handle_callback, 0, this);
     add_client(frame);
     help_page = help_page.is_empty() ? help_manager->get_help_page(first_index, second_index, third_index)

@@ -77,8 +77,8 @@ bool STORYLINES_LIST_DIALOG::setup() {
     text.append(
         "The columns on the right show the date of last usage and the number of ongoing stories, required "
         "data objects and articles. ");
-    label = make_styled_label(0, 4, get_client_width() - 1, -1, &zant_style::DIALOG_LABEL, text.c_str(),
-                              SCRIPT_LEFT);
+    label = new_styled_label(0, 4, get_client_width() - 1, -1, &zant_style::DIALOG_LABEL, text.c_str(),
+                             SCRIPT_LEFT);
     add_client(label);
     list_top = int16_t(label->height + 4 + zant_style::DIALOG_BACKGROUND.y_spacing);
     rebuild = 1;
@@ -125,7 +125,7 @@ bool STORYLINES_LIST_DIALOG::refresh() {
     for (int32_t c = 0; c < STORYLINES_COLUMN_COUNT; ++c)
         grid->set_cell(
             c, 0,
-            make_styled_label(0, 0, 10, 10, &zant_style::GRID_TITLE_LEFT, column_headers[c], SCRIPT_LEFT));
+            new_styled_label(0, 0, 10, 10, &zant_style::GRID_TITLE_LEFT, column_headers[c], SCRIPT_LEFT));
 
     listed.clear();
     if (STORYLINE_ENGINE* sl = engine()) {

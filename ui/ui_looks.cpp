@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "rich_text_box.h"
-#include "skinned_draw.h"
 #include "wm_check_box.h"
 #include "wm_dialog.h"
 
@@ -16,25 +15,9 @@ WM_STYLE_SET* skin_style(const char* name) {
     return &page_tool_manager().get_style_set(name, nullptr, nullptr);
 }
 
-void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style) {
-    if (!style) return;
-    wm_look_from_style(look, style);
-    if (style->font_id != 255) look.font_id = style->font_id;
-}
-
-WM_SCRIPT* make_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
-                             const char* text, uint32_t format) {
-    auto* label = new WM_SCRIPT(x1, y1, x2, y2, style, text, format);
-    apply_style_look(label->look, style);
-    // The natural size was measured in the built-in look.
-    if (x2 <= 0) label->width = int16_t(label->natural_width());
-    if (y2 <= 0) label->height = int16_t(label->natural_height());
-    return label;
-}
-
 WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                               const char* caption, WM_CALLBACK on_click, int32_t value, void* data) {
-    auto* button = new UI_BUTTON(x1, y1, x2, y2, style, caption, nullptr, on_click, value, data);
+    auto* button = new WM_BUTTON(x1, y1, x2, y2, style, caption, nullptr, on_click, value, data);
     apply_style_look(button->look, style);
     if (x2 < 0)
         button->width = int16_t(screen_image.measure_text(button->look.font_id, 0, button->look.font_size,
@@ -47,23 +30,20 @@ WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM
 }
 
 void apply_dialog_looks(DIALOG_BASE& dialog) {
-    apply_style_look(dialog.look, skin_style("DIALOG_BACKGROUND"));
-    apply_style_look(dialog.title_look, skin_style("DIALOG_TITLE"));
+    // Drawn from these by draw_skinned_dialog.
+    dialog.background_style = skin_style("DIALOG_BACKGROUND");
+    dialog.title_style = skin_style("DIALOG_TITLE");
+    apply_style_look(dialog.look, dialog.background_style);
+    apply_style_look(dialog.title_look, dialog.title_style);
     dialog.title->look = dialog.title_look;
     dialog.title_height = int16_t(dialog.title_look.font_size + dialog.title_look.font_size / 4 +
                                   dialog.title_look.pad_top + dialog.title_look.pad_bottom + 6);
-    // The role buttons become skinned buttons in the same places with the same callbacks.
+    // The role buttons take the skin's dialog button look, keeping their places and callbacks.
     WM_STYLE_SET* button_style = skin_style("DIALOG_BUTTON");
     for (int32_t i = 0; i < dialog.slot_count; ++i) {
-        WM_BUTTON* old = dialog.slots[i].button;
-        auto* button = new UI_BUTTON(old->x, old->y, old->x + old->width - 1, old->y + old->height - 1,
-                                     button_style, old->caption.c_str(), nullptr, old->callback,
-                                     old->callback_value, old->callback_data, old->triggers);
+        WM_BUTTON* button = dialog.slots[i].button;
+        button->set_style(button_style);
         apply_style_look(button->look, button_style);
-        dialog.remove_object(old);
-        delete old;
-        dialog.add_object(button, false);
-        dialog.slots[i].button = button;
     }
     dialog.resize(dialog.width, dialog.height);
 }

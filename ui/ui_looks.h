@@ -9,11 +9,6 @@ class WM_STYLE_SET;
 
 // The skin's style set of that name (the empty default when the skin lacks it).
 WM_STYLE_SET* skin_style(const char* name);
-// Copies the style's colours, font and gaps into the widget's look.
-void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style);
-// A label in the style's look; a second corner at or below 0 takes the text's natural size.
-WM_SCRIPT* make_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
-                             const char* text, uint32_t format = 0);
 // A button in the style's look; a second corner of -1 takes the caption's natural size.
 WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                               const char* caption, WM_CALLBACK on_click, int32_t value, void* data);

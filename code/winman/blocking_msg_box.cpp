@@ -75,8 +75,8 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, con
     slot_count = int16_t(spec.count + 1);
 
     auto make_button = [&](const BOX_BUTTON& b) {
-        return new WM_SKIN_BUTTON(0, 0, button_width - 2, control_height - 1, box_style(b.style), b.caption,
-                                  on_button, 0, this, TRIGGER_RELEASE);
+        return new WM_BUTTON(0, 0, button_width - 2, control_height - 1, box_style(b.style), b.caption,
+                             nullptr, on_button, 0, this, TRIGGER_RELEASE);
     };
     if (spec.help) help_button = make_button({"HELP", HELP, MSGBOX_NO_ANSWER});
     WM_BUTTON** right[3] = {&first_button, &second_button, &third_button};

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "dialog_skin.h"
 #include "message_boxes.h"
 #include "rich_text_box.h"
+#include "wm_dialog.h"
 
 class BLOCKING_MSG_BOX : public WM_DIALOG {
 public:

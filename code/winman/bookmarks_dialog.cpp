@@ -4,23 +4,18 @@
 #include <initializer_list>
 
 #include "../trace_log.h"
-#include "dialog_looks.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "wm_interface_settings.h"
+#include "wm_skin_look.h"
 
 BOOKMARKS_DIALOG* open_bookmarks_dialog = nullptr;
 ENTER_TEXT_DIALOG* open_bookmark_rename_dialog = nullptr;
 
 namespace {
-
-int32_t skin_constant(const char* name) {
-    static int16_t hint = -1;
-    return page_tool_manager().app_info ? page_tool_manager().get_constant(name, &hint) : 0;
-}
 
 void report(const char* text) {
     error_msgbox_printf("%s", text);
@@ -29,8 +24,10 @@ void report(const char* text) {
 } // namespace
 
 BOOKMARKS_DIALOG::BOOKMARKS_DIALOG(WM_CALLBACK on_button)
-    : DIALOG_BASE(true, -1, -1, skin_constant("BOOKMARKS_DIALOG_WIDTH") + 150 + 40 * wm_font_size_modifier,
-                  skin_constant("BOOKMARKS_DIALOG_HEIGHT") + 40 * wm_font_size_modifier, "EDIT BOOKMARKS",
+    : DIALOG_BASE(true, -1, -1,
+                  skin_constant("BOOKMARKS_DIALOG_WIDTH", nullptr, 0) + 150 + 40 * wm_font_size_modifier,
+                  skin_constant("BOOKMARKS_DIALOG_HEIGHT", nullptr, 0) + 40 * wm_font_size_modifier,
+                  "EDIT BOOKMARKS",
                   std::initializer_list<DIALOG_BUTTON>{{"OK", BOOKMARKS_DIALOG_OK, 0, ROLE_POSITIVE},
                                                        {"CANCEL", BOOKMARKS_DIALOG_CANCEL, 0, ROLE_CANCEL}}
                       .begin(),

@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "../trace_log.h"
-#include "dialog_looks.h"
 #include "input_state.h"
 #include "style_catalogue.h"
+#include "wm_skin_look.h"
 
 namespace {
 

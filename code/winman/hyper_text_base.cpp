@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "skin_records.h"
-#include "styled_piece.h"
+#include "wm_skin_look.h"
 
 namespace {
 

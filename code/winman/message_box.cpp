@@ -87,16 +87,11 @@ void MESSAGE_BOX::create_message(WM_PAGE_TOOL_MANAGER* skin, const char* text) {
     };
     // The base's buttons take the skin's look of their role, keeping what a press does.
     for (int32_t i = 0; i < slot_count; ++i) {
-        WM_BUTTON* plain = slots[i].button;
         WM_STYLE_SET* style = skin_style(role_style_name(slots[i].role), nullptr);
         if (!style) continue;
-        auto* skinned =
-            new WM_SKIN_BUTTON(0, 0, plain->width - 1, control_height - 1, style, plain->caption.c_str(),
-                               plain->callback, plain->callback_value, plain->callback_data, plain->triggers);
-        remove_object(plain);
-        delete plain;
-        add_object(skinned, false);
-        slots[i].button = skinned;
+        WM_BUTTON* button = slots[i].button;
+        button->set_style(style);
+        button->resize(button->width, control_height);
     }
     if (slot_count > 0) button_bar_height = int16_t(slots[0].button->height + 2 * DIALOG_MARGIN_Y);
     resize(box_width, box_height, 0);

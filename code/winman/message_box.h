@@ -5,8 +5,8 @@
 // window manager as a floating object.
 #include <cstdint>
 
-#include "dialog_skin.h"
 #include "rich_text_box.h"
+#include "wm_dialog.h"
 
 class WM_PAGE_TOOL_MANAGER;
 

@@ -8,7 +8,7 @@
 #include "platform_window.h"
 #include "rich_text_box.h"
 #include "skin_records.h"
-#include "styled_piece.h"
+#include "wm_skin_look.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "input_state.h"
+#include "qelm_string.h"
 #include "skin_records.h"
-#include "styled_piece.h"
 #include "wm_menu.h"
 
 int16_t interface_margin = 8;
@@ -140,6 +141,14 @@ uint32_t blend_colour(uint32_t from, uint32_t to, double share) {
         double b = (to >> shift) & 255;
         out |= uint32_t(a + (b - a) * share + 0.5) << shift;
     }
+    return out;
+}
+
+// Captions and titles of the frame are shown in capitals.
+std::string upper_latin1(const char* text) {
+    std::string out = text ? text : "";
+    for (char& c : out)
+        c = latin1_to_upper(c);
     return out;
 }
 

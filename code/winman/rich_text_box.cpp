@@ -235,6 +235,10 @@ void TEXT_BOX_BASE::take_focus() {
     } else {
         forget_selection();
     }
+    show_selection_or_caret();
+}
+
+void TEXT_BOX_BASE::show_selection_or_caret() {
     if (has_selection()) {
         paint_selection();
         hide_caret();
@@ -350,12 +354,7 @@ void TEXT_BOX_BASE::select_all() {
     } else {
         forget_selection();
     }
-    if (has_selection()) {
-        paint_selection();
-        hide_caret();
-    } else if (options & TEXT_BOX_EDITABLE) {
-        show_caret();
-    }
+    show_selection_or_caret();
 }
 
 void TEXT_BOX_BASE::undo() {
@@ -482,12 +481,7 @@ void TEXT_BOX_BASE::handle_keys() {
         if (shift) {
             clear_selection_paint();
             extend_selection(to, false);
-            if (has_selection()) {
-                paint_selection();
-                hide_caret();
-            } else if (editable) {
-                show_caret();
-            }
+            show_selection_or_caret();
         } else {
             move_caret(to);
         }
@@ -622,12 +616,7 @@ int32_t TEXT_BOX_BASE::monitor() {
                 if (shift || moved) {
                     clear_selection_paint();
                     extend_selection(under, shift);
-                    if (has_selection()) {
-                        paint_selection();
-                        hide_caret();
-                    } else if (options & TEXT_BOX_EDITABLE) {
-                        show_caret();
-                    }
+                    show_selection_or_caret();
                 }
             }
         }

@@ -121,6 +121,8 @@ public:
     void show_caret();
     void hide_caret();
     void paint_selection();
+    // The selection painted with the caret hidden, else the caret of an editable box.
+    void show_selection_or_caret();
     void clear_selection_paint();
     void extend_selection(const TEXT_BOX_POSITION& position, bool keep);
     int32_t row_length(int32_t line) const;

@@ -6,12 +6,12 @@
 
 #include "../mytools/colour.h"
 #include "../trace_log.h"
-#include "dialog_looks.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
 #include "style_catalogue.h"
 #include "wm_interface_settings.h"
+#include "wm_skin_look.h"
 
 const uint32_t select_colour_basic_colours[SELECT_COLOUR_BASIC_COUNT] = {
     0xFF000000, 0xFF808080, 0xFF800000, 0xFF808000, 0xFF008000, 0xFF008080, 0xFF000080, 0xFF800080,

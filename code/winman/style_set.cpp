@@ -455,22 +455,10 @@ bool WM_STYLE_SET::put_to_data_device(DATA_DEVICE& device) {
 bool WM_STYLE_SET::get_from_data_device(DATA_DEVICE& device) {
     set_image_filename(nullptr);
     set_name(nullptr);
-    auto read_counted = [&](char** text) {
-        int32_t length = 0;
-        if (!device.read_int(length) || length < 0 || !device.length_fits(length)) return false;
-        if (length == 0) return true;
-        char* buffer = static_cast<char*>(malloc(size_t(length) + 1));
-        if (!buffer) return false;
-        if (!device.read_block(buffer, length)) {
-            free(buffer);
-            return false;
-        }
-        buffer[length] = 0;
-        *text = buffer;
-        return true;
-    };
     int32_t version = 0;
-    if (!device.read_int(version) || !read_counted(&image_filename) || !read_counted(&name)) return false;
+    if (!device.read_int(version) || !skin_text::read_counted(device, &image_filename) ||
+        !skin_text::read_counted(device, &name))
+        return false;
     if (version >= 6) {
         if (!device.read_block(image_path, sizeof image_path)) return false;
         image_path[sizeof image_path - 1] = 0;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dialog_looks.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
 #include "style_catalogue.h"
 #include "wm_menu.h"
 #include "wm_page_manager.h"
+#include "wm_skin_look.h"
 
 namespace {
 

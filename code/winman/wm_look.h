@@ -29,9 +29,16 @@ struct WM_LOOK {
     int32_t text_options = -1;
 };
 
-// Takes what a style set sets into the look: colours, font, size, shading and the cell gaps as
-// paddings; unset values keep the look's.
+// Looks from a style set (all three in wm_skin_look.cpp). The widgets' own: what a style set
+// sets goes into the look (colours, font, size, shading, the cell gaps as paddings); unset
+// values keep the look's.
 void wm_apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style);
+// The menus' and skinned dialogs' form: the text colour always the style's, the frame its
+// underline colour, the font left as it is; a null style leaves the look as is.
+void wm_look_from_style(WM_LOOK& look, const WM_STYLE_SET* style);
+// The fields' form: the border gaps (else the shading's border) as paddings; the fallback fills
+// what the style leaves unset.
+WM_LOOK wm_look_from_style(const WM_STYLE_SET* style, const WM_LOOK& fallback);
 
 // The program's default looks: buttons, labels and dialogs.
 WM_LOOK& default_button_look();

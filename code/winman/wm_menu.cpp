@@ -12,25 +12,6 @@ int32_t menu_mode = 0;
 
 // ---- Style helpers ----
 
-void wm_look_from_style(WM_LOOK& look, const WM_STYLE_SET* style) {
-    if (!style) return;
-    look.text_colour = style->fg_colour;
-    look.background = (style->bg_colour >> 24) ? style->bg_colour : NO_COLOUR;
-    if (style->mouse_over_colour != NO_COLOUR)
-        look.highlight_colour = style->mouse_over_colour;
-    else if (style->highlight_colour != NO_COLOUR)
-        look.highlight_colour = style->highlight_colour;
-    if (style->active_colour != NO_COLOUR) look.pressed_colour = style->active_colour;
-    if (style->disabled_text_colour != NO_COLOUR) look.disabled_text_colour = style->disabled_text_colour;
-    if (style->underline_colour != NO_COLOUR) look.frame_colour = style->underline_colour;
-    look.shading_type = (style->flags & SSF_DRAW_BORDER) ? style->shading_type : 0;
-    if (style->font_y_sz > 0) look.font_size = style->font_y_sz;
-    if (style->cell_left_gap >= 0) look.pad_left = style->cell_left_gap;
-    if (style->cell_right_gap >= 0) look.pad_right = style->cell_right_gap;
-    if (style->cell_top_gap >= 0) look.pad_top = style->cell_top_gap;
-    if (style->cell_bottom_gap >= 0) look.pad_bottom = style->cell_bottom_gap;
-}
-
 namespace {
 
 int32_t style_font_size(const WM_STYLE_SET* style) {

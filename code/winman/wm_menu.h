@@ -23,8 +23,6 @@ constexpr int32_t MENU_TYPE_AHEAD_LENGTH = 5;
 
 using WM_MENU_OPEN_CALLBACK = void (*)(WM_MENU* menu, int32_t value, void* data);
 
-// Fills a look from a style set (colours, font size, gaps); a null style leaves the look as is.
-void wm_look_from_style(WM_LOOK& look, const WM_STYLE_SET* style);
 // Width of a text in the style's font and size (the defaults when the style leaves them
 // unset); 0 for a null text.
 int32_t wm_style_text_width(const WM_STYLE_SET* style, const char* text);

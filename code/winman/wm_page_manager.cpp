@@ -259,20 +259,14 @@ void WM_PAGE_MANAGER::find_focus_candidates(WM_SCREEN_OBJECT* node, int32_t& pas
 }
 
 bool WM_PAGE_MANAGER::focus_next() {
-    int32_t passed = 0;
-    WM_SCREEN_OBJECT *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
-    if (WM_SCREEN_OBJECT* modal = wm_first_visible_global_object())
-        find_focus_candidates(modal, passed, first, last, before, after);
-    else
-        for (int32_t i = 0; i < area_count; ++i)
-            find_focus_candidates(&areas[i].manager, passed, first, last, before, after);
-    WM_SCREEN_OBJECT* pick = after ? after : first;
-    if (!pick) return false;
-    pick->take_focus();
-    return true;
+    return move_focus(true);
 }
 
 bool WM_PAGE_MANAGER::focus_previous() {
+    return move_focus(false);
+}
+
+bool WM_PAGE_MANAGER::move_focus(bool forward) {
     int32_t passed = 0;
     WM_SCREEN_OBJECT *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
     if (WM_SCREEN_OBJECT* modal = wm_first_visible_global_object())
@@ -280,9 +274,14 @@ bool WM_PAGE_MANAGER::focus_previous() {
     else
         for (int32_t i = 0; i < area_count; ++i)
             find_focus_candidates(&areas[i].manager, passed, first, last, before, after);
-    // "before" stops the walk early once "after" is known: take the last one seen ahead.
-    WM_SCREEN_OBJECT* pick = focus_object ? before : nullptr;
-    if (!pick) pick = last;
+    WM_SCREEN_OBJECT* pick = nullptr;
+    if (forward) {
+        pick = after ? after : first;
+    } else {
+        // "before" stops the walk early once "after" is known: take the last one seen ahead.
+        pick = focus_object ? before : nullptr;
+        if (!pick) pick = last;
+    }
     if (!pick) return false;
     pick->take_focus();
     return true;
@@ -646,4 +645,14 @@ void wm_close_all_pages() {
         a.current().reset(true);
     }
     wm_close_all_global_objects();
+}
+
+void repaint_now(WM_SCREEN_OBJECT& object) {
+    if (page_manager && WM_SCREEN_OBJECT::is_global_object(&object)) {
+        wm_render_rectangle(object.x, object.y, object.x + object.width - 1, object.y + object.height - 1);
+    } else {
+        object.render();
+        wm_clear_dirty_rects();
+    }
+    present_frame(screen_index_of(object.x, object.y));
 }

@@ -102,6 +102,9 @@ public:
     bool focus_previous();
     bool focus_next_area();
     bool focus_previous_area();
+    // Moves the focus to the next or the previous focusable object (in the modal dialog when
+    // one shows); false when there is none.
+    bool move_focus(bool forward);
     void find_focus_candidates(WM_SCREEN_OBJECT* node, int32_t& passed, WM_SCREEN_OBJECT*& first,
                                WM_SCREEN_OBJECT*& last, WM_SCREEN_OBJECT*& before, WM_SCREEN_OBJECT*& after);
 
@@ -140,3 +143,7 @@ void wm_restart_dialog_animations();
 WM_SCREEN_OBJECT* wm_object_at_point(int32_t px, int32_t py);
 // The shutdown hook: leaves and clears every area and closes the floating objects.
 void wm_close_all_pages();
+// Draws the object's rectangle now (through the page manager when the object is on screen
+// there, else the object alone) and presents the frame, for work that runs outside the frame
+// loop.
+void repaint_now(WM_SCREEN_OBJECT& object);

@@ -108,3 +108,15 @@ private:
     void redraw_now();
     uint32_t last_pump_second = 0;
 };
+
+// A progress bar drawn from its style set's empty and bar images, with its text centred over
+// it; the plain bar where the skin has no such images.
+class WM_SKIN_PROGRESS_BAR : public WM_PROGRESS_BAR {
+public:
+    WM_SKIN_PROGRESS_BAR(int32_t px, int32_t py, int32_t w, int32_t h, int32_t max_value,
+                         const WM_STYLE_SET* style);
+    void draw() override;
+
+private:
+    const WM_STYLE_SET* skin;
+};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform_window.h"
+#include "wm_page_manager.h"
 
 WM_PROGRESS_BAR_DIALOG::WM_PROGRESS_BAR_DIALOG(int32_t px, int32_t py, int32_t w, int32_t h,
                                                const char* title_text, WM_STYLE_SET* background,

@@ -4,8 +4,8 @@
 // loop. PROGRESS_BAR_DIALOG is its skinned form titled "Please wait", shown while a skin loads.
 #include <cstdint>
 
-#include "dialog_skin.h"
 #include "wm_animation.h"
+#include "wm_dialog.h"
 #include "wm_progress_bar.h"
 
 class WM_PROGRESS_BAR_DIALOG : public WM_DIALOG {

@@ -1,14 +1,21 @@
 #pragma once
-// How widgets draw themselves from a style set's state images: a widget keeps its own copies
-// of the images it needs (sharing the cached pieces), picks the image of its state with
-// fallbacks, and falls back to the shape drawing of wm_look when a style has no images.
-// Also the window manager's own style sets that the skin binds: the tooltip style and the
-// three default dialog styles.
+// How widgets and dialogs draw themselves from a skin's style sets: a widget keeps its own
+// copies of the images it needs (sharing the cached pieces), picks the image of its state with
+// fallbacks, and falls back to the shape drawing of wm_look when a style has no images; looks
+// and solid colours taken from a style set; skinned dialog frames and title strips. Also the
+// window manager's own style sets that the skin binds: the tooltip style and the three default
+// dialog styles.
 #include <cstdint>
 
 #include "style_set.h"
+#include "wm_look.h"
+#include "wm_screen_object.h"
 
+class WM_BUTTON;
+class WM_DIALOG;
 class WM_FRAME_IMAGE;
+class WM_SCRIPT;
+class WM_TEXT_EDIT;
 
 // The state image of a widget state, before fallbacks.
 int32_t wm_state_slot(bool enabled, bool pressed, bool hover, bool active);
@@ -38,14 +45,59 @@ private:
     int32_t count = 0;
 };
 
-// The text colour of a state: the state's own colour when the style sets it, else the
-// foreground (for a disabled state the disabled text colour, unless the style keeps normal
-// text when disabled).
-uint32_t wm_style_state_text_colour(const WM_STYLE_SET* style, bool enabled, bool pressed, bool hover,
-                                    bool active, uint32_t fallback);
-// Draws a style's state image straight from the style (no copy); false when it has none.
+// Draws a style's state image straight from the style (no copy), following the fallback chain;
+// false when it has none.
 bool wm_draw_style_image(const WM_STYLE_SET* style, int32_t slot, int32_t x, int32_t y, int32_t width,
                          int32_t height);
+
+// ---- Skin look-ups ----
+
+// A style set by name from the program's skin; null when no skin is loaded or the skin lacks
+// it (the built-in look then applies).
+WM_STYLE_SET* skin_style(const char* name, int32_t* hint);
+// A skin constant, or the fallback when no skin is loaded or the skin lacks it (0).
+int32_t skin_constant(const char* name, int16_t* hint, int32_t fallback);
+// A catalogue style set once the skin has bound it; null (the built-in looks) before.
+WM_STYLE_SET* bound_style(WM_STYLE_SET& style);
+
+// ---- Looks and colours from a style set ----
+
+// The style's colours, gaps and font into the look; nothing for a null style.
+void apply_style_look(WM_LOOK& look, const WM_STYLE_SET* style);
+// The look of a style, and for a style drawn with images its background made opaque and its
+// underline colour as the frame: for widgets that draw the colours instead of the images.
+WM_LOOK solid_look(const WM_STYLE_SET* style, const WM_LOOK& fallback);
+// A text field on a dialog: a sunken frame on a darker ground when its style gives none.
+void give_field_a_frame(WM_TEXT_EDIT* field);
+
+// ---- Skinned dialogs ----
+
+// Takes the dialog's frame and title colours and fonts from the style sets (null keeps the
+// built-in look) and remembers the style sets for drawing; the title strip takes the title
+// font's height.
+void skin_dialog_looks(WM_DIALOG& dialog, WM_STYLE_SET* frame, WM_STYLE_SET* title);
+// The dialog's frame and title in the skin's dialog colours, drawn solid (nothing without a
+// skin).
+void apply_skin_dialog_look(WM_DIALOG* dialog);
+// The dialog's background style image over the whole dialog and its title style image over
+// the title strip; the built-in fill and bevel where the background style has no image.
+void draw_skinned_dialog(WM_DIALOG& dialog);
+
+// ---- Labels and buttons built from a style set ----
+// As the composite components make them: the widget takes the style's look (colours, font,
+// gaps, alignment) and, when no size is given, the size the style gives its text or its
+// picture, whichever is larger. An unnamed style (the look-ups' empty default) stands for the
+// built-in look.
+
+// A label or button in the style; a second corner below 0 takes the natural size in that
+// direction.
+WM_SCRIPT* new_styled_label(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
+                            const char* text, uint32_t format = 0);
+WM_BUTTON* new_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
+                             const char* caption, WM_CALLBACK on_click, int32_t value, void* data,
+                             uint32_t triggers = 0);
+// Gives a button built elsewhere (a derived kind) the style's look and size, as above.
+void style_button(WM_BUTTON* button, WM_STYLE_SET* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // ---- The window manager's bound style sets ----
 

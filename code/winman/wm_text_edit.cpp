@@ -23,30 +23,6 @@ int32_t wm_style_border_width(int32_t shading_type) {
     return wm_shading_border_width(shading_type == 1 ? 6 : shading_type);
 }
 
-WM_LOOK wm_look_from_style(const WM_STYLE_SET* style, const WM_LOOK& fallback) {
-    WM_LOOK look = fallback;
-    if (!style) return look;
-    auto has_alpha = [](uint32_t c) { return (c >> 24) != 0; };
-    if (has_alpha(style->fg_colour)) look.text_colour = style->fg_colour;
-    look.background = style->bg_colour;
-    if (has_alpha(style->shading_base_colour))
-        look.frame_colour = style->shading_base_colour;
-    else if (has_alpha(style->bg_colour))
-        look.frame_colour = style->bg_colour;
-    if (has_alpha(style->highlight_colour)) look.highlight_colour = style->highlight_colour;
-    if (has_alpha(style->active_colour)) look.pressed_colour = style->active_colour;
-    if (has_alpha(style->disabled_text_colour)) look.disabled_text_colour = style->disabled_text_colour;
-    look.shading_type = style->shading_type;
-    if (style->font_id != 255) look.font_id = style->font_id;
-    if (style->font_y_sz > 0) look.font_size = style->font_y_sz;
-    int32_t border = wm_style_border_width(style->shading_type);
-    look.pad_left = int16_t(style->border_left_gap >= 0 ? style->border_left_gap : border);
-    look.pad_right = int16_t(style->border_right_gap >= 0 ? style->border_right_gap : border);
-    look.pad_top = int16_t(style->border_top_gap >= 0 ? style->border_top_gap : border);
-    look.pad_bottom = int16_t(style->border_bottom_gap >= 0 ? style->border_bottom_gap : border);
-    return look;
-}
-
 void draw_indented_frame(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t colour,
                          int32_t shading_type) {
     int32_t border = wm_shading_border_width(shading_type);

@@ -11,8 +11,6 @@
 
 class WM_DIALOG;
 
-// A look built from a style set; the fallback fills what the style leaves unset.
-WM_LOOK wm_look_from_style(const WM_STYLE_SET* style, const WM_LOOK& fallback);
 // The border width a style's shading type gives (shading type 1 counts as 6).
 int32_t wm_style_border_width(int32_t shading_type);
 // A shaded frame that looks pressed in (dark top and left, light bottom and right).

@@ -79,8 +79,8 @@ ZANT_PROGRESS_BAR_DIALOG::ZANT_PROGRESS_BAR_DIALOG(int32_t dialog_width, const c
     if (allow_cancel) {
         int32_t control_height = skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", nullptr, 28);
         auto* button = new (std::nothrow)
-            WM_SKIN_BUTTON(0, 0, -1, control_height - 1, skin_style("DIALOG_BUTTON", &style_hints[3]),
-                           "Hit ESC to Cancel", handle_callback, 1, this, TRIGGER_RELEASE);
+            WM_BUTTON(0, 0, -1, control_height - 1, skin_style("DIALOG_BUTTON", &style_hints[3]),
+                      "Hit ESC to Cancel", nullptr, handle_callback, 1, this, TRIGGER_RELEASE);
         if (button) {
             button->move_to(w - button->width - 8, h - control_height - 6);
             cancel_button = button;

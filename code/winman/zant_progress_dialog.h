@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "dialog_skin.h"
 #include "rich_text_box.h"
+#include "wm_dialog.h"
 #include "wm_progress_bar.h"
 
 class ZANT_PROGRESS_BAR_DIALOG : public WM_DIALOG {

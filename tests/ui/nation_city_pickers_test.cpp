@@ -228,10 +228,10 @@ TEST_F(PickerScreen, pickers_over_the_installation_world_are_drawn_with_flags) {
     content().add_object(create_blue_background(1024, 748), false);
     content().add_object(create_grey_background(24, 44, 976, 200), false);
     content().add_object(
-        make_styled_label(44, 56, 900, -1, skin_style("VERDANA_WHITE_BIG"), "PLAYER ORIGIN", SCRIPT_LEFT),
+        new_styled_label(44, 56, 900, -1, skin_style("VERDANA_WHITE_BIG"), "PLAYER ORIGIN", SCRIPT_LEFT),
         false);
-    auto* caption = make_styled_label(44, 96, 400, -1, skin_style("DIALOG_LABEL_LEFT_ALIGNED"), "Nationality",
-                                      SCRIPT_LEFT);
+    auto* caption = new_styled_label(44, 96, 400, -1, skin_style("DIALOG_LABEL_LEFT_ALIGNED"), "Nationality",
+                                     SCRIPT_LEFT);
     content().add_object(caption, false);
     WM_LIST_BOX* nations = make_list(44, 96 + caption->height + 4, 320);
     fill_nation_list_box(nations, usa, true);
@@ -248,8 +248,8 @@ TEST_F(PickerScreen, pickers_over_the_installation_world_are_drawn_with_flags) {
     frame();
 
     TEAM team;
-    auto* search_label = make_styled_label(420, 96, 900, -1, skin_style("DIALOG_LABEL_LEFT_ALIGNED"),
-                                           "City Search (hit ENTER)", SCRIPT_LEFT);
+    auto* search_label = new_styled_label(420, 96, 900, -1, skin_style("DIALOG_LABEL_LEFT_ALIGNED"),
+                                          "City Search (hit ENTER)", SCRIPT_LEFT);
     content().add_object(search_label, false);
     auto* field = new WM_TEXT_EDIT(420, 96 + search_label->height + 4, 320, 64, nullptr,
                                    skin_style("DIALOG_TEXT_EDIT"), nullptr, 0, nullptr);

@@ -109,7 +109,7 @@ TEST_F(TeamColours, team_cards_on_background_panels_are_drawn_in_both_colours) {
     WM_SCRIPT* sheet = create_grey_background(24, 44, 976, 680);
     content().add_object(sheet, false);
     auto* heading =
-        make_styled_label(44, 56, 900, -1, skin_style("VERDANA_WHITE_BIG"), "TEAM COLOURS", SCRIPT_LEFT);
+        new_styled_label(44, 56, 900, -1, skin_style("VERDANA_WHITE_BIG"), "TEAM COLOURS", SCRIPT_LEFT);
     content().add_object(heading, false);
     const char* cities[TEAM_COLOUR_COUNT] = {
         "Harbor City", "Lakeside",  "Riverton",  "Bay Port",  "Summit",      "Northfield", "Eastbrook",
@@ -124,15 +124,15 @@ TEST_F(TeamColours, team_cards_on_background_panels_are_drawn_in_both_colours) {
         WM_SCRIPT* card = create_black_background(cx, cy, 224, 108);
         content().add_object(card, false);
         auto* band =
-            make_styled_label(cx + 8, cy + 8, cx + 215, cy + 63, skin_style("VERDANA_WHITE_BIG"), cities[i]);
+            new_styled_label(cx + 8, cy + 8, cx + 215, cy + 63, skin_style("VERDANA_WHITE_BIG"), cities[i]);
         band->look.background = first;
         band->look.text_colour = second;
         content().add_object(band, false);
-        auto* stripe = make_styled_label(cx + 8, cy + 64, cx + 215, cy + 69, skin_style("BLANK"), nullptr);
+        auto* stripe = new_styled_label(cx + 8, cy + 64, cx + 215, cy + 69, skin_style("BLANK"), nullptr);
         stripe->look.background = second;
         content().add_object(stripe, false);
-        auto* name = make_styled_label(cx + 8, cy + 76, cx + 215, cy + 99, skin_style("DIALOG_LABEL"),
-                                       team_colour_name(i), SCRIPT_LEFT);
+        auto* name = new_styled_label(cx + 8, cy + 76, cx + 215, cy + 99, skin_style("DIALOG_LABEL"),
+                                      team_colour_name(i), SCRIPT_LEFT);
         content().add_object(name, false);
         EXPECT_NE(second, first) << team_colour_name(i);
     }

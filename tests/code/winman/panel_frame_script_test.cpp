@@ -12,9 +12,9 @@
 #include "page_selector.h"
 #include "panel_frame.h"
 #include "skin_records.h"
-#include "styled_piece.h"
 #include "wm_list_box.h"
 #include "wm_menu.h"
+#include "wm_skin_look.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "dialog_looks.h"
 #include "input_state.h"
 #include "key_codes.h"
 #include "scripted_screen.h"
 #include "style_catalogue.h"
 #include "wm_keyboard.h"
+#include "wm_skin_look.h"
 
 namespace {
 
