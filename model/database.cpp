@@ -9,6 +9,7 @@
 #include "random.h"
 #include "record_file.h"
 #include "standin_services.h"
+#include "standin_world_root.h"
 #include "trace_log.h"
 #include "world.h"
 
@@ -117,6 +118,8 @@ void DATABASE::clear_database() {
     set_progress_dialog_message("Closing world object...");
     delete world;
     world = nullptr;
+    // The schedule, events and options are the world's, kept beside it until it holds them.
+    standin_reset_world_root();
     current_human_manager = nullptr;
     shortlist.clear();
     clear_almanac_list();
