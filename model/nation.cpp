@@ -79,7 +79,9 @@ bool get_nation_flag_folder(FOLDER& folder, bool large) {
         folder = *custom;
         if (folder.enter(sub_folder)) return true;
     }
-    return folder.set("$MYCUSTDATA") && folder.enter("database") && folder.enter("nation_flags");
+    if (folder.set("$MYCUSTDATA") && folder.enter("database") && folder.enter("nation_flags")) return true;
+    // The installation's own flags, where a user has not put flags of his own.
+    return folder.set("$APP") && folder.enter("database") && folder.enter("nation_flags");
 }
 
 NATION::NATION() : hidden_player_ids(100, 0, ptrarray_delete_item<int32_t>), cities(50, 0) {}

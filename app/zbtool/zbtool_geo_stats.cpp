@@ -8,6 +8,7 @@
 #include "folder.h"
 #include "geography.h"
 #include "geography_xml.h"
+#include "nation.h"
 #include "text_file.h"
 #include "text_helpers.h"
 #include "zbtool.h"
@@ -26,6 +27,16 @@ void print_level(int32_t complexity, const FOLDER& folder, const char* name, boo
     std::printf("  continents %d  nations %d  states %d  cities %d  regions %d\n",
                 geography.continents.length, geography.nations.length, geography.states.length,
                 geography.cities.length, geography.get_region_count());
+    int32_t with_capital = 0, without_city = 0, without_flag = 0;
+    for (int32_t i = 0; i < geography.nations.length; ++i) {
+        const NATION* nation = geography.get_nation_at(i);
+        if (!nation) continue;
+        if (nation->get_capital()) ++with_capital;
+        if (nation->city_count() == 0) ++without_city;
+        if (nation->flag.is_empty()) ++without_flag;
+    }
+    std::printf("  nations with a capital %d  without a city %d  without a flag %d\n", with_capital,
+                without_city, without_flag);
     std::printf("  dropped: nations %zu  states %d  cities %d  regions %d\n", report.dropped_nations.size(),
                 report.dropped_states, report.dropped_cities, report.dropped_regions);
     std::map<std::string, int> reasons;

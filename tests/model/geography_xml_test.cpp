@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "geo_test_support.h"
@@ -341,3 +342,16 @@ TEST(GeographyXml, installation_world_has_capitals_cities_flags_and_true_distanc
 }
 
 } // namespace
+
+TEST(GeographyXml, flags_come_from_the_installation_when_the_user_has_none_of_his_own) {
+    FOLDER user;
+    if (user.set("$MYCUSTDATA") && user.enter("database") && user.enter("nation_flags"))
+        std::filesystem::remove_all(user.file_path());
+    FOLDER flags;
+    ASSERT_TRUE(get_nation_flag_folder(flags));
+    EXPECT_TRUE(flags.file_exists("usa.png")) << flags.file_path();
+
+    geo_test::database_folder(); // the user's own (empty) flag folder now takes precedence
+    ASSERT_TRUE(get_nation_flag_folder(flags));
+    EXPECT_FALSE(flags.file_exists("usa.png"));
+}
