@@ -15,7 +15,6 @@
 #include "database.h"
 #include "folder.h"
 #include "game_create.h"
-#include "game_names_store.h"
 #include "game_place.h"
 #include "message_boxes.h"
 #include "qelm_string.h"
@@ -120,7 +119,6 @@ int main(int argc, char** argv) {
     set_msgbox_handler(answer_quietly);
     create_saved_games_list();
     install_game_tool_hooks();
-    GAME_NAMES_STORE_SCOPE names_store; // the names file is saved and read like the others
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RATIO_REPORTER reporter;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "csv_reader.h"
+#include "database_data_folder.h"
 #include "folder.h"
 #include "qelm_string.h"
 #include "standin_face_kit.h"
@@ -55,8 +56,9 @@ bool import_beard_frequency(BEARD_SETTINGS& settings, const FOLDER& folder, cons
 }
 
 bool load_beard_frequency(BEARD_SETTINGS& settings, int32_t year) {
+    // The user's folder when he keeps frequencies of his own, else the installation's.
     FOLDER folder;
-    if (!folder.set("$MYCUSTDATA") || !folder.enter("database")) return false;
+    if (!find_database_data_file(nullptr, "beard_frequency_default.txt", folder)) return false;
     QELM_STRING name("beard_frequency");
     if (!find_year_versioned_file(folder, name, "txt", year)) name.assign("beard_frequency_default.txt");
     return import_beard_frequency(settings, folder, name.c_str());

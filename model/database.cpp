@@ -5,6 +5,7 @@
 #include "config_file.h"
 #include "data_file.h"
 #include "database_files.h"
+#include "injury_catalogue.h"
 #include "progress_dialog.h"
 #include "random.h"
 #include "record_file.h"

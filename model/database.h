@@ -6,6 +6,7 @@
 // The collections join as their record classes land: each installs its saver, loader and clear
 // routine in the file table of database_files.h.
 #include <cstdint>
+#include <memory>
 
 #include "calendar_date.h"
 #include "data_device.h"
@@ -21,6 +22,7 @@ class INJURY_CATALOGUE;
 class INJURY;
 struct TEAM_WORLD_LEAGUE;
 class STORYLINE_ENGINE;
+class NAMES_DATABASE;
 class config_file;
 class DATA_FILE;
 class PLAYER;
@@ -185,8 +187,10 @@ public:
     uint8_t storylines_enabled = 1;
     uint8_t ignore_storyline_conditions = 0;
     QELM_STRING spare_text;
-    // The catalogue whose entries players' injury ids name; not owned, null until one is set.
+    // The catalogue whose entries players' injury ids name; null until one is loaded or set.
+    // The database's own (owned_injury_catalogue) unless a caller lends it another.
     INJURY_CATALOGUE* injury_catalogue = nullptr;
+    std::unique_ptr<INJURY_CATALOGUE> owned_injury_catalogue;
 
     explicit DATABASE(const char* folder_name);
     // Saves a loaded game first (with closing), then releases everything.
@@ -331,6 +335,33 @@ public:
     // False when any write, the flush or the close failed, so that the save rolls back.
     bool finish_record_file(DATA_FILE** file);
 
+    // Writes "Error, <kind> #<id> has invalid <field> #<value>. ..." to the trace log under
+    // "Invalid ID"; the caller then sets the field to 0.
+    static void report_invalid_id(const char* kind, int32_t record_id, const char* field, int32_t value);
+
+    // ---- Names file (database_names.cpp); the names themselves are game_names_database() ----
+    bool load_names();
+    bool save_names();
+    void clear_names();
+
+    // ---- Teams, parks and weather (database_team_files.cpp) ----
+    bool load_teams();
+    bool save_teams();
+    void clear_teams();
+    bool load_parks();
+    bool save_parks();
+    void clear_parks();
+    // A game without "weather.dat" takes the installation's weather text file instead.
+    bool load_weather();
+    bool save_weather();
+    void clear_weather();
+
+    // ---- Injury catalogues: read at every opening, never saved (database_injuries.cpp) ----
+    bool load_injuries();
+    void clear_injuries();
+    bool load_off_field_injuries();
+    void clear_off_field_injuries();
+
     // ---- Players (database_players.cpp) ----
     bool load_players();
     bool save_players();
@@ -471,8 +502,11 @@ void set_dat_file_mode(int32_t value);
 // The current game's folder name as the application records it after a load.
 extern QELM_STRING current_game_folder_name;
 
-// Installs the loaders, savers and clear routines of the players, scouting sets, contract offers,
-// trades, messages and human managers in the file table (repeated calls change nothing).
+// The names database of the loaded game (one game at a time, as its other collections).
+NAMES_DATABASE& game_names_database();
+
+// Installs the database's own loaders, savers and clear routines in the file table, each in a
+// row that holds none: a row given other routines keeps them until they are taken out again.
 void install_database_store_handlers();
 
 // Points `folder` at $SAVEDGAMES and then at the current database's folder (not created).

@@ -71,11 +71,7 @@ void check_id(const DATABASE& database, PLAYER& player, int32_t& value, const ch
     if (value == 0) return;
     bool valid = is_league ? league_exists(value) : database.get_team(value) != nullptr;
     if (valid) return;
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "Error, player ID #%d has invalid %s #%d. Set %s to zero to prevent crashes.",
-                  int(player.id), field, int(value), field);
-    trace_log(text, "Invalid ID");
+    DATABASE::report_invalid_id("player ID", player.id, field, value);
     value = 0;
 }
 
@@ -418,4 +414,11 @@ PLAYER* DATABASE::find_player_by_name(const char* text) const {
         if (player && !player->deleted && std::strcmp(player->get_name(false), text) == 0) return player;
     }
     return nullptr;
+}
+
+void DATABASE::report_invalid_id(const char* kind, int32_t record_id, const char* field, int32_t value) {
+    char text[256];
+    std::snprintf(text, sizeof text, "Error, %s #%d has invalid %s #%d. Set %s to zero to prevent crashes.",
+                  kind, int(record_id), field, int(value), field);
+    trace_log(text, "Invalid ID");
 }

@@ -7,6 +7,7 @@
 
 #include "csv_reader.h"
 #include "database.h"
+#include "database_data_folder.h"
 #include "folder.h"
 #include "geography.h"
 #include "school_weather.h"
@@ -21,13 +22,9 @@ constexpr int32_t SCHOOL_FIELDS = 12;
 constexpr int32_t WEATHER_FIELDS = 28;
 
 bool open_reference_file(const DATABASE& database, const char* name, TEXT_FILE& file) {
-    const FOLDER* custom = database.custom_database_folder;
-    if (custom && custom->file_exists(name) && custom->open_text_file_into(name, TEXT_FILE_READ, file))
-        return true;
     FOLDER folder;
-    if (!folder.set("$MYCUSTDATA") || !folder.enter("database", false) || !folder.file_exists(name))
-        return false;
-    return folder.open_text_file_into(name, TEXT_FILE_READ, file);
+    return find_database_data_file(database.custom_database_folder, name, folder) &&
+           folder.open_text_file_into(name, TEXT_FILE_READ, file);
 }
 
 // The fields of one line; the first loses every double quote, the others are read as comma

@@ -51,29 +51,51 @@ bool read_store_count(DATA_FILE& file, int32_t smallest_record, int32_t* count) 
     return true;
 }
 
+namespace {
+
+// One row of the file table for each collection whose routines are the database's own.
+struct OWN_HANDLERS {
+    DATABASE_COLLECTION collection;
+    DATABASE_COLLECTION_HANDLERS handlers;
+};
+
+template <bool (DATABASE::*load)(), bool (DATABASE::*save)(), void (DATABASE::*clear)()>
+constexpr DATABASE_COLLECTION_HANDLERS own() {
+    return {[](DATABASE& db) { return (db.*save)(); }, [](DATABASE& db) { return (db.*load)(); },
+            [](DATABASE& db) { (db.*clear)(); }};
+}
+
+// A collection read from elsewhere at every opening and never saved.
+template <bool (DATABASE::*load)(), void (DATABASE::*clear)()>
+constexpr DATABASE_COLLECTION_HANDLERS read_only() {
+    return {nullptr, [](DATABASE& db) { return (db.*load)(); }, [](DATABASE& db) { (db.*clear)(); }};
+}
+
+} // namespace
+
 void install_database_store_handlers() {
-    static const DATABASE_COLLECTION_HANDLERS players{[](DATABASE& db) { return db.save_players(); },
-                                                      [](DATABASE& db) { return db.load_players(); },
-                                                      [](DATABASE& db) { db.clear_players(); }};
-    static const DATABASE_COLLECTION_HANDLERS scouting{[](DATABASE& db) { return db.save_scouting_sets(); },
-                                                       [](DATABASE& db) { return db.load_scouting_sets(); },
-                                                       [](DATABASE& db) { db.clear_scouting_sets(); }};
-    static const DATABASE_COLLECTION_HANDLERS offers{[](DATABASE& db) { return db.save_contract_offers(); },
-                                                     [](DATABASE& db) { return db.load_contract_offers(); },
-                                                     [](DATABASE& db) { db.clear_contract_offers(); }};
-    static const DATABASE_COLLECTION_HANDLERS trades{[](DATABASE& db) { return db.save_trades(); },
-                                                     [](DATABASE& db) { return db.load_trades(); },
-                                                     [](DATABASE& db) { db.clear_trades(); }};
-    static const DATABASE_COLLECTION_HANDLERS messages{[](DATABASE& db) { return db.save_messages(); },
-                                                       [](DATABASE& db) { return db.load_messages(); },
-                                                       [](DATABASE& db) { db.clear_messages(); }};
-    static const DATABASE_COLLECTION_HANDLERS managers{[](DATABASE& db) { return db.save_human_managers(); },
-                                                       [](DATABASE& db) { return db.load_human_managers(); },
-                                                       [](DATABASE& db) { db.clear_human_managers(); }};
-    install_collection_handlers(DBC_PLAYERS, &players);
-    install_collection_handlers(DBC_HUMAN_MANAGERS, &managers);
-    install_collection_handlers(DBC_SCOUTING, &scouting);
-    install_collection_handlers(DBC_OFFERS, &offers);
-    install_collection_handlers(DBC_TRADES, &trades);
-    install_collection_handlers(DBC_MESSAGES, &messages);
+    static const OWN_HANDLERS rows[] = {
+        {DBC_NAMES, own<&DATABASE::load_names, &DATABASE::save_names, &DATABASE::clear_names>()},
+        {DBC_PLAYERS, own<&DATABASE::load_players, &DATABASE::save_players, &DATABASE::clear_players>()},
+        {DBC_TEAMS, own<&DATABASE::load_teams, &DATABASE::save_teams, &DATABASE::clear_teams>()},
+        {DBC_WEATHER, own<&DATABASE::load_weather, &DATABASE::save_weather, &DATABASE::clear_weather>()},
+        {DBC_PARKS, own<&DATABASE::load_parks, &DATABASE::save_parks, &DATABASE::clear_parks>()},
+        {DBC_HUMAN_MANAGERS, own<&DATABASE::load_human_managers, &DATABASE::save_human_managers,
+                                 &DATABASE::clear_human_managers>()},
+        {DBC_SCOUTING,
+         own<&DATABASE::load_scouting_sets, &DATABASE::save_scouting_sets, &DATABASE::clear_scouting_sets>()},
+        {DBC_OFFERS, own<&DATABASE::load_contract_offers, &DATABASE::save_contract_offers,
+                         &DATABASE::clear_contract_offers>()},
+        {DBC_TRADES, own<&DATABASE::load_trades, &DATABASE::save_trades, &DATABASE::clear_trades>()},
+        {DBC_MESSAGES, own<&DATABASE::load_messages, &DATABASE::save_messages, &DATABASE::clear_messages>()},
+        // The catalogues come from the reference files: read at every opening, never saved.
+        {DBC_INJURIES, read_only<&DATABASE::load_injuries, &DATABASE::clear_injuries>()},
+        {DBC_OFF_FIELD_INJURIES,
+         read_only<&DATABASE::load_off_field_injuries, &DATABASE::clear_off_field_injuries>()},
+    };
+    for (const OWN_HANDLERS& row : rows) {
+        const DATABASE_COLLECTION_HANDLERS& present = collection_handlers(row.collection);
+        if (!present.save && !present.load && !present.clear)
+            install_collection_handlers(row.collection, &row.handlers);
+    }
 }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "database.h"
+#include "database_data_folder.h"
 #include "folder.h"
 #include "game_generate.h"
-#include "game_names_store.h"
 #include "game_place.h"
 #include "geography.h"
 #include "names_database.h"
@@ -20,20 +20,7 @@ constexpr const char* default_geography_file = "world_default.xml";
 
 // Finds the folder holding the default geography; the nation flags are looked up beside it.
 bool find_geography_folder(const DATABASE& database, FOLDER& found) {
-    if (database.custom_database_folder &&
-        database.custom_database_folder->file_exists(default_geography_file)) {
-        found = *database.custom_database_folder;
-        return true;
-    }
-    for (const char* base : {"$MYCUSTDATA", "$APP"}) {
-        FOLDER folder;
-        if (folder.set(base) && folder.enter("database", false) &&
-            folder.file_exists(default_geography_file)) {
-            found = folder;
-            return true;
-        }
-    }
-    return false;
+    return find_database_data_file(database.custom_database_folder, default_geography_file, found);
 }
 
 } // namespace
@@ -70,7 +57,6 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
         return false;
     }
     install_game_tool_hooks();
-    GAME_NAMES_STORE_SCOPE names_store;
     SAVED_GAMES_PLACE saved_games;
     if (!saved_games.point_at(parent, true)) {
         error = "the folder's parent cannot be made";

@@ -134,13 +134,8 @@ void fill_person(PLAYER& p, const CITY& city, const CALENDAR_DATE& today) {
 } // namespace
 
 bool load_generation_names(const DATABASE& database, NAMES_DATABASE& names) {
-    FOLDER installed;
-    const bool have_installed = installed.set("$APP") && installed.enter("database", false);
     const FOLDER* custom = database.custom_database_folder;
     FOLDER found;
-    if (!find_name_file(custom, "first_names.txt", found) && have_installed &&
-        installed.file_exists("first_names.txt"))
-        custom = &installed;
     if (!find_name_file(custom, "first_names.txt", found) || !find_name_file(custom, "names.txt", found))
         return false;
     names.clear_names();

@@ -32,7 +32,7 @@ private:
 };
 
 // The hooks the tools need before any game is opened or saved: the world's geography reader
-// and writer. The names file joins the chains with a GAME_NAMES_STORE_SCOPE.
+// and writer.
 void install_game_tool_hooks();
 
 // Makes the database's folder tree and reads its settings file; false with a reason.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "database.h"
-#include "game_names_store.h"
 #include "game_place.h"
 #include "qelm_string.h"
 
@@ -18,7 +17,6 @@ bool resave_game(const char* source, const char* target, QELM_STRING& error) {
         error = "the target folder holds a game already";
         return false;
     }
-    GAME_NAMES_STORE_SCOPE names_store;
     SAVED_GAMES_PLACE saved_games;
     if (!saved_games.point_at(source_parent, false)) {
         error = "the source folder does not exist";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data_file.h"
+#include "database_data_folder.h"
 #include "folder.h"
 #include "geography.h"
 #include "geography_xml.h"
@@ -404,7 +405,7 @@ bool GEOGRAPHY::import_from_xml(GEO_XML_LOAD_REPORT* report) {
     FOLDER folder;
     if (FOLDER* custom = database_custom_folder(); custom && custom->file_exists(file_name))
         return import_from_xml_file(*custom, file_name, report);
-    if (folder.set("$MYCUSTDATA") && folder.enter("database") && folder.file_exists(file_name))
+    if (find_database_data_file(nullptr, file_name, folder))
         return import_from_xml_file(folder, file_name, report);
     return false;
 }

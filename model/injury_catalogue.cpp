@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database_data_folder.h"
 #include "folder.h"
 #include "memory_info.h"
 #include "random.h"
@@ -108,12 +109,7 @@ bool find_injury_file(const INJURY_FILE_PLACES& places, const char* file_name, F
         found = *places.world_custom_folder;
         return true;
     }
-    FOLDER data("$MYCUSTDATA");
-    if (data.enter("database", false) && data.file_exists(file_name)) {
-        found = data;
-        return true;
-    }
-    return false;
+    return find_database_data_file(nullptr, file_name, found);
 }
 
 INJURY* parse_injury_line(const char* line) {

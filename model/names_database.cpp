@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data_file.h"
+#include "database_data_folder.h"
 #include "folder.h"
 #include "person_name.h"
 #include "progress_dialog.h"
@@ -83,16 +84,7 @@ bool PERSON_NAME::put_to_data_device(DATA_DEVICE& device) {
 // ---- Files ----------------------------------------------------------------------------------
 
 bool find_name_file(const FOLDER* custom_database_folder, const char* file_name, FOLDER& found) {
-    if (custom_database_folder && custom_database_folder->file_exists(file_name)) {
-        found = *custom_database_folder;
-        return true;
-    }
-    FOLDER data("$MYCUSTDATA");
-    if (data.enter("database", false) && data.file_exists(file_name)) {
-        found = data;
-        return true;
-    }
-    return false;
+    return find_database_data_file(custom_database_folder, file_name, found);
 }
 
 int32_t split_name_line(const char* line, std::string* fields, int32_t max_fields) {

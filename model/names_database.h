@@ -147,8 +147,8 @@ private:
     bool read_nick_name_file(bool import);
 };
 
-// The folder that holds a name file: the custom database folder when it has the file, else
-// "$MYCUSTDATA/database" when that has it. False when neither does.
+// The folder that holds a name file: the custom database folder when it has the file, else the
+// user's or the installation's "database" folder (database_data_folder.h). False when none does.
 bool find_name_file(const FOLDER* custom_database_folder, const char* file_name, FOLDER& found);
 
 // Splits a line of a name file at its commas into up to `max_fields` fields; a byte of value 1

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database_data_folder.h"
 #include "folder.h"
 #include "geo_places.h"
 #include "geo_versions.h"
@@ -79,9 +80,7 @@ bool get_nation_flag_folder(FOLDER& folder, bool large) {
         folder = *custom;
         if (folder.enter(sub_folder)) return true;
     }
-    if (folder.set("$MYCUSTDATA") && folder.enter("database") && folder.enter("nation_flags")) return true;
-    // The installation's own flags, where a user has not put flags of his own.
-    return folder.set("$APP") && folder.enter("database") && folder.enter("nation_flags");
+    return find_database_data_folder(nullptr, "nation_flags", folder);
 }
 
 NATION::NATION() : hidden_player_ids(100, 0, ptrarray_delete_item<int32_t>), cities(50, 0) {}

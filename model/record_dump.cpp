@@ -9,7 +9,6 @@
 #include "data_file.h"
 #include "data_versions.h"
 #include "database.h"
-#include "game_names_store.h"
 #include "game_place.h"
 #include "geo_places.h"
 #include "geography.h"
@@ -402,7 +401,6 @@ int dump_record_file_with_game(const char* path, const char* game_path, std::str
         return 2;
     }
     install_game_tool_hooks();
-    GAME_NAMES_STORE_SCOPE names_store;
     SAVED_GAMES_PLACE saved_games;
     if (!saved_games.point_at(parent, false)) {
         problems += "the game's folder does not exist\n";

@@ -273,6 +273,8 @@ public:
     uint32_t get_jersey_away_color();
     uint32_t get_jersey_secondary_color();
     uint32_t get_jersey_pin_stripes_color();
+    // Gives all nine colours (the later six through their defaults) a fully opaque alpha byte.
+    void make_colors_opaque();
 
     // ---- Organisation ----
     void add_affiliate(int32_t affiliate_id, bool update_links);

@@ -118,6 +118,20 @@ uint32_t TEAM::get_jersey_pin_stripes_color() {
     return jersey_pin_stripes_color;
 }
 
+void TEAM::make_colors_opaque() {
+    constexpr uint32_t opaque = 0xFF000000u;
+    // The getters fill an unset later colour from the first three, so those go last.
+    ballcaps_main_color = get_ballcaps_main_color() | opaque;
+    ballcaps_visor_color = get_ballcaps_visor_color() | opaque;
+    jersey_main_color = get_jersey_main_color() | opaque;
+    jersey_away_color = get_jersey_away_color() | opaque;
+    jersey_secondary_color = get_jersey_secondary_color() | opaque;
+    jersey_pin_stripes_color = get_jersey_pin_stripes_color() | opaque;
+    background_color |= opaque;
+    second_color |= opaque;
+    text_color |= opaque;
+}
+
 PLAYER* TEAM::find_player_by_historical_id(const char* historical) {
     if (!historical) return nullptr;
     // The working player list: the players whose team is this one.

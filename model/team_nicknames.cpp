@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "database_data_folder.h"
 #include "folder.h"
 #include "random.h"
 #include "text_file.h"
@@ -18,16 +19,7 @@ void free_text(void* item) {
 
 bool find_nickname_file(const FOLDER* custom_database_folder, FOLDER& found) {
     const char* name = "team_nick_names.txt";
-    if (custom_database_folder && custom_database_folder->file_exists(name)) {
-        found = *custom_database_folder;
-        return true;
-    }
-    FOLDER data("$MYCUSTDATA");
-    if (data.enter("database", false) && data.file_exists(name)) {
-        found = data;
-        return true;
-    }
-    return false;
+    return find_database_data_file(custom_database_folder, name, found);
 }
 
 } // namespace

@@ -73,7 +73,15 @@ TEST_F(ReferenceFiles, schools_file_with_only_its_header_gives_none) {
     EXPECT_EQ(database.world->geography->schools.length, 0);
 }
 
+TEST_F(ReferenceFiles, the_installation_supplies_the_files_nobody_else_keeps) {
+    ASSERT_TRUE(database.load_schools());
+    EXPECT_GT(database.world->geography->schools.length, 100);
+    ASSERT_TRUE(database.load_weather_text());
+    EXPECT_GT(database_weather_list().get_length(), 10);
+}
+
 TEST_F(ReferenceFiles, missing_files_are_reported) {
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     EXPECT_FALSE(database.load_schools());
     EXPECT_FALSE(database.load_weather_text());
 }

@@ -12,7 +12,6 @@
 #include "folder.h"
 #include "game_create.h"
 #include "game_fixture.h"
-#include "game_names_store.h"
 #include "game_resave.h"
 #include "geo_places.h"
 #include "geo_test_support.h"
@@ -107,7 +106,6 @@ TEST_F(GeneratedGame, players_are_whole_and_in_range) {
     game_fixture::SCRIPTED_BOXES boxes;
     ASSERT_TRUE(make("range.lg", 300, 21));
     install_world_geography_hooks();
-    GAME_NAMES_STORE_SCOPE names_store;
     FOLDER folder;
     ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
     set_folder_macro("$SAVEDGAMES", folder);
@@ -206,7 +204,6 @@ TEST_F(GeneratedGame, a_dump_with_the_game_names_what_the_ids_point_at) {
     ASSERT_TRUE(make("named.lg", 12, 5));
     std::string first_name, last_name, nation, city;
     {
-        GAME_NAMES_STORE_SCOPE names_store;
         FOLDER folder;
         ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
         set_folder_macro("$SAVEDGAMES", folder);

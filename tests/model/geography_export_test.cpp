@@ -242,6 +242,7 @@ TEST_F(GeographyReload, replace_rebuilds_with_the_file_ids) {
 }
 
 TEST_F(GeographyReload, failed_import_leaves_the_game_unchanged) {
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     database.delete_file("world_default.xml");
     int32_t nations = game.nations.length;
     EXPECT_TRUE(game.replace_world_data_from_xml_file());

@@ -251,6 +251,9 @@ TEST(GeographyXml, import_looks_in_the_custom_folder_then_the_database_folder) {
     }
     standin_set_database_custom_folder(nullptr);
     database.delete_file("world_default.xml");
+    GEOGRAPHY shipped;
+    EXPECT_TRUE(shipped.import_from_xml()); // the installation's own
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     GEOGRAPHY geography;
     EXPECT_FALSE(geography.import_from_xml());
 }

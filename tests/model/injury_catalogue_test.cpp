@@ -145,6 +145,10 @@ TEST(InjuryCatalogue, off_field_stories_respect_year_and_length) {
     ASSERT_EQ(from_user.off_field.length, 1);
     EXPECT_EQ(from_user.off_field.get_as<OFF_FIELD_INJURY>(0)->type, 4);
     std::filesystem::remove(user.file_path("off_field_injuries.txt"));
+    INJURY_CATALOGUE shipped;
+    EXPECT_TRUE(shipped.load_injuries(INJURY_FILE_PLACES{})); // the installation's own
+    EXPECT_GT(shipped.injuries.length, 50);
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     INJURY_CATALOGUE none;
     EXPECT_FALSE(none.load_off_field_injuries(INJURY_FILE_PLACES{}));
     EXPECT_FALSE(none.load_injuries(INJURY_FILE_PLACES{}));

@@ -136,6 +136,7 @@ TEST(NamesDatabase, shipped_draws_follow_the_weights) {
 }
 
 TEST(NamesDatabase, name_lines_give_the_documented_fields) {
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     std::string dir = zb_test::make_temp_folder("names");
     write_fixture(dir, "first_names.txt",
                   "Maria,5,3\r\n"
@@ -179,6 +180,7 @@ TEST(NamesDatabase, name_lines_give_the_documented_fields) {
 }
 
 TEST(NamesDatabase, last_names_replace_numbers_with_smith) {
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     std::string dir = zb_test::make_temp_folder("names");
     write_fixture(dir, "names.txt", "Ito,9,2\n7,1,0\n");
     FOLDER folder = folder_at(dir);
@@ -199,6 +201,7 @@ TEST(NamesDatabase, last_names_replace_numbers_with_smith) {
 }
 
 TEST(NamesDatabase, import_keeps_ids_and_unlists_names_no_longer_in_the_files) {
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     std::string dir = zb_test::make_temp_folder("names");
     write_fixture(dir, "first_names.txt", "Old,5,1\nKept,5,1\n");
     FOLDER folder = folder_at(dir);
@@ -330,6 +333,7 @@ TEST(NamesDatabase, damaged_names_files_fail_without_crashing) {
 }
 
 TEST(NamesDatabase, ethnicity_classes_follow_the_shares) {
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     std::string dir = zb_test::make_temp_folder("names");
     write_fixture(dir, "ethnicities.txt",
                   "/ comment\n\n2,Japanese,0,1000,0,0,0\n1,Hispanic,0,0,0,0,1000\n7,Short\n");

@@ -52,6 +52,7 @@ TEST(TeamNicknames, a_league_gets_distinct_nicknames_and_real_clubs_keep_theirs)
 }
 
 TEST(TeamNicknames, nicknames_in_use_are_never_drawn_and_an_empty_pool_changes_nothing) {
+    zb_test::WITHOUT_INSTALLED_DATA no_installation;
     FOLDER folder = fixture("Miners\r\nOtters\r\n");
     const char* used[] = {"Miners", nullptr};
     TEAM_NICKNAME_POOL pool;

@@ -26,6 +26,17 @@ const std::string& root_folder() {
     return g_root;
 }
 
+WITHOUT_INSTALLED_DATA::WITHOUT_INSTALLED_DATA() {
+    const char* data = std::getenv("ZANTHE_DATA");
+    previous = data ? data : "";
+    // The folder roots follow the environment, so the next folder looked up sees the change.
+    setenv("ZANTHE_DATA", make_temp_folder("install").c_str(), 1);
+}
+
+WITHOUT_INSTALLED_DATA::~WITHOUT_INSTALLED_DATA() {
+    setenv("ZANTHE_DATA", previous.c_str(), 1);
+}
+
 std::string make_temp_folder(const char* label) {
     std::string path = g_root + "/" + label + std::to_string(g_counter++);
     std::filesystem::create_directories(path);

@@ -14,6 +14,18 @@ std::string source_path(const char* relative);
 // The build folder, for the programs it makes (which a test run may not have built).
 std::string build_path(const char* relative);
 std::string read_file_bytes(const std::string& path);
+// For as long as it lives the installation ($APP) is an empty folder, for tests of what the
+// program does when no shipped data file is found.
+class WITHOUT_INSTALLED_DATA {
+public:
+    WITHOUT_INSTALLED_DATA();
+    ~WITHOUT_INSTALLED_DATA();
+    WITHOUT_INSTALLED_DATA(const WITHOUT_INSTALLED_DATA&) = delete;
+    WITHOUT_INSTALLED_DATA& operator=(const WITHOUT_INSTALLED_DATA&) = delete;
+
+private:
+    std::string previous;
+};
 bool write_file_bytes(const std::string& path, const std::string& bytes);
 
 } // namespace zb_test
