@@ -6,6 +6,7 @@
 #include "data_file.h"
 #include "database_files.h"
 #include "injury_catalogue.h"
+#include "names_database.h"
 #include "progress_dialog.h"
 #include "random.h"
 #include "record_file.h"
@@ -145,9 +146,15 @@ bool DATABASE::construct_database() {
         bool caps = database_services.load_ballcaps && database_services.load_ballcaps();
         trace_log(caps ? "Ballcaps loaded successfully" : "Could not load ballcaps", "construct_database");
     }
-    if (database_services.load_new_game_reference_data)
-        return database_services.load_new_game_reference_data(*this);
-    return true;
+    load_injuries();
+    load_off_field_injuries();
+    load_schools();
+    load_weather_text();
+    NAMES_DATABASE& names = game_names_database();
+    names.custom_database_folder = custom_database_folder;
+    const bool names_read = names.load_name_files(nullptr);
+    names.custom_database_folder = nullptr;
+    return names_read;
 }
 
 bool DATABASE::write_record_file_header(DATA_DEVICE& device, const char* file_name, int32_t data_version,

@@ -76,12 +76,9 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
         return false;
     }
     NAMES_DATABASE& names = game_names_database();
-    if (!load_generation_names(database, names)) {
-        names.clear_names();
-        if (generation.players > 0) {
-            error = "the name files (first_names.txt, names.txt) cannot be read";
-            return false;
-        }
+    if (generation.players > 0 && names.count() == 0) {
+        error = "the name files (first_names.txt, names.txt) cannot be read";
+        return false;
     }
     if (!generate_players(database, names, generation.players, error)) return false;
     database.world->new_game = 1;

@@ -133,18 +133,6 @@ void fill_person(PLAYER& p, const CITY& city, const CALENDAR_DATE& today) {
 
 } // namespace
 
-bool load_generation_names(const DATABASE& database, NAMES_DATABASE& names) {
-    const FOLDER* custom = database.custom_database_folder;
-    FOLDER found;
-    if (!find_name_file(custom, "first_names.txt", found) || !find_name_file(custom, "names.txt", found))
-        return false;
-    names.clear_names();
-    names.custom_database_folder = custom;
-    const bool ok = names.load_name_files(nullptr);
-    names.custom_database_folder = nullptr;
-    return ok && names.count() > 0;
-}
-
 bool generate_players(DATABASE& database, NAMES_DATABASE& names, int32_t count, QELM_STRING& error) {
     if (count <= 0) return true;
     if (!database.world || !database.world->geography) {

@@ -14,11 +14,6 @@ struct GAME_GENERATION {
     uint32_t seed = 1;
 };
 
-// Fills `names` from the installation's name files (the custom database folder, then
-// "$MYCUSTDATA/database", then the installation's "database" folder); false when no first- or
-// last-name file is found or one does not read.
-bool load_generation_names(const DATABASE& database, NAMES_DATABASE& names);
-
 // Adds `count` new players to a database whose world has a geography with at least one city;
 // their name ids point into `names`. One in ten or so is retired. Draws from the program's
 // generator as it stands (the caller seeds it). False with a reason when there is no city.

@@ -19,6 +19,7 @@
 #include "player.h"
 #include "qelm_string.h"
 #include "record_file.h"
+#include "school_weather.h"
 #include "standin_team_world.h"
 #include "stats_versions.h"
 #include "team.h"
@@ -115,6 +116,12 @@ public:
     explicit ROW(const NAMES& names) : names(names) {}
     ROW& number(long long value) {
         add(std::to_string(value));
+        return *this;
+    }
+    ROW& decimal(double value) {
+        char field[64];
+        std::snprintf(field, sizeof field, "%.6g", value);
+        add(field);
         return *this;
     }
     ROW& text(const char* value) {
@@ -277,41 +284,91 @@ void print_name(const PERSON_NAME& n, const NAMES& names, std::string& out) {
         .end(out);
 }
 
-enum class RECORDS { NONE, PLAYERS, TEAMS, NAMES };
+const std::vector<COLUMN> park_columns = {
+    {"park_id", nullptr},    {"name", nullptr},     {"nation_id", "nation"}, {"capacity", nullptr},
+    {"type", nullptr},       {"turf", nullptr},     {"left_line", nullptr},  {"center_field", nullptr},
+    {"right_line", nullptr}, {"avg", nullptr},      {"hr", nullptr},         {"latitude", nullptr},
+    {"longitude", nullptr},  {"excluded", nullptr},
+};
 
-RECORDS records_of(const char* file_name) {
-    if (std::strcmp(file_name, "players.dat") == 0 || std::strcmp(file_name, "retired.dat") == 0)
-        return RECORDS::PLAYERS;
-    if (std::strcmp(file_name, "teams.dat") == 0) return RECORDS::TEAMS;
-    if (std::strcmp(file_name, "names.dat") == 0) return RECORDS::NAMES;
-    return RECORDS::NONE;
+void print_park(const PARK& p, const NAMES& names, std::string& out) {
+    ROW(names)
+        .number(p.park_id)
+        .text(p.name.c_str())
+        .id(p.nation_id, &NAMES::nation)
+        .number(p.capacity)
+        .number(p.type)
+        .number(p.turf)
+        .number(p.distances[0])
+        .number(p.distances[3])
+        .number(p.distances[6])
+        .decimal(p.avg)
+        .decimal(p.hr)
+        .decimal(p.latitude)
+        .decimal(p.longitude)
+        .number(p.excluded)
+        .end(out);
 }
 
-// Reads and prints one record; false when it does not read.
-bool dump_record(RECORDS kind, DATA_FILE& file, const NAMES& names, std::string& out) {
-    switch (kind) {
-    case RECORDS::PLAYERS: {
-        PLAYER player;
-        if (!player.get_from_data_device(file)) return false;
-        print_player(player, names, out);
-        return true;
+// The twelve months' temperatures, then their chances of rain.
+std::vector<COLUMN> make_weather_columns() {
+    static const char* const months[12] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                           "jul", "aug", "sep", "oct", "nov", "dec"};
+    static std::string labels[24];
+    std::vector<COLUMN> columns = {{"id", nullptr},         {"city", nullptr}, {"state", nullptr},
+                                   {"nation_id", "nation"}, {"wind", nullptr}, {"replaceable", nullptr}};
+    for (int i = 0; i < 24; ++i) {
+        labels[i] = std::string(i < 12 ? "temperature_" : "rain_") + months[i % 12];
+        columns.push_back({labels[i].c_str(), nullptr});
     }
-    case RECORDS::TEAMS: {
-        TEAM team;
-        if (!team.get_from_data_device(file)) return false;
-        print_team(team, names, out);
-        return true;
-    }
-    case RECORDS::NAMES: {
-        PERSON_NAME name;
-        if (!name.get_from_data_device(file) || file.failure) return false;
-        print_name(name, names, out);
-        return true;
-    }
-    case RECORDS::NONE:
-        break;
-    }
-    return false;
+    return columns;
+}
+const std::vector<COLUMN> weather_columns = make_weather_columns();
+
+void print_weather(const WEATHER& w, const NAMES& names, std::string& out) {
+    ROW row(names);
+    row.number(w.id)
+        .text(w.city_name.c_str())
+        .text(w.state_name.c_str())
+        .id(w.nation_id, &NAMES::nation)
+        .number(w.wind)
+        .number(w.replaceable);
+    for (int16_t value : w.temperature)
+        row.number(value);
+    for (int16_t value : w.rain)
+        row.number(value);
+    row.end(out);
+}
+
+// Reads one record of the kind and prints it; false when it does not read.
+template <typename RECORD, void (*print_one)(const RECORD&, const NAMES&, std::string&)>
+bool dump_one(DATA_FILE& file, const NAMES& names, std::string& out) {
+    RECORD record;
+    if (!record.get_from_data_device(file) || file.failure) return false;
+    print_one(record, names, out);
+    return true;
+}
+
+// The record files the dump can print record by record.
+struct RECORD_KIND {
+    const char* file_name;
+    const std::vector<COLUMN>* columns;
+    bool (*dump)(DATA_FILE& file, const NAMES& names, std::string& out);
+};
+
+const RECORD_KIND record_kinds[] = {
+    {"players.dat", &player_columns, dump_one<PLAYER, print_player>},
+    {"retired.dat", &player_columns, dump_one<PLAYER, print_player>},
+    {"teams.dat", &team_columns, dump_one<TEAM, print_team>},
+    {"names.dat", &name_columns, dump_one<PERSON_NAME, print_name>},
+    {"parks.dat", &park_columns, dump_one<PARK, print_park>},
+    {"weather.dat", &weather_columns, dump_one<WEATHER, print_weather>},
+};
+
+const RECORD_KIND* records_of(const char* file_name) {
+    for (const RECORD_KIND& kind : record_kinds)
+        if (std::strcmp(file_name, kind.file_name) == 0) return &kind;
+    return nullptr;
 }
 
 } // namespace
@@ -352,8 +409,8 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
         close_data_file(&file);
         return 1;
     }
-    const RECORDS kind = records_of(h.file_name);
-    if (kind == RECORDS::NONE) {
+    const RECORD_KIND* kind = records_of(h.file_name);
+    if (!kind) {
         close_data_file(&file);
         return 0;
     }
@@ -369,9 +426,7 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
     if (version_kind) *version_kind->version = h.data_version;
     const NAMES names(game);
     out += '\n';
-    print_columns(kind == RECORDS::PLAYERS ? player_columns
-                                           : (kind == RECORDS::TEAMS ? team_columns : name_columns),
-                  names, out);
+    print_columns(*kind->columns, names, out);
     for (int32_t i = 0; i < h.record_count; ++i) {
         // A count larger than the bytes left fails at the first record that is not there.
         if (file->remaining() <= 0) {
@@ -379,7 +434,7 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
             result = 1;
             break;
         }
-        if (!dump_record(kind, *file, names, out)) {
+        if (!kind->dump(*file, names, out)) {
             print(problems, "record %d: does not read\n", int(i + 1));
             result = 1;
             break;

@@ -1,5 +1,6 @@
-// zbtool dump: prints a record file: its header fields, then for the players, teams and names
-// files a CSV table with one row per record; with --game the ids resolve to names of that game.
+// zbtool dump: prints a record file: its header fields, then for the players, teams, names,
+// parks and weather files a CSV table with one row per record; with --game the ids resolve to
+// names of that game.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,10 +23,11 @@ int32_t answer_on_stderr(const char* title, const char* text, int32_t kind, cons
 
 } // namespace
 
-ZBTOOL_COMMAND(dump,
-               "FILE [--game GAME.lg]: print a record file's header fields, then one CSV row per record "
-               "(players, teams, names; UTF-8); with --game every id column is followed by a column "
-               "with the name it has in that game") {
+ZBTOOL_COMMAND(
+    dump,
+    "FILE [--game GAME.lg]: print a record file's header fields, then one CSV row per record "
+    "(players, teams, names, parks, weather; UTF-8); with --game every id column is followed by a column "
+    "with the name it has in that game") {
     const char* path = nullptr;
     const char* game = nullptr;
     for (int i = 1; i < argc; ++i) {

@@ -6,6 +6,10 @@
 #include "database.h"
 #include "database_files.h"
 #include "folder.h"
+#include "geography.h"
+#include "injury_catalogue.h"
+#include "names_database.h"
+#include "standin_database.h"
 #include "standin_services.h"
 #include "test_support.h"
 #include "world.h"
@@ -98,6 +102,18 @@ TEST(Database, a_new_game_starts_on_the_first_of_january_2015) {
     EXPECT_EQ(database.world->start_year, 2015);
     EXPECT_GE(database.world->password_key.length(), 21);
     EXPECT_LE(database.world->password_key.length(), 30);
+    // The reference data of the installation: injuries, schools, climate and names.
+    ASSERT_NE(database.injury_catalogue, nullptr);
+    EXPECT_GT(database.injury_catalogue->injuries.length, 50);
+    EXPECT_GT(database.injury_catalogue->off_field.length, 0);
+    ASSERT_NE(database.world->geography, nullptr);
+    EXPECT_GT(database.world->geography->schools.length, 100);
+    EXPECT_GT(database_weather_list().get_length(), 10);
+    EXPECT_GT(game_names_database().count(), 10000);
+    database.clear_database();
+    EXPECT_EQ(database_weather_list().get_length(), 0);
+    EXPECT_EQ(game_names_database().count(), 0);
+    EXPECT_EQ(database.get_injury(1), nullptr);
 }
 
 TEST(Database, a_database_never_loaded_saves_nothing_when_it_goes) {

@@ -6,9 +6,11 @@
 
 #include "data_file.h"
 #include "folder.h"
+#include "park.h"
 #include "player.h"
 #include "record_dump.h"
 #include "record_file.h"
+#include "school_weather.h"
 #include "team.h"
 #include "test_support.h"
 
@@ -99,6 +101,41 @@ TEST(RecordDump, team_texts_come_out_as_quoted_utf8) {
     ASSERT_EQ(lines.size(), 2u) << out;
     EXPECT_EQ(lines[0].rfind("team_id,name,nickname,abbreviation,league_id,", 0), 0u);
     EXPECT_EQ(lines[1].rfind("7,\"Harbour, \"\"Old\"\" Town\",M\xC3\xA9tro,HB,1,", 0), 0u) << lines[1];
+}
+
+TEST(RecordDump, parks_and_weather_print_one_row_each) {
+    PARK park;
+    park.park_id = 3;
+    park.name.assign("Bay Field");
+    park.capacity = 41000;
+    park.distances[0] = 330;
+    park.distances[3] = 400;
+    park.distances[6] = 325;
+    park.avg = 1.025;
+    const std::string parks = write_file("parks.dat", 8, 1, {&park});
+    std::string out, problems;
+    ASSERT_EQ(dump_record_file(parks.c_str(), nullptr, out, problems), 0) << problems;
+    auto lines = table_lines(out);
+    ASSERT_EQ(lines.size(), 2u) << out;
+    EXPECT_EQ(
+        lines[0].rfind("park_id,name,nation_id,capacity,type,turf,left_line,center_field,right_line,avg,", 0),
+        0u);
+    EXPECT_EQ(lines[1].rfind("3,Bay Field,0,41000,0,0,330,400,325,1.025,", 0), 0u) << lines[1];
+
+    WEATHER weather;
+    weather.id = 2;
+    weather.city_name.assign("Z\xFCrich");
+    weather.wind = 9;
+    weather.temperature[6] = 75;
+    weather.rain[11] = 40;
+    const std::string climate = write_file("weather.dat", 2, 1, {&weather});
+    std::string listing, weather_problems;
+    ASSERT_EQ(dump_record_file(climate.c_str(), nullptr, listing, weather_problems), 0) << weather_problems;
+    lines = table_lines(listing);
+    ASSERT_EQ(lines.size(), 2u) << listing;
+    EXPECT_EQ(lines[0].rfind("id,city,state,nation_id,wind,replaceable,temperature_jan,", 0), 0u);
+    EXPECT_NE(lines[0].find(",rain_dec"), std::string::npos);
+    EXPECT_EQ(lines[1], "2,Z\xC3\xBCrich,,0,9,0,0,0,0,0,0,0,75,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,40");
 }
 
 TEST(RecordDump, csv_fields_are_quoted_only_when_they_must_be) {
