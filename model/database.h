@@ -343,6 +343,9 @@ public:
     bool load_names();
     bool save_names();
     void clear_names();
+    // Points every player's and coach's names at the records their ids name (the ids stay; a
+    // missing first or last name reads "Jim" or "Unknown").
+    void link_person_names();
 
     // ---- Teams, parks and weather (database_team_files.cpp) ----
     bool load_teams();

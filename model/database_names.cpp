@@ -5,6 +5,9 @@
 #include "database.h"
 #include "folder.h"
 #include "names_database.h"
+#include "person.h"
+#include "player.h"
+#include "standin_coach.h"
 #include "trace_log.h"
 
 NAMES_DATABASE& game_names_database() {
@@ -39,4 +42,28 @@ bool DATABASE::load_names() {
 void DATABASE::clear_names() {
     trace_log("Closing name objects", "clear_names");
     game_names_database().clear_names();
+}
+
+namespace {
+
+void link_names(NAMES_DATABASE& names, PERSON& person) {
+    PERSON_NAME_REFS refs;
+    refs.first_name_id = person.first_name_id;
+    refs.last_name_id = person.last_name_id;
+    refs.nick_name_id = person.nick_name_id;
+    names.link_person_names(refs);
+    person.first_name = refs.first_name;
+    person.last_name = refs.last_name;
+    person.nick_name = refs.nick_name;
+    person.nick_name_id = refs.nick_name_id;
+}
+
+} // namespace
+
+void DATABASE::link_person_names() {
+    NAMES_DATABASE& names = game_names_database();
+    for (int32_t i = 0; i < players.get_length(); ++i)
+        if (auto* player = players.get_as<PLAYER>(i)) link_names(names, *player);
+    for (int32_t i = 0; i < coaches.get_length(); ++i)
+        if (auto* coach = coaches.get_as<COACH>(i)) link_names(names, *coach);
 }

@@ -327,7 +327,10 @@ bool DATABASE::load_database_files() {
             }
             break;
         case STEP_LINK_NAMES:
-            if (database_services.link_person_names) database_services.link_person_names(*this);
+            if (database_services.link_person_names)
+                database_services.link_person_names(*this);
+            else
+                link_person_names();
             break;
         case STEP_CHECK_DATABASE:
             if (database_services.check_and_repair_data)

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "batting_stats.h"
+#include "database.h"
+#include "names_database.h"
 #include "person_name.h"
 #include "player.h"
 
 namespace {
 
-std::vector<std::unique_ptr<PERSON_NAME>> names;
 std::map<int32_t, PEOPLE_TEAM_FACTS> teams;
 std::map<int32_t, PEOPLE_LEAGUE_FACTS> leagues;
 FOLDER* photo_folder = nullptr;
@@ -22,45 +23,31 @@ std::map<int32_t, PLAYER*> players;
 std::map<std::pair<int32_t, int32_t>, BATTING_STATS> league_lines;
 std::map<std::pair<int32_t, int32_t>, double> league_eras;
 
-PERSON_NAME* add_name(const char* text, uint8_t first, uint8_t nick) {
-    auto name = std::make_unique<PERSON_NAME>();
-    name->text = text;
-    name->is_first_name = first;
-    name->is_nick_name = nick;
-    name->weight = 1;
-    name->id = int32_t(names.size()) + 1;
-    names.push_back(std::move(name));
-    return names.back().get();
-}
-
 } // namespace
 
+// The names are the loaded game's names database.
 PERSON_NAME* people_database_find_name(const char* text) {
-    if (!text) return nullptr;
-    for (auto& name : names)
-        if (name->text.equals(text)) return name.get();
-    return nullptr;
+    return text ? game_names_database().find_name(text, false, -1) : nullptr;
 }
 
 PERSON_NAME* people_database_add_first_name(const char* text) {
-    return add_name(text, 1, 0);
+    return game_names_database().add_first_name(text);
 }
 
 PERSON_NAME* people_database_add_last_name(const char* text) {
-    return add_name(text, 0, 0);
+    return game_names_database().add_last_name(text);
 }
 
 PERSON_NAME* people_database_add_nick_name(const char* text) {
-    return add_name(text, 0, 1);
+    return game_names_database().add_nick_name(text);
 }
 
 int32_t people_database_name_count() {
-    return int32_t(names.size());
+    return game_names_database().count();
 }
 
 PERSON_NAME* people_database_get_name(int32_t id) {
-    if (id < 1 || id > int32_t(names.size())) return nullptr;
-    return names[size_t(id - 1)].get();
+    return game_names_database().get_name(id);
 }
 
 bool people_database_team(int32_t team_id, PEOPLE_TEAM_FACTS& facts) {
@@ -130,7 +117,7 @@ void standin_people_set_database_loaded(bool loaded) {
 }
 
 void standin_people_reset_database() {
-    names.clear();
+    game_names_database().clear_names();
     teams.clear();
     leagues.clear();
     photo_folder = profile_folder = cards_folder = nullptr;

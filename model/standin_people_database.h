@@ -11,7 +11,7 @@ class PERSON_NAME;
 class PLAYER;
 class BATTING_STATS;
 
-// The names database: every name in one list, id = position + 1.
+// The names of the loaded game (game_names_database, database.h), id = position + 1.
 // A name with that text in any list and of any ethnicity; null when there is none.
 PERSON_NAME* people_database_find_name(const char* text);
 // Appends a new name of weight 1 with the matching kind flag and the next id.

@@ -11,6 +11,7 @@
 #include "names_database.h"
 #include "park.h"
 #include "person_name.h"
+#include "player.h"
 #include "saved_games.h"
 #include "school_weather.h"
 #include "standin_database.h"
@@ -58,14 +59,16 @@ protected:
     }
     void TearDown() override { standin_reset_team_world(); }
 
-    // Saves a game of three teams, one park, one weather record and two names.
+    // Saves a game of four teams, one park, one weather record and a player with two names.
     void save_game(const char* name) {
         DATABASE database(name);
         ASSERT_TRUE(database.create_folder_tree());
         database.world = new WORLD(&database);
         database.world->current_date.set_date_time(1, 4, 2021, 0, 0, 0);
-        game_names_database().add_first_name("Ada");
-        game_names_database().add_last_name("Lovelace");
+        auto* player = new PLAYER;
+        player->set_first_name("Ada");
+        player->set_last_name("Lovelace");
+        database.add_player(player);
 
         TEAM* top = make_team(1, "Top", 4);
         top->affiliate_ids[0] = 2; // level 3 first, level 2 second: read back the other way round
@@ -112,6 +115,8 @@ TEST_F(DatabaseTeamFiles, a_saved_game_keeps_its_names_teams_parks_and_weather) 
     ASSERT_TRUE(database.open_game(1)) << load_result_code;
     ASSERT_EQ(game_names_database().count(), 2);
     EXPECT_STREQ(game_names_database().get_name(2)->text.c_str(), "Lovelace");
+    ASSERT_NE(database.get_player(1), nullptr);
+    EXPECT_STREQ(database.get_player(1)->get_name(), "Ada Lovelace");
     ASSERT_EQ(database.teams.get_length(), 4);
     EXPECT_STREQ(database.get_team(3)->name.c_str(), "Mid");
     ASSERT_NE(database.get_park(1), nullptr);
