@@ -128,6 +128,7 @@ void DATABASE::clear_players() {
     save_split_active.free_all();
     save_split_retired.free_all();
     shortlist.clear();
+    standin_team_world_forget(players);
     players.free_all();
 }
 
@@ -135,7 +136,8 @@ bool DATABASE::load_players() {
     start_performance_timer("load_players");
     clear_players();
     trace_log("Loading players", load_label);
-    auto finish = [](DATA_FILE** a, DATA_FILE** b, bool result) {
+    auto finish = [this](DATA_FILE** a, DATA_FILE** b, bool result) {
+        standin_team_world_show_players(players);
         close_data_file(a);
         close_data_file(b);
         stop_performance_timer("load_players");
@@ -265,6 +267,7 @@ void DATABASE::add_player(PLAYER* player) {
         if (!old || !old->deleted) continue;
         release_face(*this, *old);
         remove_active_player(old);
+        standin_team_world_place_player(player, old);
         delete old;
         if (this != new_game_database) forget_history_file(i + 1);
         players.items[i] = player;
@@ -273,6 +276,7 @@ void DATABASE::add_player(PLAYER* player) {
         return;
     }
     players.add(player);
+    standin_team_world_place_player(player, nullptr);
     player->id = players.get_length();
     if (player->face) player->face->owner_id = player->id;
 }

@@ -73,6 +73,7 @@ void rebuild_affiliates(const DATABASE& database, TEAM& team) {
 } // namespace
 
 void DATABASE::clear_teams() {
+    standin_team_world_forget(teams);
     clear_list(teams, "Closing team objects", "clear_teams");
 }
 
@@ -92,7 +93,9 @@ bool DATABASE::save_teams() {
 bool DATABASE::load_teams() {
     clear_teams();
     lowest_team_id = highest_team_id = -1;
-    if (!load_collection_file(*this, teams_file, teams)) return false;
+    const bool read = load_collection_file(*this, teams_file, teams);
+    standin_team_world_show_teams(teams);
+    if (!read) return false;
     for (int32_t i = 0; i < teams.get_length(); ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
         if (team->deleted) continue;

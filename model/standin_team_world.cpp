@@ -1,7 +1,10 @@
 #include "standin_team_world.h"
 
+#include <unordered_set>
+
 #include "data_device.h"
 #include "id_translation.h"
+#include "ptrarray.h"
 #include "team.h"
 
 int32_t TEAM_WORLD_LEAGUE::find_team_division(int32_t team_id, int32_t sub_league_id) const {
@@ -43,6 +46,51 @@ TEAM_WORLD& team_world() {
 
 void standin_reset_team_world() {
     team_world() = TEAM_WORLD();
+}
+
+namespace {
+
+template <typename RECORD>
+void show(std::vector<RECORD*>& shown, const PTRARRAY& list) {
+    shown.clear();
+    shown.reserve(size_t(list.get_length()));
+    for (int32_t i = 0; i < list.get_length(); ++i)
+        if (auto* record = static_cast<RECORD*>(list.get(i))) shown.push_back(record);
+}
+
+template <typename RECORD>
+void forget(std::vector<RECORD*>& shown, const std::unordered_set<const void*>& records) {
+    std::erase_if(shown, [&](const RECORD* record) { return records.count(record) != 0; });
+}
+
+} // namespace
+
+void standin_team_world_show_teams(const PTRARRAY& teams) {
+    show(team_world().teams, teams);
+}
+
+void standin_team_world_show_players(const PTRARRAY& players) {
+    show(team_world().players, players);
+}
+
+void standin_team_world_forget(const PTRARRAY& records) {
+    if (records.get_length() == 0) return;
+    std::unordered_set<const void*> set;
+    for (int32_t i = 0; i < records.get_length(); ++i)
+        set.insert(records.get(i));
+    forget(team_world().teams, set);
+    forget(team_world().players, set);
+}
+
+void standin_team_world_place_player(PLAYER* player, const PLAYER* old) {
+    std::vector<PLAYER*>& shown = team_world().players;
+    if (old)
+        for (PLAYER*& slot : shown)
+            if (slot == old) {
+                slot = player;
+                return;
+            }
+    shown.push_back(player);
 }
 
 bool TEAM_WORLD_LEAGUE::is_team_in_playoff_series(int32_t team_id) const {

@@ -141,6 +141,16 @@ struct TEAM_WORLD {
 TEAM_WORLD& team_world();
 void standin_reset_team_world();
 
+// The database owns every team and player; the world's two lists show the same records (not
+// owning them) until the world and league code read the database's lists themselves.
+// Shows exactly the records of the database's list, in its order.
+void standin_team_world_show_teams(const PTRARRAY& teams);
+void standin_team_world_show_players(const PTRARRAY& players);
+// Takes the records of a database list out of the world's lists before the database frees them.
+void standin_team_world_forget(const PTRARRAY& records);
+// Shows `player` in the place of `old` (a record the database frees), or after the others.
+void standin_team_world_place_player(PLAYER* player, const PLAYER* old);
+
 // The league operations the database runs (structure, season end, statistics, free agency)
 // until the league code exists. A null hook does nothing.
 struct LEAGUE_SERVICES {
@@ -158,6 +168,7 @@ LEAGUE_SERVICES& league_services();
 void standin_reset_league_services();
 class DATA_DEVICE;
 class ID_TRANSLATION;
+class PTRARRAY;
 
 // A league in the stored form a world template gives it until the league record exists: ids,
 // names, level, parent, place, season, the calendar dates and the team ids.

@@ -487,7 +487,9 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     int32_t players_before = int32_t(team_world().players.size());
     std::vector<TEAM*> added_teams;
     for (auto& team : content.teams) {
+        // The game owns the team (and saves it); the world's list shows it.
         TEAM* own = team.release();
+        database.teams.add(own);
         team_world().teams.push_back(own);
         int32_t new_id = int32_t(team_world().teams.size());
         translation.add_pair(ID_KIND_TEAM, new_id, own->team_id);
@@ -529,10 +531,12 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
             player->free_agent = 1;
         }
         PLAYER* own = player.release();
+        database.players.add(own);
         team_world().players.push_back(own);
         int32_t new_id = int32_t(team_world().players.size());
         translation.add_pair(ID_KIND_PLAYER, new_id, own->id);
         own->id = new_id;
+        if (!own->retired && !own->deleted) database.active_players.add(own);
         if (own->face) own->face->owner_id = new_id;
         added_players.push_back(own);
     }

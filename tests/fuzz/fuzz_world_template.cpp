@@ -61,10 +61,9 @@ void new_world(DATABASE& db) {
 }
 
 void release_added(DATABASE& db) {
-    for (TEAM* team : team_world().teams)
-        delete team;
-    for (PLAYER* player : team_world().players)
-        delete player;
+    // The game owns what a template brought.
+    db.clear_teams();
+    db.clear_players();
     standin_reset_team_world();
     db.coaches.free_all();
     db.scouting_sets.free_all();

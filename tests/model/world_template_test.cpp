@@ -10,10 +10,12 @@
 #include "game_fixture.h"
 #include "geo_places.h"
 #include "geography.h"
+#include "human_manager.h"
 #include "names_database.h"
 #include "nation.h"
 #include "park.h"
 #include "player.h"
+#include "saved_games.h"
 #include "school_weather.h"
 #include "standin_coach.h"
 #include "standin_database.h"
@@ -68,7 +70,6 @@ struct WorldTemplates : ::testing::Test {
     }
     void TearDown() override {
         reset();
-        // The loader's teams and players belong to no fixture list.
         set_world_geography_hooks(nullptr);
         developer_tools_enabled = false;
         keep_it_real_setting = false;
@@ -77,26 +78,14 @@ struct WorldTemplates : ::testing::Test {
             for (const char* name : {"source.wtp", "bad.wtp", "cut.wtp"})
                 folder.delete_file(name);
     }
+    // The teams and players a template brought belong to the game that took it, which has gone
+    // by now; the fixture's own are shown in the world's lists.
     void reset() {
-        for (TEAM* team : team_world().teams)
-            if (!owned(team)) delete team;
-        for (PLAYER* player : team_world().players)
-            if (!owned(player)) delete player;
         standin_reset_team_world();
         database_park_list().clear();
         database_weather_list().clear();
         standin_people_reset_database();
         keep_it_real_setting = true; // no nickname files in tests
-    }
-    bool owned(const TEAM* team) const {
-        for (const auto& own : teams)
-            if (own.get() == team) return true;
-        return false;
-    }
-    bool owned(const PLAYER* player) const {
-        for (const auto& own : players)
-            if (own.get() == player) return true;
-        return false;
     }
     TEAM& add_team(const char* name) {
         teams.push_back(std::make_unique<TEAM>(name));
@@ -208,6 +197,57 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     EXPECT_EQ(kept.date_of_birth.day, 0);
     EXPECT_EQ(database_weather_list().length, 1);
     EXPECT_FALSE(world_template_old_layout);
+}
+
+TEST_F(WorldTemplates, a_game_made_from_a_template_saves_what_it_brought) {
+    {
+        DATABASE source("source.lg");
+        source.world = new WORLD(&source);
+        source.world->current_date = CALENDAR_DATE(1, 1, 2015);
+        source.world->geography = make_geography(7, {{11, "Ely"}});
+        TEAM& club = add_team("Club");
+        PLAYER& joe = add_player(0);
+        joe.team_id = club.team_id;
+        joe.set_first_name("Joe");
+        joe.set_last_name("Smith");
+        developer_tools_enabled = true;
+        ASSERT_TRUE(save_world_template(source, "source"));
+    }
+    reset();
+    gs_dat_file_mode = ODFM_AUTO_SAVE;
+    create_saved_games_list();
+    {
+        DATABASE made("from_template.lg");
+        ASSERT_TRUE(made.create_folder_tree());
+        made.world = new WORLD(&made);
+        made.world->current_date = CALENDAR_DATE(1, 6, 2021);
+        made.world->geography = make_geography(3, {{40, "Ely"}});
+        ASSERT_TRUE(add_world_template(made, nullptr, 0, "source.wtp"));
+        ASSERT_EQ(made.teams.get_length(), 1);
+        ASSERT_EQ(made.players.get_length(), 1);
+        EXPECT_EQ(made.active_players.get_length(), 1);
+        made.add_human_manager(new HUMAN_MANAGER);
+        made.loaded = 1;
+        ASSERT_TRUE(made.save_database(0));
+        made.loaded = 0;
+    }
+    // Closing the game took its records out of the world's lists.
+    EXPECT_TRUE(team_world().teams.empty());
+    EXPECT_TRUE(team_world().players.empty());
+
+    DATABASE opened("from_template.lg");
+    ASSERT_TRUE(opened.open_game(1)) << load_result_code;
+    ASSERT_EQ(opened.teams.get_length(), 1);
+    EXPECT_STREQ(opened.get_team(1)->name.c_str(), "Club");
+    ASSERT_EQ(opened.players.get_length(), 1);
+    EXPECT_STREQ(opened.get_player(1)->get_name(), "Joe Smith");
+    EXPECT_EQ(opened.get_player(1)->team_id, 1);
+    // The world's lists show the records the game read.
+    ASSERT_EQ(team_world().teams.size(), 1u);
+    EXPECT_EQ(team_world().teams[0], opened.get_team(1));
+    ASSERT_EQ(team_world().players.size(), 1u);
+    EXPECT_EQ(team_world().players[0], opened.get_player(1));
+    opened.loaded = 0;
 }
 
 TEST_F(WorldTemplates, references_inside_teams_and_players_follow_the_new_ids) {
