@@ -5,21 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "message_boxes.h"
 #include "record_dump.h"
-#include "saved_games.h"
 #include "zbtool.h"
 
 namespace {
 
 constexpr const char* usage_line = "usage: zbtool dump FILE [--game GAME.lg]\n";
-
-int32_t answer_on_stderr(const char* title, const char* text, int32_t kind, const char* second_text,
-                         const char*) {
-    std::fprintf(stderr, "zbtool dump: %s: %s%s%s\n", title ? title : "", text ? text : "",
-                 second_text ? " " : "", second_text ? second_text : "");
-    return msgbox_default_answer(kind);
-}
 
 } // namespace
 
@@ -44,12 +35,12 @@ ZBTOOL_COMMAND(
         std::fputs(usage_line, stderr);
         return 2;
     }
-    set_msgbox_handler(answer_on_stderr);
-    if (game) create_saved_games_list();
     std::string listing, problems;
-    const int result = dump_record_file_with_game(path, game, listing, problems);
-    if (game) delete_saved_games_list();
-    set_msgbox_handler(nullptr);
+    int result;
+    {
+        ZBTOOL_GAME_SESSION session("dump", game != nullptr);
+        result = dump_record_file_with_game(path, game, listing, problems);
+    }
     std::fputs(listing.c_str(), stdout);
     if (!problems.empty()) std::fprintf(stderr, "zbtool dump: %s", problems.c_str());
     return result == 2 ? 1 : result;

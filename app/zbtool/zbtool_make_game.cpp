@@ -8,20 +8,11 @@
 
 #include "game_create.h"
 #include "qelm_string.h"
-#include "saved_games.h"
-#include "standin_message_boxes.h"
 #include "zbtool.h"
 
 namespace {
 
 constexpr const char* usage_line = "usage: zbtool make-game GAME.lg [--players N] [--seed S]\n";
-
-int32_t answer_on_stderr(const char* title, const char* text, int32_t kind, const char* second_text,
-                         const char*) {
-    std::fprintf(stderr, "zbtool make-game: %s: %s%s%s\n", title ? title : "", text ? text : "",
-                 second_text ? " " : "", second_text ? second_text : "");
-    return msgbox_default_answer(kind);
-}
 
 // A whole decimal number within low..high, nothing else.
 bool parse_number(const char* text, long long low, long long high, long long& value) {
@@ -67,15 +58,15 @@ int run_make_game(int argc, char** argv) {
         std::fputs(usage_line, stderr);
         return 2;
     }
-    set_msgbox_handler(answer_on_stderr);
-    create_saved_games_list();
     GAME_GENERATION generation;
     generation.players = int32_t(players);
     generation.seed = uint32_t(seed);
     QELM_STRING error;
-    bool ok = make_new_game(path, generation, error);
-    set_msgbox_handler(nullptr);
-    delete_saved_games_list();
+    bool ok;
+    {
+        ZBTOOL_GAME_SESSION session("make-game");
+        ok = make_new_game(path, generation, error);
+    }
     if (!ok) {
         std::fprintf(stderr, "zbtool make-game: %s\n", error.c_str());
         return 1;
