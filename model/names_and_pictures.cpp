@@ -126,8 +126,7 @@ void write_debug_info_for_names_and_pictures(bool new_files, bool with_jerseys_a
             add_logo_check(row, base, team.logo_file_name.c_str(), "", "!X!", "!!X!!", artwork, logos);
             add_cached_cell(row, team_logo_from_cache(team.team_id, DEFAULT_LOGO_SIDE_LENGTH), logos,
                             base + "_cache.png", "Full size logo from cache");
-            add_logo_check(row, base, team.small_logo_file_name.c_str(), "_small", "?X?", "??X??", artwork,
-                           logos);
+            add_logo_check(row, base, team.logo_file_name.c_str(), "_small", "?X?", "??X??", artwork, logos);
             add_cached_cell(row, team_logo_from_cache(team.team_id, 50), logos, base + "_small_50_cache.png",
                             "Logo 50x50 from cache");
             if (with_jerseys_and_caps)

@@ -1,22 +1,49 @@
 #include "standin_database.h"
 
+#include <memory>
 #include <vector>
 
 #include "folder.h"
 #include "park.h"
+#include "player.h"
 #include "ptrarray.h"
 #include "school_weather.h"
+#include "standin_team_world.h"
+#include "team.h"
 
 namespace {
+
 FOLDER* custom_folder = nullptr;
-std::vector<TEAM_FACTS>& teams() {
-    static std::vector<TEAM_FACTS> list;
+
+// The records made by the two adding helpers; the world's lists show them.
+std::vector<std::unique_ptr<TEAM>>& added_teams() {
+    static std::vector<std::unique_ptr<TEAM>> list;
     return list;
 }
-std::vector<PLAYER_ORIGIN_FACTS>& players() {
-    static std::vector<PLAYER_ORIGIN_FACTS> list;
+std::vector<std::unique_ptr<PLAYER>>& added_players() {
+    static std::vector<std::unique_ptr<PLAYER>> list;
     return list;
 }
+
+void facts_of(TEAM& team, TEAM_FACTS& facts) {
+    facts.team_id = team.team_id;
+    facts.league_id = team.league_id;
+    facts.park_id = team.park_id;
+    facts.city_id = team.city_id;
+    facts.nation_id = team.nation_id;
+    facts.inactive = team.deleted;
+    facts.name = team.name;
+    facts.nickname = team.nickname;
+    facts.logo_file_name = team.logo_file_name;
+}
+
+template <typename RECORD>
+void forget_added(std::vector<std::unique_ptr<RECORD>>& added, std::vector<RECORD*>& shown) {
+    for (const auto& record : added)
+        std::erase(shown, record.get());
+    added.clear();
+}
+
 } // namespace
 
 FOLDER* database_custom_folder() {
@@ -37,54 +64,75 @@ bool standin_set_database_custom_folder(const char* absolute_path) {
 }
 
 int32_t database_team_count() {
-    return int32_t(teams().size());
+    return int32_t(team_world().teams.size());
 }
 
 bool database_team_facts(int32_t team_id, TEAM_FACTS& facts) {
-    for (const TEAM_FACTS& team : teams())
-        if (team.team_id == team_id) {
-            facts = team;
+    for (TEAM* team : team_world().teams)
+        if (team && team->team_id == team_id) {
+            facts_of(*team, facts);
             return true;
         }
     return false;
 }
 
 bool database_team_at(int32_t index, TEAM_FACTS& facts) {
-    if (index < 0 || index >= database_team_count()) return false;
-    facts = teams()[std::size_t(index)];
+    if (index < 0 || index >= database_team_count() || !team_world().teams[size_t(index)]) return false;
+    facts_of(*team_world().teams[size_t(index)], facts);
     return true;
 }
 
 void standin_add_team(const TEAM_FACTS& facts) {
-    teams().push_back(facts);
-    if (teams().back().team_id == 0) teams().back().team_id = database_team_count();
+    auto team = std::make_unique<TEAM>(facts.name.c_str(), nullptr, facts.nickname.c_str());
+    team->team_id = facts.team_id ? facts.team_id : database_team_count() + 1;
+    team->league_id = facts.league_id;
+    team->park_id = facts.park_id;
+    team->city_id = facts.city_id;
+    team->nation_id = facts.nation_id;
+    team->deleted = facts.inactive;
+    team->logo_file_name = facts.logo_file_name;
+    team_world().teams.push_back(team.get());
+    added_teams().push_back(std::move(team));
 }
 
 void standin_clear_teams() {
-    teams().clear();
+    forget_added(added_teams(), team_world().teams);
+}
+
+int32_t database_player_count() {
+    return int32_t(team_world().players.size());
+}
+
+bool database_player_at(int32_t index, PLAYER_ORIGIN_FACTS& facts) {
+    if (index < 0 || index >= database_player_count()) return false;
+    const PLAYER* player = team_world().players[size_t(index)];
+    if (!player) return false;
+    facts.player_id = player->id;
+    facts.nation_id = player->nation_id;
+    facts.second_nation_id = player->second_nation_id;
+    facts.city_of_birth_id = player->city_of_birth_id;
+    facts.retired = player->retired;
+    return true;
+}
+
+void standin_add_player(const PLAYER_ORIGIN_FACTS& facts) {
+    auto player = std::make_unique<PLAYER>();
+    player->id = facts.player_id;
+    player->nation_id = facts.nation_id;
+    player->second_nation_id = facts.second_nation_id;
+    player->city_of_birth_id = facts.city_of_birth_id;
+    player->retired = facts.retired;
+    team_world().players.push_back(player.get());
+    added_players().push_back(std::move(player));
+}
+
+void standin_clear_players() {
+    forget_added(added_players(), team_world().players);
 }
 
 PTRARRAY& database_weather_list() {
     static PTRARRAY list(10, 0, ptrarray_delete_item<WEATHER>);
     return list;
-}
-
-int32_t database_player_count() {
-    return int32_t(players().size());
-}
-
-bool database_player_at(int32_t index, PLAYER_ORIGIN_FACTS& facts) {
-    if (index < 0 || index >= database_player_count()) return false;
-    facts = players()[std::size_t(index)];
-    return true;
-}
-
-void standin_add_player(const PLAYER_ORIGIN_FACTS& facts) {
-    players().push_back(facts);
-}
-
-void standin_clear_players() {
-    players().clear();
 }
 
 PTRARRAY& database_park_list() {

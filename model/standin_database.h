@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the few calls the geography and the parks make into the game database before it
-// exists: its custom database folder, its team list (as far as parks and the pictures dump read
-// it), its weather list and its players' places of origin. The bodies keep settable lists.
+// exists: its custom database folder, its teams (as far as parks and the pictures dump read them)
+// and its players' places of origin, read from the records the world's lists show, and its park
+// and weather lists.
 #include <cstdint>
 
 #include "qelm_string.h"
@@ -25,7 +26,6 @@ struct TEAM_FACTS {
     QELM_STRING name;
     QELM_STRING nickname;
     QELM_STRING logo_file_name;
-    QELM_STRING small_logo_file_name;
 };
 // Teams by 1-based id and in list order.
 int32_t database_team_count();
