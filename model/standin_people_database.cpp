@@ -10,6 +10,8 @@
 #include "names_database.h"
 #include "person_name.h"
 #include "player.h"
+#include "standin_team_world.h"
+#include "team.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ FOLDER* photo_folder = nullptr;
 FOLDER* profile_folder = nullptr;
 FOLDER* cards_folder = nullptr;
 bool database_loaded = false;
-std::map<int32_t, PLAYER*> players;
+std::vector<PLAYER*> added_players; // shown in the world's list, owned by their callers
 std::map<std::pair<int32_t, int32_t>, BATTING_STATS> league_lines;
 std::map<std::pair<int32_t, int32_t>, double> league_eras;
 
@@ -52,8 +54,18 @@ PERSON_NAME* people_database_get_name(int32_t id) {
 
 bool people_database_team(int32_t team_id, PEOPLE_TEAM_FACTS& facts) {
     auto found = teams.find(team_id);
-    if (found == teams.end()) return false;
-    facts = found->second;
+    if (found != teams.end()) {
+        facts = found->second;
+        return true;
+    }
+    // A team of the game: what its record holds (its beard rule is the teams' default).
+    const TEAM* team = team_world().find_team(team_id);
+    if (!team) return false;
+    facts = PEOPLE_TEAM_FACTS();
+    facts.team_id = team->team_id;
+    facts.parent_team_id = team->parent_team_id;
+    facts.league_id = team->league_id;
+    facts.games_played = team->record.g;
     return true;
 }
 
@@ -122,18 +134,29 @@ void standin_people_reset_database() {
     leagues.clear();
     photo_folder = profile_folder = cards_folder = nullptr;
     database_loaded = false;
-    players.clear();
+    for (PLAYER* player : added_players)
+        std::erase(team_world().players, player);
+    added_players.clear();
     league_lines.clear();
     league_eras.clear();
 }
 
 PLAYER* people_database_find_player(int32_t player_id) {
-    auto found = players.find(player_id);
-    return found == players.end() ? nullptr : found->second;
+    if (player_id <= 0) return nullptr;
+    const std::vector<PLAYER*>& shown = team_world().players;
+    // A game's players stand in id order; players added one by one may not.
+    if (size_t(player_id) <= shown.size() && shown[size_t(player_id) - 1] &&
+        shown[size_t(player_id) - 1]->id == player_id)
+        return shown[size_t(player_id) - 1];
+    for (PLAYER* player : shown)
+        if (player && player->id == player_id) return player;
+    return nullptr;
 }
 
 void standin_people_add_player(PLAYER* player) {
-    players[player->id] = player;
+    if (!player) return;
+    team_world().players.push_back(player);
+    added_players.push_back(player);
 }
 
 bool people_database_league_batting_line(int32_t league_id, int32_t year, BATTING_STATS& out) {

@@ -85,6 +85,7 @@ struct PEOPLE_LEAGUE_FACTS {
     int32_t pitching_bf = 0;
 };
 
+// The facts given with standin_people_add_team, else those of the team the world shows.
 bool people_database_team(int32_t team_id, PEOPLE_TEAM_FACTS& facts);
 bool people_database_league(int32_t league_id, PEOPLE_LEAGUE_FACTS& facts);
 void standin_people_add_team(const PEOPLE_TEAM_FACTS& facts);
@@ -110,8 +111,9 @@ void standin_people_set_folders(FOLDER* photos, FOLDER* profiles, FOLDER* cards)
 bool people_database_loaded();
 void standin_people_set_database_loaded(bool loaded);
 
-// The player with that id (active or retired); null when none. The stand-in keeps references.
+// The player with that id (active or retired) among those the world shows; null when none.
 PLAYER* people_database_find_player(int32_t player_id);
+// Shows a player owned by the caller in the world's list until the stand-in is reset.
 void standin_people_add_player(PLAYER* player);
 
 // Forgets every name, team, league and folder.
