@@ -80,7 +80,9 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
         error = "the name files (first_names.txt, names.txt) cannot be read";
         return false;
     }
-    if (!generate_players(database, names, generation.players, error)) return false;
+    if (!generate_players(database, names, generation.players, error) ||
+        !generate_teams(database, generated_team_count(generation), error))
+        return false;
     database.world->new_game = 1;
     database.loaded = 1;
     if (!database.save_database(1)) {

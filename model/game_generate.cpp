@@ -9,9 +9,13 @@
 #include "geography.h"
 #include "names_database.h"
 #include "nation.h"
+#include "park.h"
 #include "player.h"
 #include "qelm_string.h"
 #include "random.h"
+#include "standin_team_world.h"
+#include "team.h"
+#include "team_nicknames.h"
 #include "world.h"
 
 namespace {
@@ -131,24 +135,72 @@ void fill_person(PLAYER& p, const CITY& city, const CALENDAR_DATE& today) {
         *trait = rating(1, 200);
 }
 
-} // namespace
-
-bool generate_players(DATABASE& database, NAMES_DATABASE& names, int32_t count, QELM_STRING& error) {
-    if (count <= 0) return true;
-    if (!database.world || !database.world->geography) {
-        error = "the game has no geography to place players in";
-        return false;
-    }
+// The nations that have a city; empty, with a reason, when the game has none.
+std::vector<const NATION*> nations_with_cities(const DATABASE& database, QELM_STRING& error) {
     std::vector<const NATION*> nations;
+    if (!database.world || !database.world->geography) {
+        error = "the game has no geography to place its records in";
+        return nations;
+    }
     GEOGRAPHY& geography = *database.world->geography;
     for (int32_t i = 0; i < geography.nations.length; ++i) {
         const NATION* nation = geography.nations.get_as<NATION>(i);
         if (nation && nation->city_count() > 0) nations.push_back(nation);
     }
-    if (nations.empty()) {
-        error = "the game's geography has no city";
-        return false;
+    if (nations.empty()) error = "the game's geography has no city";
+    return nations;
+}
+
+uint32_t random_colour() {
+    return 0xFF000000u | uint32_t(random_in_range(0, 255)) << 16 | uint32_t(random_in_range(0, 255)) << 8 |
+           uint32_t(random_in_range(0, 255));
+}
+
+} // namespace
+
+int32_t generated_team_count(const GAME_GENERATION& generation) {
+    return generation.teams >= 0 ? generation.teams : generation.players / 40;
+}
+
+bool generate_teams(DATABASE& database, int32_t count, QELM_STRING& error) {
+    if (count <= 0) return true;
+    const std::vector<const NATION*> nations = nations_with_cities(database, error);
+    if (nations.empty()) return false;
+    TEAM_NICKNAME_POOL nicknames;
+    nicknames.load(database.custom_database_folder, nullptr, 0);
+    for (int32_t i = 0; i < count; ++i) {
+        const CITY* city = draw_city(nations);
+        auto* team = new TEAM(city->name.c_str());
+        make_team_abbreviation(team->name, team->abbr);
+        // Once the list is used up, nicknames come round again.
+        if (!nicknames.take(team->nickname)) {
+            nicknames.load(database.custom_database_folder, nullptr, 0);
+            if (!nicknames.take(team->nickname)) team->nickname.assign("Nine");
+        }
+        team->city_id = city->id;
+        team->nation_id = city->nation ? city->nation->id : 0;
+        team->background_color = random_colour();
+        team->second_color = random_colour();
+        team->text_color = random_percent() < 50 ? 0xFFFFFFFFu : 0xFF000000u;
+        database.teams.add(team);
+        team->team_id = database.teams.get_length();
+        standin_team_world_show_teams(database.teams);
+
+        auto* park = new PARK;
+        park->init_for_team(team->team_id, random_in_range(1, 5), random_in_range(1, 5),
+                            random_in_range(1, 5), random_in_range(1, 5), true);
+        park->name.printf("%s Park", city->name.c_str());
+        park->nation_id = team->nation_id;
+        database.add_park(park);
+        team->park_id = park->park_id;
     }
+    return true;
+}
+
+bool generate_players(DATABASE& database, NAMES_DATABASE& names, int32_t count, QELM_STRING& error) {
+    if (count <= 0) return true;
+    const std::vector<const NATION*> nations = nations_with_cities(database, error);
+    if (nations.empty()) return false;
     const CALENDAR_DATE today = database.world->current_date;
     for (int32_t i = 0; i < count; ++i) {
         auto* p = new PLAYER;

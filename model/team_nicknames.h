@@ -30,9 +30,9 @@ public:
     TEAM_NICKNAME_POOL(const TEAM_NICKNAME_POOL&) = delete;
     TEAM_NICKNAME_POOL& operator=(const TEAM_NICKNAME_POOL&) = delete;
 
-    // Reads the file (the custom database folder first, then "$MYCUSTDATA/database") and keeps
-    // every line that no text of `used` equals; empty lines are no nicknames. False, with an
-    // empty pool, when there is no file.
+    // Reads the file (the custom database folder first, then the user's or the installation's
+    // "database" folder) and keeps every line that no text of `used` equals; empty lines are no
+    // nicknames. False, with an empty pool, when there is no file.
     bool load(const FOLDER* custom_database_folder, const char* const* used, int32_t used_count);
     // Adds one candidate (for callers that have the lines already).
     void add(const char* nickname);

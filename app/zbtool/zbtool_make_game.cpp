@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* usage_line = "usage: zbtool make-game GAME.lg [--players N] [--seed S]\n";
+constexpr const char* usage_line = "usage: zbtool make-game GAME.lg [--players N] [--teams T] [--seed S]\n";
 
 // A whole decimal number within low..high, nothing else.
 bool parse_number(const char* text, long long low, long long high, long long& value) {
@@ -28,22 +28,28 @@ int run_make_game(int argc, char** argv);
 // Registered by hand: the command's name has a hyphen, which an identifier cannot carry.
 const bool registered = zbtool_register(
     {"make-game",
-     "GAME.lg [--players N] [--seed S]: make a new game folder with the default geography and N "
-     "generated players (default 0) from seed S (default 1)",
+     "GAME.lg [--players N] [--teams T] [--seed S]: make a new game folder with the default geography, "
+     "N generated players (default 0) and T teams with their parks (default one for every 40 players) "
+     "from seed S (default 1)",
      run_make_game});
 
 int run_make_game(int argc, char** argv) {
+    struct OPTION {
+        const char* name;
+        long long low, high;
+        long long value;
+    };
+    OPTION options[] = {
+        {"--players", 0, 1000000, 0}, {"--teams", 0, 10000, -1}, {"--seed", 0, UINT32_MAX, 1}};
     const char* path = nullptr;
-    long long players = 0, seed = 1;
     for (int i = 1; i < argc; ++i) {
-        const bool players_option = std::strcmp(argv[i], "--players") == 0;
-        const bool seed_option = std::strcmp(argv[i], "--seed") == 0;
-        if (players_option || seed_option) {
-            bool ok = i + 1 < argc && (players_option ? parse_number(argv[i + 1], 0, 1000000, players)
-                                                      : parse_number(argv[i + 1], 0, UINT32_MAX, seed));
-            if (!ok) {
-                std::fprintf(stderr, "zbtool make-game: %s needs a number%s\n", argv[i],
-                             players_option ? " from 0 to 1000000" : " from 0 to 4294967295");
+        OPTION* option = nullptr;
+        for (OPTION& candidate : options)
+            if (std::strcmp(argv[i], candidate.name) == 0) option = &candidate;
+        if (option) {
+            if (i + 1 >= argc || !parse_number(argv[i + 1], option->low, option->high, option->value)) {
+                std::fprintf(stderr, "zbtool make-game: %s needs a number from %lld to %lld\n", argv[i],
+                             option->low, option->high);
                 return 2;
             }
             ++i;
@@ -59,8 +65,9 @@ int run_make_game(int argc, char** argv) {
         return 2;
     }
     GAME_GENERATION generation;
-    generation.players = int32_t(players);
-    generation.seed = uint32_t(seed);
+    generation.players = int32_t(options[0].value);
+    generation.teams = int32_t(options[1].value);
+    generation.seed = uint32_t(options[2].value);
     QELM_STRING error;
     bool ok;
     {
@@ -71,7 +78,8 @@ int run_make_game(int argc, char** argv) {
         std::fprintf(stderr, "zbtool make-game: %s\n", error.c_str());
         return 1;
     }
-    std::printf("made %s with %lld players\n", path, players);
+    std::printf("made %s with %d players and %d teams\n", path, generation.players,
+                generated_team_count(generation));
     return 0;
 }
 

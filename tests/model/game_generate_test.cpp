@@ -94,6 +94,8 @@ TEST_F(GeneratedGame, one_seed_makes_the_same_files_and_another_seed_other_playe
     EXPECT_EQ(first.count("players.dat"), 1u);
     EXPECT_EQ(first.count("retired.dat"), 1u);
     EXPECT_EQ(first.count("names.dat"), 1u);
+    EXPECT_EQ(first.count("teams.dat"), 1u); // three teams, one for every 40 players
+    EXPECT_EQ(first.count("parks.dat"), 1u);
     ASSERT_EQ(first.size(), again.size());
     for (const auto& file : first) {
         SCOPED_TRACE(file.first);

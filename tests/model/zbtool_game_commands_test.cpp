@@ -42,8 +42,9 @@ TEST(ZbtoolGameCommands, makes_a_generated_game_and_dumps_it_with_names) {
     if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
     const std::string folder = zb_test::make_temp_folder("zbtool");
     const std::string game = folder + "/cli.lg";
-    RUN_RESULT made = run("make-game '" + game + "' --players 40 --seed 11");
+    RUN_RESULT made = run("make-game '" + game + "' --players 40 --teams 3 --seed 11");
     ASSERT_EQ(made.exit_code, 0) << made.output;
+    EXPECT_NE(made.output.find("with 40 players and 3 teams"), std::string::npos) << made.output;
 
     RUN_RESULT plain = run("dump '" + game + "/players.dat'");
     EXPECT_EQ(plain.exit_code, 0);
@@ -62,6 +63,16 @@ TEST(ZbtoolGameCommands, makes_a_generated_game_and_dumps_it_with_names) {
     EXPECT_EQ(retired.exit_code, 0);
     EXPECT_EQ(count_lines(plain_table) + count_lines(retired.output.substr(retired.output.find("\n\n") + 2)),
               40u + 2u); // a column row in each
+
+    // Each team plays in a park of its own, which the dump names.
+    RUN_RESULT teams = run("dump '" + game + "/teams.dat' --game '" + game + "'");
+    ASSERT_EQ(teams.exit_code, 0) << teams.output;
+    const std::string team_table = teams.output.substr(teams.output.find("\n\n") + 2);
+    EXPECT_EQ(count_lines(team_table), 3u + 1u);
+    EXPECT_NE(team_table.find(" Park,"), std::string::npos) << team_table;
+    RUN_RESULT parks = run("dump '" + game + "/parks.dat'");
+    ASSERT_EQ(parks.exit_code, 0) << parks.output;
+    EXPECT_GE(count_lines(parks.output.substr(parks.output.find("\n\n") + 2)), 3u + 1u);
 }
 
 TEST(ZbtoolGameCommands, refuses_arguments_it_does_not_know) {
@@ -74,6 +85,7 @@ TEST(ZbtoolGameCommands, refuses_arguments_it_does_not_know) {
         "make-game '%s' --players -3",
         "make-game '%s' --players 5x",
         "make-game '%s' --seed 99999999999",
+        "make-game '%s' --teams 20000",
         "make-game '%s' --colour red",
         "dump",
         "dump a.dat --game",
