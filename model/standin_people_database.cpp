@@ -7,6 +7,7 @@
 
 #include "batting_stats.h"
 #include "database.h"
+#include "database_records.h"
 #include "names_database.h"
 #include "person_name.h"
 #include "player.h"
@@ -142,15 +143,7 @@ void standin_people_reset_database() {
 }
 
 PLAYER* people_database_find_player(int32_t player_id) {
-    if (player_id <= 0) return nullptr;
-    const std::vector<PLAYER*>& shown = team_world().players;
-    // A game's players stand in id order; players added one by one may not.
-    if (size_t(player_id) <= shown.size() && shown[size_t(player_id) - 1] &&
-        shown[size_t(player_id) - 1]->id == player_id)
-        return shown[size_t(player_id) - 1];
-    for (PLAYER* player : shown)
-        if (player && player->id == player_id) return player;
-    return nullptr;
+    return database_find_player(player_id);
 }
 
 void standin_people_add_player(PLAYER* player) {
