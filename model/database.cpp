@@ -138,7 +138,7 @@ bool DATABASE::construct_database() {
     world->password_key = random_key_text().c_str();
     world->start_year = 2015;
     world->current_date.set_date_time(1, 1, 2015, 0, 0, 0);
-    if (database_services.load_default_geography) database_services.load_default_geography(*this);
+    load_default_geography();
     if (database_services.clear_default_jerseys) database_services.clear_default_jerseys();
     if (database_services.face_generator_available && database_services.face_generator_available()) {
         bool jerseys = database_services.load_jerseys && database_services.load_jerseys();

@@ -265,6 +265,9 @@ public:
     // when the file was found and opened.
     bool load_schools();
     bool load_weather_text();
+    // "world_default.xml" into the world's geography (made when missing); false when no file is
+    // found or it does not read.
+    bool load_default_geography();
 
     // ---- Identities of new clubs ----
     // One usable nickname for a new club of the league (none used by a club of it yet), or,

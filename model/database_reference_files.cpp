@@ -134,3 +134,16 @@ bool DATABASE::load_weather_text() {
     file.close();
     return true;
 }
+
+bool DATABASE::load_default_geography() {
+    constexpr const char* file_name = "world_default.xml";
+    FOLDER folder;
+    if (!world || !find_database_data_file(custom_database_folder, file_name, folder)) return false;
+    if (!world->geography) world->geography = new GEOGRAPHY;
+    // The nation flags are read from beside the file for the length of the load.
+    const bool lent_folder = !database_custom_folder();
+    if (lent_folder) standin_set_database_custom_folder(folder.path);
+    const bool ok = world->geography->import_from_xml_file(folder, file_name);
+    if (lent_folder) standin_set_database_custom_folder(nullptr);
+    return ok;
+}

@@ -3,40 +3,13 @@
 #include <string>
 
 #include "database.h"
-#include "database_data_folder.h"
-#include "folder.h"
 #include "game_generate.h"
 #include "game_place.h"
 #include "geography.h"
 #include "names_database.h"
 #include "qelm_string.h"
 #include "random.h"
-#include "standin_database.h"
 #include "world.h"
-
-namespace {
-
-constexpr const char* default_geography_file = "world_default.xml";
-
-// Finds the folder holding the default geography; the nation flags are looked up beside it.
-bool find_geography_folder(const DATABASE& database, FOLDER& found) {
-    return find_database_data_file(database.custom_database_folder, default_geography_file, found);
-}
-
-} // namespace
-
-bool load_default_world_geography(DATABASE& database) {
-    if (!database.world) return false;
-    FOLDER folder;
-    if (!find_geography_folder(database, folder)) return false;
-    if (!database.world->geography) database.world->geography = new GEOGRAPHY;
-    // The flag pictures are read from the same place as the file for the length of the load.
-    bool lent_folder = !database_custom_folder();
-    if (lent_folder) standin_set_database_custom_folder(folder.path);
-    bool ok = database.world->geography->import_from_xml_file(folder, default_geography_file);
-    if (lent_folder) standin_set_database_custom_folder(nullptr);
-    return ok;
-}
 
 bool make_new_game(const char* path, QELM_STRING& error) {
     return make_new_game(path, GAME_GENERATION(), error);
@@ -70,8 +43,7 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
         error = "the game's base data cannot be made";
         return false;
     }
-    if ((!database.world->geography || database.world->geography->count_nations() == 0) &&
-        !load_default_world_geography(database)) {
+    if (!database.world->geography || database.world->geography->count_nations() == 0) {
         error = "the default geography (world_default.xml) cannot be read";
         return false;
     }

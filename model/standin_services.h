@@ -42,8 +42,6 @@ struct DATABASE_SERVICES {
     bool (*prepare_ongoing_stories)(DATABASE& database);
     void (*count_purgeable_records)(DATABASE& database);
     void (*finish_world_setup)(DATABASE& database);
-    // A new game's default geography.
-    bool (*load_default_geography)(DATABASE& database);
     // The world's main league: its name and logo file name; false when there is none.
     bool (*main_league)(DATABASE& database, QELM_STRING& name, QELM_STRING& logo);
 };

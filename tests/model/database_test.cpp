@@ -102,11 +102,12 @@ TEST(Database, a_new_game_starts_on_the_first_of_january_2015) {
     EXPECT_EQ(database.world->start_year, 2015);
     EXPECT_GE(database.world->password_key.length(), 21);
     EXPECT_LE(database.world->password_key.length(), 30);
-    // The reference data of the installation: injuries, schools, climate and names.
+    // The reference data of the installation: geography, injuries, schools, climate and names.
     ASSERT_NE(database.injury_catalogue, nullptr);
     EXPECT_GT(database.injury_catalogue->injuries.length, 50);
     EXPECT_GT(database.injury_catalogue->off_field.length, 0);
     ASSERT_NE(database.world->geography, nullptr);
+    EXPECT_GT(database.world->geography->count_nations(), 190); // the default geography
     EXPECT_GT(database.world->geography->schools.length, 100);
     EXPECT_GT(database_weather_list().get_length(), 10);
     EXPECT_GT(game_names_database().count(), 10000);
