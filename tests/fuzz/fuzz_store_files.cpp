@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes as one record file of a game to the loader of its collection: the first
-// byte picks the file (players, scouting sets, offers, trades, messages, human managers) and,
+// byte picks the file (players, scouting sets, offers, trades, messages, human managers, names,
+// teams, parks, weather) and,
 // with its top bit, the oldest layout without headers. Whatever the loader answers, every count it read must
 // have been checked against the file before anything was made, and the collection must clear again.
 #include <cstdint>
@@ -39,8 +40,8 @@ DATABASE& game() {
     return *database;
 }
 
-const char* const files[] = {"players.dat", "scouting.dat", "offers.dat",
-                             "trades.dat",  "messages.dat", "human_managers.dat"};
+const char* const files[] = {"players.dat",        "scouting.dat", "offers.dat", "trades.dat", "messages.dat",
+                             "human_managers.dat", "names.dat",    "teams.dat",  "parks.dat",  "weather.dat"};
 constexpr int32_t file_count = int32_t(sizeof files / sizeof files[0]);
 
 } // namespace
@@ -80,9 +81,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A damaged file is kept aside under this name.
         db.game_folder->delete_file("messages.dat.damaged");
         break;
-    default:
+    case 5:
         db.load_human_managers();
         db.clear_human_managers();
+        break;
+    case 6:
+        db.load_names();
+        db.clear_names();
+        break;
+    case 7:
+        db.load_teams();
+        db.clear_teams();
+        break;
+    case 8:
+        db.load_parks();
+        db.clear_parks();
+        break;
+    default:
+        db.load_weather();
+        db.clear_weather();
         break;
     }
     db.game_folder->delete_file(files[which]);
