@@ -183,3 +183,27 @@ TEST_F(DatabaseTeamFiles, missing_and_damaged_files) {
     EXPECT_FALSE(database.load_parks());
     database.clear_database();
 }
+
+TEST_F(DatabaseTeamFiles, the_checks_of_an_opening_see_the_teams_it_read) {
+    SCRIPTED_BOXES boxes;
+    {
+        DATABASE database("team_checked.lg");
+        ASSERT_TRUE(database.create_folder_tree());
+        database.world = new WORLD(&database);
+        TEAM* club = make_team(1, "Club", 4);
+        club->park_id = 0;
+        database.teams.add(club);
+        database.add_human_manager(new HUMAN_MANAGER);
+        database.loaded = 1;
+        ASSERT_TRUE(database.save_database(0));
+        database.loaded = 0;
+    }
+    DATABASE opened("team_checked.lg");
+    ASSERT_TRUE(opened.open_game(1)) << load_result_code;
+    // A club without a park is given one by the checks that run after the files are read.
+    const PARK* park = opened.get_park(opened.get_team(1)->park_id);
+    ASSERT_NE(park, nullptr);
+    EXPECT_STREQ(park->name.c_str(), "Club Park");
+    EXPECT_NE(opened.get_spring_ballpark_id(), 0);
+    opened.loaded = 0;
+}
