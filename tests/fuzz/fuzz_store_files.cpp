@@ -13,24 +13,14 @@
 #include "data_versions.h"
 #include "database.h"
 #include "folder.h"
-#include "standin_message_boxes.h"
+#include "fuzz_game_root.h"
 #include "world.h"
 
 namespace {
 
-int32_t answer_quietly(const char*, const char*, int32_t kind, const char*, const char*) {
-    return msgbox_default_answer(kind);
-}
-
 DATABASE& game() {
     static DATABASE* database = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zanthe-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        setenv("ZANTHE_ROOT", pattern.c_str(), 1);
-        reset_folder_macros();
-        data_file_cache_pool_init(4);
-        set_msgbox_handler(answer_quietly);
+        fuzz_support::set_up_game_root();
         auto* db = new DATABASE("fuzz.lg");
         if (!db->create_folder_tree()) std::abort();
         db->world = new WORLD(db);

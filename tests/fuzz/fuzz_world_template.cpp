@@ -12,12 +12,12 @@
 #include "data_versions.h"
 #include "database.h"
 #include "folder.h"
+#include "fuzz_game_root.h"
 #include "geography.h"
 #include "nation.h"
 #include "player.h"
 #include "school_weather.h"
 #include "standin_database.h"
-#include "standin_message_boxes.h"
 #include "standin_people_database.h"
 #include "standin_team_world.h"
 #include "team.h"
@@ -27,19 +27,9 @@
 
 namespace {
 
-int32_t answer_quietly(const char*, const char*, int32_t kind, const char*, const char*) {
-    return msgbox_default_answer(kind);
-}
-
 DATABASE& game() {
     static DATABASE* database = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zanthe-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        setenv("ZANTHE_ROOT", pattern.c_str(), 1);
-        reset_folder_macros();
-        data_file_cache_pool_init(4);
-        set_msgbox_handler(answer_quietly);
+        fuzz_support::set_up_game_root();
         install_world_geography_hooks();
         keep_it_real_setting = true; // no nickname files
         return new DATABASE("fuzz.lg");

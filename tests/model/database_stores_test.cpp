@@ -10,16 +10,12 @@
 
 using namespace store_test;
 
+using game_fixture::without_write_time;
+
 namespace {
 
 const char* const store_files[] = {"players.dat", "retired.dat", "scouting.dat",
                                    "offers.dat",  "trades.dat",  "messages.dat"};
-
-// The file without the local time of writing (header bytes 86 to 109 after the order byte).
-std::string without_write_time(std::string bytes) {
-    if (bytes.size() > 111) bytes.replace(1 + 86, 24, 24, '\0');
-    return bytes;
-}
 
 void fill_stores(DATABASE& db) {
     PLAYER* first = add_player(db);

@@ -10,6 +10,7 @@
 #include "game_resave.h"
 #include "geo_test_support.h"
 #include "geography.h"
+#include "new_game_fixture.h"
 #include "saved_games.h"
 #include "test_support.h"
 #include "world.h"
@@ -17,29 +18,7 @@
 
 namespace {
 
-struct MakeGame : ::testing::Test {
-    std::string parent;
-    FOLDER previous_saved_games;
-    bool had_saved_games = false;
-
-    void SetUp() override {
-        had_saved_games = previous_saved_games.set("$SAVEDGAMES");
-        FOLDER database = geo_test::database_folder();
-        std::string fixture =
-            zb_test::read_file_bytes(zb_test::source_path("tests/fixtures/geography/small_world.xml"));
-        ASSERT_TRUE(zb_test::write_file_bytes(std::string(database.path) + "/world_default.xml", fixture));
-        parent = zb_test::make_temp_folder("games");
-        create_saved_games_list();
-    }
-    void TearDown() override {
-        delete_saved_games_list();
-        set_world_geography_hooks(nullptr);
-        if (had_saved_games) set_folder_macro("$SAVEDGAMES", previous_saved_games);
-        FOLDER database = geo_test::database_folder();
-        database.delete_file("world_default.xml");
-    }
-    std::string game(const char* name) const { return parent + "/" + name; }
-};
+using MakeGame = NEW_GAME_TEST;
 
 TEST_F(MakeGame, new_game_opens_with_the_default_geography_and_resaves) {
     game_fixture::SCRIPTED_BOXES boxes;

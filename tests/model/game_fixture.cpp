@@ -121,6 +121,11 @@ int32_t loaded_generation(const DATABASE& database) {
     return generation;
 }
 
+std::string without_write_time(std::string bytes) {
+    if (bytes.size() > 111) bytes.replace(1 + 86, 24, 24, '\0');
+    return bytes;
+}
+
 std::map<std::string, std::string> dat_files(const FOLDER& folder) {
     std::map<std::string, std::string> files;
     FOLDER_ENTRY* entries = nullptr;

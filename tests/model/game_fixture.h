@@ -48,6 +48,9 @@ int32_t loaded_generation(const DATABASE& database);
 
 // The bytes of every ".dat" file of a folder by name.
 std::map<std::string, std::string> dat_files(const FOLDER& folder);
+// A record file's bytes without the local time of writing (header bytes 86 to 109 after the
+// order byte), the one field every save changes.
+std::string without_write_time(std::string bytes);
 
 // Answers boxes from a script and records what was asked; the default answer once it runs out.
 // The innermost one answers while it lives.

@@ -18,6 +18,7 @@
 #include "geography.h"
 #include "names_database.h"
 #include "nation.h"
+#include "new_game_fixture.h"
 #include "player.h"
 #include "record_dump.h"
 #include "saved_games.h"
@@ -26,38 +27,11 @@
 #include "world.h"
 #include "world_geography_file.h"
 
+using game_fixture::without_write_time;
+
 namespace {
 
-// The time of writing in a record file's header (after the order byte) is the one field a save
-// always changes.
-std::string without_write_times(std::string bytes) {
-    const size_t start = 1 + 86;
-    if (bytes.size() >= start + 24) std::memset(bytes.data() + start, 0, 24);
-    return bytes;
-}
-
-struct GeneratedGame : ::testing::Test {
-    std::string parent;
-    FOLDER previous_saved_games;
-    bool had_saved_games = false;
-
-    void SetUp() override {
-        had_saved_games = previous_saved_games.set("$SAVEDGAMES");
-        FOLDER database = geo_test::database_folder();
-        std::string fixture =
-            zb_test::read_file_bytes(zb_test::source_path("tests/fixtures/geography/small_world.xml"));
-        ASSERT_TRUE(zb_test::write_file_bytes(std::string(database.path) + "/world_default.xml", fixture));
-        parent = zb_test::make_temp_folder("generated");
-        create_saved_games_list();
-    }
-    void TearDown() override {
-        delete_saved_games_list();
-        set_world_geography_hooks(nullptr);
-        if (had_saved_games) set_folder_macro("$SAVEDGAMES", previous_saved_games);
-        FOLDER database = geo_test::database_folder();
-        database.delete_file("world_default.xml");
-    }
-    std::string game(const char* name) const { return parent + "/" + name; }
+struct GeneratedGame : NEW_GAME_TEST {
     bool make(const char* name, int32_t players, uint32_t seed) {
         GAME_GENERATION generation;
         generation.players = players;
@@ -74,7 +48,7 @@ struct GeneratedGame : ::testing::Test {
         EXPECT_TRUE(goto_absolute_path(game(name).c_str(), folder, false));
         auto bytes = game_fixture::dat_files(folder);
         for (auto& file : bytes)
-            file.second = without_write_times(file.second);
+            file.second = without_write_time(file.second);
         std::string& world = bytes["world.dat"];
         // The id is the world file's last field: its length (68) and its base64 text.
         constexpr size_t id_field = 4 + 68;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "database.h"
@@ -13,18 +12,6 @@
 #include "test_support.h"
 
 using namespace game_fixture;
-
-namespace {
-
-// The only bytes a save changes in a game that was just read: the time of writing in each
-// record file's header (after the order byte).
-std::string without_write_times(std::string bytes) {
-    const size_t start = 1 + 86;
-    if (bytes.size() >= start + 24) std::memset(bytes.data() + start, 0, 24);
-    return bytes;
-}
-
-} // namespace
 
 TEST(GameResave, a_game_opened_and_saved_again_is_the_same_byte_for_byte) {
     gs_dat_file_mode = ODFM_AUTO_SAVE;
@@ -50,7 +37,7 @@ TEST(GameResave, a_game_opened_and_saved_again_is_the_same_byte_for_byte) {
     for (const auto& file : before) {
         SCOPED_TRACE(file.first);
         ASSERT_EQ(after.count(file.first), 1u);
-        EXPECT_EQ(without_write_times(after[file.first]), without_write_times(file.second));
+        EXPECT_EQ(without_write_time(after[file.first]), without_write_time(file.second));
     }
     EXPECT_TRUE(copy.folder_exists("settings"));
     // The program's saved-games folder is its own again.

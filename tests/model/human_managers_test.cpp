@@ -15,12 +15,9 @@
 
 using namespace store_test;
 
-namespace {
+using game_fixture::without_write_time;
 
-std::string without_write_time(std::string bytes) {
-    if (bytes.size() > 111) bytes.replace(1 + 86, 24, 24, '\0');
-    return bytes;
-}
+namespace {
 
 HUMAN_MANAGER* full_manager(DATABASE& db) {
     auto* m = new HUMAN_MANAGER;
