@@ -1,14 +1,38 @@
 # Build helpers: one static library per source folder, programs, tests, benchmarks and fuzzers.
-# Sources are gathered from the folder itself (not its sub-folders, which are libraries of their own).
+# Sources are gathered from the folder itself (not its sub-folders, which are libraries of their own),
+# unless the folder is split into FAMILIES: then every sub-folder is one family of the same library
+# (model/people, model/teams, ...) and each is on the include path, so a header is named alone.
+
+# The family sub-folders of a folder, sorted so that the build is the same on every machine.
+function(zb_family_folders out folder)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${folder}/*)
+  set(dirs)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry})
+      list(APPEND dirs ${entry})
+    endif()
+  endforeach()
+  list(SORT dirs)
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
 
 function(zb_library name folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
+  cmake_parse_arguments(ARG "FAMILIES" "" "LINKS" ${ARGN})
+  set(dirs ${CMAKE_SOURCE_DIR}/${folder})
+  if(ARG_FAMILIES)
+    zb_family_folders(families ${folder})
+    list(APPEND dirs ${families})
+  endif()
+  set(srcs)
+  foreach(dir ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND srcs ${found})
+  endforeach()
   if(NOT srcs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/${folder})
+  target_include_directories(${name} PUBLIC ${dirs})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
@@ -22,14 +46,24 @@ endfunction()
 
 # One test program per test folder; every test case becomes its own CTest test.
 # The support library gives every test process a private root folder (see test_support.h).
+# Test folders may be split into families as their libraries are.
 function(zb_tests name folder)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  cmake_parse_arguments(ARG "FAMILIES" "" "LINKS" ${ARGN})
+  set(dirs ${CMAKE_SOURCE_DIR}/${folder})
+  if(ARG_FAMILIES)
+    zb_family_folders(families ${folder})
+    list(APPEND dirs ${families})
+  endif()
+  set(srcs)
+  foreach(dir ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND srcs ${found})
+  endforeach()
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/${folder})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${dirs})
   target_link_libraries(${name} PRIVATE zb_test_support ${ARG_LINKS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE ZB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)

@@ -4,10 +4,9 @@
 
 #include "image.h"
 #include "link_markup.h"
+#include "message_boxes.h"
 #include "skin_records.h"
 #include "standin_achievements.h"
-#include "standin_message_boxes.h"
-#include "standin_msgbox.h"
 #include "style_catalogue.h"
 #include "ui_looks.h"
 

@@ -4,10 +4,10 @@
 
 #include "input_state.h"
 #include "key_codes.h"
+#include "message_boxes.h"
 #include "platform_window.h"
 #include "standin_app_settings.h"
 #include "standin_help.h"
-#include "standin_msgbox.h"
 #include "ui_looks.h"
 
 uint8_t help_dialog_open = 0;

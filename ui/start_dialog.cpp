@@ -4,9 +4,9 @@
 
 #include "input_state.h"
 #include "key_codes.h"
+#include "message_boxes.h"
 #include "rich_text_box.h"
 #include "standin_app_settings.h"
-#include "standin_msgbox.h"
 #include "style_catalogue.h"
 #include "ui_looks.h"
 #include "wm_check_box.h"

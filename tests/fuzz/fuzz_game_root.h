@@ -9,7 +9,7 @@
 
 #include "data_file.h"
 #include "folder.h"
-#include "standin_message_boxes.h"
+#include "message_boxes.h"
 
 namespace fuzz_support {
 

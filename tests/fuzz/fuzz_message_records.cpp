@@ -5,7 +5,7 @@
 
 #include "data_versions.h"
 #include "fuzz_round_trip.h"
-#include "standin_mail.h"
+#include "mail_message.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "data_versions.h"
 #include "fuzz_round_trip.h"
-#include "standin_scouting.h"
+#include "scouting_report.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Writes model/built_in_nation_table.cpp from a geography XML file.
+"""Writes model/geography/built_in_nation_table.cpp from a geography XML file.
 
 The table repairs saved worlds of one old data version. Its shape is fixed: 244 nation rows
 (ids 1..252 without 52, 87, 113, 127, 159, 170, 201, 224) with 133/66/18/11/8/8 nations of
 quality 0..5, and 330 language rows for 212 nations, with a handful of rows pinned below.
 The values come from the geography file; nations the file lacks get small placeholder rows.
 
-    tools/geo/make_built_in_nation_table.py data/database/world_default.xml > model/built_in_nation_table.cpp
+    tools/geo/make_built_in_nation_table.py data/database/world_default.xml > model/geography/built_in_nation_table.cpp
 """
 import sys
 import xml.etree.ElementTree as ET

@@ -1,0 +1,553 @@
+// The consistency pass over a loaded or newly built game: teams and their leagues, staff and
+// rosters, players and coaches with their teams and leagues, leagues with their all-star teams
+// and events, scouting sets and the human managers' lists are brought back into agreement. It
+// reports nothing and repairs silently; records it cannot resolve are released, cleared or
+// marked, never removed from their lists.
+#include <vector>
+
+#include "database.h"
+#include "database_records.h"
+#include "geography.h"
+#include "human_manager.h"
+#include "player.h"
+#include "player_contract.h"
+#include "scouting_report.h"
+#include "standin_associations.h"
+#include "standin_coach.h"
+#include "standin_game_creation.h"
+#include "standin_player_checks.h"
+#include "standin_team_staff.h"
+#include "standin_team_world.h"
+#include "standin_world_root.h"
+#include "team.h"
+#include "world.h"
+
+namespace {
+
+constexpr uint32_t DEFAULT_AVERAGE_ATTENDANCE = 250;
+constexpr uint32_t ATTENDANCE_LIMIT = 10000000;
+constexpr int32_t LEVEL_COLLEGE = 10;
+constexpr int32_t LEVEL_HIGH_SCHOOL = 11;
+constexpr int32_t PLAYOFF_STATE = 3;
+constexpr int32_t HALL_OF_FAME_STATE = 4;
+constexpr size_t MOST_SHORTLISTS = 20;
+constexpr uint8_t JOB_MANAGER = 0;
+constexpr uint8_t JOB_GENERAL_MANAGER = 1;
+constexpr uint8_t JOB_BOTH = 2;
+constexpr int16_t OWNER_SETTING_DEFAULTS[4] = {5, 3, 3, 2};
+
+bool holds(const int32_t* list, int32_t player_id) {
+    for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
+        if (list[slot] == player_id) return true;
+    return false;
+}
+
+// Takes a player off every id list of a club (the roster code will also fix its line-ups).
+void remove_from_lists(TEAM& team, int32_t player_id) {
+    for (int32_t* list : {team.roster, team.active_roster, team.secondary_roster, team.disabled_list,
+                          team.playoff_roster, team.international_complex})
+        for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
+            if (list[slot] == player_id) list[slot] = 0;
+}
+
+void clear_repeats(int32_t* list) {
+    for (int32_t later = 1; later < TEAM_ID_SLOTS; ++later) {
+        if (list[later] == 0) continue;
+        for (int32_t earlier = 0; earlier < later; ++earlier)
+            if (list[earlier] == list[later]) {
+                list[later] = 0;
+                break;
+            }
+    }
+}
+
+int32_t organisation_of(const TEAM& team) {
+    return team.parent_team_id ? team.parent_team_id : team.team_id;
+}
+
+// When two clubs list the same player one keeps him: a human-run club before a computer-run
+// one, else the club met later.
+void settle_roster_conflicts(TEAM& team, std::vector<TEAM*>& teams) {
+    for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot) {
+        int32_t player_id = team.roster[slot];
+        if (player_id == 0) continue;
+        for (TEAM* other : teams) {
+            if (!other || other == &team || other->allstar_team || other->deleted) continue;
+            if (!holds(other->roster, player_id) && !holds(other->active_roster, player_id)) continue;
+            PLAYER* player = database_find_player(player_id);
+            if (!player) {
+                team.roster[slot] = 0;
+                break;
+            }
+            TEAM* keeper = other->human_team ? other : team.human_team ? &team : other;
+            TEAM* loser = keeper == other ? &team : other;
+            remove_from_lists(*loser, player_id);
+            if (player->organization_id == organisation_of(*keeper)) {
+                player->last_team_id = player->team_id;
+                player->last_league_id = player->league_id;
+            }
+            player->team_id = keeper->team_id;
+            player->league_id = keeper->league_id;
+            player->organization_id = organisation_of(*keeper);
+            player->free_agent = 0;
+            player->updated = 1;
+            if (loser == &team) break;
+        }
+    }
+}
+
+// Staff of a club without a league, or of a deleted club, are released; the others take the
+// club's ids and, under a league that pays coaches the average, a contract when they have none.
+void check_staff(DATABASE& database, TEAM& team, const TEAM_WORLD_LEAGUE* league) {
+    for (int32_t* slot : team_staff_slots(team)) {
+        COACH* coach = database.get_coach(*slot);
+        if (!coach) continue;
+        if (!league || team.deleted) {
+            team_pay_out_released_contract(team, *coach, true);
+            continue;
+        }
+        coach->team_id = team.team_id;
+        coach->league_id = team.league_id;
+        coach->organization_id = organisation_of(team);
+        if (league->rules_financials && league->rules_average_coach_salary &&
+            world_root_options().use_coaches && coach->contract_value == 0)
+            coach->contract_value = coach->compute_contract_demand(team, coach->role);
+    }
+}
+
+void check_teams_first_round(DATABASE& database, std::vector<TEAM*>& teams) {
+    for (TEAM* team : teams) {
+        if (!team) continue;
+        TEAM_WORLD_LEAGUE* league = database_find_league(team->league_id);
+        if (league && league->sub_leagues.size() == 1) team->sub_league_id = 0;
+        if (!team->deleted) team_check_logo_file(*team);
+        if (!league) {
+            if (team->allstar_team) team->deleted = 1;
+        } else if (league->rules_financials && league->second_budget_value != 0 &&
+                   team->finances.budget_balance() < 0) {
+            team_set_strategy_from_manager(*team);
+        }
+        if (team->allstar_team) continue;
+        check_staff(database, *team, league);
+        if (!team->deleted) settle_roster_conflicts(*team, teams);
+    }
+}
+
+bool has_owner(const DATABASE& database, const TEAM& team) {
+    const COACH* owner = database.get_coach(team.owner);
+    return owner && !owner->deleted;
+}
+
+void check_owner(DATABASE& database, TEAM& team) {
+    // A club without a league gets no owner: its staff are released on every pass, so a new
+    // one each time would only fill the coaches list.
+    bool keeps_slot = team.deleted || team.parent_team_id != 0 || team.allstar_team ||
+                      team.level == LEVEL_COLLEGE || team.level == LEVEL_HIGH_SCHOOL ||
+                      !database_find_league(team.league_id) || has_owner(database, team);
+    if (!keeps_slot) {
+        team_generate_owner(database, team);
+        // The new owner is staff like the others: the next pass must find nothing to add.
+        if (TEAM_WORLD_LEAGUE* league = database_find_league(team.league_id))
+            check_staff(database, team, league);
+        return;
+    }
+    COACH* owner = database.get_coach(team.owner);
+    if (!owner) return;
+    owner->occupation = COACH_OCCUPATION_OWNER;
+    owner->role = COACH_ROLE_OWNER;
+    for (int32_t i = 0; i < 4; ++i)
+        if (owner->owner_settings[i] == 0) owner->owner_settings[i] = OWNER_SETTING_DEFAULTS[i];
+    owner->team_id = team.team_id;
+}
+
+// The human manager running a club, when the club is human-run and he exists.
+HUMAN_MANAGER* running_manager(const DATABASE& database, const TEAM& team) {
+    if (!team.human_team) return nullptr;
+    HUMAN_MANAGER* manager = database.get_human_manager(team.human_id);
+    return manager && !manager->deleted ? manager : nullptr;
+}
+
+bool manages_an_affiliate(const HUMAN_MANAGER& manager) {
+    const TEAM* team = database_find_team(manager.team_id);
+    return team && team->parent_team_id != 0;
+}
+
+void check_human_staff(DATABASE& database, TEAM& team) {
+    HUMAN_MANAGER* manager = running_manager(database, team);
+    if (!manager) return;
+    COACH* field_manager = database.get_coach(team.manager);
+    if (field_manager &&
+        (manages_an_affiliate(*manager) || manager->job_role == JOB_MANAGER || manager->job_role == JOB_BOTH))
+        team_pay_out_released_contract(team, *field_manager, true);
+}
+
+void check_owner_goals(DATABASE& database, TEAM& team) {
+    COACH* owner = database.get_coach(team.owner);
+    if (!owner) return;
+    if (!world_root_options().owner_goals) {
+        if (!owner->owner_goals.empty()) {
+            owner->clear_owner_goals();
+            owner->goal_patience = OWNER_GOAL_PATIENCE_RESET;
+        }
+        return;
+    }
+    HUMAN_MANAGER* manager = running_manager(database, team);
+    if (manager && !manages_an_affiliate(*manager) &&
+        (manager->job_role == JOB_GENERAL_MANAGER || manager->job_role == JOB_BOTH) &&
+        owner->owner_goals.empty())
+        owner->update_owner_goals(true);
+}
+
+bool in_playoff_series(const DATABASE& database, const TEAM_WORLD_LEAGUE& league, int32_t team_id) {
+    if (league.is_team_in_playoff_series(team_id)) return true;
+    const ASSOCIATION* association = database.get_association(league.association_id);
+    return association && association->is_team_in_playoff_series(team_id);
+}
+
+// In the playoffs only the playoff roster may play: everyone else leaves the line-ups.
+void check_playoff_roster(const DATABASE& database, TEAM& team) {
+    if (team.allstar_team || team.deleted) return;
+    const TEAM_WORLD_LEAGUE* league = database_find_league(team.league_id);
+    if (!league || league->inactive || league->parent_league_id != 0 ||
+        league->rules_active_roster_limit <= 0 || league->rules_expanded_roster_limit <= 0 ||
+        league->season_state != PLAYOFF_STATE)
+        return;
+    if (!in_playoff_series(database, *league, team.team_id)) return;
+    for (int32_t player_id : team.active_roster) {
+        if (player_id == 0 || holds(team.playoff_roster, player_id) || !database_find_player(player_id))
+            continue;
+        team_remove_from_lineups(team, player_id);
+    }
+}
+
+void check_duplicates(TEAM& team) {
+    if (team.allstar_team) return;
+    clear_repeats(team.roster);
+    clear_repeats(team.active_roster);
+    for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot) {
+        int32_t player_id = team.roster[slot];
+        if (player_id == 0) continue;
+        PLAYER* player = database_find_player(player_id);
+        if (!player) {
+            remove_from_lists(team, player_id);
+        } else if (player->deleted || player->team_id == 0) {
+            remove_from_lists(team, player_id);
+            player->leave_team();
+        }
+    }
+}
+
+void check_teams_second_round(DATABASE& database, std::vector<TEAM*>& teams) {
+    for (TEAM* team : teams) {
+        if (!team) continue;
+        check_owner(database, *team);
+        check_human_staff(database, *team);
+        check_owner_goals(database, *team);
+        check_playoff_roster(database, *team);
+        check_duplicates(*team);
+    }
+}
+
+// The real top league, or a league below it.
+bool reaches_mlb(const TEAM_WORLD_LEAGUE& league) {
+    const TEAM_WORLD_LEAGUE* step = &league;
+    // The chain is followed at most as far as there are leagues, so a loop of parents ends.
+    for (size_t hops = 0; step && hops <= team_world().leagues.size(); ++hops) {
+        if (step->abbreviation.equals("MLB")) return true;
+        step = step->parent_league_id ? team_world().find_league(step->parent_league_id) : nullptr;
+    }
+    return false;
+}
+
+bool team_in_a_league(int32_t team_id) {
+    const TEAM* team = database_find_team(team_id);
+    return team && database_find_league(team->league_id);
+}
+
+bool has_event(int32_t league_id, int32_t type, bool count_deleted) {
+    const PTRARRAY& events = world_league_events();
+    for (int32_t i = 0; i < events.length; ++i) {
+        const LEAGUE_EVENT* event = events.get_as<LEAGUE_EVENT>(i);
+        if (event && event->league_id == league_id && event->type == type &&
+            (count_deleted || !event->deleted))
+            return true;
+    }
+    return false;
+}
+
+void check_allstar_events(TEAM_WORLD_LEAGUE& league, const CALENDAR_DATE& today) {
+    if (!league.allstar_game) return;
+    const LEAGUE_SERVICES& services = league_services();
+    if (league.season_state < 2) {
+        if (!world_has_event_ahead(today, league.league_id, EVENT_ALLSTAR_VOTING) &&
+            services.make_allstar_game_events)
+            services.make_allstar_game_events(league);
+    } else if (league.season_state == 2 &&
+               world_has_event_ahead(today, league.league_id, EVENT_REGULAR_SEASON_START) &&
+               !has_event(league.league_id, EVENT_ALLSTAR_VOTING, true)) {
+        auto* event = new LEAGUE_EVENT;
+        event->league_id = league.league_id;
+        event->type = EVENT_ALLSTAR_VOTING;
+        event->date = today;
+        event->name.assign("All-Star Voting Begins");
+        world_store_league_event(event);
+        if (services.start_allstar_voting) services.start_allstar_voting(league);
+    }
+}
+
+// One old layout of two sub-leagues kept a count one short.
+void check_structure(TEAM_WORLD_LEAGUE& league) {
+    const int16_t* v = league.structure_values;
+    if (!league.structure_layout_flag || v[0] != 2 || league.sub_leagues.size() != 2) return;
+    if (v[1] != 1 || v[2] != 5 || v[3] != 7 || v[4] != 7 || league.structure_count != 3 || v[5] != 1) return;
+    for (int32_t i = 0; i < 5; ++i)
+        if (league.sub_leagues[0].structure_settings[i] != league.sub_leagues[1].structure_settings[i])
+            return;
+    league.structure_count = 4;
+}
+
+void check_hall_of_fame(TEAM_WORLD_LEAGUE& league) {
+    if (league.parent_league_id != 0) return;
+    bool voting = has_event(league.league_id, EVENT_HALL_OF_FAME_VOTING, false);
+    bool induction = has_event(league.league_id, EVENT_HALL_OF_FAME_INDUCTION, false);
+    if (league.uses_hall_of_fame()) {
+        if (league.season_state >= HALL_OF_FAME_STATE && !(voting && induction) &&
+            league_services().make_hall_of_fame_events)
+            league_services().make_hall_of_fame_events(league);
+    } else if (voting || induction) {
+        world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_INDUCTION);
+        world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_VOTING);
+    }
+}
+
+void refresh_league(TEAM_WORLD_LEAGUE& league) {
+    const LEAGUE_SERVICES& services = league_services();
+    if (services.sort_division_standings) services.sort_division_standings(league);
+    if (services.compute_league_values) {
+        if (league.league_values_total == 0) services.compute_league_values(league, 0);
+        if (league.league_values_average == 0.0) services.compute_league_values(league, 1);
+    }
+    if (services.refresh_batting_norms) services.refresh_batting_norms(league);
+    if (!team_in_a_league(league.allstar_team_ids[0]) || !team_in_a_league(league.allstar_team_ids[1]))
+        if (services.create_allstar_teams) services.create_allstar_teams(league);
+}
+
+// Activity first, so that every later step sees the final state of every league.
+void check_league_activity() {
+    for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+        if (league.rules_average_attendance == 0 || league.rules_average_attendance >= ATTENDANCE_LIMIT)
+            league.rules_average_attendance = DEFAULT_AVERAGE_ATTENDANCE;
+        int32_t team_count = 0;
+        for (const TEAM_WORLD_SUB_LEAGUE& sub : league.sub_leagues)
+            for (const TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
+                for (int32_t id : division.team_slots)
+                    if (id != 0) ++team_count;
+        if (team_count == 0) league.inactive = 1;
+        if (league.inactive) league.second_parent = 0;
+    }
+}
+
+// Every club listed in an active league's structure takes that league and sub-league.
+void check_league_membership(TEAM_WORLD_LEAGUE& league) {
+    if (league.inactive) return;
+    for (size_t k = 0; k < league.sub_leagues.size(); ++k)
+        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : league.sub_leagues[k].divisions)
+            for (int32_t id : division.team_slots)
+                if (TEAM* team = database_find_team(id)) {
+                    team->league_id = league.league_id;
+                    team->sub_league_id = int32_t(k);
+                }
+}
+
+void check_leagues(DATABASE& database) {
+    WORLD* world = database.world;
+    const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
+    std::vector<TEAM_WORLD_LEAGUE>& leagues = team_world().leagues;
+    check_league_activity();
+    // The index loop: a hook may add teams or events but never leagues.
+    for (size_t index = 0; index < leagues.size(); ++index) {
+        TEAM_WORLD_LEAGUE& league = leagues[index];
+        if (!league.inactive) {
+            if (world && reaches_mlb(league)) world->drug_suspensions = 0;
+            refresh_league(league);
+        }
+        check_allstar_events(league, today);
+        if (!database.get_association(league.association_id))
+            for (int64_t& total : league.totals)
+                total = 0;
+        if (!league.inactive) {
+            const TEAM_WORLD_LEAGUE* parent = team_world().find_league(league.parent_league_id);
+            if (parent && parent->inactive) league.parent_league_id = 0;
+            const TEAM_WORLD_LEAGUE* second = team_world().find_league(league.second_parent);
+            if (second && second->inactive) league.second_parent = 0;
+        }
+        check_league_membership(league);
+        check_structure(league);
+        check_hall_of_fame(league);
+    }
+}
+
+// A player who leaves his club here is also taken off its lists, so that no roster keeps a free
+// agent until the next pass.
+void leave_club(PLAYER& player) {
+    if (TEAM* team = database_find_team(player.team_id)) remove_from_lists(*team, player.id);
+    player.leave_team();
+}
+
+// A contract whose last season lies behind a league that has already moved on is carried into
+// the next season.
+void check_contract_year(PLAYER& player, int32_t world_year) {
+    PLAYER_CONTRACT& contract = player.contract;
+    if (player.retired || player.deleted || !contract.is_major || player.team_id == 0) return;
+    if (contract.season_year + contract.current_year >= world_year) return;
+    const TEAM_WORLD_LEAGUE* league = database_find_league(player.league_id);
+    if (league && league->parent_league_id != 0)
+        if (const TEAM_WORLD_LEAGUE* parent = database_find_league(league->parent_league_id)) league = parent;
+    if (!league || league->current_season < world_year) return;
+    if (contract.season_year == 0)
+        contract.season_year = league->current_season - contract.current_year;
+    else
+        ++contract.season_year;
+}
+
+void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team) {
+    const WORLD* world = database.world;
+    const PLAYER_CHECK_SERVICES& services = player_check_services();
+    int32_t usa = world && world->geography ? world->geography->get_usa_nation_id() : 0;
+    for (PLAYER* player : team_world().players) {
+        if (!player) continue;
+        if (player->nation_id == 0) player->nation_id = usa;
+        if (player->retired && services.delete_records_of_kind) services.delete_records_of_kind(*player, 0);
+        if (services.check_data) services.check_data(*player);
+        if (player->last_league_id == 0)
+            if (const TEAM* last = database_find_team(player->last_team_id))
+                player->last_league_id = last->league_id;
+        if (player->last_league_id != 0 && !database_find_league(player->last_league_id)) {
+            player->last_league_id = 0;
+            player->last_team_id = 0;
+            player->last_organization_id = 0;
+        }
+        if (player->league_id != 0 && !database_find_league(player->league_id)) leave_club(*player);
+        if (player->league_id == 0)
+            if (const TEAM* team = database_find_team(player->team_id)) player->league_id = team->league_id;
+        if (player->team_id != 0 && !database_find_team(player->team_id)) player->team_id = 0;
+        if (const TEAM* team = database_find_team(player->team_id); team && team->league_id == -1)
+            leave_club(*player);
+        if (player->organization_id == 0) player->organization_id = player->team_id;
+        if (!player->deleted && player->draft_league_id == 0 && player->team_id != 0 &&
+            (player->team_id < lowest_team || player->team_id > highest_team))
+            leave_club(*player);
+        if (player->team_id != 0 && !player->deleted) player->draft_eligible = 0;
+        if (!player->injury_is_injured) player->dtd_injury_effect = 0;
+        if (!player->deleted && world) {
+            bool complete = player->date_of_birth.is_valid() && world->current_date.is_valid();
+            player->age = uint16_t(complete ? player->date_of_birth.years_until(world->current_date) : 0);
+        }
+        if (world) check_contract_year(*player, world->current_date.year);
+        if (services.drop_entries_of_unknown_leagues)
+            services.drop_entries_of_unknown_leagues(*player, world_record_league_count());
+        if (player->best_contract_offer_id != 0 &&
+            !database.get_contract_offer(player->best_contract_offer_id))
+            player->best_contract_offer_id = 0;
+        if (services.settle_offer_flags)
+            for (int32_t i = 0; i < player->contract_offers.length; ++i)
+                if (CONTRACT_OFFER* offer = player->contract_offers.get_as<CONTRACT_OFFER>(i))
+                    services.settle_offer_flags(*offer);
+    }
+}
+
+void check_coaches(DATABASE& database) {
+    for (int32_t i = 0; i < database.coaches.get_length(); ++i) {
+        COACH* coach = database.coaches.get_as<COACH>(i);
+        if (!coach) continue;
+        if (TEAM* team = database_find_team(coach->team_id))
+            if (team->deleted || !database_find_league(team->league_id) ||
+                !team_may_hire_role(*team, coach->occupation))
+                team_pay_out_released_contract(*team, *coach, true);
+        coach->checked = 1;
+        if (coach->organization_id == 0) coach->organization_id = coach->team_id;
+        if (coach->league_id == 0)
+            if (const TEAM* team = database_find_team(coach->team_id)) coach->league_id = team->league_id;
+        if (coach->last_league_id == 0)
+            if (const TEAM* last = database_find_team(coach->last_team_id))
+                coach->last_league_id = last->league_id;
+        if (coach->last_league_id != 0 && !database_find_league(coach->last_league_id)) {
+            coach->last_league_id = 0;
+            coach->last_team_id = 0;
+            coach->last_organization_id = 0;
+        }
+        if (coach->league_id != 0 && !database_find_league(coach->league_id)) {
+            if (TEAM* team = database_find_team(coach->team_id))
+                team_pay_out_released_contract(*team, *coach, false);
+            coach->leave_team();
+        }
+        if (coach->team_id == 0) coach->set_occupation_from_role();
+        if ((coach->role == 1 || coach->role == 2) && coach->style == 0) coach->choose_random_style();
+        coach->update_reputation();
+        std::vector<COACH_CONTRACT>& contracts = coach->contracts;
+        for (size_t c = 0; c < contracts.size();) {
+            const TEAM* team = database_find_team(contracts[c].team_id);
+            if (team && !team_may_hire_role(*team, contracts[c].role)) {
+                contracts[c] = contracts.back();
+                contracts.pop_back();
+            } else {
+                ++c;
+            }
+        }
+    }
+}
+
+// Reports on retired players are of no further use.
+void check_scouting_sets(DATABASE& database) {
+    for (int32_t s = 0; s < database.scouting_sets.get_length(); ++s) {
+        SCOUTING_SET* set = database.scouting_sets.get_as<SCOUTING_SET>(s);
+        if (!set) continue;
+        for (int32_t r = set->reports.length - 1; r >= 0; --r) {
+            const SCOUTING_REPORT* report = set->reports.get_as<SCOUTING_REPORT>(r);
+            const PLAYER* player = report ? database_find_player(report->player_id) : nullptr;
+            if (player && player->retired) set->reports.remove_at(r);
+        }
+    }
+}
+
+void check_human_managers(DATABASE& database) {
+    for (int32_t i = 0; i < database.human_managers.get_length(); ++i)
+        if (HUMAN_MANAGER* manager = database.human_managers.get_as<HUMAN_MANAGER>(i))
+            if (manager->named_shortlists.size() > MOST_SHORTLISTS)
+                manager->named_shortlists.resize(MOST_SHORTLISTS);
+}
+
+} // namespace
+
+void DATABASE::check_and_repair_data() {
+    std::vector<TEAM*>& teams = team_world().teams;
+    lowest_team_id = highest_team_id = -1;
+    for (const TEAM* team : teams) {
+        if (!team) continue;
+        if (lowest_team_id == -1 || team->team_id < lowest_team_id) lowest_team_id = team->team_id;
+        if (highest_team_id == -1 || team->team_id > highest_team_id) highest_team_id = team->team_id;
+    }
+    lowest_league_id = highest_league_id = -1;
+    for (const TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+        if (lowest_league_id == -1 || league.league_id < lowest_league_id)
+            lowest_league_id = league.league_id;
+        if (highest_league_id == -1 || league.league_id > highest_league_id)
+            highest_league_id = league.league_id;
+    }
+    // Clubs take the league whose structure lists them before anything reads their league:
+    // otherwise a club with a stale league id would lose its staff and get a new owner on
+    // every pass.
+    check_league_activity();
+    for (TEAM_WORLD_LEAGUE& league : team_world().leagues)
+        check_league_membership(league);
+    check_teams_first_round(*this, teams);
+    check_teams_second_round(*this, teams);
+    check_leagues(*this);
+    check_players(*this, lowest_team_id, highest_team_id);
+    check_coaches(*this);
+    database_create_missing_parks(*this);
+    assign_logo_file_names();
+    check_scouting_sets(*this);
+    check_human_managers(*this);
+    if (world) world->checked = 1;
+}

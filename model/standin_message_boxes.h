@@ -1,1 +1,0 @@
-#include "message_boxes.h" // moved; kept for branches that still include it

@@ -1,2 +1,0 @@
-#include "message_boxes.h" // moved; kept for branches that still include it
-#include "progress_dialog.h"

@@ -1,1 +1,0 @@
-#include "progress_dialog.h" // moved; kept for branches that still include it

@@ -1,0 +1,406 @@
+#pragma once
+// One club at one level of play: identity, links to league, parent and affiliates, the
+// manager's on-field settings, the season's statistics and standings, finances, history, and
+// its players and staff as id lists and slots (never pointers). Stored as the record stream of
+// the game's team file and, in part, as the section of the team exchange file.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "calendar_date.h"
+#include "data_device.h"
+#include "image.h"
+#include "logo_cache.h"
+#include "player_cursor.h"
+#include "ptrarray.h"
+#include "qelm_string.h"
+#include "record_book.h"
+#include "scouting_report.h"
+#include "team_finances.h"
+#include "team_history.h"
+#include "team_records.h"
+
+class PLAYER;
+class FOLDER;
+class ID_TRANSLATION;
+class SQL_TABLE;
+
+struct DEPTH_CHART_SUB {
+    int32_t player_id = 0;
+    int16_t value_a = 0;
+    int16_t value_b = 0;
+};
+
+struct DEPTH_CHART_ENTRY {
+    int32_t starter = 0;
+    DEPTH_CHART_SUB subs[4];
+};
+
+// Team focus.
+enum TEAM_MODE : uint8_t { TEAM_MODE_NEUTRAL = 0, TEAM_MODE_WIN_NOW, TEAM_MODE_REBUILD, TEAM_MODE_DYNASTY };
+
+// The places of `picture_sources`.
+enum TEAM_PICTURE_SOURCE : int32_t {
+    PICTURE_SOURCE_LOGO = 0,
+    PICTURE_SOURCE_SMALL_LOGO,
+    PICTURE_SOURCE_HOME_JERSEY,
+    PICTURE_SOURCE_HOME_CAP,
+    PICTURE_SOURCE_AWAY_JERSEY,
+    PICTURE_SOURCE_AWAY_CAP,
+    PICTURE_SOURCE_JERSEY_LOGO,
+    PICTURE_SOURCE_CAP_LOGO,
+    PICTURE_SOURCE_COUNT
+};
+
+constexpr int32_t TEAM_ID_SLOTS = 200;
+// The record stream stores only this many disabled-list slots; the team file stores all 200.
+constexpr int32_t TEAM_STORED_DISABLED_SLOTS = 166;
+constexpr int32_t TEAM_MAX_AFFILIATES = 20;
+
+class TEAM : public DATA_DEVICE_CLIENT {
+public:
+    TEAM(const char* name = nullptr, const char* abbr = nullptr, const char* nickname = nullptr);
+    ~TEAM() override;
+    TEAM(const TEAM&) = delete;
+    TEAM& operator=(const TEAM&) = delete;
+
+    // Identity, links and level.
+    QELM_STRING name;
+    QELM_STRING abbr;
+    QELM_STRING nickname;
+    QELM_STRING logo_file_name;
+    QELM_STRING picture_team_name;
+    QELM_STRING working_text;
+    QELM_STRING background_picture;
+    int32_t team_id = 0;
+    int32_t city_id = 0;
+    int32_t park_id = 0;
+    int32_t league_id = 0;
+    int32_t sub_league_id = 0;
+    int32_t nation_id = 0;
+    int32_t parent_team_id = 0;
+    int32_t affiliate_ids[TEAM_MAX_AFFILIATES] = {};
+    int32_t level = 0;
+    int32_t aux_value = 0;
+    // Identity work of the team builders; not part of the record stream.
+    QELM_STRING saved_nickname;         // the nickname before a generated one replaced it
+    int32_t identity_pair[2] = {};      // (100, 0): a real-world club that keeps city and nickname
+    double latitude = 0, longitude = 0; // copied from the city when divisions are drawn
+
+    // Working fields.
+    int64_t sort_key = 0;
+    int32_t active_roster_copy[TEAM_ID_SLOTS] = {};
+    double affiliate_sort_key = 0.0;
+    // Every player who played for the team, by season; built for a report set, not stored.
+    std::unique_ptr<PLAYER_CURSOR> report_cache;
+
+    RECORD_BOOK record_book;
+    uint8_t mode = TEAM_MODE_NEUTRAL;
+    uint8_t mode_changed = 0;
+    uint16_t mode_year = 0;
+
+    // Control, logs and colours.
+    uint8_t prevent_any_moves = 0;
+    uint8_t human_team = 0;
+    int32_t human_id = 0;
+    int32_t aux_value_2 = 0;
+    QELM_STRING daily_text_1;
+    QELM_STRING daily_text_2;
+    QELM_STRING pending_team_transactions;
+    QELM_STRING pending_team_all_transactions;
+    QELM_STRING pending_league_all_transactions;
+    QELM_STRING pending_league_transactions;
+    int32_t gender = 0;
+    uint32_t background_color = 0;
+    uint32_t second_color = 0;
+    uint32_t text_color = 0;
+    uint8_t deleted = 0;
+    uint8_t allstar_team = 0;
+    uint8_t roster_step_done = 0;
+    uint8_t expansion_team = 0;
+    uint8_t expansion_flag_2 = 0;
+    uint8_t draft_pool_flag = 0;
+    uint8_t pending_logs_imported = 0;
+
+    // On-field settings.
+    DEPTH_CHART_ENTRY depth_charts[4][13];
+    LINEUP_SLOT lineups[4][9];
+    LINEUP_SLOT daily_lineups[7][9];
+    int32_t daily_starters[7] = {};
+    uint8_t daily_lineup_clear = 0;
+    uint8_t daily_lineup_options[4] = {};
+    uint8_t daily_lineup_days[7] = {};
+    int32_t rotation[6] = {};
+    int32_t bullpen_1[2] = {};
+    int32_t bullpen_2[4] = {};
+    int32_t bullpen_3[4] = {};
+    int32_t bullpen_4[2] = {};
+    int32_t bullpen_5 = 0;
+    LINEUP_SLOT pitcher_pairs[2]; // the byte is a share in percent
+    uint8_t rotation_size = 0;
+    uint8_t next_starter = 0;
+    uint8_t rotation_mode = 0;
+    uint8_t allow_sp_in_relief = 0;
+    int32_t strategy[4][9][23] = {};
+    uint8_t roster_strategy_flags[2] = {};
+    int32_t roster_strategy[5] = {};
+    int16_t max_pitch_count = 0;
+    uint16_t manager_setting = 0;
+    uint8_t strategy_locked = 0;
+    uint8_t defensive_sub_inning = 9;
+    uint8_t defensive_sub_lead = 3;
+
+    // Statistics, standings and finances.
+    TEAM_STATS stats;
+    TEAM_STANDING record;
+    TEAM_STATS working_stats;
+    TEAM_STANDING working_record;
+    TEAM_FINANCES finances;
+    TEAM_FINANCES finances_other;
+
+    // Player id lists (0 = free slot).
+    int32_t roster[TEAM_ID_SLOTS] = {};
+    int32_t active_roster[TEAM_ID_SLOTS] = {};
+    int32_t secondary_roster[TEAM_ID_SLOTS] = {};
+    int32_t disabled_list[TEAM_ID_SLOTS] = {};
+    int32_t playoff_roster[TEAM_ID_SLOTS] = {};
+    int32_t international_complex[TEAM_ID_SLOTS] = {};
+
+    // Staff.
+    int32_t playoff_roster_replacements = 0;
+    int32_t head_scout = 0;
+    int32_t scouts[5] = {};
+    int32_t manager = 0;
+    int32_t general_manager = 0;
+    int32_t pitching_coach = 0;
+    int32_t hitting_coach = 0;
+    int32_t bench_coach = 0;
+    int32_t owner = 0;
+    int32_t doctor = 0;
+    int32_t spare_values[5] = {};
+    uint8_t manager_fired = 0;
+    uint8_t general_manager_fired = 0;
+    uint8_t pitching_coach_fired = 0;
+    uint8_t hitting_coach_fired = 0;
+
+    // Owned lists.
+    std::vector<std::unique_ptr<TEAM_HISTORY>> history;
+    std::vector<std::unique_ptr<GAME_RESULT>> results;
+    std::vector<std::unique_ptr<SCOUTING_REPORT>> scouting_reports;
+    std::vector<int32_t> value_list;
+    std::vector<std::unique_ptr<DRAFT_LIST>> draft_lists;
+    std::vector<int32_t> unsigned_draft_picks;
+    std::vector<int32_t> trading_block;
+    std::vector<std::unique_ptr<RETIRED_NUMBER>> retired_numbers;
+    std::vector<std::unique_ptr<CUSTOM_LINEUP>> custom_lineups;
+
+    // Seasons, marks, budgets and working state.
+    int32_t international_values[2] = {};
+    uint8_t playoff_mark = 0;
+    uint8_t playoff_mark_2 = 0;
+    uint8_t playoff_mark_announced = 0;
+    int32_t seed_a = 0;
+    int32_t seed_b = 0;
+    CALENDAR_DATE last_team_file_export;
+    int32_t projected_budget = 0;
+    QELM_STRING historical_id;
+    QELM_STRING historical_franchise_id;
+    QELM_STRING spare_text;
+    QELM_STRING sim_email_text;
+    uint8_t flag_b = 0;
+    int16_t last_power_rank = 0;
+    int32_t chemistry = 0;
+    BATTING_STATS year_batting;
+    PITCHING_STATS year_pitching;
+    FIELDING_STATS year_fielding;
+    TEAM_STANDING year_record;
+    uint8_t flag_c = 1;
+
+    // Pictures and colours.
+    QELM_STRING picture_sources[PICTURE_SOURCE_COUNT];
+    uint8_t picture_check = 0;
+    uint8_t picture_state = 1;
+    uint32_t ballcaps_main_color = 0;
+    uint32_t ballcaps_visor_color = 0;
+    uint32_t jersey_main_color = 0;
+    uint32_t jersey_away_color = 0;
+    uint32_t jersey_secondary_color = 0;
+    uint32_t jersey_pin_stripes_color = 0;
+    int16_t jersey_styles[2] = {-1, -1};
+    int16_t cap_styles[2] = {-1, -1};
+    int32_t picture_kind = 0;
+
+    // The record stream: written in the newest layout, read under `team_data_version` (and the
+    // league data version for the level).
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
+    // The section of the team exchange file: what a remote general manager may change.
+    bool get_from_team_file(DATA_DEVICE& device);
+    bool put_to_team_file(DATA_DEVICE& device);
+
+    // Rewrites every id the team holds through the translation; a deleted team loses its staff.
+    void translate_ids(const ID_TRANSLATION& translation);
+
+    void clear_history() { history.clear(); }
+    void clear_scouting_reports_list() { scouting_reports.clear(); }
+    void clear_draft_lists() { draft_lists.clear(); }
+    void clear_value_list() { value_list.clear(); }
+    int32_t count_playoff_roster() const;
+
+    // "name nickname", or the name alone (a missing nickname adds nothing).
+    QELM_STRING full_name() const;
+
+    // A value in 1..10,000,000 drawn as the seeds are.
+    static int32_t draw_seed();
+
+    // ---- Names and links. Each returns one of three texts of its own, used in turn, so a
+    // result stays valid until the same call has been made three more times. ----
+    const QELM_STRING& get_name(bool with_nickname);
+    const QELM_STRING& get_link_markup(bool with_nickname, bool nickname_only);
+    const QELM_STRING& get_abbr_link_markup();
+    // Builds the anchor in the shared buffer `html_link_buffer`.
+    void build_html_link(bool with_nickname);
+    const QELM_STRING& get_html_link(bool with_nickname);
+    const QELM_STRING& get_html_file_name();
+
+    // ---- Colours (ARGB). The later six store a default for an unset colour. ----
+    uint32_t get_background_color() const { return background_color; }
+    uint32_t get_second_color() const { return second_color; }
+    uint32_t get_text_color() const { return text_color; }
+    uint32_t get_ballcaps_main_color();
+    uint32_t get_ballcaps_visor_color();
+    uint32_t get_jersey_main_color();
+    uint32_t get_jersey_away_color();
+    uint32_t get_jersey_secondary_color();
+    uint32_t get_jersey_pin_stripes_color();
+    // Gives all nine colours (the later six through their defaults) a fully opaque alpha byte.
+    void make_colors_opaque();
+
+    // ---- Organisation ----
+    void add_affiliate(int32_t affiliate_id, bool update_links);
+    void remove_affiliate(int32_t affiliate_id, bool update_links);
+    bool has_affiliates() const;
+    bool organization_in_regular_season() const;
+    bool is_opening_day_in_organization() const;
+    // Fills `list` (not owning) with the affiliate teams: level up, then key down, then name.
+    void get_affiliates(PTRARRAY& list, bool weighted);
+    bool is_last_affiliate();
+
+    // ---- Logs ----
+    bool add_team_log_line(const char* text, bool transaction, bool to_league);
+    bool add_team_transaction_line(const char* text);
+    bool add_team_news_line(const char* text, bool to_league);
+    bool add_team_injury_line(const char* text);
+
+    // ---- Scouting and queries ----
+    void purge_scouting_reports();
+    void clear_scouting_reports();
+    // Renews or makes the scouting director's report on every visible player (human teams with
+    // the complete scouting system only).
+    void scout_all_players();
+    double get_zone_rating_total() const;
+    PLAYER* find_player_by_historical_id(const char* historical);
+    double get_defensive_efficiency() const;
+    void find_background_picture();
+
+    // ---- History queries (entries oldest first) ----
+    const QELM_STRING& get_name_in_year(int32_t year, bool with_nickname);
+    const QELM_STRING& get_abbr_in_year(int32_t year);
+    int32_t get_league_in_year(int32_t year) const;
+    int32_t get_sub_league_in_year(int32_t year) const;
+    int32_t get_first_season(int32_t for_league_id) const;
+    int32_t get_last_season(int32_t for_league_id, bool current_only) const;
+    bool played_in_league(int32_t for_league_id) const;
+    void get_former_names(QELM_STRING& out) const;
+    int32_t seasons_since_playoffs(bool titles) const;
+    int32_t count_titles() const;
+    int32_t count_pennants() const;
+    int32_t get_league_rank(bool by_runs_allowed) const;
+    // Fills the selected-year block from the current season or from that year's entries.
+    void load_year_stats(int32_t year);
+    // Career totals in one league into `year_record`; returns wins plus losses.
+    int32_t sum_league_seasons(int32_t for_league_id);
+    void clear_season_stats();
+
+    // ---- Draft lists (numbered from 1; rank 1 is the top) ----
+    // Moves every rank below `rank` one place down, making room right after it.
+    void shift_draft_list_ranks(int32_t list_number, int32_t rank);
+    // Puts the player at the rank (replacing whoever holds it); list 0 adds him at the first
+    // free rank of every list 1..list_count that lacks him.
+    void set_draft_list_entry(int32_t player_id, int32_t list_number, int32_t rank, int32_t list_count);
+    void swap_draft_list_players(int32_t player_a, int32_t player_b, int32_t list_number);
+    DRAFT_LIST* find_draft_list_entry(int32_t list_number, int32_t rank);
+    void remove_player_from_draft_lists(int32_t player_id);
+    void remove_draft_list_entry(int32_t list_number, int32_t rank);
+    void copy_draft_list(int32_t source, int32_t target);
+    // Closes the gaps in the list's ranks.
+    void compact_draft_list(int32_t list_number);
+    // List 0 clears every list.
+    void clear_draft_list(int32_t list_number);
+    bool draft_list_has_rank_from(int32_t list_number, int32_t rank) const;
+
+    // ---- Database dump ----
+    // One row of the dump table of that type: 0 identity, 1 batting, 2 pitching, 3 bullpen,
+    // 4 starters, 5 fielding, 6 standings, 7 and 8 finances, 11 staff.
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type);
+
+    // ---- Strategy file and designated hitter ----
+    // Writes "<name nickname>.str" into the exchange folder (the game's "import_export" when
+    // null), replacing an older one; the name written is given back when asked.
+    bool export_strategy_file(const FOLDER* exchange_folder = nullptr, QELM_STRING* written_name = nullptr);
+    // Reads a strategy file into the matrix; a short file fails after the cells it holds.
+    bool import_strategy_file(const FOLDER& folder, const char* file_name);
+    bool uses_dh() const;
+
+    // ---- Depth charts ----
+    // Puts the player on the best free position of the chart, pushing out weaker starters in
+    // turn (see team_depth_chart.cpp); positions 2..last_index of the priority order are tried.
+    static void place_fielder(PLAYER* player, DEPTH_CHART_ENTRY chart[13], PLAYER* occupants[13],
+                              int16_t last_index, bool allow_out_of_position);
+
+    // ---- Pictures: names from "name_nickname", lower case ----
+    void get_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_small_logo_file_name(QELM_STRING& out) const;
+    void get_caps_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_jerseys_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void get_caps_file_name(QELM_STRING& out, bool with_extension, bool away) const;
+    void get_jersey_file_name(QELM_STRING& out, bool with_extension, bool away) const;
+    // The uniform logo of the game's "ballcaps" ("jerseys") folder (or the one given), copied to
+    // its plain name when its file name carries colours, which become the team's.
+    bool load_caps_logo(IMAGE& image, const FOLDER* folder = nullptr);
+    bool load_jerseys_logo(IMAGE& image, const FOLDER* folder = nullptr);
+    // The cached logo of that side length (150: full size) and the square small logo, loaded
+    // from the team-logo folder (or the one given) on first use.
+    IMAGE* get_logo_image(int32_t side, const FOLDER* logo_folder = nullptr);
+    IMAGE* get_small_logo_image(const FOLDER* logo_folder = nullptr);
+    void reset_pictures();
+    // Takes over the other team's colours and picture files; true when the logo or the small
+    // logo was taken over. Texture folders default to $MYCUSTDATA's "jerseys" and "ballcaps".
+    bool import_pictures_and_colors_from_other_team(TEAM* other, const FOLDER& logo_folder,
+                                                    const FOLDER* jersey_folder = nullptr,
+                                                    const FOLDER* cap_folder = nullptr);
+
+    LOGO_CACHE logo_images;                    // not stored
+    std::unique_ptr<IMAGE> cached_pictures[4]; // not stored
+
+private:
+    bool load_uniform_logo(IMAGE& image, const FOLDER* folder, bool caps);
+    void clear_draft_list_only(int32_t list_number);
+};
+
+// Set by the world reader while a world file of an old format is converted or a world template
+// loads: the team reader then stops after the history with success.
+extern bool team_legacy_short_load;
+
+// The logo of the loaded game's team at that side length through the team's logo cache; null
+// without a game, for an unknown team or when no logo file loads.
+IMAGE* team_logo_from_cache(int32_t team_id, int32_t side);
+
+// Finds the cap (or jersey) logo file whose name begins with the team's uniform-logo name
+// (".gz_raw" before ".png" before ".jpg") and takes up to four colours from its name.
+bool find_uniform_logo_file(const TEAM& team, QELM_STRING& out_name, uint32_t& colour_1, uint32_t& colour_2,
+                            uint32_t& colour_3, uint32_t& colour_4, const FOLDER& folder, bool cap_logo,
+                            bool jersey_logo);
+
+// The shared buffer in which TEAM::build_html_link builds an anchor.
+extern QELM_STRING html_link_buffer;

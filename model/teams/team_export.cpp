@@ -1,0 +1,325 @@
+// The rows of the database dump of a team (identity and colours, season statistics, standings,
+// finances with the payrolls, staff) and of one season of its history.
+#include <cstdio>
+
+#include "database.h"
+#include "database_stores.h"
+#include "message_boxes.h"
+#include "number_text.h"
+#include "player.h"
+#include "player_contract.h"
+#include "standin_draft_picks.h"
+#include "standin_people_world.h"
+#include "standin_sql_table.h"
+#include "standin_team_world.h"
+#include "team.h"
+
+namespace {
+
+struct ROW {
+    SQL_TABLE* table;
+
+    void number(const char* column, int32_t value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", value);
+        table->set_value(column, text);
+    }
+    void real(const char* column, double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%f", value);
+        table->set_value(column, text);
+    }
+    void colour(const char* column, uint32_t argb) {
+        char text[16];
+        std::snprintf(text, sizeof text, "#%06X", argb & 0xFFFFFFu);
+        table->set_text_value(column, text);
+    }
+    void text(const char* column, const QELM_STRING& value) { table->set_text_value(column, value.c_str()); }
+};
+
+void put(ROW& row, const char* column, int32_t value) {
+    row.number(column, value);
+}
+void put(ROW& row, const char* column, double value) {
+    row.real(column, value);
+}
+
+#define ZB_STAT_COLUMN(field) put(row, #field, record.field);
+
+// clang-format off
+// The statistics columns of the dump, in their order.
+#define ZB_BATTING_VALUE_COLUMNS(X) \
+    X(pa) X(ab) X(h) X(k) X(tb) X(s) X(d) X(t) X(hr) X(sb) X(cs) X(rbi) X(r) X(bb) X(ibb) X(hp) \
+    X(sh) X(sf) X(ci) X(gdp) X(g) X(gs) X(ebh) X(pitches_seen) X(avg) X(obp) X(slg) X(rc) \
+    X(rc27) X(iso) X(woba) X(ops) X(sbp) X(ws)
+
+#define ZB_PITCHING_VALUE_COLUMNS(X) \
+    X(ab) X(ip) X(bf) X(tb) X(ha) X(k) X(rs) X(bb) X(r) X(er) X(gb) X(fb) X(pi) X(ipf) X(g) \
+    X(gs) X(w) X(l) X(s) X(sa) X(da) X(sh) X(sf) X(ta) X(hra) X(bk) X(ci) X(iw) X(wp) X(hp) \
+    X(gf) X(dp) X(qs) X(svo) X(bs) X(ra) X(cg) X(sho) X(sb) X(cs) X(hld) X(r9) X(avg) X(obp) \
+    X(slg) X(ops) X(h9) X(k9) X(hr9) X(bb9) X(cgp) X(fip) X(qsp) X(winp) X(rsg) X(svp) X(bsvp) \
+    X(gfp) X(era) X(pig) X(ws) X(whip) X(gbfbp) X(kbb) X(babip)
+
+#define ZB_FIELDING_VALUE_COLUMNS(X) \
+    X(g) X(gs) X(tc) X(a) X(po) X(e) X(dp) X(tp) X(pb) X(sba) X(rto) X(er) X(ip) X(ipf) X(pct) \
+    X(range) X(rtop) X(cera)
+// clang-format on
+
+void batting_columns(ROW& row, const BATTING_STATS& record, bool with_year) {
+    if (with_year) {
+        put(row, "year", int32_t(record.year));
+        put(row, "league_id", record.league_id);
+    }
+    put(row, "level_id", int32_t(record.level_id));
+    put(row, "split_id", int32_t(record.split_id));
+    ZB_BATTING_VALUE_COLUMNS(ZB_STAT_COLUMN)
+}
+
+void pitching_columns(ROW& row, const PITCHING_STATS& record, bool with_year) {
+    if (with_year) {
+        put(row, "year", int32_t(record.year));
+        put(row, "league_id", record.league_id);
+    }
+    put(row, "level_id", int32_t(record.level_id));
+    put(row, "split_id", int32_t(record.split_id));
+    ZB_PITCHING_VALUE_COLUMNS(ZB_STAT_COLUMN)
+}
+
+void fielding_columns(ROW& row, const FIELDING_STATS& record, bool with_year) {
+    if (with_year) {
+        put(row, "year", int32_t(record.year));
+        put(row, "league_id", record.league_id);
+    }
+    put(row, "level_id", int32_t(record.level_id));
+    put(row, "split_id", int32_t(record.split_id));
+    put(row, "position", int32_t(record.position));
+    ZB_FIELDING_VALUE_COLUMNS(ZB_STAT_COLUMN)
+}
+
+void standing_columns(ROW& row, const TEAM_STANDING& record) {
+    row.number("g", record.g);
+    row.number("w", record.w);
+    row.number("l", record.l);
+    row.number("pos", record.pos);
+    row.real("pct", record.pct);
+    row.real("gb", record.gb);
+    row.number("streak", record.streak);
+    row.number("magic_number", record.magic_number);
+}
+
+// The salaries the organisation pays in the season `ahead` seasons from the running one.
+int64_t organisation_payroll(const TEAM& team, int32_t ahead) {
+    int64_t total = 0;
+    for (const PLAYER* player : team_world().players) {
+        if (!player || player->is_deleted() || player->retired || player->organization_id != team.team_id)
+            continue;
+        const PLAYER_CONTRACT& c = player->contract;
+        const int32_t index = c.current_year + ahead;
+        if (index < c.years && index < 10) total += c.salary[index];
+    }
+    return total;
+}
+
+// An offer's mark for the player's answer having been given.
+uint8_t offer_answered(const CONTRACT_OFFER& offer) {
+    return offer.offer_mark_a;
+}
+
+// The player of an open offer of the team to a free agent, or null when the offer does not
+// count. An offer that is answered, or made by the team that also holds the player's best
+// offer, counts only as that best offer: a team's rejected bids are no longer money it owes.
+const PLAYER* counted_open_offer(const TEAM& team, CONTRACT_OFFER& offer) {
+    if (offer_deleted(offer) || !offer_visible(offer) || offer.is_extension) return nullptr;
+    if (offer.contract_team_id != team.team_id || !current_database) return nullptr;
+    const PLAYER* player = current_database->get_player(offer.player_id);
+    if (!player || !player->free_agent) return nullptr;
+    const bool is_best = player->best_contract_offer_id == offer.id;
+    if (is_best) return player;
+    const CONTRACT_OFFER* best = current_database->get_contract_offer(player->best_contract_offer_id);
+    const bool best_is_ours = best && best->contract_team_id == team.team_id;
+    return offer_answered(offer) || best_is_ours ? nullptr : player;
+}
+
+// Signing bonuses bound in the team's open offers plus the first-year salaries of those that
+// bind money (a major contract, one guaranteed if promoted, or a bonus).
+int64_t open_offer_money(const TEAM& team) {
+    if (!current_database) return 0;
+    int64_t bonuses = 0, salaries = 0;
+    for (int32_t i = 0; i < current_database->contract_offers.get_length(); ++i) {
+        CONTRACT_OFFER* offer = current_database->contract_offers.get_as<CONTRACT_OFFER>(i);
+        if (!offer || !counted_open_offer(team, *offer)) continue;
+        if (offer->signing_bonus > 0) bonuses += offer->signing_bonus;
+        if (offer->is_major || offer->guaranteed_flag || offer->signing_bonus > 0)
+            salaries += offer->salary[0];
+    }
+    return bonuses + salaries;
+}
+
+} // namespace
+
+bool TEAM::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type) {
+    if (!table) {
+        error_msgbox("TEAM::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
+    ROW row{table};
+    row.number("team_id", team_id);
+    switch (table_type) {
+    case 0: {
+        row.text("name", name);
+        row.text("abbr", abbr);
+        row.text("nickname", nickname);
+        row.text("logo_file_name", logo_file_name);
+        row.number("city_id", city_id);
+        row.number("park_id", park_id);
+        row.number("league_id", league_id);
+        row.number("sub_league_id", sub_league_id);
+        const TEAM_WORLD_LEAGUE* league = team_world().find_league(league_id);
+        row.number("division_id", league ? league->find_team_division(team_id, sub_league_id) : 0);
+        row.number("nation_id", nation_id);
+        row.number("parent_team_id", parent_team_id);
+        row.number("level", level);
+        row.number("prevent_any_moves", prevent_any_moves);
+        row.number("human_team", human_team);
+        row.number("human_id", human_id);
+        row.number("gender", gender);
+        row.colour("background_color_id", get_background_color());
+        row.colour("text_color_id", get_text_color());
+        row.colour("ballcaps_main_color_id", get_ballcaps_main_color());
+        row.colour("ballcaps_visor_color_id", get_ballcaps_visor_color());
+        row.colour("jersey_main_color_id", get_jersey_main_color());
+        row.colour("jersey_away_color_id", get_jersey_away_color());
+        row.colour("jersey_secondary_color_id", get_jersey_secondary_color());
+        row.colour("jersey_pin_stripes_color_id", get_jersey_pin_stripes_color());
+        row.number("allstar_team", allstar_team);
+        row.text("historical_id", historical_id);
+        return true;
+    }
+    case 1:
+        batting_columns(row, stats.batting, true);
+        return true;
+    case 2:
+        pitching_columns(row, stats.pitching, true);
+        return true;
+    case 3:
+        pitching_columns(row, stats.bullpen_pitching, true);
+        return true;
+    case 4:
+        pitching_columns(row, stats.starting_pitching, true);
+        return true;
+    case 5:
+        fielding_columns(row, stats.fielding, true);
+        return true;
+    case 6:
+        standing_columns(row, record);
+        return true;
+    case 7: {
+        if (!finances.sqldb_copy_values_into_table_object(table)) return false;
+        const double rate = people_world().exchange_rate;
+        row.real("player_payroll", double(organisation_payroll(*this, 0)) * rate);
+        row.real("player_payroll_next_season", double(organisation_payroll(*this, 1)) * rate);
+        const int64_t offered = open_offer_money(*this) + unsigned_draft_pick_offer_total(*this);
+        row.real("player_payroll_offered", double(offered) * rate);
+        row.number("mode", mode);
+        return true;
+    }
+    case 8:
+        return finances_other.sqldb_copy_values_into_table_object(table);
+    case 11: {
+        row.number("head_scout", head_scout);
+        static const char* const scout_columns[5] = {"scouts0", "scouts1", "scouts2", "scouts3", "scouts4"};
+        for (int32_t i = 0; i < 5; ++i)
+            row.number(scout_columns[i], scouts[i]);
+        row.number("manager", manager);
+        row.number("general_manager", general_manager);
+        row.number("pitching_coach", pitching_coach);
+        row.number("hitting_coach", hitting_coach);
+        row.number("bench_coach", bench_coach);
+        row.number("owner", owner);
+        row.number("doctor", doctor);
+        return true;
+    }
+    default:
+        error_msgbox("TEAM::sqldb_copy_values_into_table_object - unknown table type");
+        return false;
+    }
+}
+
+bool TEAM_HISTORY::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type) const {
+    if (!table) {
+        error_msgbox("TEAM::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
+    ROW row{table};
+    row.number("team_id", team_id);
+    row.number("year", year);
+    row.number("league_id", league_id);
+    row.number("sub_league_id", sub_league_id);
+    row.number("division_id", division_id);
+    switch (table_type) {
+    case 0:
+        row.text("name", name);
+        row.text("abbr", abbr);
+        row.text("nickname", nickname);
+        row.number("best_hitter_id", best_hitter_id);
+        row.number("best_pitcher_id", best_pitcher_id);
+        row.number("best_rookie_id", best_rookie_id);
+        row.number("manager_id", manager_id);
+        row.number("made_playoffs", made_playoffs);
+        row.number("won_playoffs", won_playoffs);
+        row.number("fired", fired);
+        row.number("position_in_division", position_in_division);
+        return true;
+    case 1:
+        batting_columns(row, batting, false);
+        return true;
+    case 2:
+        pitching_columns(row, pitching, false);
+        return true;
+    case 3:
+        fielding_columns(row, fielding, false);
+        return true;
+    case 4:
+        standing_columns(row, standing);
+        return true;
+    case 5: {
+        // Money as stored: a past season keeps its own currency figures.
+        const TEAM_FINANCES& f = finances;
+        const int32_t amounts[] = {
+            f.gate_revenue,   f.season_ticket_revenue, f.media_revenue,    f.merchandising_revenue,
+            f.other_revenue,  f.revenue_sharing,       f.playoff_revenue,  f.cash,
+            f.cash_owner,     f.cash_trades,           f.previous_balance, f.player_expenses,
+            f.staff_expenses, f.stadium_expenses,      f.season_tickets,   f.attendance};
+        static const char* const amount_columns[] = {
+            "gate_revenue",   "season_ticket_revenue", "media_revenue",    "merchandising_revenue",
+            "other_revenue",  "revenue_sharing",       "playoff_revenue",  "cash",
+            "cash_owner",     "cash_trades",           "previous_balance", "player_expenses",
+            "staff_expenses", "stadium_expenses",      "season_tickets",   "attendance"};
+        for (size_t i = 0; i < sizeof amounts / sizeof amounts[0]; ++i)
+            row.number(amount_columns[i], amounts[i]);
+        row.number("fan_interest", f.fan_interest);
+        row.number("fan_loyalty", f.fan_loyalty);
+        row.number("fan_modifier", f.fan_modifier);
+        row.real("ticket_price", f.ticket_price);
+        row.number("local_media_contract", f.local_media_contract);
+        row.number("local_media_contract_expires", f.local_media_contract_expires);
+        row.number("national_media_contract", f.national_media_contract);
+        row.number("national_media_contract_expires", f.national_media_contract_expires);
+        row.number("development_budget", f.development_budget);
+        row.number("draft_budget", f.draft_budget);
+        row.number("draft_expenses", f.draft_expenses);
+        row.number("budget", f.budget);
+        row.number("market", f.market);
+        row.number("owner_expectation", f.owner_expectation);
+        row.number("scouting_budget", f.scouting_budget);
+        row.number("scouting_amateur", f.scouting_amateur);
+        row.number("scouting_major", f.scouting_major);
+        row.number("scouting_minor", f.scouting_minor);
+        row.number("scouting_international", f.scouting_international);
+        return true;
+    }
+    default:
+        error_msgbox("TEAM::sqldb_copy_values_into_table_object - unknown table type");
+        return false;
+    }
+}

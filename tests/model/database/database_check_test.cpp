@@ -1,0 +1,580 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database.h"
+#include "human_manager.h"
+#include "park.h"
+#include "person_face.h"
+#include "player.h"
+#include "player_contract.h"
+#include "scouting_report.h"
+#include "standin_associations.h"
+#include "standin_coach.h"
+#include "standin_database.h"
+#include "standin_player_checks.h"
+#include "standin_team_staff.h"
+#include "standin_team_world.h"
+#include "standin_world_root.h"
+#include "team.h"
+#include "world.h"
+
+namespace {
+
+struct ConsistencyPass : ::testing::Test {
+    DATABASE database{"check.lg"};
+    std::vector<std::unique_ptr<TEAM>> teams;
+    std::vector<std::unique_ptr<PLAYER>> players;
+
+    void SetUp() override {
+        reset_services();
+        database.world = new WORLD(&database);
+        database.world->current_date = CALENDAR_DATE(1, 7, 2020);
+        TEAM_WORLD_LEAGUE league;
+        league.league_id = 100;
+        league.rules_average_attendance = 30000;
+        league.sub_leagues.resize(1);
+        league.sub_leagues[0].divisions.resize(1);
+        team_world().leagues.push_back(league);
+    }
+    void TearDown() override { reset_services(); }
+    static void reset_services() {
+        standin_reset_team_world();
+        standin_reset_league_services();
+        standin_reset_coach_services();
+        standin_reset_team_staff_services();
+        standin_reset_player_check_services();
+        standin_reset_world_root();
+        database_park_list().free_all();
+        world_associations().free_all();
+    }
+    COACH& add_coach(int32_t* slot = nullptr) {
+        auto* coach = new COACH;
+        database.add_coach(coach);
+        if (slot) *slot = coach->id;
+        return *coach;
+    }
+    TEAM& add_team() {
+        teams.push_back(std::make_unique<TEAM>("Club"));
+        TEAM& team = *teams.back();
+        team.team_id = int32_t(teams.size());
+        team.league_id = 100;
+        team_world().leagues[0].sub_leagues[0].divisions[0].team_slots.push_back(team.team_id);
+        team_world().teams.push_back(&team);
+        return team;
+    }
+    PLAYER& add_player(TEAM& team) {
+        players.push_back(std::make_unique<PLAYER>());
+        PLAYER& player = *players.back();
+        player.id = int32_t(players.size());
+        player.team_id = team.team_id;
+        player.league_id = 100;
+        player.organization_id = team.team_id;
+        player.nation_id = 1;
+        team_world().players.push_back(&player);
+        return player;
+    }
+};
+
+TEST_F(ConsistencyPass, a_player_on_two_rosters_stays_with_one_club) {
+    TEAM& computer = add_team();
+    TEAM& human = add_team();
+    human.human_team = 1;
+    TEAM& later = add_team();
+    PLAYER& wanted = add_player(computer);
+    computer.roster[0] = human.roster[5] = wanted.id;
+    PLAYER& shared = add_player(computer);
+    computer.roster[1] = later.active_roster[2] = later.roster[7] = shared.id;
+
+    database.check_and_repair_data();
+    EXPECT_EQ(wanted.team_id, human.team_id);
+    EXPECT_EQ(human.roster[5], wanted.id);
+    EXPECT_EQ(computer.roster[0], 0);
+    EXPECT_EQ(shared.team_id, later.team_id);
+    EXPECT_EQ(computer.roster[1], 0);
+    EXPECT_EQ(later.roster[7], shared.id);
+    EXPECT_EQ(later.active_roster[2], shared.id);
+}
+
+TEST_F(ConsistencyPass, repairs_league_settings_rosters_and_player_references) {
+    TEAM& club = add_team();
+    PLAYER& kept = add_player(club);
+    club.roster[0] = club.roster[4] = kept.id; // a repeat
+    club.roster[9] = 77;                       // no such player
+    PLAYER& lost = add_player(club);
+    lost.league_id = 555; // no such league
+    club.roster[1] = lost.id;
+    kept.date_of_birth = CALENDAR_DATE(2, 7, 1990);
+    kept.draft_eligible = 1;
+    TEAM_WORLD_LEAGUE empty;
+    empty.league_id = 101;
+    empty.second_parent = 100;
+    team_world().leagues.push_back(empty);
+    team_world().leagues[0].rules_average_attendance = 0;
+
+    database.check_and_repair_data();
+    EXPECT_EQ(team_world().leagues[0].rules_average_attendance, 250u);
+    EXPECT_EQ(team_world().leagues[0].inactive, 0);
+    EXPECT_EQ(team_world().leagues[1].inactive, 1);
+    EXPECT_EQ(team_world().leagues[1].second_parent, 0);
+    EXPECT_EQ(club.roster[0], kept.id);
+    EXPECT_EQ(club.roster[4], 0);
+    EXPECT_EQ(club.roster[9], 0);
+    EXPECT_EQ(lost.team_id, 0);
+    EXPECT_EQ(lost.free_agent, 1);
+    EXPECT_EQ(lost.last_team_id, club.team_id);
+    EXPECT_EQ(club.roster[1], 0);
+    EXPECT_EQ(kept.age, 29);
+    EXPECT_EQ(kept.draft_eligible, 0);
+    EXPECT_EQ(database.lowest_team_id, 1);
+    EXPECT_EQ(database.highest_team_id, 1);
+    EXPECT_EQ(database.world->checked, 1);
+
+    // A second run changes nothing.
+    int32_t before[TEAM_ID_SLOTS];
+    std::copy(std::begin(club.roster), std::end(club.roster), before);
+    database.check_and_repair_data();
+    EXPECT_TRUE(std::equal(std::begin(club.roster), std::end(club.roster), before));
+    EXPECT_EQ(kept.team_id, club.team_id);
+}
+
+TEST_F(ConsistencyPass, the_real_top_league_or_one_below_it_turns_drug_suspensions_off) {
+    add_team();
+    TEAM_WORLD_LEAGUE minor;
+    minor.league_id = 101;
+    minor.parent_league_id = 100;
+    minor.sub_leagues = team_world().leagues[0].sub_leagues;
+    team_world().leagues.push_back(minor);
+    database.check_and_repair_data();
+    EXPECT_EQ(database.world->drug_suspensions, 1);
+    team_world().leagues[0].abbreviation.assign("MLB");
+    team_world().leagues[0].inactive = 1;           // only the minor league, through its parent, counts
+    team_world().leagues[0].parent_league_id = 101; // a loop of parents ends too
+    database.check_and_repair_data();
+    EXPECT_EQ(database.world->drug_suspensions, 0);
+}
+
+TEST_F(ConsistencyPass, faces_of_a_clubs_active_players_are_marked_changed) {
+    TEAM& club = add_team();
+    TEAM& other = add_team();
+    PLAYER& member = add_player(club);
+    PLAYER& retired = add_player(club);
+    retired.retired = 1;
+    PLAYER& elsewhere = add_player(other);
+    for (PLAYER* player : {&member, &retired, &elsewhere}) {
+        player->face = new PERSON_FACE;
+        player->face->profile_needs_update = 0;
+    }
+    EXPECT_FALSE(database.mark_team_faces_changed(nullptr));
+    EXPECT_TRUE(database.mark_team_faces_changed(&club));
+    EXPECT_EQ(member.face->profile_needs_update, 1);
+    EXPECT_EQ(retired.face->profile_needs_update, 0);
+    EXPECT_EQ(elsewhere.face->profile_needs_update, 0);
+}
+
+TEST_F(ConsistencyPass, staff_take_their_clubs_ids_or_are_released_with_a_club_that_lost_its_league) {
+    TEAM& club = add_team();
+    TEAM& orphan = add_team();
+    orphan.league_id = 555; // the league was removed
+    TEAM& allstars = add_team();
+    allstars.allstar_team = 1;
+    allstars.league_id = 555;
+    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    league.sub_leagues[0].divisions[0].team_slots = {club.team_id}; // the others' league is gone
+    league.rules_financials = 1;
+    league.rules_average_coach_salary = 1;
+    coach_services().contract_demand = [](const COACH& coach, const TEAM&, int32_t role) {
+        return int64_t(1000 * role + coach.id);
+    };
+    COACH& manager = add_coach(&club.manager);
+    manager.role = 1;
+    COACH& paid = add_coach(&club.bench_coach);
+    paid.contract_value = 5;
+    COACH& stranded = add_coach(&orphan.pitching_coach);
+    stranded.team_id = orphan.team_id;
+    stranded.league_id = 555;
+
+    database.check_and_repair_data();
+    EXPECT_EQ(manager.team_id, club.team_id);
+    EXPECT_EQ(manager.league_id, 100);
+    EXPECT_EQ(manager.organization_id, club.team_id);
+    EXPECT_EQ(manager.contract_value, 1000 + manager.id);
+    EXPECT_EQ(paid.contract_value, 5) << "a contract already set stays";
+    EXPECT_EQ(orphan.pitching_coach, 0);
+    EXPECT_EQ(stranded.team_id, 0);
+    EXPECT_EQ(stranded.free_agent, 1);
+    EXPECT_EQ(allstars.deleted, 1);
+    EXPECT_EQ(orphan.deleted, 0);
+}
+
+TEST_F(ConsistencyPass, clubs_without_an_owner_get_one_and_an_owner_slot_coach_becomes_owner) {
+    TEAM& bare = add_team();
+    TEAM& owned = add_team();
+    TEAM& affiliate = add_team();
+    affiliate.parent_team_id = owned.team_id;
+    TEAM& college = add_team();
+    college.level = 10;
+    COACH& named = add_coach(&owned.owner);
+    named.owner_settings[1] = 8;
+
+    database.check_and_repair_data();
+    const COACH* generated = database.get_coach(bare.owner);
+    ASSERT_NE(generated, nullptr);
+    EXPECT_EQ(generated->occupation, COACH_OCCUPATION_OWNER);
+    EXPECT_EQ(generated->role, COACH_ROLE_OWNER);
+    EXPECT_EQ(generated->goal_patience, OWNER_GOAL_PATIENCE_RESET);
+    EXPECT_EQ(generated->team_id, bare.team_id);
+    EXPECT_EQ(owned.owner, named.id);
+    EXPECT_EQ(named.occupation, COACH_OCCUPATION_OWNER);
+    EXPECT_EQ(named.role, COACH_ROLE_OWNER);
+    EXPECT_EQ(named.team_id, owned.team_id);
+    const int16_t settings[4] = {5, 8, 3, 2};
+    EXPECT_TRUE(std::equal(std::begin(settings), std::end(settings), named.owner_settings));
+    EXPECT_EQ(affiliate.owner, 0);
+    EXPECT_EQ(college.owner, 0);
+
+    const int32_t coaches = database.coaches.get_length();
+    database.check_and_repair_data();
+    EXPECT_EQ(database.coaches.get_length(), coaches) << "a second run makes no further owner";
+}
+
+TEST_F(ConsistencyPass, a_human_field_manager_replaces_the_clubs_and_owner_goals_follow_the_option) {
+    struct CASE {
+        uint8_t job_role;
+        bool keeps_field_manager;
+        bool owner_gets_goals;
+    };
+    const CASE cases[] = {{0, false, false}, {1, true, true}, {2, false, true}};
+    for (const CASE& c : cases) {
+        TEAM& club = add_team();
+        club.human_team = 1;
+        auto* human = new HUMAN_MANAGER;
+        human->job_role = c.job_role;
+        human->team_id = club.team_id;
+        database.add_human_manager(human);
+        club.human_id = human->id;
+        COACH& field_manager = add_coach(&club.manager);
+        COACH& owner = add_coach(&club.owner);
+        database.check_and_repair_data();
+        EXPECT_EQ(club.manager != 0, c.keeps_field_manager) << int(c.job_role);
+        EXPECT_EQ(field_manager.team_id != 0, c.keeps_field_manager) << int(c.job_role);
+        EXPECT_EQ(!owner.owner_goals.empty(), c.owner_gets_goals) << int(c.job_role);
+    }
+    world_root_options().owner_goals = 0;
+    database.check_and_repair_data();
+    for (TEAM* club : team_world().teams) {
+        const COACH* owner = database.get_coach(club->owner);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_TRUE(owner->owner_goals.empty());
+    }
+    EXPECT_EQ(database.get_coach(team_world().teams[1]->owner)->goal_patience, OWNER_GOAL_PATIENCE_RESET);
+}
+
+TEST_F(ConsistencyPass, in_the_playoffs_only_the_playoff_roster_stays_in_the_lineups) {
+    TEAM& club = add_team();
+    PLAYER& eligible = add_player(club);
+    PLAYER& left_off = add_player(club);
+    club.active_roster[0] = eligible.id;
+    club.active_roster[1] = left_off.id;
+    club.playoff_roster[0] = eligible.id;
+    auto fill_lineups = [&] {
+        club.lineups[0][0].player_id = left_off.id;
+        club.lineups[0][1].player_id = eligible.id;
+        club.rotation[2] = left_off.id;
+        club.depth_charts[1][3].subs[0].player_id = left_off.id;
+    };
+    fill_lineups();
+    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    league.rules_active_roster_limit = 26;
+    league.rules_expanded_roster_limit = 40;
+    league.season_state = 3;
+
+    database.check_and_repair_data();
+    EXPECT_EQ(club.lineups[0][0].player_id, left_off.id) << "a club out of the playoffs keeps its line-ups";
+
+    auto* association = new ASSOCIATION;
+    association->playoff_series.emplace_back(99, club.team_id);
+    world_associations().add(association);
+    league.association_id = 1;
+    database.check_and_repair_data();
+    EXPECT_EQ(club.lineups[0][0].player_id, 0);
+    EXPECT_EQ(club.rotation[2], 0);
+    EXPECT_EQ(club.depth_charts[1][3].subs[0].player_id, 0);
+    EXPECT_EQ(club.lineups[0][1].player_id, eligible.id);
+    EXPECT_EQ(club.active_roster[1], left_off.id) << "only the line-ups change";
+}
+
+int32_t voting_started = 0;
+std::vector<int32_t> computed_kinds;
+int32_t allstar_teams_made = 0;
+
+TEST_F(ConsistencyPass, leagues_start_all_star_voting_once_and_drop_unused_hall_of_fame_events) {
+    voting_started = allstar_teams_made = 0;
+    computed_kinds.clear();
+    league_services().start_allstar_voting = [](TEAM_WORLD_LEAGUE&) { ++voting_started; };
+    league_services().compute_league_values = [](TEAM_WORLD_LEAGUE&, int32_t kind) {
+        computed_kinds.push_back(kind);
+    };
+    league_services().create_allstar_teams = [](TEAM_WORLD_LEAGUE&) { ++allstar_teams_made; };
+    add_team();
+    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    league.allstar_game = 1;
+    league.season_state = 2;
+    league.hall_of_fame_flags[0] = 1; // the league keeps no Hall of Fame
+    league.totals[1] = 9;
+    auto event = [](int32_t type, int32_t month, uint8_t deleted) {
+        auto* e = new LEAGUE_EVENT;
+        e->league_id = 100;
+        e->type = type;
+        e->date = CALENDAR_DATE(1, month, 2020);
+        e->deleted = deleted;
+        world_league_events().add(e);
+        e->id = world_league_events().length;
+    };
+    event(EVENT_HALL_OF_FAME_VOTING, 9, 1); // a deleted slot, taken by the new event
+    event(EVENT_REGULAR_SEASON_START, 8, 0);
+    event(EVENT_HALL_OF_FAME_VOTING, 10, 0);
+    event(EVENT_HALL_OF_FAME_INDUCTION, 11, 0);
+
+    database.check_and_repair_data();
+    const LEAGUE_EVENT* voting = world_league_events().get_as<LEAGUE_EVENT>(0);
+    EXPECT_EQ(voting->type, EVENT_ALLSTAR_VOTING);
+    EXPECT_EQ(voting->id, 1);
+    EXPECT_STREQ(voting->name.c_str(), "All-Star Voting Begins");
+    EXPECT_TRUE(voting->date == database.world->current_date);
+    EXPECT_EQ(voting_started, 1);
+    EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(2)->deleted, 1);
+    EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(3)->deleted, 1);
+    EXPECT_EQ(league.totals[1], 0) << "a league without association";
+    EXPECT_EQ(computed_kinds, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(allstar_teams_made, 1);
+
+    world_league_events().get_as<LEAGUE_EVENT>(0)->deleted = 1; // a deleted voting event still counts
+    league.league_values_total = 1;
+    database.check_and_repair_data();
+    EXPECT_EQ(voting_started, 1);
+    EXPECT_EQ(world_league_events().length, 4);
+    EXPECT_EQ(computed_kinds, (std::vector<int32_t>{0, 1, 1}));
+}
+
+TEST_F(ConsistencyPass, an_old_two_sub_league_layout_gets_its_count_corrected) {
+    add_team();
+    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    league.sub_leagues.resize(2);
+    league.structure_layout_flag = 1;
+    const int16_t values[6] = {2, 1, 5, 7, 7, 1};
+    std::copy(std::begin(values), std::end(values), league.structure_values);
+    league.structure_count = 3;
+    league.sub_leagues[1].structure_settings[4] = 1;
+    database.check_and_repair_data();
+    EXPECT_EQ(league.structure_count, 3) << "the sub-leagues' settings differ";
+    league.sub_leagues[0].structure_settings[4] = 1;
+    database.check_and_repair_data();
+    EXPECT_EQ(league.structure_count, 4);
+}
+
+int32_t records_deleted_of_kind = -1;
+
+TEST_F(ConsistencyPass, players_contracts_move_with_their_league_and_dead_offers_are_dropped) {
+    records_deleted_of_kind = -1;
+    player_check_services().delete_records_of_kind = [](PLAYER&, int32_t kind) {
+        records_deleted_of_kind = kind;
+    };
+    TEAM& club = add_team();
+    team_world().leagues[0].current_season = 2020;
+    struct CASE {
+        int32_t season_year;
+        uint8_t current_year;
+        int32_t league_season;
+        int32_t want;
+    };
+    const CASE cases[] = {
+        {2018, 1, 2020, 2019}, // a season behind: carried on
+        {0, 1, 2020, 2019},    // never set: from the league's season
+        {2018, 1, 2019, 2018}, // the league has not moved on yet
+        {2019, 1, 2020, 2019}, // up to date
+    };
+    for (const CASE& c : cases) {
+        PLAYER& player = add_player(club);
+        player.contract.season_year = c.season_year;
+        player.contract.current_year = c.current_year;
+        team_world().leagues[0].current_season = c.league_season;
+        database.check_and_repair_data();
+        EXPECT_EQ(player.contract.season_year, c.want) << c.season_year << " in " << c.league_season;
+    }
+    PLAYER& offered = add_player(club);
+    offered.best_contract_offer_id = 9;
+    PLAYER& retired = add_player(club);
+    retired.retired = 1;
+    database.check_and_repair_data();
+    EXPECT_EQ(offered.best_contract_offer_id, 0);
+    EXPECT_EQ(records_deleted_of_kind, 0);
+}
+
+TEST_F(ConsistencyPass, coaches_leave_clubs_that_may_not_hire_them_and_lose_such_offers) {
+    team_staff_services().may_hire_role = [](const TEAM&, int32_t role) { return role != 5; };
+    TEAM& club = add_team();
+    COACH& barred = add_coach(&club.hitting_coach);
+    barred.team_id = club.team_id;
+    barred.league_id = 100;
+    barred.occupation = 5;
+    COACH& free = add_coach();
+    free.role = 1;
+    free.last_league_id = 555;
+    free.last_team_id = 7;
+    free.contracts = {{club.team_id, 5}, {club.team_id, 1}, {999, 5}};
+
+    database.check_and_repair_data();
+    EXPECT_EQ(barred.team_id, 0);
+    EXPECT_EQ(club.hitting_coach, 0);
+    EXPECT_EQ(barred.checked, 1);
+    EXPECT_EQ(free.occupation, 1) << "from his role";
+    EXPECT_GE(free.style, 1);
+    EXPECT_LE(free.style, 5);
+    EXPECT_EQ(free.last_league_id, 0);
+    EXPECT_EQ(free.last_team_id, 0);
+    ASSERT_EQ(free.contracts.size(), 2u);
+    EXPECT_EQ(free.contracts[0].team_id, 999) << "the last contract takes the removed one's place";
+    EXPECT_EQ(free.contracts[1].role, 1);
+
+    const uint8_t style = free.style;
+    database.check_and_repair_data();
+    EXPECT_EQ(free.style, style) << "a chosen style stays";
+}
+
+TEST_F(ConsistencyPass, retired_players_leave_scouting_sets_and_managers_keep_twenty_shortlists) {
+    TEAM& club = add_team();
+    PLAYER& active = add_player(club);
+    PLAYER& retired = add_player(club);
+    retired.retired = 1;
+    auto* set = new SCOUTING_SET(-1);
+    for (int32_t player_id : {active.id, retired.id, 77}) {
+        auto* report = new SCOUTING_REPORT;
+        report->player_id = player_id;
+        set->reports.add(report);
+    }
+    database.scouting_sets.add(set);
+    auto* human = new HUMAN_MANAGER;
+    human->named_shortlists.resize(25);
+    for (size_t i = 0; i < human->named_shortlists.size(); ++i)
+        human->named_shortlists[i].name.assign(std::to_string(i + 1).c_str());
+    database.add_human_manager(human);
+
+    database.check_and_repair_data();
+    ASSERT_EQ(set->reports.length, 2);
+    EXPECT_EQ(set->reports.get_as<SCOUTING_REPORT>(0)->player_id, active.id);
+    EXPECT_EQ(set->reports.get_as<SCOUTING_REPORT>(1)->player_id, 77);
+    ASSERT_EQ(human->named_shortlists.size(), 20u);
+    EXPECT_STREQ(human->named_shortlists.front().name.c_str(), "1");
+    EXPECT_STREQ(human->named_shortlists.back().name.c_str(), "20");
+}
+
+TEST_F(ConsistencyPass, a_club_without_a_park_gets_one_and_the_spring_park_is_added_once) {
+    TEAM& club = add_team();
+    database.check_and_repair_data();
+    const PARK* park = database.get_park(club.park_id);
+    ASSERT_NE(park, nullptr);
+    EXPECT_STREQ(park->name.c_str(), "Club Park");
+    EXPECT_NE(database.get_spring_ballpark_id(), 0);
+    database.check_and_repair_data();
+    EXPECT_EQ(database_park_list().length, 2);
+}
+
+// What the pass may change, as one text, so that two runs can be compared.
+std::string digest(const DATABASE& database) {
+    std::string out;
+    auto add = [&out](int64_t value) { out += std::to_string(value) + ","; };
+    for (const TEAM* team : team_world().teams) {
+        for (int32_t value :
+             {team->owner, team->manager, team->hitting_coach, team->league_id, team->sub_league_id,
+              team->park_id, int32_t(team->deleted), team->lineups[0][0].player_id})
+            add(value);
+        for (int32_t id : team->roster)
+            add(id);
+    }
+    for (const PLAYER* player : team_world().players)
+        for (int64_t value :
+             {int64_t(player->team_id), int64_t(player->league_id), int64_t(player->organization_id),
+              int64_t(player->last_team_id), int64_t(player->free_agent),
+              int64_t(player->contract.season_year), int64_t(player->best_contract_offer_id)})
+            add(value);
+    for (int32_t i = 0; i < database.coaches.get_length(); ++i) {
+        const COACH* coach = database.coaches.get_as<COACH>(i);
+        for (int64_t value :
+             {int64_t(coach->team_id), int64_t(coach->league_id), int64_t(coach->organization_id),
+              int64_t(coach->occupation), int64_t(coach->role), int64_t(coach->style),
+              int64_t(coach->contracts.size()), int64_t(coach->owner_goals.size()),
+              int64_t(coach->goal_patience), coach->contract_value})
+            add(value);
+    }
+    for (int32_t i = 0; i < world_league_events().length; ++i) {
+        const LEAGUE_EVENT* event = world_league_events().get_as<LEAGUE_EVENT>(i);
+        add(event->type);
+        add(event->deleted);
+    }
+    for (const TEAM_WORLD_LEAGUE& league : team_world().leagues)
+        for (int64_t value :
+             {int64_t(league.inactive), int64_t(league.parent_league_id), int64_t(league.second_parent),
+              league.totals[0], int64_t(league.rules_average_attendance)})
+            add(value);
+    add(database_park_list().length);
+    return out;
+}
+
+TEST_F(ConsistencyPass, a_second_run_over_a_mixed_game_changes_nothing) {
+    team_staff_services().may_hire_role = [](const TEAM&, int32_t role) { return role != 5; };
+    coach_services().contract_demand = [](const COACH&, const TEAM&, int32_t) { return int64_t(900); };
+    TEAM_WORLD_LEAGUE minor;
+    minor.league_id = 101;
+    minor.parent_league_id = 100;
+    minor.second_parent = 102;
+    team_world().leagues.push_back(minor);
+    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    league.rules_financials = league.rules_average_coach_salary = 1;
+    league.allstar_game = 1;
+    league.season_state = 2;
+    league.current_season = 2020;
+    league.totals[0] = 4;
+    TEAM& human = add_team();
+    TEAM& computer = add_team();
+    TEAM& orphan = add_team();
+    orphan.league_id = 555;
+    league.sub_leagues[0].divisions[0].team_slots.pop_back(); // its league is gone
+    human.human_team = 1;
+    auto* manager = new HUMAN_MANAGER;
+    manager->job_role = 2;
+    manager->team_id = human.team_id;
+    database.add_human_manager(manager);
+    human.human_id = manager->id;
+    add_coach(&human.manager);
+    add_coach(&computer.manager).role = 2;
+    add_coach(&computer.hitting_coach).occupation = 5;
+    add_coach(&orphan.bench_coach);
+    COACH& wanderer = add_coach();
+    wanderer.role = 1;
+    wanderer.contracts = {{computer.team_id, 5}, {human.team_id, 2}};
+    PLAYER& shared = add_player(computer);
+    computer.roster[0] = human.roster[3] = shared.id;
+    PLAYER& late = add_player(computer);
+    late.contract.season_year = 2018;
+    late.contract.current_year = 1;
+    late.best_contract_offer_id = 4;
+    computer.roster[1] = computer.roster[2] = late.id;
+    PLAYER& lost = add_player(orphan);
+    orphan.roster[0] = lost.id;
+    auto* start = new LEAGUE_EVENT;
+    start->league_id = 100;
+    start->type = EVENT_REGULAR_SEASON_START;
+    start->date = CALENDAR_DATE(1, 8, 2020);
+    world_league_events().add(start);
+
+    database.check_and_repair_data();
+    const std::string first = digest(database);
+    database.check_and_repair_data();
+    EXPECT_EQ(digest(database), first);
+}
+
+} // namespace
