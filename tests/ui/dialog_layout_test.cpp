@@ -4,6 +4,7 @@
 // every dialog class that ui/ declares, so a new dialog cannot stay out of these checks.
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -29,6 +30,10 @@ protected:
 
 std::string size_text(SCREEN_SIZE size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+void PrintTo(const SCREEN_SIZE& size, std::ostream* out) {
+    *out << size_text(size);
 }
 
 std::string size_name(const ::testing::TestParamInfo<SCREEN_SIZE>& info) {
