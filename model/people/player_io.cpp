@@ -163,6 +163,7 @@ bool PLAYER::walk_record(FIELD_WALK& io) {
         !walk_lists(io))
         return false;
 
+    // The first two layouts end after the lists.
     if (!io.has(3)) {
         if (io.reading) {
             calculate_overall_ratings();
