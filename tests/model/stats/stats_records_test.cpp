@@ -499,13 +499,11 @@ void check_line_fields(std::span<const STAT_FIELD<TOTALS, LINE>> fields, bool li
         SCOPED_TRACE(field.name);
         LINE line;
         auto line_value = [&field](const LINE& l) {
-            return field.line_wide     ? double(l.*field.line_wide)
-                   : field.line_narrow ? double(l.*field.line_narrow)
-                                       : l.*field.line_value;
+            double value = 0;
+            field.with_line_member([&](auto member) { return (value = double(l.*member), true); });
+            return value;
         };
-        if (field.line_wide) line.*field.line_wide = 1;
-        if (field.line_narrow) line.*field.line_narrow = 1;
-        if (field.line_value) line.*field.line_value = 1;
+        field.with_line_member([&](auto member) { return (line.*member = 1, true); });
         LINE read;
         ASSERT_TRUE(read_from(bytes_of(line), read));
         EXPECT_EQ(line_value(read), 1);
