@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "data_device.h"
 #include "stats_versions.h"
@@ -79,6 +80,14 @@ struct STAT_FIELD {
     }
 
     bool has_line() const { return line_wide || line_narrow || line_value; }
+    // Calls `use` with the line's member pointer, whichever width it has; true without one.
+    template <class USE>
+    bool with_line_member(USE&& use) const {
+        if (line_wide) return use(line_wide);
+        if (line_narrow) return use(line_narrow);
+        if (line_value) return use(line_value);
+        return true;
+    }
 };
 
 // Moves the saved fields one way: one walk serves the reader and the writer.
@@ -151,10 +160,7 @@ template <class TOTALS, class LINE>
 bool transfer_line(std::span<const STAT_FIELD<TOTALS, LINE>> fields, LINE& line, STAT_FIELD_IO& io) {
     for (const STAT_FIELD<TOTALS, LINE>& field : fields) {
         if (!field.has_line() || !io.carries(field.line_saved_since)) continue;
-        bool moved = field.line_wide     ? io.io(line.*field.line_wide)
-                     : field.line_narrow ? io.io(line.*field.line_narrow)
-                                         : io.io(line.*field.line_value);
-        if (!moved) return false;
+        if (!field.with_line_member([&](auto member) { return io.io(line.*member); })) return false;
     }
     return true;
 }
@@ -171,16 +177,17 @@ void sum_totals(std::span<const STAT_FIELD<TOTALS, LINE>> fields, TOTALS& into, 
     }
 }
 
-// Adds every field a line has into the totals.
+// Adds every field a line has into the totals' field of the same name.
 template <class TOTALS, class LINE>
 void sum_line_into_totals(std::span<const STAT_FIELD<TOTALS, LINE>> fields, TOTALS& into, const LINE& line) {
     for (const STAT_FIELD<TOTALS, LINE>& field : fields) {
-        if (field.line_wide)
-            into.*field.count = wrapping_sum(into.*field.count, line.*field.line_wide);
-        else if (field.line_narrow)
-            into.*field.count = wrapping_sum(into.*field.count, line.*field.line_narrow);
-        else if (field.line_value)
-            into.*field.value += line.*field.line_value;
+        field.with_line_member([&](auto member) {
+            if constexpr (std::is_same_v<decltype(member), double LINE::*>)
+                into.*field.value += line.*member;
+            else
+                into.*field.count = wrapping_sum(into.*field.count, line.*member);
+            return true;
+        });
     }
 }
 
@@ -188,12 +195,11 @@ void sum_line_into_totals(std::span<const STAT_FIELD<TOTALS, LINE>> fields, TOTA
 template <class TOTALS, class LINE>
 void sum_lines(std::span<const STAT_FIELD<TOTALS, LINE>> fields, LINE& into, const LINE& from) {
     for (const STAT_FIELD<TOTALS, LINE>& field : fields) {
-        if (field.line_wide)
-            into.*field.line_wide = uint16_t(into.*field.line_wide + from.*field.line_wide);
-        else if (field.line_narrow)
-            into.*field.line_narrow = uint8_t(into.*field.line_narrow + from.*field.line_narrow);
-        else if (field.line_value)
-            into.*field.line_value += from.*field.line_value;
+        field.with_line_member([&](auto member) {
+            using VALUE = std::remove_reference_t<decltype(into.*member)>;
+            into.*member = VALUE(into.*member + from.*member);
+            return true;
+        });
     }
 }
 
