@@ -41,43 +41,21 @@ struct STAT_FIELD {
     constexpr STAT_FIELD(const char* field_name, int32_t TOTALS::*member) : name(field_name), count(member) {}
     constexpr STAT_FIELD(const char* field_name, double TOTALS::*member) : name(field_name), value(member) {}
     static constexpr STAT_FIELD dropped(int8_t before) {
-        STAT_FIELD row(nullptr, static_cast<int32_t TOTALS::*>(nullptr));
-        row.dropped_before = before;
-        return row;
+        return STAT_FIELD(nullptr, static_cast<int32_t TOTALS::*>(nullptr))
+            .with(&STAT_FIELD::dropped_before, before);
     }
-    constexpr STAT_FIELD saved(int8_t since = 0) const {
-        STAT_FIELD row = *this;
-        row.saved_since = since;
-        return row;
-    }
+    constexpr STAT_FIELD saved(int8_t since = 0) const { return with(&STAT_FIELD::saved_since, since); }
     constexpr STAT_FIELD line(uint16_t LINE::*member, int8_t since = 0) const {
-        STAT_FIELD row = *this;
-        row.line_wide = member;
-        row.line_saved_since = since;
-        return row;
+        return with(&STAT_FIELD::line_wide, member).with(&STAT_FIELD::line_saved_since, since);
     }
     constexpr STAT_FIELD line(uint8_t LINE::*member, int8_t since = 0) const {
-        STAT_FIELD row = *this;
-        row.line_narrow = member;
-        row.line_saved_since = since;
-        return row;
+        return with(&STAT_FIELD::line_narrow, member).with(&STAT_FIELD::line_saved_since, since);
     }
     constexpr STAT_FIELD line(double LINE::*member, int8_t since = 0) const {
-        STAT_FIELD row = *this;
-        row.line_value = member;
-        row.line_saved_since = since;
-        return row;
+        return with(&STAT_FIELD::line_value, member).with(&STAT_FIELD::line_saved_since, since);
     }
-    constexpr STAT_FIELD sum() const {
-        STAT_FIELD row = *this;
-        row.summed = true;
-        return row;
-    }
-    constexpr STAT_FIELD exported(int8_t at) const {
-        STAT_FIELD row = *this;
-        row.column = at;
-        return row;
-    }
+    constexpr STAT_FIELD sum() const { return with(&STAT_FIELD::summed, true); }
+    constexpr STAT_FIELD exported(int8_t at) const { return with(&STAT_FIELD::column, at); }
 
     bool has_line() const { return line_wide || line_narrow || line_value; }
     // Calls `use` with the line's member pointer, whichever width it has; true without one.
@@ -87,6 +65,15 @@ struct STAT_FIELD {
         if (line_narrow) return use(line_narrow);
         if (line_value) return use(line_value);
         return true;
+    }
+
+private:
+    // A copy of the row with one member set.
+    template <class MEMBER, class VALUE>
+    constexpr STAT_FIELD with(MEMBER STAT_FIELD::*slot, VALUE value) const {
+        STAT_FIELD row = *this;
+        row.*slot = value;
+        return row;
     }
 };
 
