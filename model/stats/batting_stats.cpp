@@ -151,12 +151,7 @@ void BATTING_STATS::clear() {
 }
 
 BATTING_STATS& BATTING_STATS::add(const BATTING_STATS& other) {
-    year = other.year;
-    team_id = other.team_id;
-    game_id = other.game_id;
-    league_id = other.league_id;
-    level_id = other.level_id;
-    split_id = other.split_id;
+    take_identity(*this, other);
     if (other.pa > 0) {
         const double own_weight = pa, other_weight = other.pa, sum = own_weight + other_weight;
         woba = (own_weight * woba + other_weight * other.woba) / sum;
@@ -170,12 +165,7 @@ BATTING_STATS& BATTING_STATS::add(const BATTING_STATS& other) {
 }
 
 void BATTING_STATS::add_basic(const BASIC_BATTING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    game_id = line.game_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
+    take_identity(*this, line);
     sum_line_into_totals(batting_fields(), *this, line);
     if (!line.text.is_empty()) text = line.text;
     compute_derived_stats();

@@ -119,12 +119,7 @@ void FIELDING_STATS::compute_rates() {
 }
 
 void FIELDING_STATS::add(const FIELDING_STATS& other) {
-    year = other.year;
-    team_id = other.team_id;
-    league_id = other.league_id;
-    level_id = other.level_id;
-    split_id = other.split_id;
-    position = other.position;
+    take_identity(*this, other);
     if (&other != this) text = other.text;
     const double zone_chances = double(plays_base) + other.plays_base;
     if (zone_chances > 0) eff = (plays_base * eff + other.plays_base * other.eff) / zone_chances;
@@ -134,12 +129,7 @@ void FIELDING_STATS::add(const FIELDING_STATS& other) {
 }
 
 void FIELDING_STATS::add_basic(const BASIC_FIELDING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
-    position = line.position;
+    take_identity(*this, line);
     if (!line.text.is_empty()) text = line.text;
     sum_line_into_totals(fielding_fields(), *this, line);
     carry_outs(ip, ipf);

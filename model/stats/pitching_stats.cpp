@@ -143,12 +143,7 @@ void PITCHING_STATS::clear() {
 }
 
 PITCHING_STATS& PITCHING_STATS::add(const PITCHING_STATS& other) {
-    year = other.year;
-    team_id = other.team_id;
-    game_id = other.game_id;
-    league_id = other.league_id;
-    level_id = other.level_id;
-    split_id = other.split_id;
+    take_identity(*this, other);
     if (&other != this) text = other.text;
     const double own_innings = ip + ipf / 3.0, other_innings = other.ip + other.ipf / 3.0;
     const double innings = own_innings + other_innings;
@@ -165,12 +160,7 @@ PITCHING_STATS& PITCHING_STATS::add(const PITCHING_STATS& other) {
 }
 
 void PITCHING_STATS::add_basic(const BASIC_PITCHING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    game_id = line.game_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
+    take_identity(*this, line);
     sum_line_into_totals(pitching_fields(), *this, line);
     carry_outs(ip, ipf);
     if (!line.text.is_empty()) text = line.text;

@@ -113,6 +113,19 @@ bool transfer_stat_head(RECORD& record, STAT_FIELD_IO& io) {
     return io.io(record.split_id);
 }
 
+// Adding a record takes over its identity: season, team, game, league, level, split and, for
+// fielding, the position.
+template <class INTO, class FROM>
+void take_identity(INTO& into, const FROM& from) {
+    into.year = from.year;
+    into.team_id = from.team_id;
+    into.league_id = from.league_id;
+    into.level_id = from.level_id;
+    into.split_id = from.split_id;
+    if constexpr (requires { into.game_id; }) into.game_id = from.game_id;
+    if constexpr (requires { into.position; }) into.position = from.position;
+}
+
 // Sums of counters that may come from a damaged file: wrapped, never undefined.
 inline int32_t wrapped_int32(int64_t value) {
     return int32_t(uint32_t(uint64_t(value)));
