@@ -12,9 +12,9 @@ class PITCHING_STATS;
 
 // How a category's value becomes text.
 enum STAT_FORMAT : uint8_t {
-    STAT_WHOLE,          // truncated to a whole number
-    STAT_ONE_DECIMAL,    //
-    STAT_TWO_DECIMALS,   //
+    STAT_WHOLE, // truncated to a whole number
+    STAT_ONE_DECIMAL,
+    STAT_TWO_DECIMALS,
     STAT_THREE_DECIMALS, // a leading zero dropped (.300)
     STAT_WHOLE_OR_DASH,  // "-" for 0, else rounded half away from zero
 };
