@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "data_device.h"
+#include "field_walk.h"
 #include "stats_versions.h"
 
 // Saved-layout marks of a row.
@@ -78,19 +79,19 @@ private:
 };
 
 // Moves the saved fields one way: one walk serves the reader and the writer.
-class STAT_FIELD_IO {
+class STAT_FIELD_IO : public FIELD_WALK {
 public:
+    // `version` is the data version being read; writers always write the newest.
     STAT_FIELD_IO(DATA_DEVICE& device_value, bool reading_value, int32_t version_value)
-        : device(device_value), reading(reading_value), version(version_value) {}
-    DATA_DEVICE& device;
-    const bool reading;
-    const int32_t version; // the data version being read; writers always write the newest
+        : FIELD_WALK(device_value, reading_value, version_value) {}
 
-    bool io(uint8_t& v) { return reading ? device.read_byte(v) : device.write_byte(v); }
-    bool io(uint16_t& v) { return reading ? device.read_ushort(v) : device.write_ushort(v); }
-    bool io(int16_t& v) { return reading ? device.read_short(v) : device.write_short(v); }
-    bool io(int32_t& v) { return reading ? device.read_int(v) : device.write_int(v); }
-    bool io(double& v) { return reading ? device.read_double(v) : device.write_double(v); }
+    // One overload per stored width, so that a field table can move any member by its type.
+    bool io(uint8_t& v) { return u8(v); }
+    bool io(uint16_t& v) { return u16(v); }
+    bool io(int16_t& v) { return i16(v); }
+    bool io(int32_t& v) { return i32(v); }
+    bool io(double& v) { return f64(v); }
+    // A nested record whose failure fails the device too.
     bool client(DATA_DEVICE_CLIENT& v) { return reading ? device.read_client(v) : device.write_client(v); }
     // Whether a field saved since `since` is in the layout being moved.
     bool carries(int8_t since) const { return since != STAT_NOT_SAVED && (!reading || version >= since); }
