@@ -77,6 +77,11 @@ struct PLATFORM_APPLICATION {
     void (*shutdown)() = nullptr;
 };
 
+// Called from the application's entry: the run ends once the entry returns, without the frame
+// loop and without the application's shutdown, with this exit code (a second copy that handed
+// over to the first).
+void end_run_before_frames(int exit_code);
+
 // The whole run; the process's exit code.
 int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application);
 
