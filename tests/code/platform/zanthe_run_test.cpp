@@ -244,6 +244,24 @@ TEST(ZantheRun, a_lock_that_cannot_be_made_is_not_reported_as_a_second_copy) {
               0);
 }
 
+TEST(ZantheRun, without_a_private_temporary_folder_it_does_not_start) {
+    std::string folder = zb_test::make_temp_folder("run");
+    // The user's own places, as without ZANTHE_ROOT, and a temporary folder that does not exist.
+    std::vector<std::string> environment = {"ZANTHE_ROOT",
+                                            "HOME=" + folder,
+                                            "XDG_DATA_HOME=" + folder + "/share",
+                                            "XDG_CONFIG_HOME=" + folder + "/config",
+                                            "XDG_CACHE_HOME=" + folder + "/cache",
+                                            "XDG_RUNTIME_DIR=" + folder,
+                                            "TMPDIR=" + folder + "/missing"};
+    CHILD child;
+    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=3"}, "notemp", &child, environment), 1);
+    EXPECT_NE(child.err().find("Zanthe Baseball cannot start: cannot make a private folder in " + folder +
+                               "/missing: No such file or directory"),
+              std::string::npos)
+        << child.err();
+}
+
 TEST(ZantheRun, web_server_mode_serves_the_screen_and_takes_clicks) {
     std::string folder = zb_test::make_temp_folder("run");
     CHILD server =
