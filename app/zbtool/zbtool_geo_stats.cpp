@@ -11,6 +11,7 @@
 #include "nation.h"
 #include "text_file.h"
 #include "text_helpers.h"
+#include "trace_log.h"
 #include "zbtool.h"
 
 namespace {
@@ -22,6 +23,21 @@ std::string printable(const char* text) {
     for (char& c : utf8)
         if ((unsigned char)c < 0x20 || c == 0x7F) c = '?';
     return utf8;
+}
+
+// The first parse error of the file, without the file's text that the message box quotes.
+std::string first_parse_error;
+
+void keep_parse_error(SYSTEM_BOX_KIND, const char*, const char* text) {
+    if (!first_parse_error.empty() || !text) return;
+    std::string message = text;
+    size_t quoted = message.find("\n\n");
+    if (quoted != std::string::npos) message.resize(quoted);
+    size_t heading = message.find('\n'); // "XML parsing error" above the parser's words
+    if (heading != std::string::npos) message = message.substr(heading + 1);
+    while (!message.empty() && message.back() == ' ')
+        message.pop_back();
+    first_parse_error = printable(message.c_str());
 }
 
 // False when the file did not parse at this level.
@@ -69,7 +85,7 @@ bool print_level(int32_t complexity, const FOLDER& folder, const char* name, boo
 int run_geo_stats(int argc, char** argv);
 // Registered by hand: the command's name has a hyphen.
 const bool geo_stats_registered = zbtool_register(
-    {"geo-stats", "--file PATH [--list]: load a geography XML at each complexity and print its counts",
+    {"geo-stats", "[--file PATH] [--list]: load a geography XML at each complexity and print its counts",
      run_geo_stats});
 
 int run_geo_stats(int argc, char** argv) {
@@ -98,11 +114,14 @@ int run_geo_stats(int argc, char** argv) {
         return 2;
     }
     bool parsed = true;
-    ZBTOOL_GAME_SESSION session("geo-stats", false); // parse errors on one clean line
+    first_parse_error.clear();
+    set_system_box_handler(keep_parse_error);
     for (int32_t complexity = 0; complexity <= 2; ++complexity)
         parsed = print_level(complexity, folder, name.c_str(), list_dropped) && parsed;
+    set_system_box_handler(nullptr);
     if (!parsed) {
-        std::fprintf(stderr, "geo-stats: %s is not a geography XML file that parses\n", folder.file_path(name.c_str()));
+        std::fprintf(stderr, "geo-stats: %s does not parse: %s\n", folder.file_path(name.c_str()),
+                     first_parse_error.empty() ? "no geography in it" : first_parse_error.c_str());
         return 1;
     }
     return 0;

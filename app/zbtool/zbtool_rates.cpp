@@ -5,7 +5,7 @@
 #include "rating_rates.h"
 #include "zbtool.h"
 
-ZBTOOL_COMMAND(rates, "--from R --to R --step N: rates per 550 at-bats across the ratings (1..250)") {
+ZBTOOL_COMMAND(rates, "[--from R] [--to R] [--step N]: rates per 550 at-bats across the ratings (1..250; default 1 to 250 in steps of 10)") {
     long long from = 1, to = 250, step = 10;
     ZBTOOL_ARGUMENTS arguments;
     if (!zbtool_parse(argc, argv, {{"--from", true}, {"--to", true}, {"--step", true}}, 0, 0, arguments)) return 2;

@@ -400,9 +400,17 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
     // records made of its bytes.
     const int32_t magic_bytes = length < 4 ? (length < 0 ? 0 : length) : 4;
     if (magic_bytes < 4 || std::memcmp(h.magic, "ZANT", 4) != 0) {
+        // Shown from the file's first byte (the byte-order byte, then where the magic goes), as
+        // a reader of the file sees it.
+        unsigned char first[5] = {};
+        size_t first_length = 0;
+        if (FILE* raw = std::fopen(path, "rb")) {
+            first_length = std::fread(first, 1, sizeof first, raw);
+            std::fclose(raw);
+        }
         std::string start;
-        for (int32_t i = 0; i < magic_bytes; ++i) {
-            const unsigned char c = static_cast<unsigned char>(h.magic[i]);
+        for (size_t i = 0; i < first_length; ++i) {
+            const unsigned char c = first[i];
             if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
                 start += char(c);
             } else {
