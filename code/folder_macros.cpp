@@ -66,7 +66,7 @@ struct ROOTS {
     std::string user_data;
     std::string config;
     std::string cache;
-    std::string temporary; // empty until first used
+    std::string temporary;       // empty until first used
     std::string temporary_error; // why the private temporary folder could not be made
     bool temporary_is_private = false;
 };
@@ -163,8 +163,8 @@ void forget_roots() {
 
 std::string environment_key() {
     std::string key;
-    for (const char* name :
-         {"ZANTHE_ROOT", "ZANTHE_DATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME", "TMPDIR"})
+    for (const char* name : {"ZANTHE_ROOT", "ZANTHE_DATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                             "XDG_CACHE_HOME", "HOME", "TMPDIR"})
         key += environment(name) + '\n';
     return key;
 }
@@ -220,7 +220,8 @@ const std::string& temporary_folder() {
             state().roots.temporary_error.clear();
         } else {
             // Files of a run in a folder others can reach could be read or replaced by them.
-            state().roots.temporary_error = "cannot make a private folder in " + parent + ": " + std::strerror(errno);
+            state().roots.temporary_error =
+                "cannot make a private folder in " + parent + ": " + std::strerror(errno);
             state().roots.temporary_is_private = false;
         }
     }

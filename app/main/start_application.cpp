@@ -34,8 +34,8 @@ constexpr uint32_t BACKGROUND = 0xFF101820;
 // The program's icon: the default skin's baseball, as the installation's desktop file names it.
 std::string program_icon_path() {
     FOLDER folder;
-    if (!folder.set("$APP") || !folder.enter("skins") || !folder.enter("zant default") || !folder.enter("images") ||
-        !folder.enter("program") || !folder.file_exists("baseball.png"))
+    if (!folder.set("$APP") || !folder.enter("skins") || !folder.enter("zant default") ||
+        !folder.enter("images") || !folder.enter("program") || !folder.file_exists("baseball.png"))
         return "";
     return folder.file_path("baseball.png");
 }
@@ -111,7 +111,8 @@ int32_t create_starting_pages() {
 
 bool start_monitor() {
     if (take_raise_request()) {
-        trace_log("Another copy of the program asked for the window; it comes to the front.", "start_application");
+        trace_log("Another copy of the program asked for the window; it comes to the front.",
+                  "start_application");
         raise_platform_window();
     }
     pages->monitor();
@@ -157,7 +158,8 @@ void start_entry(int16_t argc, char** argv) {
     hold_headless_idle_exit(true);
     std::string looked_in;
     if (!installation_data_found(looked_in))
-        fprintf(stderr, "Zanthe Baseball: installation data not found (looked in %s); running with the plain look.\n",
+        fprintf(stderr,
+                "Zanthe Baseball: installation data not found (looked in %s); running with the plain look.\n",
                 looked_in.c_str());
 
     // OpenGL is kept out of the window when the command line says so.

@@ -9,7 +9,7 @@
 
 struct ZBTOOL_COMMAND_ENTRY {
     const char* name;
-    const char* usage; // "ARGS: what the command does"
+    const char* usage;                 // "ARGS: what the command does"
     int (*run)(int argc, char** argv); // argv[0] is the subcommand's name
 };
 

@@ -45,7 +45,8 @@ bool zbtool_parse(int argc, char** argv, std::initializer_list<ZBTOOL_OPTION> op
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (!looks_like_option(argument)) {
-            if (out.words.size() >= max_words) return refuse(command, std::string("unexpected word '") + argument + "'");
+            if (out.words.size() >= max_words)
+                return refuse(command, std::string("unexpected word '") + argument + "'");
             out.words.push_back(argument);
             continue;
         }
@@ -77,5 +78,6 @@ bool zbtool_number(const char* text, long long low, long long high, long long& v
 void zbtool_print_command_usage(const ZBTOOL_COMMAND_ENTRY& entry, FILE* stream) {
     const char* colon = std::strstr(entry.usage, ": ");
     std::string arguments = colon ? std::string(entry.usage, size_t(colon - entry.usage)) : entry.usage;
-    std::fprintf(stream, "usage: zbtool %s%s%s\n", entry.name, arguments.empty() ? "" : " ", arguments.c_str());
+    std::fprintf(stream, "usage: zbtool %s%s%s\n", entry.name, arguments.empty() ? "" : " ",
+                 arguments.c_str());
 }

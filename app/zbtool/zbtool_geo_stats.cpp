@@ -77,7 +77,8 @@ bool print_level(int32_t complexity, const FOLDER& folder, const char* name, boo
     for (int32_t i = 0; i < geography.get_region_count(); ++i) {
         const REGION* region = geography.get_region_at(i);
         if (find_text_nocase(region->name.c_str(), "AUTO-REGION"))
-            std::printf("  %-42s nations %d\n", printable(region->name.c_str()).c_str(), region->nation_count());
+            std::printf("  %-42s nations %d\n", printable(region->name.c_str()).c_str(),
+                        region->nation_count());
     }
     return parsed;
 }

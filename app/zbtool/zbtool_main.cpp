@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     // "help", "help COMMAND" and "COMMAND --help" answer on standard output: asked for, not a
     // mistake.
     const char* asked = asks_for_help(argv[1]) ? (argc > 2 ? argv[2] : nullptr)
-                        : (argc == 3 && asks_for_help(argv[2]) ? argv[1] : "");
+                                               : (argc == 3 && asks_for_help(argv[2]) ? argv[1] : "");
     if (!asked) {
         print_usage(stdout);
         return 0;

@@ -28,14 +28,15 @@ int run_make_game(int argc, char** argv) {
     OPTION options[] = {
         {"--players", 0, 1000000, 0}, {"--teams", 0, 10000, -1}, {"--seed", 0, UINT32_MAX, 1}};
     ZBTOOL_ARGUMENTS arguments;
-    if (!zbtool_parse(argc, argv, {{"--players", true}, {"--teams", true}, {"--seed", true}}, 1, 1, arguments))
+    if (!zbtool_parse(argc, argv, {{"--players", true}, {"--teams", true}, {"--seed", true}}, 1, 1,
+                      arguments))
         return 2;
     const char* path = arguments.words[0];
     for (OPTION& option : options) {
         const char* text = arguments.value(option.name);
         if (text && !zbtool_number(text, option.low, option.high, option.value)) {
-            std::fprintf(stderr, "zbtool make-game: %s needs a number from %lld to %lld\n", option.name, option.low,
-                         option.high);
+            std::fprintf(stderr, "zbtool make-game: %s needs a number from %lld to %lld\n", option.name,
+                         option.low, option.high);
             return 2;
         }
     }
@@ -55,8 +56,8 @@ int run_make_game(int argc, char** argv) {
         return 1;
     }
     // Generated players include retired ones, which a roster count of the game leaves out.
-    std::printf("made %s with %d players and %d teams; %d of the players are retired\n", path, generation.players,
-                generated_team_count(generation), made.retired_players);
+    std::printf("made %s with %d players and %d teams; %d of the players are retired\n", path,
+                generation.players, generated_team_count(generation), made.retired_players);
     return 0;
 }
 

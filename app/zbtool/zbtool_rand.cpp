@@ -5,7 +5,8 @@
 #include "random.h"
 #include "zbtool.h"
 
-ZBTOOL_COMMAND(rand, "[--seed S] [--count N]: the first N values (default 10) of the game generator after seeding S (default 1)") {
+ZBTOOL_COMMAND(rand, "[--seed S] [--count N]: the first N values (default 10) of the game generator after "
+                     "seeding S (default 1)") {
     long long seed = 1;
     long long count = 10;
     ZBTOOL_ARGUMENTS arguments;

@@ -25,13 +25,14 @@ std::string one_line(const char* text) {
 
 int32_t answer_on_stderr(const char* title, const char* text, int32_t kind, const char* second_text,
                          const char*) {
-    std::fprintf(stderr, "zbtool %s: %s: %s%s%s\n", session_command, one_line(title).c_str(), one_line(text).c_str(),
-                 second_text ? " " : "", one_line(second_text).c_str());
+    std::fprintf(stderr, "zbtool %s: %s: %s%s%s\n", session_command, one_line(title).c_str(),
+                 one_line(text).c_str(), second_text ? " " : "", one_line(second_text).c_str());
     return msgbox_default_answer(kind);
 }
 
 void system_box_on_stderr(SYSTEM_BOX_KIND, const char* title, const char* text) {
-    std::fprintf(stderr, "zbtool %s: %s: %s\n", session_command, one_line(title).c_str(), one_line(text).c_str());
+    std::fprintf(stderr, "zbtool %s: %s: %s\n", session_command, one_line(title).c_str(),
+                 one_line(text).c_str());
 }
 
 } // namespace

@@ -270,7 +270,8 @@ bool take_platform_options(std::vector<std::string>& arguments, PLATFORM_OPTIONS
                 return false;
             }
             options.exit_after_frames = frames;
-        } else if (strcasecmp(text, "--qelm") == 0 || strcmp(text, "--help") == 0 || strcmp(text, "-h") == 0) {
+        } else if (strcasecmp(text, "--qelm") == 0 || strcmp(text, "--help") == 0 ||
+                   strcmp(text, "-h") == 0) {
             options.show_help = true;
             options.continue_after = false;
         } else if (strcmp(text, "--version") == 0) {
@@ -343,7 +344,8 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
         if (find_text_nocase(argument.c_str(), "web_server_mode")) web_server_mode = true;
     // Sound follows the frames of the virtual clock, so only a headless run can capture it.
     if (!options.sound_capture_path.empty() && !options.headless && !web_server_mode) {
-        fprintf(stderr, "Cannot capture sound into %s (it needs --headless)\n", options.sound_capture_path.c_str());
+        fprintf(stderr, "Cannot capture sound into %s (it needs --headless)\n",
+                options.sound_capture_path.c_str());
         return 2;
     }
     // Without a display SDL falls back to drivers that show nothing: such a run would go on

@@ -170,7 +170,8 @@ void HEADLESS_BACKEND::run_script_frame() {
     // scripted run ends by itself, and never before start-up has shown its first page.
     constexpr uint32_t idle_ms = HEADLESS_IDLE_FRAMES * HEADLESS_FRAME_MS;
     uint32_t released = 0;
-    if (!scripted || !player.finished() || !headless_idle_exit_on() || headless_idle_exit_held(released)) return;
+    if (!scripted || !player.finished() || !headless_idle_exit_on() || headless_idle_exit_held(released))
+        return;
     uint32_t now = get_tick_count();
     if (now - gs_last_input_tick >= idle_ms && now - released >= idle_ms) quit_run();
 }

@@ -133,7 +133,8 @@ bool SDL_BACKEND::display_found(std::string& reason) {
         reason = "DISPLAY and WAYLAND_DISPLAY are not set; ";
     else
         reason = std::string("the display \"") + (x11 && *x11 ? x11 : wayland) + "\" cannot be reached; ";
-    reason += std::string("SDL's video driver is \"") + (driver ? driver : "none") + "\", which shows nothing";
+    reason +=
+        std::string("SDL's video driver is \"") + (driver ? driver : "none") + "\", which shows nothing";
     std::string error = SDL_GetError();
     if (!error.empty()) reason += "; SDL: " + error;
     return false;
@@ -158,7 +159,8 @@ void SDL_BACKEND::fit_into_work_area() {
     int room_w = std::max(1, area.w - left - right);
     int room_h = std::max(1, area.h - top - bottom);
     // A work area smaller than the smallest layout still gets a window that fits on it.
-    SDL_SetWindowMinimumSize(window, std::min(MINIMUM_WINDOW_WIDTH, room_w), std::min(MINIMUM_WINDOW_HEIGHT, room_h));
+    SDL_SetWindowMinimumSize(window, std::min(MINIMUM_WINDOW_WIDTH, room_w),
+                             std::min(MINIMUM_WINDOW_HEIGHT, room_h));
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);

@@ -107,7 +107,8 @@ TEST(ZbtoolArguments, every_command_refuses_stray_words_and_missing_values_alike
         TOOL_RUN result = tool(c.arguments);
         const std::string& command = c.arguments[0];
         EXPECT_EQ(result.code, 2) << command << ": " << result.err;
-        EXPECT_EQ(result.err.rfind("zbtool " + command + ": " + c.fault + "\nusage: zbtool " + command, 0), 0u)
+        EXPECT_EQ(result.err.rfind("zbtool " + command + ": " + c.fault + "\nusage: zbtool " + command, 0),
+                  0u)
             << result.err;
         EXPECT_EQ(result.out, "") << command;
     }
@@ -138,7 +139,8 @@ TEST(ZbtoolArguments, damaged_or_foreign_files_are_named_not_printed) {
 
 TEST(ZbtoolArguments, skin_commands_name_the_skin) {
     if (!tool_built()) GTEST_SKIP() << "zbtool is not built";
-    TOOL_RUN sample = tool({"skin-sample", zb_test::make_temp_folder("sample") + "/out.png", "--skin", "no such skin"});
+    TOOL_RUN sample =
+        tool({"skin-sample", zb_test::make_temp_folder("sample") + "/out.png", "--skin", "no such skin"});
     EXPECT_EQ(sample.code, 2);
     EXPECT_NE(sample.err.find("cannot load the skin \"no such skin\""), std::string::npos) << sample.err;
 }

@@ -3,8 +3,8 @@
 // in files, waits that are all bounded, PNG pictures and plain HTTP requests to 127.0.0.1.
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -21,7 +21,6 @@
 #include "test_support.h"
 
 namespace program_runner {
-
 
 inline std::string program_path() {
     char buffer[4096];
@@ -79,7 +78,7 @@ struct CHILD {
 };
 
 inline CHILD start(const std::string& folder, const std::vector<std::string>& arguments, const char* label,
-            const std::vector<std::string>& environment = {}) {
+                   const std::vector<std::string>& environment = {}) {
     CHILD child;
     child.out_path = folder + "/" + label + ".out";
     child.err_path = folder + "/" + label + ".err";

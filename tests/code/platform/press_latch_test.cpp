@@ -21,9 +21,10 @@ std::string pumps(const std::string& events) {
         latch.new_pump();
         std::vector<char> held;
         for (char event : waiting) {
-            bool admitted = event == 'm' ? latch.admit_other()
-                                         : latch.admit_button(event == 'D' || event == 'U' ? MOUSE_LEFT : MOUSE_RIGHT,
-                                                              event == 'D' || event == 'd');
+            bool admitted = event == 'm'
+                                ? latch.admit_other()
+                                : latch.admit_button(event == 'D' || event == 'U' ? MOUSE_LEFT : MOUSE_RIGHT,
+                                                     event == 'D' || event == 'd');
             if (admitted && held.empty())
                 result += event;
             else
@@ -43,13 +44,12 @@ TEST(PressLatch, a_press_is_seen_by_a_frame_before_its_release) {
         const char* pumps; // what each pump applies, "|" between pumps
     };
     const CASE cases[] = {
-        {"DU", "D|U|"},             // a quick click: the release waits one frame
-        {"mDUm", "mD|Um|"},         // and what follows it waits with it, in order
-        {"DUDU", "D|UD|U|"},        // a double click becomes two clicks a frame apart
-        {"D", "D|"},                // a press alone, or a release of an older press, goes at once
-        {"U", "U|"},
-        {"DuU", "Du|U|"},           // a release of another button held since before goes too
-        {"DdUu", "Dd|Uu|"},         // both buttons pressed, then released in the next pump
+        {"DU", "D|U|"},                        // a quick click: the release waits one frame
+        {"mDUm", "mD|Um|"},                    // and what follows it waits with it, in order
+        {"DUDU", "D|UD|U|"},                   // a double click becomes two clicks a frame apart
+        {"D", "D|"},                           // a press alone, or a release of an older press, goes at once
+        {"U", "U|"},         {"DuU", "Du|U|"}, // a release of another button held since before goes too
+        {"DdUu", "Dd|Uu|"},                    // both buttons pressed, then released in the next pump
     };
     for (const CASE& c : cases)
         EXPECT_EQ(pumps(c.events), c.pumps) << c.events;

@@ -54,7 +54,8 @@ TEST_F(RemoteView, the_page_is_a_clickable_image_of_the_screen) {
     EXPECT_NE(html.find("<A HREF=\"/index.html\"><IMG ID=\"screen\" SRC=\"/screen.jpg\" BORDER=0 ISMap></A>"),
               std::string::npos);
     // The picture follows the game without a click: a new one after each has arrived.
-    EXPECT_NE(html.find("screen_image.src = '/screen.jpg?' + (++screen_frame); }, 500);"), std::string::npos) << html;
+    EXPECT_NE(html.find("screen_image.src = '/screen.jpg?' + (++screen_frame); }, 500);"), std::string::npos)
+        << html;
     EXPECT_NE(html.find("<TABLE WIDTH=800>"), std::string::npos);
     EXPECT_EQ(html.find('\r'), std::string::npos); // single line feeds
     EXPECT_TRUE(host.clicks.empty());

@@ -19,11 +19,14 @@ TEST(ZantheInstall, installs_programs_data_and_desktop_entry_that_find_each_othe
     std::string folder = zb_test::make_temp_folder("install");
     std::string prefix = folder + "/prefix";
     CHILD install;
-    ASSERT_EQ(run(folder, {"cmake", "--install", zb_test::build_path("."), "--prefix", prefix}, "install", &install), 0)
+    ASSERT_EQ(run(folder, {"cmake", "--install", zb_test::build_path("."), "--prefix", prefix}, "install",
+                  &install),
+              0)
         << install.err();
-    for (const char* file : {"bin/zanthe", "bin/zbtool", "share/zanthe/skins/zant default/images/program/baseball.png",
-                             "share/zanthe/database", "share/applications/zanthe.desktop",
-                             "share/icons/hicolor/64x64/apps/zanthe.png"})
+    for (const char* file :
+         {"bin/zanthe", "bin/zbtool", "share/zanthe/skins/zant default/images/program/baseball.png",
+          "share/zanthe/database", "share/applications/zanthe.desktop",
+          "share/icons/hicolor/64x64/apps/zanthe.png"})
         EXPECT_TRUE(std::filesystem::exists(prefix + "/" + file)) << file;
     std::string desktop = zb_test::read_file_bytes(prefix + "/share/applications/zanthe.desktop");
     EXPECT_NE(desktop.find("\nExec=zanthe\n"), std::string::npos) << desktop;
@@ -44,10 +47,11 @@ TEST(ZantheInstall, installs_programs_data_and_desktop_entry_that_find_each_othe
     ASSERT_NE(mkdtemp(lone.data()), nullptr);
     std::filesystem::copy_file(prefix + "/bin/zanthe", lone + "/zanthe");
     CHILD alone;
-    EXPECT_EQ(run(folder, {lone + "/zanthe", "--headless", "--exit-after=3"}, "lone", &alone, {"ZANTHE_DATA"}), 0)
+    EXPECT_EQ(
+        run(folder, {lone + "/zanthe", "--headless", "--exit-after=3"}, "lone", &alone, {"ZANTHE_DATA"}), 0)
         << alone.err();
-    EXPECT_NE(alone.err().find("installation data not found (looked in \"data\" and \"share/zanthe\" in " + lone +
-                               " and every folder above it)"),
+    EXPECT_NE(alone.err().find("installation data not found (looked in \"data\" and \"share/zanthe\" in " +
+                               lone + " and every folder above it)"),
               std::string::npos)
         << alone.err();
     std::filesystem::remove_all(lone);

@@ -18,7 +18,6 @@
 
 using namespace program_runner;
 
-
 TEST(ZantheRun, headless_script_snaps_frames_that_follow_the_input) {
     std::string folder = zb_test::make_temp_folder("run");
     // The start page centres a "Start" button 40 pixels high just below the middle; each click
@@ -84,8 +83,8 @@ TEST(ZantheRun, a_run_without_a_script_ends_at_exit_after_and_shows_the_first_pa
         << child.err();
     // No script: no idle end; the run lasts the 150 frames asked for.
     ASSERT_EQ(run(folder,
-                  {program_path(), "--headless", "--exit-after=150", "--snap-at-exit=end.png", "--sound-capture",
-                   "run.wav"},
+                  {program_path(), "--headless", "--exit-after=150", "--snap-at-exit=end.png",
+                   "--sound-capture", "run.wav"},
                   "plain", &child),
               0)
         << child.err();
@@ -107,8 +106,8 @@ TEST(ZantheRun, a_finished_script_ends_the_run_only_after_the_first_page_is_up) 
     CHILD child;
     ASSERT_EQ(run(folder, {program_path(), "--headless", "--script", "settle.txt"}, "settle", &child), 0)
         << child.err();
-    ASSERT_EQ(run(folder, {program_path(), "--headless", "--script", "short.txt", "--snap-at-exit=end.png"}, "short",
-                  &child),
+    ASSERT_EQ(run(folder, {program_path(), "--headless", "--script", "short.txt", "--snap-at-exit=end.png"},
+                  "short", &child),
               0)
         << child.err();
     IMAGE page, end;
@@ -122,7 +121,9 @@ TEST(ZantheRun, a_headless_size_is_the_size_asked_for) {
     for (const char* size : {"1920x1080", "640x480"}) {
         CHILD child;
         std::string shot = std::string(size) + ".png";
-        ASSERT_EQ(run(folder, {program_path(), std::string("--headless=") + size, "--exit-after=3", "--snap-at-exit=" + shot},
+        ASSERT_EQ(run(folder,
+                      {program_path(), std::string("--headless=") + size, "--exit-after=3",
+                       "--snap-at-exit=" + shot},
                       size, &child),
                   0)
             << child.err();
@@ -155,16 +156,15 @@ TEST(ZantheRun, help_and_version_answer_and_an_unknown_option_is_named) {
         const char* err;
     };
     const CASE cases[] = {
-        {"--help", 0, "usage: zanthe", ""},
-        {"-h", 0, "--headless[=WxH]", ""},
-        {"--version", 0, "Zanthe Baseball 16", ""},
-        {"--headles", 2, "", "unknown option '--headles'"},
+        {"--help", 0, "usage: zanthe", ""},         {"-h", 0, "--headless[=WxH]", ""},
+        {"--version", 0, "Zanthe Baseball 16", ""}, {"--headles", 2, "", "unknown option '--headles'"},
         {"-x", 2, "", "unknown option '-x'"},
     };
     for (const CASE& c : cases) {
         CHILD child;
         // Each of these ends before any window: no display is needed, and no run starts.
-        EXPECT_EQ(run(folder, {program_path(), c.argument}, "option", &child, {"DISPLAY", "WAYLAND_DISPLAY"}), c.code)
+        EXPECT_EQ(run(folder, {program_path(), c.argument}, "option", &child, {"DISPLAY", "WAYLAND_DISPLAY"}),
+                  c.code)
             << c.argument << ": " << child.err();
         EXPECT_NE(child.out().find(c.out), std::string::npos) << c.argument << ": " << child.out();
         EXPECT_NE(child.err().find(c.err), std::string::npos) << c.argument << ": " << child.err();
@@ -255,7 +255,8 @@ TEST(ZantheRun, without_a_private_temporary_folder_it_does_not_start) {
                                             "XDG_RUNTIME_DIR=" + folder,
                                             "TMPDIR=" + folder + "/missing"};
     CHILD child;
-    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=3"}, "notemp", &child, environment), 1);
+    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=3"}, "notemp", &child, environment),
+              1);
     EXPECT_NE(child.err().find("Zanthe Baseball cannot start: cannot make a private folder in " + folder +
                                "/missing: No such file or directory"),
               std::string::npos)
@@ -317,9 +318,11 @@ TEST(ZantheRun, web_server_mode_on_a_taken_port_names_it_and_fails) {
     socklen_t length = sizeof address;
     ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
     std::string port = std::to_string(ntohs(address.sin_port));
-    CHILD child = start(folder, {program_path(), "--headless", "web_server_mode", "--http-port=" + port}, "taken");
+    CHILD child =
+        start(folder, {program_path(), "--headless", "web_server_mode", "--http-port=" + port}, "taken");
     EXPECT_EQ(child.wait_at_most(60), 1) << child.err();
-    EXPECT_NE(child.err().find("127.0.0.1:" + port + ": Address already in use"), std::string::npos) << child.err();
+    EXPECT_NE(child.err().find("127.0.0.1:" + port + ": Address already in use"), std::string::npos)
+        << child.err();
     close(taken);
 }
 

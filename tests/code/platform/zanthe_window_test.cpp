@@ -32,7 +32,8 @@ public:
             if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) continue;
             // -noreset: the root window's properties must outlive the helper that sets them.
             server = start(folder,
-                           {"Xvfb", ":" + std::to_string(number), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+                           {"Xvfb", ":" + std::to_string(number), "-screen", "0", screen, "-nolisten", "tcp",
+                            "-noreset"},
                            "xvfb");
             for (int i = 0; i < 200 && access(socket.c_str(), F_OK) != 0 && server_alive(); ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -70,8 +71,8 @@ private:
 };
 
 // Runs a helper program on the display; true when it ends with 0.
-bool on_display(const VIRTUAL_DISPLAY& display, const std::string& folder, const std::vector<std::string>& arguments,
-                std::string* output = nullptr) {
+bool on_display(const VIRTUAL_DISPLAY& display, const std::string& folder,
+                const std::vector<std::string>& arguments, std::string* output = nullptr) {
     CHILD child = start(folder, arguments, "helper", display.environment());
     bool ok = child.wait_at_most(60) == 0;
     if (output) *output = child.out();
@@ -99,9 +100,11 @@ TEST(ZantheWindow, quick_clicks_on_the_start_button_are_all_seen) {
     VIRTUAL_DISPLAY display(folder, "1280x800x24");
     if (!display.ready()) GTEST_SKIP() << display.why_not;
 
-    CHILD program = start(folder, {program_path(), "--snap-at-exit=clicked.png"}, "program", display.environment());
+    CHILD program =
+        start(folder, {program_path(), "--snap-at-exit=clicked.png"}, "program", display.environment());
     std::string window;
-    ASSERT_TRUE(on_display(display, folder, {"xdotool", "search", "--sync", "--name", "Zanthe Baseball"}, &window))
+    ASSERT_TRUE(
+        on_display(display, folder, {"xdotool", "search", "--sync", "--name", "Zanthe Baseball"}, &window))
         << program.err();
     window = window.substr(0, window.find('\n'));
     // The loading screen stays a second or more; the start page then slides in.
@@ -109,7 +112,8 @@ TEST(ZantheWindow, quick_clicks_on_the_start_button_are_all_seen) {
     // The button is centred just below the middle of the 1280 x 800 window. Each click is a
     // press and a release sent at once, as quick clickers and touchpads give them.
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(on_display(display, folder, {"xdotool", "mousemove", "--window", window, "640", "430", "click", "1"}));
+        ASSERT_TRUE(on_display(display, folder,
+                               {"xdotool", "mousemove", "--window", window, "640", "430", "click", "1"}));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -123,7 +127,9 @@ TEST(ZantheWindow, quick_clicks_on_the_start_button_are_all_seen) {
     script += "wait 50\nsnap counted.png\nquit\n";
     ASSERT_TRUE(zb_test::write_file_bytes(folder + "/ten.txt", script));
     CHILD reference;
-    ASSERT_EQ(run(folder, {program_path(), "--headless=1280x800", "--script", "ten.txt"}, "reference", &reference), 0)
+    ASSERT_EQ(
+        run(folder, {program_path(), "--headless=1280x800", "--script", "ten.txt"}, "reference", &reference),
+        0)
         << reference.err();
 
     IMAGE clicked, counted;
@@ -141,8 +147,9 @@ TEST(ZantheWindow, the_first_window_fits_into_the_work_area) {
     VIRTUAL_DISPLAY display(folder, "1366x768x24");
     if (!display.ready()) GTEST_SKIP() << display.why_not;
     // A panel of 40 pixels at the bottom of a 1366 x 768 screen, as a desktop announces it.
-    ASSERT_TRUE(on_display(display, folder,
-                           {"xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "0, 0, 1366, 728"}));
+    ASSERT_TRUE(on_display(
+        display, folder,
+        {"xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "0, 0, 1366, 728"}));
     CHILD program;
     ASSERT_EQ(run(folder, {program_path(), "--exit-after=30", "--snap-at-exit=fit.png"}, "program", &program,
                   display.environment()),
