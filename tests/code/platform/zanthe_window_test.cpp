@@ -92,10 +92,34 @@ bool same_rows(const IMAGE& a, const IMAGE& b, int32_t y0, int32_t y1) {
     return true;
 }
 
+// Waits (bounded) until the window shows the start page at rest: its orange "Start" button
+// below the middle (the loading screen before it shows the program's name and nothing there),
+// and two looks a moment apart alike (the page has finished sliding in).
+bool wait_for_start_page(const VIRTUAL_DISPLAY& display, const std::string& folder,
+                         const std::string& window) {
+    std::string before;
+    for (int i = 0; i < 240; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        if (!on_display(display, folder, {"import", "-window", window, folder + "/look.png"})) continue;
+        std::string now = zb_test::read_file_bytes(folder + "/look.png");
+        IMAGE look;
+        uint32_t colour = 0;
+        if (!load_png(folder + "/look.png", look) ||
+            !look.get_pixel(look.width / 2 - 60, look.height / 2 + 15, colour))
+            continue;
+        bool button = ((colour >> 16) & 255) >= 0xE0 && ((colour >> 8) & 255) >= 0x90 &&
+                      ((colour >> 8) & 255) < 0xE8 && (colour & 255) < 0xB0;
+        if (button && now == before) return true;
+        before = button ? now : std::string();
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(ZantheWindow, quick_clicks_on_the_start_button_are_all_seen) {
     if (!program_in_path("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    if (!program_in_path("import")) GTEST_SKIP() << "ImageMagick's import is not installed";
     std::string folder = zb_test::make_temp_folder("window");
     VIRTUAL_DISPLAY display(folder, "1280x800x24");
     if (!display.ready()) GTEST_SKIP() << display.why_not;
@@ -108,7 +132,7 @@ TEST(ZantheWindow, quick_clicks_on_the_start_button_are_all_seen) {
         << program.err();
     window = window.substr(0, window.find('\n'));
     // The loading screen stays a second or more; the start page then slides in.
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    ASSERT_TRUE(wait_for_start_page(display, folder, window)) << program.err();
     // The button is centred just below the middle of the 1280 x 800 window. Each click is a
     // press and a release sent at once, as quick clickers and touchpads give them.
     for (int i = 0; i < 10; ++i) {
@@ -133,7 +157,7 @@ TEST(ZantheWindow, quick_clicks_on_the_start_button_are_all_seen) {
         << reference.err();
 
     IMAGE clicked, counted;
-    ASSERT_TRUE(load_png(folder + "/clicked.png", clicked));
+    ASSERT_TRUE(load_png(folder + "/clicked.png", clicked)) << folder;
     ASSERT_TRUE(load_png(folder + "/counted.png", counted));
     ASSERT_EQ(clicked.width, 1280);
     ASSERT_EQ(clicked.height, 800);
