@@ -133,6 +133,12 @@ TEST(ZantheWindow, quick_clicks_on_the_start_button_are_all_seen) {
     window = window.substr(0, window.find('\n'));
     // The loading screen stays a second or more; the start page then slides in.
     ASSERT_TRUE(wait_for_start_page(display, folder, window)) << program.err();
+    // The window carries the program's icon (the skin's baseball), as the desktop entry does.
+    if (program_in_path("xprop")) {
+        std::string icon;
+        EXPECT_TRUE(on_display(display, folder, {"xprop", "-id", window, "_NET_WM_ICON"}, &icon));
+        EXPECT_EQ(icon.rfind("_NET_WM_ICON(CARDINAL) = \tIcon (64 x 64):", 0), 0u) << icon.substr(0, 80);
+    }
     // The button is centred just below the middle of the 1280 x 800 window. Each click is a
     // press and a release sent at once, as quick clickers and touchpads give them.
     for (int i = 0; i < 10; ++i) {
