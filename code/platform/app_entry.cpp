@@ -390,7 +390,10 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
     argument_pointers.push_back(nullptr);
     if (application.entry) application.entry(int16_t(arguments.size()), argument_pointers.data());
     if (early_exit_code >= 0) {
-        if (capturing) sound_stop_capture();
+        if (capturing) {
+            set_headless_frame_hook(nullptr);
+            sound_stop_capture();
+        }
         release_single_instance_lock();
         close_platform_window();
         remove_temp_folder();
