@@ -40,6 +40,11 @@ TEST_F(SkinLoadTest, rebuilds_writes_the_skin_file_to_the_user_folder_and_loads_
     FOLDER cache;
     ASSERT_TRUE(skin_cache_folder("small", cache));
     EXPECT_TRUE(cache.file_exists("skin.bin"));
+    // A cache, kept with the user's caches and not with the saved games; the skins built are
+    // noted in the preferences' "app.cfg".
+    EXPECT_EQ(std::string(cache.path), zb_test::root_folder() + "/cache/skin_cache/small");
+    EXPECT_TRUE(std::filesystem::exists(zb_test::root_folder() + "/config/app.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(zb_test::root_folder() + "/data/app.cfg"));
 
     // Without its text files the skin still loads, from "skin.bin", with the same tables.
     std::filesystem::remove_all(skin + "/style_sets");
