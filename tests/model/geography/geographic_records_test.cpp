@@ -10,8 +10,8 @@
 #include "geo_versions.h"
 #include "random.h"
 #include "standin_sql_table.h"
-#include "standin_world.h"
 #include "trace_log.h"
+#include "world.h"
 
 namespace {
 
