@@ -3,7 +3,8 @@
 // the game-wide settings and the lists the world owns. This is its first share: the date, the
 // version table, the language table, a few settings the database needs, and the geography, whose
 // container belongs to the geography code and reaches the file through WORLD_GEOGRAPHY_HOOKS.
-// The leagues, schedule, events and the remaining settings join the record as their code lands.
+// It owns the game's leagues (not stored in "world.dat" yet) and the options the records read;
+// the schedule, events and the remaining settings join the record as their code lands.
 #include <cstdint>
 
 #include "calendar_date.h"
