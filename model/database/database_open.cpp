@@ -24,6 +24,7 @@ constexpr const char* load_label = "load_database";
 constexpr const char* world_label = "load_world";
 constexpr const char* restore_label = "restore_from_auto_save_folder";
 constexpr const char* incident_label = "save_db_incident_files";
+constexpr const char* games_label = "load_games_in_progress";
 constexpr const char* empty_file_text =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
@@ -311,7 +312,7 @@ bool DATABASE::load_database_files() {
                 ok = handlers.load(*this);
             break;
         case STEP_GAMES_IN_PROGRESS:
-            load_games_in_progress();
+            load_or_restore_games_in_progress();
             break;
         case STEP_CLEAR_JERSEYS:
             if (database_services.clear_default_jerseys) database_services.clear_default_jerseys();
@@ -425,6 +426,34 @@ bool DATABASE::load_games_in_progress() {
     if (ok) ok = world->load_games_in_progress(*file);
     close_data_file(&file);
     return ok;
+}
+
+void DATABASE::load_or_restore_games_in_progress() {
+    if (load_games_in_progress() || !game_folder || !world) return;
+    constexpr const char* name = "games_in_progress.dat";
+    FOLDER auto_save = *game_folder;
+    const bool saved_copy = auto_save.enter(AUTO_SAVE_FOLDER, false) && auto_save.file_exists(name);
+    // A game that never had the file (made before games in progress were kept) has nothing lost.
+    if (!saved_copy && !game_folder->file_exists(name)) return;
+    trace_log("Could not load file. Trying to restore it from folder 'auto-save'", games_label, name);
+    bool restored = saved_copy && (!game_folder->file_exists(name) || game_folder->delete_file(name)) &&
+                    auto_save.copy_file_to(name, *game_folder, name) && sync_file(*game_folder, name) &&
+                    load_games_in_progress();
+    if (restored) {
+        trace_log(restore_texts.restored, games_label, name);
+        msgbox("Database Problem",
+               "The file games_in_progress.dat was missing or damaged and has been restored from the "
+               "auto-save folder.",
+               MSGBOX_KIND_OK, "The games in progress are those of the last previous successful save.",
+               "games_in_progress_restored");
+    } else {
+        trace_log(restore_texts.failed, games_label, name);
+        msgbox("Database Problem",
+               "The file games_in_progress.dat was missing or damaged and could not be restored from the "
+               "auto-save folder.",
+               MSGBOX_KIND_OK, "The games that were in progress when the game was saved are lost.",
+               "games_in_progress_lost");
+    }
 }
 
 void DATABASE::load_database() {
