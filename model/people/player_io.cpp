@@ -88,6 +88,16 @@ int32_t fresh_seed() {
     return random_in_range(1, 10000000);
 }
 
+// Appends, doubling the block when it is full: a stored list can be as long as its file allows,
+// and growing by the list's step would copy it over and over.
+bool add_doubling(PTRARRAY& list, void* item) {
+    if (list.length == list.capacity) {
+        const int64_t wanted = list.capacity < 8 ? 16 : int64_t(list.capacity) * 2;
+        if (!list.reserve(int32_t(wanted < INT32_MAX / 8 ? wanted : INT32_MAX / 8))) return false;
+    }
+    return list.add(item);
+}
+
 template <typename T>
 bool transfer_list(FIELD_STREAM& stream, PTRARRAY& list, bool discard = false) {
     if (!stream.reading) {
@@ -96,8 +106,9 @@ bool transfer_list(FIELD_STREAM& stream, PTRARRAY& list, bool discard = false) {
             if (!list.get_as<T>(i)->put_to_data_device(stream.device)) return false;
         return true;
     }
+    // Every element takes a byte at least.
     int32_t count = 0;
-    if (!stream.device.read_int(count)) return false;
+    if (!stream.device.read_count(count, 1)) return false;
     for (int32_t i = 0; i < count; ++i) {
         T* element = new T();
         if (!element->get_from_data_device(stream.device)) {
@@ -106,7 +117,7 @@ bool transfer_list(FIELD_STREAM& stream, PTRARRAY& list, bool discard = false) {
         }
         if (discard) {
             delete element;
-        } else if (!list.add(element)) {
+        } else if (!add_doubling(list, element)) {
             delete element;
             return false;
         }
@@ -131,12 +142,12 @@ bool transfer_strategies(FIELD_STREAM& stream, PTRARRAY& strategies) {
         return true;
     }
     int32_t count = 0;
-    if (!stream.device.read_int(count)) return false;
+    if (!stream.device.read_count(count, 4 + PLAYER_STRATEGY::byte_count)) return false;
     for (int32_t i = 0; i < count; ++i) {
         auto* strategy = new PLAYER_STRATEGY();
         if (!stream.device.read_int(strategy->organization_id) ||
             !stream.device.read_block(strategy->bytes(), PLAYER_STRATEGY::byte_count) ||
-            !strategies.add(strategy)) {
+            !add_doubling(strategies, strategy)) {
             delete strategy;
             return false;
         }
