@@ -388,6 +388,8 @@ bool DATABASE::load_world() {
         if (!read_dat_file_header(file, "world.dat", &version, &count, &header_format)) {
             trace_log("Could not read file header.", world_label);
             ok = false;
+        } else if (!data_version_is_readable(version, CURRENT_WORLD_DATA_VERSION, world_label, "world.dat")) {
+            ok = false;
         } else {
             world_data_version = version;
         }
@@ -406,18 +408,20 @@ bool DATABASE::load_world() {
 }
 
 bool DATABASE::load_games_in_progress() {
-    trace_log("Loading games_in_progress", "load_games_in_progress");
+    trace_log("Loading games_in_progress", games_label);
     if (!game_folder || !world) return false;
     DATA_FILE* file =
         game_folder->open_data_file("games_in_progress.dat", DATA_FILE_READ, DATA_FILE_ORDER_HEADER);
     if (!file) return false;
     bool ok = file->length() > 0;
-    if (!ok) trace_log(empty_file_text, "load_games_in_progress");
+    if (!ok) trace_log(empty_file_text, games_label);
     if (ok && world_data_version > LAST_HEADERLESS_WORLD_VERSION) {
         int32_t version = -1;
         int32_t count = 0;
         // The version goes to the world only from a header that read whole.
-        ok = read_dat_file_header(file, "games_in_progress.dat", &version, &count, &header_format);
+        ok = read_dat_file_header(file, "games_in_progress.dat", &version, &count, &header_format) &&
+             data_version_is_readable(version, CURRENT_WORLD_DATA_VERSION, games_label,
+                                      "games_in_progress.dat");
         if (ok) world_data_version = version;
     } else if (ok) {
         int32_t count = 0;

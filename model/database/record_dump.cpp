@@ -417,7 +417,9 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
     const RECORD_FILE_KIND* version_kind = find_record_file_kind(h.file_name);
     int result = 0;
     if (h.data_version < 1 || (version_kind && h.data_version > version_kind->current)) {
-        print(problems, "records: data version %d is not one this program reads\n", int(h.data_version));
+        problems += "records: ";
+        print(problems, UNREADABLE_DATA_VERSION_TEXT, int(h.data_version));
+        problems += '\n';
         close_data_file(&file);
         return 1;
     }

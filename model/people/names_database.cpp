@@ -506,7 +506,8 @@ bool NAMES_DATABASE::load_names(const FOLDER& game_folder, int32_t world_data_ve
     if (world_data_version >= 5) {
         int32_t version = -1;
         int16_t format = 0;
-        if (!read_dat_file_header(file, "names.dat", &version, &count, &format)) {
+        if (!read_dat_file_header(file, "names.dat", &version, &count, &format) ||
+            !data_version_is_readable(version, NAMES_FILE_DATA_VERSION, "load_names", "names.dat")) {
             close_data_file(&file);
             return false;
         }
