@@ -1,7 +1,12 @@
 // Opening a game: the folder tree, the check for a save that did not finish, the record files in
 // their fixed order, the set-up after loading and the recovery from the "auto-save" folder.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "config_file.h"
 #include "data_file.h"
@@ -9,6 +14,7 @@
 #include "database.h"
 #include "database_files.h"
 #include "database_transaction.h"
+#include "folder.h"
 #include "message_boxes.h"
 #include "profiler.h"
 #include "progress_dialog.h"
@@ -100,6 +106,32 @@ std::string local_time_text() {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", int(now.year), int(now.month),
                   int(now.day), int(now.hour), int(now.minute), int(now.second));
     return text;
+}
+
+// Each incident keeps a whole game twice over; only the newest few are worth their room.
+constexpr size_t INCIDENT_FOLDERS_KEPT = 5;
+constexpr const char* incident_prefix = "incident_";
+
+// Deletes all but the newest INCIDENT_FOLDERS_KEPT incident folders of the game; their names
+// carry the time of the incident, so that the order of the names is the order of the times.
+void remove_old_incident_folders(const FOLDER& game) {
+    FOLDER_ENTRY* entries = nullptr;
+    int32_t count = 0;
+    std::vector<std::string> names;
+    if (game.list_entries(true, true, false, &entries, &count, incident_prefix, FOLDER_FILTER_BEGINS)) {
+        for (int32_t i = 0; i < count; ++i)
+            if (std::strncmp(entries[i].name, incident_prefix, std::strlen(incident_prefix)) == 0)
+                names.emplace_back(entries[i].name);
+    }
+    std::free(entries);
+    if (names.size() <= INCIDENT_FOLDERS_KEPT) return;
+    std::sort(names.begin(), names.end(), std::greater<>());
+    for (size_t i = INCIDENT_FOLDERS_KEPT; i < names.size(); ++i) {
+        DELETE_TREE_COUNTS counts{};
+        const bool gone = delete_tree(game, names[i].c_str(), &counts);
+        trace_log(gone ? "Deleted old incident folder: " : "Could not delete old incident folder: ",
+                  incident_label, names[i].c_str());
+    }
 }
 
 } // namespace
@@ -537,5 +569,6 @@ bool DATABASE::save_db_incident_files() {
             if (!auto_save.copy_file_to(file.c_str(), saved, file.c_str()))
                 trace_log("Could not copy file to incident save folder: ", incident_label, file.c_str());
     }
+    remove_old_incident_folders(*game_folder);
     return ok;
 }
