@@ -457,6 +457,11 @@ int dump_record_file_with_game(const char* path, const char* game_path, std::str
         problems += "the game folder's name must end in \".lg\"\n";
         return 2;
     }
+    // Opening makes the folder tree of a game: a path without a game must stay as it was.
+    if (!game_folder_holds_game(parent, name)) {
+        print(problems, "no game at %s\n", game_path);
+        return 2;
+    }
     install_game_tool_hooks();
     SAVED_GAMES_PLACE saved_games;
     if (!saved_games.point_at(parent, false)) {
