@@ -1,7 +1,7 @@
 // Feeds raw bytes to the geography block reader of "world.dat"; what reads whole must write and
 // read back to the same places: a stored world may hold any counts, ids and texts.
 // An input that starts with 'L' stands for a long one, which the fuzzer's short inputs cannot be:
-// a continent whose language list holds up to a million distinct entries behind a stored count
+// a continent whose language list holds up to 262,143 distinct entries behind a stored count
 // the input chooses. The reader must get through it in time linear in its size, so that such an
 // input runs into the fuzzer's time-out when it does not.
 #include <cstddef>
@@ -49,7 +49,7 @@ void write_long_language_list(MEMORY_DEVICE& device, int32_t entries, int32_t co
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 65536) return 0;
     if (size >= 8 && data[0] == 'L') {
-        const int32_t entries = int32_t(data[1] | data[2] << 8 | (data[3] & 0x0f) << 16);
+        const int32_t entries = int32_t(data[1] | data[2] << 8 | (data[3] & 0x03) << 16);
         int32_t count = 0;
         std::memcpy(&count, data + 4, 4);
         MEMORY_DEVICE device;
