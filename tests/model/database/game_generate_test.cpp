@@ -139,6 +139,69 @@ TEST_F(GeneratedGame, players_are_whole_and_in_range) {
     database.loaded = 0;
 }
 
+TEST_F(GeneratedGame, a_names_file_cut_short_fails_the_opening_which_restores_the_game) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    ASSERT_TRUE(make("names_cut.lg", 120, 5));
+    install_world_geography_hooks();
+    FOLDER folder;
+    ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
+    set_folder_macro("$SAVEDGAMES", folder);
+    ASSERT_TRUE(folder.enter("names_cut.lg", false));
+    const std::string whole = zb_test::read_file_bytes(folder.file_path("names.dat"));
+    ASSERT_GT(whole.size(), 2000u);
+    const std::string saved = zb_test::read_file_bytes(folder.file_path("auto-save/names.dat"));
+    ASSERT_GT(saved.size(), 2000u);
+    ASSERT_TRUE(zb_test::write_file_bytes(folder.file_path("names.dat"), whole.substr(0, whole.size() / 2)));
+
+    DATABASE database("names_cut.lg");
+    ASSERT_TRUE(database.open_game(1)) << load_result_code;
+    EXPECT_TRUE(boxes.asked("problem_occurred_while_loading_league"));
+    EXPECT_TRUE(boxes.asked("auto_save_restored"));
+    EXPECT_TRUE(zb_test::read_file_bytes(folder.file_path("names.dat")) == saved);
+    const NAMES_DATABASE& names = game_names_database();
+    for (int32_t i = 0; i < database.players.length; ++i) {
+        const PLAYER* p = database.players.get_as<PLAYER>(i);
+        ASSERT_NE(names.get_name(p->last_name_id), nullptr) << "player " << p->id;
+        EXPECT_STRNE(p->last_name->text.c_str(), "Unknown") << "player " << p->id;
+    }
+    database.loaded = 0;
+}
+
+TEST_F(GeneratedGame, a_record_file_of_a_newer_data_version_fails_the_opening) {
+    game_fixture::SCRIPTED_BOXES quiet;
+    ASSERT_TRUE(make("newer.lg", 120, 9));
+    install_world_geography_hooks();
+    FOLDER folder;
+    ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
+    set_folder_macro("$SAVEDGAMES", folder);
+    FOLDER game_folder = folder;
+    ASSERT_TRUE(game_folder.enter("newer.lg", false));
+    // The header's data version: after the order byte, the magic, five ints, the name and nine ints.
+    constexpr size_t version_at = 1 + 4 + 5 * 4 + 50 + 9 * 4;
+    for (const char* file : {"teams.dat", "parks.dat", "weather.dat", "players.dat", "retired.dat",
+                             "human_managers.dat", "names.dat", "world.dat"}) {
+        SCOPED_TRACE(file);
+        const std::string path = game_folder.file_path(file);
+        const std::string whole = zb_test::read_file_bytes(path);
+        ASSERT_GT(whole.size(), version_at + 8);
+        std::string newer = whole;
+        newer.replace(version_at, 4, std::string("\xff\xff\xff\x7f", 4));
+        ASSERT_TRUE(zb_test::write_file_bytes(path, newer));
+        {
+            game_fixture::SCRIPTED_BOXES boxes({MSGBOX_CANCEL});
+            DATABASE database("newer.lg");
+            EXPECT_FALSE(database.open_game(1));
+            EXPECT_EQ(load_result_code, LOAD_RESULT_RECOVERY_CANCELLED);
+            EXPECT_TRUE(boxes.asked("problem_occurred_while_loading_league"));
+            database.loaded = 0;
+        }
+        ASSERT_TRUE(zb_test::write_file_bytes(path, whole));
+    }
+    DATABASE database("newer.lg");
+    EXPECT_TRUE(database.open_game(1)) << load_result_code;
+    database.loaded = 0;
+}
+
 TEST_F(GeneratedGame, a_generated_game_resaves_byte_for_byte) {
     game_fixture::SCRIPTED_BOXES boxes;
     ASSERT_TRUE(make("big.lg", 400, 3));
