@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "folder.h"
 #include "game_create.h"
 #include "game_fixture.h"
+#include "game_place.h"
 #include "game_resave.h"
 #include "geo_places.h"
 #include "geo_test_support.h"
@@ -32,6 +34,35 @@ using game_fixture::without_write_time;
 namespace {
 
 struct GeneratedGame : NEW_GAME_TEST {
+    // A game of 300 players made once per process: making one takes seconds under the sanitizers
+    // and the tests that open or resave a game need not make their own. It lives in a folder of
+    // the process and is never opened where it is; a test takes a copy (copy_shared_game).
+    static constexpr int32_t shared_players = 300;
+    static const std::string& shared_game() {
+        static std::string path;
+        if (path.empty()) {
+            std::string made = zb_test::make_temp_folder("shared_games") + "/shared.lg";
+            GAME_GENERATION generation;
+            generation.players = shared_players;
+            generation.seed = 21;
+            QELM_STRING error;
+            if (make_new_game(made.c_str(), generation, error))
+                path = made;
+            else
+                ADD_FAILURE() << error.c_str();
+        }
+        return path;
+    }
+    bool copy_shared_game(const char* name) {
+        const std::string& shared = shared_game();
+        if (shared.empty()) return false;
+        // Making a game leaves the tools' hooks installed; a copied one needs them all the same.
+        install_game_tool_hooks();
+        std::error_code error;
+        std::filesystem::copy(shared, game(name), std::filesystem::copy_options::recursive, error);
+        EXPECT_FALSE(error) << error.message();
+        return !error;
+    }
     bool make(const char* name, int32_t players, uint32_t seed) {
         GAME_GENERATION generation;
         generation.players = players;
@@ -80,14 +111,14 @@ TEST_F(GeneratedGame, one_seed_makes_the_same_files_and_another_seed_other_playe
 
 TEST_F(GeneratedGame, players_are_whole_and_in_range) {
     game_fixture::SCRIPTED_BOXES boxes;
-    ASSERT_TRUE(make("range.lg", 300, 21));
+    ASSERT_TRUE(copy_shared_game("range.lg"));
     install_world_geography_hooks();
     FOLDER folder;
     ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
     set_folder_macro("$SAVEDGAMES", folder);
     DATABASE database("range.lg");
     ASSERT_TRUE(database.open_game(1)) << load_result_code;
-    ASSERT_EQ(database.players.length, 300);
+    ASSERT_EQ(database.players.length, shared_players);
     GEOGRAPHY& geography = *database.world->geography;
     const NAMES_DATABASE& names = game_names_database();
     int32_t retired = 0, pitchers = 0;
@@ -204,7 +235,7 @@ TEST_F(GeneratedGame, a_record_file_of_a_newer_data_version_fails_the_opening) {
 
 TEST_F(GeneratedGame, a_generated_game_resaves_byte_for_byte) {
     game_fixture::SCRIPTED_BOXES boxes;
-    ASSERT_TRUE(make("big.lg", 400, 3));
+    ASSERT_TRUE(copy_shared_game("big.lg"));
     QELM_STRING error;
     ASSERT_TRUE(resave_game(game("big.lg").c_str(), game("copy.lg").c_str(), error)) << error.c_str();
     auto before = files("big.lg");
