@@ -118,7 +118,8 @@ std::vector<int32_t> schedule_file_team_order(const SCHEDULE_LEAGUE& league, int
         const std::vector<SCHEDULE_DIVISION>& divisions = league.sub_leagues[s].divisions;
         for (size_t d = 0; d < divisions.size(); ++d)
             for (int32_t id : divisions[d].team_ids) {
-                std::string name = current_database ? current_database->get_team_name(id, false).c_str() : " ";
+                const TEAM* team = current_database ? current_database->get_team(id) : nullptr;
+                std::string name = team && !team->name.is_empty() ? team->name.c_str() : " ";
                 slots.push_back({int32_t(s), int32_t(d), lower(name), id});
             }
     }
