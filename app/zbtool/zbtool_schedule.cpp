@@ -46,16 +46,20 @@ struct OPTIONS {
 bool read_options(int argc, char** argv, OPTIONS& o) {
     const char* structure = zbtool_option(argc, argv, "--structure");
     if (!structure || std::sscanf(structure, "%ldx%ldx%ld", &o.sub_leagues, &o.divisions, &o.teams) != 3 ||
-        o.sub_leagues < 1 || o.sub_leagues > 4 || o.divisions < 1 || o.divisions > 10 || o.teams < 1 || o.teams > 40)
+        o.sub_leagues < 1 || o.sub_leagues > 4 || o.divisions < 1 || o.divisions > 10 || o.teams < 1 ||
+        o.teams > 40)
         return false;
     if (!parse_int(zbtool_option(argc, argv, "--games"), 1, 400, o.games)) return false;
     if (!parse_int(zbtool_option(argc, argv, "--series"), 1, 5, o.series)) return false;
     if (!parse_date_text(zbtool_option(argc, argv, "--start"), o.start)) return false;
-    if (const char* seed = zbtool_option(argc, argv, "--seed"); seed && !parse_int(seed, 0, 2147483647, o.seed))
+    if (const char* seed = zbtool_option(argc, argv, "--seed");
+        seed && !parse_int(seed, 0, 2147483647, o.seed))
         return false;
-    for (auto [name, value] : {std::pair{"--balanced", &o.balanced}, std::pair{"--interleague", &o.interleague},
-                               std::pair{"--allstar", &o.allstar}})
-        if (const char* text = zbtool_option(argc, argv, name); text && !parse_int(text, 0, 1, *value)) return false;
+    for (auto [name, value] :
+         {std::pair{"--balanced", &o.balanced}, std::pair{"--interleague", &o.interleague},
+          std::pair{"--allstar", &o.allstar}})
+        if (const char* text = zbtool_option(argc, argv, name); text && !parse_int(text, 0, 1, *value))
+            return false;
     o.out = zbtool_option(argc, argv, "--out");
     o.schedules = zbtool_option(argc, argv, "--schedules");
     return true;
@@ -132,7 +136,8 @@ void print_schedule(const BARE_LEAGUE& bare, bool per_opponent) {
     std::vector<const SCHEDULED_GAME*> games;
     const PTRARRAY& list = bare.database.world->schedule;
     for (int32_t i = 0; i < list.length; ++i)
-        if (const SCHEDULED_GAME* g = list.get_as<SCHEDULED_GAME>(i); g && !g->deleted && g->game_type == GT_REGULAR)
+        if (const SCHEDULED_GAME* g = list.get_as<SCHEDULED_GAME>(i);
+            g && !g->deleted && g->game_type == GT_REGULAR)
             games.push_back(g);
     std::printf("start %s, games %zu, all-star %s\n", league.start_date.format(14), games.size(),
                 league.allstar_game ? league.allstar_date.format(14) : "none");
@@ -166,10 +171,10 @@ void print_schedule(const BARE_LEAGUE& bare, bool per_opponent) {
             if (!days.insert(day).second) ++twice;
             // A series is a run of meetings with one opponent on following days, whichever
             // side is at home (single games change sides when home games are balanced).
-            const bool continues = previous &&
-                                   previous->home_team + previous->away_team == g->home_team + g->away_team &&
-                                   (previous->home_team == g->home_team || previous->home_team == g->away_team) &&
-                                   g->get_date().days_since(previous->get_date()) <= 1;
+            const bool continues =
+                previous && previous->home_team + previous->away_team == g->home_team + g->away_team &&
+                (previous->home_team == g->home_team || previous->home_team == g->away_team) &&
+                g->get_date().days_since(previous->get_date()) <= 1;
             if (!continues && series > 0) c.series_by_length[series] += 1;
             series = continues ? series + 1 : 1;
             previous = g;
@@ -184,8 +189,8 @@ void print_schedule(const BARE_LEAGUE& bare, bool per_opponent) {
             last = day;
         }
         const TEAM* team = bare.database.get_team(id);
-        std::printf("club %d %s: games %d home %d away %d series", id, team ? team->name.c_str() : "?", c.games,
-                    c.home, c.away);
+        std::printf("club %d %s: games %d home %d away %d series", id, team ? team->name.c_str() : "?",
+                    c.games, c.home, c.away);
         for (const auto& [length, count] : c.series_by_length)
             std::printf(" %dx%d", count, length);
         std::printf(" longest run %d free days %d", c.longest_run, c.free_days);
@@ -214,9 +219,9 @@ int run_generate(const OPTIONS& o, bool export_only) {
     BARE_LEAGUE bare(o);
     FOLDER folder;
     const bool have_folder = schedule_folder(o, folder);
-    if (!bare.database.world->make_fictional_schedule(bare.league, int32_t(o.games), o.start, int32_t(o.series),
-                                                      uint8_t(o.balanced), uint8_t(o.interleague), GT_REGULAR, 1,
-                                                      have_folder ? &folder : nullptr)) {
+    if (!bare.database.world->make_fictional_schedule(
+            bare.league, int32_t(o.games), o.start, int32_t(o.series), uint8_t(o.balanced),
+            uint8_t(o.interleague), GT_REGULAR, 1, have_folder ? &folder : nullptr)) {
         std::fprintf(stderr, "zbtool schedule: no schedule was made\n");
         return 1;
     }

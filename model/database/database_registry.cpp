@@ -9,6 +9,7 @@
 #include "park.h"
 #include "player_contract.h"
 #include "qelm_string.h"
+#include "scheduled_game.h"
 #include "school_weather.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
@@ -16,7 +17,6 @@
 #include "standin_people_world.h"
 #include "standin_team_world.h"
 #include "standin_world_root.h"
-#include "scheduled_game.h"
 #include "team.h"
 #include "world.h"
 

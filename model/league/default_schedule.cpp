@@ -36,12 +36,15 @@ struct DEFAULT_SEARCH {
         SCHEDULE_IMPORTER importer(world, &league, sub_league, folder, file.c_str());
         return importer.import();
     }
-    bool two_schedules() const { return league.sub_leagues.size() > 1 && !league.rules_schedule_inter_league; }
+    bool two_schedules() const {
+        return league.sub_leagues.size() > 1 && !league.rules_schedule_inter_league;
+    }
     // The first file named by one of the four forms of the type code.
     std::string find_by_code(int32_t sub_league, const std::string& previous) const {
         for (bool per_division : {false, true})
             for (bool separators : {false, true}) {
-                std::string file = find(league.get_schedule_type_code(sub_league, separators, per_division), previous);
+                std::string file =
+                    find(league.get_schedule_type_code(sub_league, separators, per_division), previous);
                 if (!file.empty()) return file;
             }
         return {};
@@ -53,7 +56,8 @@ struct DEFAULT_SEARCH {
             log((ok ? " - loaded schedule from " : " - tried to load schedule from ") + file +
                 (ok ? "" : ", but failed") + ", sub league = -1");
         else
-            log((ok ? " - loaded schedule from " : " - tried to load schedule from ") + file + (ok ? "" : ", but failed"));
+            log((ok ? " - loaded schedule from " : " - tried to load schedule from ") + file +
+                (ok ? "" : ", but failed"));
         if (ok) {
             new_file_1 = file;
             new_file_2.clear();
@@ -87,8 +91,8 @@ struct DEFAULT_SEARCH {
             log(" - called by alter_schedule(), tried to load schedule from " + file + ", but failed" + tail);
         }
         if (!league.historical_league) return;
-        file = "major_league_ml_c_" + std::to_string(league.season_year) + (league.historical_lineups ? "_ap" : "") +
-               extension;
+        file = "major_league_ml_c_" + std::to_string(league.season_year) +
+               (league.historical_lineups ? "_ap" : "") + extension;
         log(" - called by alter_schedule(), found season year matching schedule file " + file + tail);
         if (load(file, -1)) {
             new_file_1 = file;
@@ -167,7 +171,8 @@ struct DEFAULT_SEARCH {
         } else {
             two = two_schedules();
             if (!two) log(" - use_two_schedules set to FALSE");
-            log(" - attempt " + std::to_string(attempt) + ", use_two_schedules set to " + (two ? "TRUE" : "FALSE"));
+            log(" - attempt " + std::to_string(attempt) + ", use_two_schedules set to " +
+                (two ? "TRUE" : "FALSE"));
         }
         new_file_1.clear();
         new_file_2.clear();
@@ -182,10 +187,12 @@ struct DEFAULT_SEARCH {
                     (s == 1 ? new_file_2 : new_file_1) = file;
                     log(" - loaded schedule from " + file + ", sub league = " + std::to_string(s));
                 } else {
-                    log(" - tried to load schedule from " + file + ", but failed, sub league = " + std::to_string(s));
+                    log(" - tried to load schedule from " + file +
+                        ", but failed, sub league = " + std::to_string(s));
                 }
             } else {
-                log(" - found no schedule file with prefix = " + league.get_schedule_type_code(s, false, false));
+                log(" - found no schedule file with prefix = " +
+                    league.get_schedule_type_code(s, false, false));
             }
             if (two) previous = file;
         }
@@ -195,7 +202,8 @@ struct DEFAULT_SEARCH {
 
 } // namespace
 
-bool SCHEDULE_LEAGUE::load_default_schedule(WORLD& world, const FOLDER& schedule_folder, bool called_by_alter_schedule) {
+bool SCHEDULE_LEAGUE::load_default_schedule(WORLD& world, const FOLDER& schedule_folder,
+                                            bool called_by_alter_schedule) {
     DEFAULT_SEARCH search{world, *this, schedule_folder, {}, {}, false};
     if (called_by_alter_schedule) {
         search.alternative_search();
@@ -208,7 +216,8 @@ bool SCHEDULE_LEAGUE::load_default_schedule(WORLD& world, const FOLDER& schedule
         ((!search.new_file_1.empty() && search.new_file_1 == schedule_file_1.c_str()) ||
          (!search.new_file_2.empty() && search.new_file_2 == schedule_file_2.c_str()))) {
         alter_schedule(world, schedule_folder, false, true);
-        search.log(" - loaded same schedule file as prevoious season, had to call alter_schedule to mix teams");
+        search.log(
+            " - loaded same schedule file as prevoious season, had to call alter_schedule to mix teams");
     }
     schedule_file_1.assign(search.new_file_1.c_str());
     schedule_file_2.assign(search.new_file_2.c_str());

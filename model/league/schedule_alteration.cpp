@@ -66,27 +66,30 @@ void SCHEDULE_LEAGUE::rewind_schedule(WORLD& world, bool playoffs_only) const {
 void SCHEDULE_LEAGUE::alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed,
                                      bool skip_historical_test) {
     auto generate = [&] {
-        world.make_fictional_schedule(*this, rules_schedule_games_per_team, start_date, rules_schedule_typical_series,
-                                      rules_schedule_balanced, rules_schedule_inter_league, GT_REGULAR, 0,
-                                      &schedule_folder);
+        world.make_fictional_schedule(*this, rules_schedule_games_per_team, start_date,
+                                      rules_schedule_typical_series, rules_schedule_balanced,
+                                      rules_schedule_inter_league, GT_REGULAR, 0, &schedule_folder);
     };
     const std::string head = "League = " + std::string(name.c_str());
     if (!skip_historical_test && historical_league && season_year < 1901) {
         generate();
         return;
     }
-    trace_log((head +
-               (loading_allowed
-                    ? " - alter_schedule() has been called, loading schedule from file is ALLOWED, start_date = "
-                    : " - alter_schedule() has been called, loading schedule from file is NOT allowed, start_date = ") +
-               start_date.format(8))
-                  .c_str(),
-              schedule_label);
+    trace_log(
+        (head +
+         (loading_allowed
+              ? " - alter_schedule() has been called, loading schedule from file is ALLOWED, start_date = "
+              : " - alter_schedule() has been called, loading schedule from file is NOT allowed, start_date "
+                "= ") +
+         start_date.format(8))
+            .c_str(),
+        schedule_label);
     if (loading_allowed) {
         const bool regular_options = historical_league && season_year == 1901;
         if (load_default_schedule(world, schedule_folder, !regular_options)) {
-            trace_log((head + " - alter_schedule() called load_default_schedule() which loaded an alternative "
-                              "schedule file. Teams of each division will NOT be mixed randomly.")
+            trace_log((head +
+                       " - alter_schedule() called load_default_schedule() which loaded an alternative "
+                       "schedule file. Teams of each division will NOT be mixed randomly.")
                           .c_str(),
                       schedule_label);
             return;

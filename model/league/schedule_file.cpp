@@ -136,8 +136,8 @@ std::vector<int32_t> schedule_file_team_order(const SCHEDULE_LEAGUE& league, int
     return ids;
 }
 
-SCHEDULE_IMPORTER::SCHEDULE_IMPORTER(WORLD& world_value, SCHEDULE_LEAGUE* league_value, int32_t sub_league_value,
-                                     const FOLDER& folder_value, const char* name)
+SCHEDULE_IMPORTER::SCHEDULE_IMPORTER(WORLD& world_value, SCHEDULE_LEAGUE* league_value,
+                                     int32_t sub_league_value, const FOLDER& folder_value, const char* name)
     : world(world_value), league(league_value), sub_league(sub_league_value), folder(folder_value),
       file_name(name ? name : "") {}
 
@@ -197,7 +197,8 @@ bool SCHEDULE_IMPORTER::check_file() {
     }
     if (values.balanced_games != league->rules_schedule_balanced) {
         if (!league->historical_league) {
-            add_error("The loaded schedule has a different setting for 'Balanced Games' as the current league.");
+            add_error(
+                "The loaded schedule has a different setting for 'Balanced Games' as the current league.");
             return false;
         }
         league->rules_schedule_balanced = values.balanced_games;
@@ -235,8 +236,9 @@ bool SCHEDULE_IMPORTER::check_file() {
     for (int32_t id : schedule_file_team_order(*league, sub_league))
         slots.push_back({0, 0, id});
     if (values.greatest_team > int32_t(slots.size())) {
-        add_error("The greatest team ID in the schedule file is greater than the number of teams in your league or "
-                  "sub league.");
+        add_error(
+            "The greatest team ID in the schedule file is greater than the number of teams in your league or "
+            "sub league.");
         return false;
     }
     for (const SCHEDULE_GAME_ENTRY& entry : values.games)
@@ -268,16 +270,19 @@ void SCHEDULE_IMPORTER::store_games() {
     } else if (adjust && d == 0) {
         league->allstar_game = 0;
         league->allstar_date.clear();
-        trace_log("league->rules.schedule_auto_adjust_dates && sdl_allstar_game_day == 0 -> No ALG!", import_label);
+        trace_log("league->rules.schedule_auto_adjust_dates && sdl_allstar_game_day == 0 -> No ALG!",
+                  import_label);
     } else if (adjust && d > 0) {
         if (league->allstar_game) {
             league->allstar_date = day_number_date(league->start_date, d);
             pending = false;
         }
-        trace_log((std::string("league->rules.schedule_auto_adjust_dates && sdl_allstar_game_day > 0 -> ALG date = ") +
-                   league->allstar_date.format(2))
-                      .c_str(),
-                  import_label);
+        trace_log(
+            (std::string(
+                 "league->rules.schedule_auto_adjust_dates && sdl_allstar_game_day > 0 -> ALG date = ") +
+             league->allstar_date.format(2))
+                .c_str(),
+            import_label);
     }
     for (const SCHEDULE_GAME_ENTRY& entry : values.games) {
         const CALENDAR_DATE date = day_number_date(league->start_date, entry.day);
@@ -318,7 +323,8 @@ void SCHEDULE_IMPORTER::store_games() {
         date.add_days(3);
         game->set_date(date);
     }
-    trace_log((std::string("Added 3 days all star break starting on ") + from.format(2)).c_str(), import_label);
+    trace_log((std::string("Added 3 days all star break starting on ") + from.format(2)).c_str(),
+              import_label);
 }
 
 bool SCHEDULE_IMPORTER::import() {
@@ -353,7 +359,8 @@ bool SCHEDULE_IMPORTER::import() {
     return true;
 }
 
-bool export_schedule(const WORLD& world, const SCHEDULE_LEAGUE* league, const FOLDER* folder, const char* file_name) {
+bool export_schedule(const WORLD& world, const SCHEDULE_LEAGUE* league, const FOLDER* folder,
+                     const char* file_name) {
     if (!league) {
         error_msgbox_printf("export_schedule - invalid league_id");
         return false;

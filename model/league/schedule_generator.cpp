@@ -30,8 +30,9 @@ bool percent_at_least_half() {
 
 } // namespace
 
-SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(WORLD& world_value, SCHEDULE_LEAGUE& league_value, int32_t games_per_team,
-                                         const CALENDAR_DATE& start, int32_t typical_series, int32_t type)
+SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(WORLD& world_value, SCHEDULE_LEAGUE& league_value,
+                                         int32_t games_per_team, const CALENDAR_DATE& start,
+                                         int32_t typical_series, int32_t type)
     : world(world_value), league(league_value), games(games_per_team + (games_per_team % 2 != 0 ? 1 : 0)),
       typical(std::max(1, typical_series)), game_type(type), start_date(start) {}
 
@@ -109,7 +110,8 @@ void SCHEDULE_GENERATOR2::collect_teams(int32_t sub_league) {
     const SCHEDULE_SUB_LEAGUE& sub = league.sub_leagues[size_t(sub_league)];
     for (size_t d = 0; d < sub.divisions.size(); ++d)
         for (int32_t id : sub.divisions[d].team_ids)
-            if (current_database && current_database->get_team(id)) items.push_back({id, int32_t(d), sub_league});
+            if (current_database && current_database->get_team(id))
+                items.push_back({id, int32_t(d), sub_league});
     // Fisher-Yates with the game's own generator, so one seed gives one order.
     for (int32_t k = int32_t(items.size()) - 1; k > 0; --k)
         std::swap(items[size_t(k)], items[size_t(random_in_range(0, k))]);
@@ -146,7 +148,8 @@ void SCHEDULE_GENERATOR2::plan_series() {
         const int32_t slot = int32_t(plan.size()) - 1;
         bool played = false;
         auto meet = [&](int32_t home, int32_t visitor) {
-            const int32_t length = std::min({slot_length, remaining[size_t(home)], remaining[size_t(visitor)]});
+            const int32_t length =
+                std::min({slot_length, remaining[size_t(home)], remaining[size_t(visitor)]});
             if (length <= 0) return;
             plan_one(slot, home, visitor, length);
             remaining[size_t(home)] -= length;
@@ -171,8 +174,8 @@ void SCHEDULE_GENERATOR2::plan_series() {
         orientation = 3 - orientation;
         fruitless_rounds = played ? 0 : fruitless_rounds + 1;
     }
-    while (!plan.empty() && std::all_of(plan.back().begin(), plan.back().end(),
-                                        [](const SERIES& s) { return s.length <= 0; }))
+    while (!plan.empty() &&
+           std::all_of(plan.back().begin(), plan.back().end(), [](const SERIES& s) { return s.length <= 0; }))
         plan.pop_back();
     for (int32_t t = 0; t < n; ++t)
         if (remaining[size_t(t)] > 0) fill_lone_team(t, remaining);
@@ -339,7 +342,8 @@ void SCHEDULE_GENERATOR2::balance_by_swapping_sides() {
         int32_t need = target - home_games[size_t(i)];
         for (int32_t j = 0; j < n && need != 0; ++j) {
             if (j == i) continue;
-            if (!((need > 0 && home_games[size_t(j)] > target) || (need < 0 && home_games[size_t(j)] < target)))
+            if (!((need > 0 && home_games[size_t(j)] > target) ||
+                  (need < 0 && home_games[size_t(j)] < target)))
                 continue;
             const int32_t a = need > 0 ? i : j;
             const int32_t b = need > 0 ? j : i;
@@ -351,8 +355,9 @@ void SCHEDULE_GENERATOR2::balance_by_swapping_sides() {
             while (need != 0 && fruitless < max_fruitless_passes) {
                 SCHEDULED_GAME* game = world.schedule.get_as<SCHEDULED_GAME>(position);
                 if (game && !game->deleted && !game->played && game->game_type == game_type &&
-                    game->away_team == items[size_t(a)].team_id && game->home_team == items[size_t(b)].team_id &&
-                    home_games[size_t(a)] < target && home_games[size_t(b)] > target) {
+                    game->away_team == items[size_t(a)].team_id &&
+                    game->home_team == items[size_t(b)].team_id && home_games[size_t(a)] < target &&
+                    home_games[size_t(b)] > target) {
                     std::swap(game->home_team, game->away_team);
                     ++home_games[size_t(a)];
                     --away_games[size_t(a)];
@@ -379,7 +384,8 @@ void SCHEDULE_GENERATOR2::balance_by_swapping_opponents() {
         int32_t need = target - home_games[size_t(i)];
         for (int32_t j = 0; j < n && need != 0; ++j) {
             if (j == i) continue;
-            if (!((need > 0 && home_games[size_t(j)] > target) || (need < 0 && home_games[size_t(j)] < target)))
+            if (!((need > 0 && home_games[size_t(j)] > target) ||
+                  (need < 0 && home_games[size_t(j)] < target)))
                 continue;
             const int32_t a = need > 0 ? i : j;
             const int32_t b = need > 0 ? j : i;
@@ -394,7 +400,8 @@ void SCHEDULE_GENERATOR2::balance_by_swapping_opponents() {
                     if (!open_game(other) || other->away_team != a_id || other->home_team == b_id ||
                         other->home_team == first->away_team)
                         continue;
-                    if (other->day != first->day || other->month != first->month || other->year != first->year)
+                    if (other->day != first->day || other->month != first->month ||
+                        other->year != first->year)
                         continue;
                     const int32_t former_visitor = first->away_team;
                     first->home_team = a_id;

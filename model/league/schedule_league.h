@@ -66,7 +66,8 @@ struct SCHEDULE_LEAGUE {
     // A schedule for the new season: a default schedule file (when loading is allowed), a
     // generated one (when pending), else last season's games with the teams of each division
     // shuffled and moved to start_date. Files come from `schedule_folder`.
-    void alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed, bool skip_historical_test);
+    void alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed,
+                        bool skip_historical_test);
     // Loads the schedule file that fits the league best, by the options in turn; true when one
     // loaded (the league's games are then replaced).
     bool load_default_schedule(WORLD& world, const FOLDER& schedule_folder, bool called_by_alter_schedule);

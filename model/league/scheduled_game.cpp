@@ -7,11 +7,11 @@
 #include "geo_places.h"
 #include "geography.h"
 #include "id_translation.h"
-#include "team.h"
-#include "trace_log.h"
 #include "nation.h"
 #include "random.h"
 #include "standin_sql_table.h"
+#include "team.h"
+#include "trace_log.h"
 #include "world.h"
 
 namespace {
@@ -20,7 +20,8 @@ namespace {
 // record in version 79; the writer always writes the newest layout.
 class GAME_FIELDS {
 public:
-    GAME_FIELDS(DATA_DEVICE& device_value, bool reading_value) : device(device_value), reading(reading_value) {}
+    GAME_FIELDS(DATA_DEVICE& device_value, bool reading_value)
+        : device(device_value), reading(reading_value) {}
     DATA_DEVICE& device;
     const bool reading;
 
@@ -50,7 +51,9 @@ public:
         }
         return true;
     }
-    bool text(QELM_STRING& v) { return reading ? v.get_from_data_device(device) : v.put_to_data_device(device); }
+    bool text(QELM_STRING& v) {
+        return reading ? v.get_from_data_device(device) : v.put_to_data_device(device);
+    }
 };
 
 bool walk_game(SCHEDULED_GAME& g, DATA_DEVICE& device, bool reading, int32_t version) {
@@ -60,8 +63,8 @@ bool walk_game(SCHEDULED_GAME& g, DATA_DEVICE& device, bool reading, int32_t ver
         return false;
     if (!s.u8(g.day) || !s.u8(g.month) || !s.i16(g.year) || !s.u16(g.time)) return false;
     if (!s.i32(g.winning_pitcher) || !s.i32(g.losing_pitcher) || !s.i32(g.save_pitcher)) return false;
-    if (!s.type(g.game_type) || !s.u8(g.innings) || !s.u8(g.option_a) || !s.u8(g.option_b) || !s.u8(g.played) ||
-        !s.u8(g.dh) || !s.u8(g.deleted) || !s.u8(g.postseason_game))
+    if (!s.type(g.game_type) || !s.u8(g.innings) || !s.u8(g.option_a) || !s.u8(g.option_b) ||
+        !s.u8(g.played) || !s.u8(g.dh) || !s.u8(g.deleted) || !s.u8(g.postseason_game))
         return false;
     if (!s.side(g, 0) || !s.side(g, 1) || !s.text(g.recap)) return false;
     if (!s.u8(g.engine_flag) || !s.u8(g.in_progress) || !s.u8(g.played_at_away_park) || !s.reserved(3))
@@ -111,8 +114,8 @@ bool SCHEDULED_GAME::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32
     const struct {
         const char* column;
         uint8_t value;
-    } small[] = {{"played", played},   {"dh", dh},         {"innings", innings}, {"runs0", runs[0]},
-                 {"runs1", runs[1]},   {"hits0", hits[0]}, {"hits1", hits[1]},   {"errors0", errors[0]},
+    } small[] = {{"played", played},    {"dh", dh},         {"innings", innings}, {"runs0", runs[0]},
+                 {"runs1", runs[1]},    {"hits0", hits[0]}, {"hits1", hits[1]},   {"errors0", errors[0]},
                  {"errors1", errors[1]}};
     for (const auto& cell : small)
         put(cell.column, "%hu", (unsigned short)cell.value);
@@ -166,7 +169,8 @@ void SCHEDULED_GAME::set_random_start_time() {
 int32_t SCHEDULED_GAME::get_start_time_in_zone(float zone_hours) const {
     const int32_t minutes = (time / 100) * 60 + time % 100;
     const TEAM* team = current_database ? current_database->get_team(home_team) : nullptr;
-    GEOGRAPHY* geography = current_database && current_database->world ? current_database->world->geography : nullptr;
+    GEOGRAPHY* geography =
+        current_database && current_database->world ? current_database->world->geography : nullptr;
     if (!team || !geography) return time;
     float offset = 0;
     if (const CITY* city = geography->find_city_in_nation(team->city_id, team->nation_id)) {
@@ -206,7 +210,8 @@ void SCHEDULED_GAME::translate_ids(const ID_TRANSLATION& translation) {
 }
 
 bool is_same_day_or_before(const CALENDAR_DATE& date, const CALENDAR_DATE& other) {
-    return date.is_before(other) || (date.day == other.day && date.month == other.month && date.year == other.year);
+    return date.is_before(other) ||
+           (date.day == other.day && date.month == other.month && date.year == other.year);
 }
 
 namespace {

@@ -140,8 +140,8 @@ public:
     // Makes the league's schedule: a default schedule file from `schedule_folder` when one fits
     // (regular season only), else a generated one. A refusal changes nothing.
     bool make_fictional_schedule(SCHEDULE_LEAGUE& league, int32_t games_per_team, CALENDAR_DATE start_date,
-                                 int32_t typical_series, uint8_t balanced, uint8_t inter_league, int32_t game_type,
-                                 uint8_t check, const FOLDER* schedule_folder);
+                                 int32_t typical_series, uint8_t balanced, uint8_t inter_league,
+                                 int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
 private:
     void build_language_table();

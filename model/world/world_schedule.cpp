@@ -86,7 +86,8 @@ void WORLD::delete_league_games(int32_t league_id, uint8_t special_only) {
     for (int32_t i = 0; i < schedule.length; ++i) {
         SCHEDULED_GAME* game = schedule.get_as<SCHEDULED_GAME>(i);
         if (!is_live(game) || game->league_id != league_id) continue;
-        if (special_only && game->game_type != GT_SPRING && game->game_type != GT_PLAYOFF && !game->postseason_game)
+        if (special_only && game->game_type != GT_SPRING && game->game_type != GT_PLAYOFF &&
+            !game->postseason_game)
             continue;
         game->deleted = 1;
     }
@@ -147,7 +148,8 @@ int16_t WORLD::count_games_on_date(int32_t league_id, const CALENDAR_DATE& date)
     return count;
 }
 
-void WORLD::get_rescheduled_notes_on_date(PTRARRAY& list, int32_t league_id, const CALENDAR_DATE& date) const {
+void WORLD::get_rescheduled_notes_on_date(PTRARRAY& list, int32_t league_id,
+                                          const CALENDAR_DATE& date) const {
     list.clear();
     for (int32_t i = 0; i < rescheduled_games.length; ++i) {
         auto* note = rescheduled_games.get_as<RESCHEDULED_GAME>(i);
@@ -238,7 +240,8 @@ bool WORLD::is_doubleheader_date(int32_t team_a, int32_t team_b, const CALENDAR_
     int32_t meetings = 0;
     for (int32_t i = 0; i < schedule.length; ++i) {
         const SCHEDULED_GAME* game = schedule.get_as<SCHEDULED_GAME>(i);
-        if (is_open(game) && has_team(*game, team_a) && has_team(*game, team_b) && on_date(*game, date)) ++meetings;
+        if (is_open(game) && has_team(*game, team_a) && has_team(*game, team_b) && on_date(*game, date))
+            ++meetings;
     }
     return meetings > 1;
 }
@@ -252,7 +255,8 @@ bool WORLD::find_free_game_date(CALENDAR_DATE& date, int32_t team_a, int32_t tea
     constexpr int32_t search_days = 3660;
     CALENDAR_DATE day = current_date;
     for (int32_t n = 0; n < search_days; ++n, day.add_days(1)) {
-        if (count_unplayed_games_on_date(team_a, day) + count_unplayed_games_on_date(team_b, day) != 0) continue;
+        if (count_unplayed_games_on_date(team_a, day) + count_unplayed_games_on_date(team_b, day) != 0)
+            continue;
         if (allstar_date.is_valid()) {
             const int32_t from_break = day.days_since(allstar_date);
             if (from_break >= -1 && from_break <= 2) continue;
@@ -298,8 +302,8 @@ void WORLD::reschedule_postponed_game(SCHEDULED_GAME& game) {
 }
 
 bool WORLD::make_fictional_schedule(SCHEDULE_LEAGUE& league, int32_t games_per_team, CALENDAR_DATE start_date,
-                                    int32_t typical_series, uint8_t balanced, uint8_t inter_league, int32_t game_type,
-                                    uint8_t check, const FOLDER* schedule_folder) {
+                                    int32_t typical_series, uint8_t balanced, uint8_t inter_league,
+                                    int32_t game_type, uint8_t check, const FOLDER* schedule_folder) {
     const bool regular = game_type == GT_REGULAR;
     // The league's games and notes are set aside rather than dropped at once, so that a refusal
     // can hand them back untouched.
@@ -341,16 +345,18 @@ bool WORLD::make_fictional_schedule(SCHEDULE_LEAGUE& league, int32_t games_per_t
         league.preferred_start_date = kept_preferred;
         // A load that failed half-way (one sub-league's file of two) has stored games, possibly
         // in the set-aside slots; those games are no longer ours to hand back.
-        if (std::vector<void*>(schedule.items, schedule.items + schedule.length) != slots_before) set_aside.clear();
+        if (std::vector<void*>(schedule.items, schedule.items + schedule.length) != slots_before)
+            set_aside.clear();
     }
     if (check && (!balanced || (inter_league && league.sub_leagues.empty()))) {
         for (SCHEDULED_GAME* game : set_aside)
             game->deleted = 0;
         for (RESCHEDULED_GAME* note : notes_aside)
             if (!rescheduled_games.add(note)) delete note;
-        error_msgbox_printf("Cannot generate schedule for league with interleague play enabled or with unbalanced "
-                            "schedule.\nSet 'Interleague Play' to Off, and 'Use Balanced Schedule Format' to On in "
-                            "the league settings.");
+        error_msgbox_printf(
+            "Cannot generate schedule for league with interleague play enabled or with unbalanced "
+            "schedule.\nSet 'Interleague Play' to Off, and 'Use Balanced Schedule Format' to On in "
+            "the league settings.");
         return false;
     }
     forget_set_aside();

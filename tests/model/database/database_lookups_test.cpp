@@ -13,10 +13,10 @@
 #include "person_face.h"
 #include "player.h"
 #include "progress_dialog.h"
+#include "scheduled_game.h"
 #include "standin_coach.h"
 #include "standin_face_pictures.h"
 #include "standin_people_database.h"
-#include "scheduled_game.h"
 #include "standin_team_world.h"
 #include "standin_world_root.h"
 #include "team.h"
@@ -331,7 +331,8 @@ TEST_F(DatabaseLookups, scheduled_games_by_id_and_a_clubs_last_played_game) {
     EXPECT_EQ(database.get_scheduled_game(1), nullptr) << "without a world";
     EXPECT_EQ(database.get_last_played_game(1), nullptr);
     database.world = new WORLD(&database);
-    auto game = [this](int32_t home, int32_t away, int32_t day, int32_t hour, uint8_t played, uint8_t deleted) {
+    auto game = [this](int32_t home, int32_t away, int32_t day, int32_t hour, uint8_t played,
+                       uint8_t deleted) {
         auto* g = new SCHEDULED_GAME;
         g->home_team = home;
         g->away_team = away;

@@ -22,11 +22,12 @@ FOLDER temp_folder(std::string& path) {
 }
 
 std::string file_with(const std::string& schedule_attributes, const std::string& games) {
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SCHEDULE " + schedule_attributes + ">\n<GAMES>\n" +
-           games + "</GAMES>\n</SCHEDULE>\n";
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<SCHEDULE " + schedule_attributes +
+           ">\n<GAMES>\n" + games + "</GAMES>\n</SCHEDULE>\n";
 }
 
-const char* const fitting = "type=\"ILN_BGY_G162_T4\" inter_league=\"0\" balanced_games=\"1\" games_per_team=\"162\"";
+const char* const fitting =
+    "type=\"ILN_BGY_G162_T4\" inter_league=\"0\" balanced_games=\"1\" games_per_team=\"162\"";
 
 struct IMPORT_RESULT {
     bool ok = false;
@@ -99,22 +100,25 @@ TEST(ScheduleImport, each_check_refuses_with_its_text_and_leaves_the_league_alon
     const CASE cases[] = {
         {"no games", base, "", "Error while parsing the file."},
         {"games per team", "type=\"ILN_BGY_G162_T4\" balanced_games=\"1\" games_per_team=\"160\"", game,
-         "The number of 'Games Per Team' is 160. This does not match the number in your league settings, which is "
+         "The number of 'Games Per Team' is 160. This does not match the number in your league settings, "
+         "which is "
          "162."},
         {"balanced", "type=\"ILN_BGY_G162_T4\" balanced_games=\"0\" games_per_team=\"162\"", game,
          "The loaded schedule has a different setting for 'Balanced Games' as the current league."},
-        {"inter-league", "type=\"ILN_BGY_G162_T4\" inter_league=\"1\" balanced_games=\"1\" games_per_team=\"162\"",
-         game,
+        {"inter-league",
+         "type=\"ILN_BGY_G162_T4\" inter_league=\"1\" balanced_games=\"1\" games_per_team=\"162\"", game,
          "The loaded schedule has a different setting for 'Interleague' as the current league."},
         {"structure", "type=\"ILN_BGY_G162_T5\" balanced_games=\"1\" games_per_team=\"162\"", game,
          "The loaded schedule has a different structure as the current league."},
         {"start month", base + " start_day=\"3\"", game,
          "The parameter start_month in the loaded schedule is invalid!"},
-        {"start day", base + " start_month=\"3\"", game, "The parameter start_day in the loaded schedule is invalid!"},
+        {"start day", base + " start_month=\"3\"", game,
+         "The parameter start_day in the loaded schedule is invalid!"},
         {"day of month", base + " start_day=\"31\" start_month=\"4\"", game,
          "The parameter start_day in the loaded schedule is invalid for the given month!"},
         {"greatest team", base, "<GAME day=\"1\" time=\"1905\" away=\"1\" home=\"5\" />\n",
-         "The greatest team ID in the schedule file is greater than the number of teams in your league or sub "
+         "The greatest team ID in the schedule file is greater than the number of teams in your league or "
+         "sub "
          "league."},
         {"away below 1", base, "<GAME day=\"1\" time=\"1905\" away=\"0\" home=\"2\" />\n",
          "Team ID must not be less than 1"},
@@ -136,14 +140,16 @@ TEST(ScheduleImport, each_check_refuses_with_its_text_and_leaves_the_league_alon
         SCHEDULED_GAME* old = bare.add_game(1, 2, CALENDAR_DATE(7, 4, 2015));
         const IMPORT_RESULT result = import_text(bare, file_with(c.attributes, c.games));
         EXPECT_FALSE(result.ok) << c.what;
-        const bool per_game = std::string(c.error).rfind("Team ID", 0) == 0 || std::string(c.error).rfind("Time", 0) == 0 ||
+        const bool per_game = std::string(c.error).rfind("Team ID", 0) == 0 ||
+                              std::string(c.error).rfind("Time", 0) == 0 ||
                               std::string(c.error).rfind("Game ", 0) == 0;
         EXPECT_EQ(result.error, per_game ? prefix + c.error : std::string(c.error)) << c.what;
         ASSERT_EQ(bare.games().size(), 1u) << c.what;
         EXPECT_EQ(bare.games().front(), old) << c.what;
     }
     BARE_GAME missing(1, 1, 4);
-    SCHEDULE_IMPORTER no_file(missing.world(), &missing.league, -1, FOLDER("$MYCUSTDATA"), "no_such_file.lsdl");
+    SCHEDULE_IMPORTER no_file(missing.world(), &missing.league, -1, FOLDER("$MYCUSTDATA"),
+                              "no_such_file.lsdl");
     EXPECT_FALSE(no_file.import());
     EXPECT_EQ(no_file.get_error_text(), "Error while parsing the file.");
     SCHEDULE_IMPORTER no_league(missing.world(), nullptr, -1, FOLDER("$MYCUSTDATA"), "no_such_file.lsdl");
@@ -153,9 +159,10 @@ TEST(ScheduleImport, each_check_refuses_with_its_text_and_leaves_the_league_alon
 TEST(ScheduleImport, attribute_values_read_as_the_format_says) {
     SCHEDULE_FILE_VALUES values;
     SCHEDULE_PARSER parser(values);
-    ASSERT_TRUE(parser.parse_text("<schedule Type=\"X\" inter_league=\"true\" balanced_games=\"1\" "
-                                  "start_day_of_week=\"9\" games_per_team=\"162\"><GAME type=\"4\" day=\"80\"/>"
-                                  "<game day=\"3\" time=\"2359\" home=\"7\" away=\"2\"/></schedule>"));
+    ASSERT_TRUE(
+        parser.parse_text("<schedule Type=\"X\" inter_league=\"true\" balanced_games=\"1\" "
+                          "start_day_of_week=\"9\" games_per_team=\"162\"><GAME type=\"4\" day=\"80\"/>"
+                          "<game day=\"3\" time=\"2359\" home=\"7\" away=\"2\"/></schedule>"));
     EXPECT_STREQ(values.type.c_str(), "X");
     EXPECT_EQ(values.inter_league, 0) << "only \"1\" means inter-league play";
     EXPECT_EQ(values.balanced_games, 1);
@@ -172,7 +179,8 @@ TEST(ScheduleImport, all_star_game_from_the_file_or_after_the_middle_with_a_brea
     {
         BARE_GAME bare(1, 1, 4);
         bare.league.allstar_game = 1;
-        ASSERT_TRUE(import_text(bare, file_with(std::string(fitting) + " allstar_game_day=\"160\"", games)).ok);
+        ASSERT_TRUE(
+            import_text(bare, file_with(std::string(fitting) + " allstar_game_day=\"160\"", games)).ok);
         CALENDAR_DATE expected = bare.league.start_date;
         expected.add_days(83 - 1);
         EXPECT_EQ(bare.league.allstar_date, expected) << "160 of 162 becomes 83";
@@ -185,14 +193,16 @@ TEST(ScheduleImport, all_star_game_from_the_file_or_after_the_middle_with_a_brea
         ASSERT_TRUE(import_text(bare, file_with(fitting, games)).ok);
         // Middle: start + 49 days = Sunday 2015-05-24; the Monday after, then the Tuesday.
         EXPECT_EQ(bare.league.allstar_date, CALENDAR_DATE(26, 5, 2015));
-        EXPECT_EQ(bare.games().back()->get_date().days_since(bare.league.start_date), 102) << "three days moved";
+        EXPECT_EQ(bare.games().back()->get_date().days_since(bare.league.start_date), 102)
+            << "three days moved";
         EXPECT_EQ(bare.games().front()->get_date(), bare.league.start_date);
     }
     {
         BARE_GAME bare(1, 1, 4);
-        ASSERT_TRUE(import_text(bare,
-                                file_with(fitting, games + "<GAME day=\"50\" type=\"4\" home=\"0\" away=\"0\" />\n"))
-                        .ok);
+        ASSERT_TRUE(
+            import_text(bare,
+                        file_with(fitting, games + "<GAME day=\"50\" type=\"4\" home=\"0\" away=\"0\" />\n"))
+                .ok);
         EXPECT_EQ(bare.league.allstar_game, 1);
         EXPECT_EQ(bare.league.allstar_date.days_since(bare.league.start_date), 49);
         EXPECT_EQ(bare.games().size(), 2u);
@@ -214,8 +224,10 @@ TEST(ScheduleImport, one_sub_league_numbers_only_its_own_clubs) {
     BARE_GAME bare(2, 1, 3);
     bare.league.rules_schedule_balanced = 0;
     bare.league.rules_schedule_games_per_team = 162;
-    const std::string attributes = "type=\"ILN_BGN_G162_SL2D1T3\" balanced_games=\"0\" games_per_team=\"162\"";
-    ASSERT_TRUE(import_text(bare, file_with(attributes, "<GAME day=\"1\" time=\"1905\" away=\"1\" home=\"3\" />\n"),
+    const std::string attributes =
+        "type=\"ILN_BGN_G162_SL2D1T3\" balanced_games=\"0\" games_per_team=\"162\"";
+    ASSERT_TRUE(import_text(bare,
+                            file_with(attributes, "<GAME day=\"1\" time=\"1905\" away=\"1\" home=\"3\" />\n"),
                             "sub.lsdl", 1)
                     .ok);
     ASSERT_EQ(bare.games().size(), 1u);

@@ -71,7 +71,8 @@ public:
         return found;
     }
 
-    SCHEDULED_GAME* add_game(int32_t home, int32_t away, const CALENDAR_DATE& date, int16_t type = GT_REGULAR) {
+    SCHEDULED_GAME* add_game(int32_t home, int32_t away, const CALENDAR_DATE& date,
+                             int16_t type = GT_REGULAR) {
         auto* game = new SCHEDULED_GAME;
         game->league_id = league.league_id;
         game->home_team = home;

@@ -151,7 +151,8 @@ TEST(ScheduledGame, clearing_the_result_keeps_who_when_and_the_marks) {
     EXPECT_EQ(game.innings, 0);
     EXPECT_EQ(game.option_a + game.option_b, 0);
     EXPECT_EQ(game.winning_pitcher + game.losing_pitcher + game.save_pitcher + game.extra_value, 0);
-    EXPECT_EQ(game.starters[0] + game.runs[1] + game.hits[0] + game.side_extra_b[1] + game.inning_runs[1][5], 0);
+    EXPECT_EQ(game.starters[0] + game.runs[1] + game.hits[0] + game.side_extra_b[1] + game.inning_runs[1][5],
+              0);
     EXPECT_EQ(game.played_at_away_park, 0);
     EXPECT_TRUE(game.recap.is_empty());
     EXPECT_EQ(game.deleted, 1);
@@ -204,11 +205,9 @@ TEST(ScheduledGame, start_time_in_another_zone_is_always_a_time_of_day) {
         int32_t expected;
     };
     const CASE cases[] = {
-        {1305, -5, 1, 705},
-        {1905, 9, -5, 905}, // 33:05 wraps to the next morning
-        {105, -8, 0, 1705}, // before midnight: the day before
-        {1905, 0, 99, 1905},
-        {2330, 2, 0, 130},
+        {1305, -5, 1, 705},  {1905, 9, -5, 905}, // 33:05 wraps to the next morning
+        {105, -8, 0, 1705},                      // before midnight: the day before
+        {1905, 0, 99, 1905}, {2330, 2, 0, 130},
     };
     for (const CASE& c : cases) {
         home->city_id = c.city_zone == 99 ? 0 : 1;
