@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -113,8 +114,16 @@ public:
     BARE_LEAGUE& operator=(const BARE_LEAGUE&) = delete;
 };
 
+// The folder of a path given on the command line (relative to the working folder).
+bool folder_of(const char* path, bool is_folder, FOLDER& folder, std::string& name) {
+    const std::filesystem::path full = std::filesystem::absolute(path);
+    name = is_folder ? std::string() : full.filename().string();
+    return folder.set_existing_path((is_folder ? full : full.parent_path()).string().c_str());
+}
+
 bool schedule_folder(const OPTIONS& o, FOLDER& folder) {
-    if (o.schedules) return folder.set(o.schedules);
+    std::string unused;
+    if (o.schedules) return folder_of(o.schedules, true, folder, unused);
     if (folder.set("$MYCUSTDATA") && folder.enter("schedules")) return true;
     return folder.set("$APP") && folder.enter("schedules");
 }
@@ -207,11 +216,10 @@ void print_schedule(const BARE_LEAGUE& bare, bool per_opponent) {
 
 bool write_out(const BARE_LEAGUE& bare, const char* out) {
     if (!out) return true;
-    char directory[FOLDER_PATH_SIZE];
-    std::snprintf(directory, sizeof directory, "%s", path_directory_part(out));
     FOLDER folder;
-    if (*directory ? !folder.set(directory) : !folder.set(".")) return false;
-    return export_schedule(*bare.database.world, &bare.league, &folder, path_file_name(out));
+    std::string name;
+    if (!folder_of(out, false, folder, name)) return false;
+    return export_schedule(*bare.database.world, &bare.league, &folder, name.c_str());
 }
 
 int run_generate(const OPTIONS& o, bool export_only) {
@@ -237,19 +245,18 @@ int run_generate(const OPTIONS& o, bool export_only) {
 
 int run_import(const OPTIONS& o, const char* path) {
     BARE_LEAGUE bare(o);
-    char directory[FOLDER_PATH_SIZE];
-    std::snprintf(directory, sizeof directory, "%s", path_directory_part(path));
     FOLDER folder;
-    if (*directory ? !folder.set(directory) : !folder.set(".")) {
-        std::fprintf(stderr, "zbtool schedule: no folder %s\n", directory);
+    std::string name;
+    if (!folder_of(path, false, folder, name)) {
+        std::fprintf(stderr, "zbtool schedule: no folder for %s\n", path);
         return 1;
     }
-    SCHEDULE_IMPORTER importer(*bare.database.world, &bare.league, -1, folder, path_file_name(path));
+    SCHEDULE_IMPORTER importer(*bare.database.world, &bare.league, -1, folder, name.c_str());
     if (!importer.import()) {
         std::printf("%s\n", importer.get_error_text().c_str());
         return 1;
     }
-    std::printf("%s\n", path_file_name(path));
+    std::printf("%s\n", name.c_str());
     print_schedule(bare, true);
     return write_out(bare, o.out) ? 0 : 1;
 }

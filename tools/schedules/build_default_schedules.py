@@ -150,17 +150,31 @@ def after_round(run, series_list):
     return after, peak
 
 
+def weekday_idle(series_list, day):
+    """Club days left free by the round that fall on other days than Mondays and Thursdays."""
+    length = max(s[2] for s in series_list)
+    count = 0
+    for home, away, n in series_list:
+        for k in range(n, length):
+            if (day + datetime.timedelta(days=k)).isoweekday() not in (1, 4):
+                count += 2
+    return count
+
+
 def pairs_of(series_list):
     return {frozenset(s[:2]) for s in series_list}
 
 
 def lay_out(rounds, opening, last, allstar, rng):
-    """Days for the rounds; the next round is the one that keeps the longest run of game days
-    shortest (ties drawn), so that every club's free days come often enough. None when the
+    """Days for the rounds. Free days for the whole league go on Mondays and Thursdays, spread
+    over the season; the next round is the one that best fills the days before the all-star
+    break, keeps clubs that just met apart and keeps the longest run of game days shortest, then
+    the one that leaves its clubs' free days on Mondays and Thursdays (ties drawn). None when the
     season's days do not fit."""
     remaining = list(rounds)
     rng.shuffle(remaining)
     needed = sum(max(s[2] for s in r) for r in remaining)
+    break_start = allstar - datetime.timedelta(days=1)
     break_days = {allstar + datetime.timedelta(days=k) for k in (-1, 0, 1, 2)}
     available = (last - opening).days + 1 - len(break_days)
     spare = available - needed
@@ -172,28 +186,43 @@ def lay_out(rounds, opening, last, allstar, rng):
     used_spare = 0
     done = 0
     previous_pairs = set()
+
+    def rest(days):
+        nonlocal day, used_spare, run
+        day += datetime.timedelta(days=days)
+        used_spare += days
+        run = {c: 0 for c in run}
+
     while remaining:
-        # Two clubs that just met do not meet again at once, when another round can follow.
-        scored = [(bool(pairs_of(r) & previous_pairs), after_round(run, r)[1], rng.random(), k)
-                  for k, r in enumerate(remaining)]
-        _, longest, _, pick = min(scored)
+        # Free days for the whole league go on Mondays and Thursdays, spread over the season.
+        behind = used_spare < spare * done / needed
+        if done > 0 and used_spare < spare and day.isoweekday() in (1, 4) and behind and day not in break_days:
+            rest(1)
+        if day in break_days:
+            day = allstar + datetime.timedelta(days=3)
+            run = {c: 0 for c in run}
+        gap = (break_start - day).days if day < break_start else None
+        scored = []
+        for k, r in enumerate(remaining):
+            length = max(s[2] for s in r)
+            waste = gap if gap is not None and length > gap else 0
+            peak = after_round(run, r)[1]
+            scored.append((waste, bool(pairs_of(r) & previous_pairs), peak, weekday_idle(r, day), rng.random(), k))
+        waste, _, longest, _, _, pick = min(scored)
         series_list = remaining.pop(pick)
         length = max(s[2] for s in series_list)
-        span = {day + datetime.timedelta(days=k) for k in range(length)}
-        if span & break_days:
-            # Days before the break that no round fills are free days too.
-            used_spare += max(0, (allstar - datetime.timedelta(days=1) - day).days)
-            if used_spare > spare:
-                return None
+        if waste:
+            # The days before the break that no round fits stay free.
+            used_spare += waste
             day = allstar + datetime.timedelta(days=3)
             run = {c: 0 for c in run}
             longest = after_round(run, series_list)[1]
-        behind = used_spare < spare * done / needed
-        if done > 0 and used_spare < spare and (longest > MAX_RUN or (day.isoweekday() in (1, 4) and behind)):
-            day += datetime.timedelta(days=1)
-            used_spare += 1
-            run = {c: 0 for c in run}
-        elif longest > MAX_RUN:
+        if longest > MAX_RUN and used_spare < spare:
+            rest(1)
+            longest = after_round(run, series_list)[1]
+        if longest > MAX_RUN or used_spare > spare:
+            return None
+        if {day + datetime.timedelta(days=k) for k in range(length)} & break_days:
             return None
         for home, away, n in series_list:
             for k in range(n):

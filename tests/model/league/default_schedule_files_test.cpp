@@ -28,7 +28,7 @@ TEST(DefaultScheduleFiles, every_shipped_file_gives_each_club_the_seasons_format
         bare.league.rules_schedule_inter_league = 1;
         bare.league.allstar_game = 1;
         bare.world().current_date = CALENDAR_DATE(1, 1, year);
-        bare.league.preferred_start_date = CALENDAR_DATE(1, 3, year);
+        bare.league.start_date = bare.league.preferred_start_date = CALENDAR_DATE(1, 3, year);
         SCHEDULE_IMPORTER importer(bare.world(), &bare.league, -1, folder, name.c_str());
         ASSERT_TRUE(importer.import()) << name << ": " << importer.get_error_text();
         EXPECT_EQ(bare.league.allstar_date.month, 7) << name;
@@ -36,11 +36,31 @@ TEST(DefaultScheduleFiles, every_shipped_file_gives_each_club_the_seasons_format
         const auto clubs = schedule_test::count_clubs(games);
         ASSERT_EQ(clubs.size(), 30u) << name;
         std::map<std::pair<int32_t, int32_t>, int32_t> meetings;
+        std::map<std::pair<int32_t, int32_t>, std::set<int64_t>> meeting_days;
         for (const SCHEDULED_GAME* g : games) {
+            int64_t day = 0;
+            g->get_date().day_number(day);
+            meeting_days[{std::min(g->home_team, g->away_team), std::max(g->home_team, g->away_team)}].insert(
+                day);
             ++meetings[{g->home_team, g->away_team}];
             ++meetings[{g->away_team, g->home_team}];
             const int32_t from_break = g->get_date().days_since(bare.league.allstar_date);
             EXPECT_TRUE(from_break < -1 || from_break > 1) << name;
+        }
+        // A series is a run of meetings on following days.
+        for (const auto& [pair, days] : meeting_days) {
+            int32_t series = 0;
+            int64_t last = 0;
+            for (int64_t day : days) {
+                if (series > 0 && day != last + 1) {
+                    EXPECT_TRUE(series >= 2 && series <= 4)
+                        << name << " " << pair.first << " v " << pair.second;
+                    series = 0;
+                }
+                ++series;
+                last = day;
+            }
+            EXPECT_TRUE(series >= 2 && series <= 4) << name << " " << pair.first << " v " << pair.second;
         }
         for (const auto& [id, club] : clubs) {
             EXPECT_EQ(club.games, 162) << name << " club " << id;

@@ -63,3 +63,22 @@ TEST(ZbtoolSchedule, generates_exports_and_imports_a_schedule) {
               "settings, which is 160.\n");
     EXPECT_EQ(zb_test::run_zbtool("schedule generate --structure 2x3").exit_code, 2);
 }
+
+TEST(ZbtoolSchedule, a_league_with_a_fitting_default_file_loads_it_instead_of_generating) {
+    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
+    const auto loaded = zb_test::run_zbtool(
+        "schedule generate --structure 2x3x5 --games 162 --series 3 --start 2015-04-06 --seed 1 "
+        "--balanced 0 --interleague 1 --schedules '" +
+        zb_test::source_path("data/schedules") + "'");
+    ASSERT_EQ(loaded.exit_code, 0) << loaded.output;
+    EXPECT_EQ(loaded.output.rfind("ily_bgn_g162_sl1d3t5t5t5sl2d3t5t5t5_c_2013.lsdl\n", 0), 0u)
+        << loaded.output;
+    for (const auto& club : club_lines(loaded.output))
+        EXPECT_EQ(club, (std::array<int, 3>{162, 81, 81}));
+    // Unbalanced without a file: refused, nothing made.
+    EXPECT_EQ(
+        zb_test::run_zbtool("schedule generate --structure 2x3x5 --games 162 --series 3 --start 2015-04-06 "
+                            "--balanced 0 --schedules /nonexistent")
+            .exit_code,
+        1);
+}
