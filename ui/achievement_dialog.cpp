@@ -43,7 +43,7 @@ const char* ACHIEVEMENT_DIALOG::level_word(int32_t level) {
 }
 
 ACHIEVEMENT_DIALOG::ACHIEVEMENT_DIALOG(int32_t achievement, const char* description_text)
-    : GAME_DIALOG(-1, -1, 600, 540, "", nullptr, 0, nullptr) {
+    : GAME_DIALOG(-1, -1, ACHIEVEMENT_DIALOG_WIDTH, ACHIEVEMENT_DIALOG_HEIGHT, "", nullptr, 0, nullptr) {
     dialog_id = ACHIEVEMENT_DIALOG_ID;
     achievement_id = achievement;
     description.assign(description_text);
@@ -74,28 +74,31 @@ bool ACHIEVEMENT_DIALOG::setup() {
     QELM_STRING plain(description.c_str());
     strip_link_markup(plain);
     struct LINE {
-        int32_t y;
         WM_STYLE_SET* style;
         const char* text;
     };
     const LINE lines[] = {
-        {320, &zant_style::VERDANA_WHITE_BIG, headline.c_str()},
-        {348, &zant_style::VERDANA_WHITE_BIG, achievement_name(achievement_id)},
-        {372, &zant_style::VERDANA_WHITE_BOLD, plain.c_str()},
+        {&zant_style::VERDANA_WHITE_BIG, headline.c_str()},
+        {&zant_style::VERDANA_WHITE_BIG, achievement_name(achievement_id)},
+        {&zant_style::VERDANA_WHITE_BOLD, plain.c_str()},
     };
+    // The lines run down from under the card, each below the one before, however tall the
+    // skin's fonts make them.
+    int32_t y = content->y + ACHIEVEMENT_LINES_TOP;
     for (const LINE& line : lines) {
-        WM_SCRIPT* label = new_styled_label(x1, content->y + line.y, x2, -1, line.style, line.text);
+        WM_SCRIPT* label = new_styled_label(x1, y, x2, -1, line.style, line.text);
         label->format_flags &= ~uint32_t(SCRIPT_LEFT | SCRIPT_RIGHT);
         // The headline takes the medal's colour.
         if (&line == &lines[0]) label->look.text_colour = level_glow[level >= 0 && level <= 2 ? level : 0];
         content->add_object(label, false);
+        y += label->height + ACHIEVEMENT_LINE_GAP;
     }
 
     WM_STYLE_SET* button_style = &zant_style::DIALOG_BUTTON;
-    WM_BUTTON* close = make_styled_button(0, 0, 139, -1, button_style, "CLOSE", handle_callback,
-                                          ACHIEVEMENT_CLOSE_VALUE, this);
+    WM_BUTTON* close = make_styled_button(0, 0, ACHIEVEMENT_CLOSE_WIDTH - 1, -1, button_style, "CLOSE",
+                                          handle_callback, ACHIEVEMENT_CLOSE_VALUE, this);
     close->move_to(content->x + (client_w - close->width) / 2,
-                   content->y + get_client_height() - close->height - 10);
+                   content->y + get_client_height() - close->height - ACHIEVEMENT_CLOSE_BOTTOM_GAP);
     content->add_object(close, false);
     return true;
 }

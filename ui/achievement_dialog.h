@@ -8,8 +8,15 @@
 
 constexpr int32_t ACHIEVEMENT_DIALOG_ID = 1055;
 constexpr int32_t ACHIEVEMENT_CLOSE_VALUE = 1;
+constexpr int32_t ACHIEVEMENT_DIALOG_WIDTH = 600;
+constexpr int32_t ACHIEVEMENT_DIALOG_HEIGHT = 540;
 constexpr int32_t ACHIEVEMENT_PICTURE_WIDTH = 552;
 constexpr int32_t ACHIEVEMENT_PICTURE_HEIGHT = 408;
+// The headline's top in the content; the lines below it keep this gap between them.
+constexpr int32_t ACHIEVEMENT_LINES_TOP = 320;
+constexpr int32_t ACHIEVEMENT_LINE_GAP = 3;
+constexpr int32_t ACHIEVEMENT_CLOSE_WIDTH = 140;
+constexpr int32_t ACHIEVEMENT_CLOSE_BOTTOM_GAP = 10;
 
 class ACHIEVEMENT_DIALOG : public GAME_DIALOG {
 public:

@@ -27,7 +27,8 @@ int32_t size_part(bool height) {
 
 void HELP_DIALOG::dialog_size(int32_t screen_width, int32_t screen_height, int32_t& w, int32_t& h) {
     w = HELP_DIALOG_WIDTH;
-    h = screen_height <= 700 ? 700 : screen_height - 20;
+    h = screen_height <= HELP_DIALOG_LOW_HEIGHT ? HELP_DIALOG_LOW_HEIGHT
+                                                : screen_height - HELP_DIALOG_SCREEN_GAP;
     // A dialog larger than the screen would put its OK button out of reach.
     if (screen_width > 0) w = std::min(w, screen_width);
     if (screen_height > 0) h = std::min(h, screen_height);

@@ -11,6 +11,9 @@ class BROWSER_PANEL;
 constexpr int32_t HELP_DIALOG_ID = 1046;
 constexpr int32_t HELP_DIALOG_OK_ID = -104;
 constexpr int32_t HELP_DIALOG_WIDTH = 1010;
+// The height on a screen of this height or less; a taller screen keeps a gap above and below.
+constexpr int32_t HELP_DIALOG_LOW_HEIGHT = 700;
+constexpr int32_t HELP_DIALOG_SCREEN_GAP = 20;
 
 // Set while a help dialog exists (the help system opens no second one).
 extern uint8_t help_dialog_open;

@@ -11,6 +11,15 @@ namespace {
 
 const DIALOG_BUTTON close_button[] = {{"Close", NEWS_DIALOG_CLOSE_ID, 0, ROLE_POSITIVE}};
 
+// The dialog starts at this size and grows with its text a step at a time.
+constexpr int32_t NEWS_START_WIDTH = 500;
+constexpr int32_t NEWS_START_HEIGHT = 200;
+constexpr int32_t NEWS_GROWTH_STEP = 8;
+// Room below the text for the check box row, and the gaps above the links and the check box.
+constexpr int32_t NEWS_EXTRA_HEIGHT = 20;
+constexpr int32_t NEWS_TEXT_TO_LINKS = 4;
+constexpr int32_t NEWS_LINKS_TO_CHECK_BOX = 8;
+
 bool text_fits(TEXT_BOX_BASE* box) {
     if (box->line_count() == 0 || !box->grid) return false;
     return !box->shows_scroll_bar();
@@ -35,7 +44,7 @@ void NEWS_DIALOG::setup() {
         move_to(std::max(0, (screen_image.width - width) / 2),
                 std::max(0, (screen_image.height - height) / 2));
     };
-    resize(500, 200);
+    resize(NEWS_START_WIDTH, NEWS_START_HEIGHT);
     centre();
 
     message = new TEXT_BOX_BASE(&page_tool_manager(), 0, 0, get_client_width() - 1, get_client_height() - 1,
@@ -45,20 +54,21 @@ void NEWS_DIALOG::setup() {
     // Grown in steps until every line shows; a box as large as the screen scrolls instead.
     int32_t dx = 0;
     int32_t dy = 0;
-    while (!text_fits(message) && width + dx + 8 < screen_image.width &&
-           height + dy + 8 < screen_image.height) {
-        message->resize(message->width + 8, message->height + 8);
+    while (!text_fits(message) && width + dx + NEWS_GROWTH_STEP < screen_image.width &&
+           height + dy + NEWS_GROWTH_STEP < screen_image.height) {
+        message->resize(message->width + NEWS_GROWTH_STEP, message->height + NEWS_GROWTH_STEP);
         message->layout();
-        dx += 8;
-        dy += 8;
+        dx += NEWS_GROWTH_STEP;
+        dy += NEWS_GROWTH_STEP;
     }
     int32_t links = 0;
     for (int32_t i = 0; i < 3; ++i)
         if (link_is_complete(i)) ++links;
-    resize_centred(width + dx, height + 20 + dy + NEWS_LINK_BUTTON_HEIGHT * links + NEWS_LINK_BUTTON_HEIGHT);
+    resize_centred(width + dx, height + NEWS_EXTRA_HEIGHT + dy + NEWS_LINK_BUTTON_HEIGHT * links +
+                                   NEWS_LINK_BUTTON_HEIGHT);
     add_client(message);
 
-    int32_t y = message->y + message->height + 4;
+    int32_t y = message->y + message->height + NEWS_TEXT_TO_LINKS;
     for (int32_t i = 0; i < 3; ++i) {
         if (!link_is_complete(i)) continue;
         WM_BUTTON* button = make_styled_button(
@@ -68,8 +78,8 @@ void NEWS_DIALOG::setup() {
         link_buttons[i] = button;
         y += NEWS_LINK_BUTTON_HEIGHT;
     }
-    dismiss = make_styled_check_box(client->x, y + 8, &zant_style::DIALOG_CHECK_BOX, "Dismiss this message",
-                                    nullptr, 0, nullptr);
+    dismiss = make_styled_check_box(client->x, y + NEWS_LINKS_TO_CHECK_BOX, &zant_style::DIALOG_CHECK_BOX,
+                                    "Dismiss this message", nullptr, 0, nullptr);
     client->add_object(dismiss, false);
 }
 

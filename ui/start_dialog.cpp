@@ -15,6 +15,23 @@ namespace {
 
 const char* const start_text_style = "BLACK";
 
+constexpr int32_t START_DIALOG_WIDTH = 640;
+constexpr int32_t START_DIALOG_HEIGHT = 640;
+constexpr int32_t START_HEIGHT_PER_FONT_STEP = 60;
+// Texts and links stand this far in from the client's left edge, texts also from its top and
+// right edge; the links end at x 304.
+constexpr int32_t START_EDGE_GAP = 4;
+constexpr int32_t START_LINK_RIGHT = 304;
+// The gaps from a text to the link below it and from a link to the next text.
+constexpr int32_t START_TEXT_TO_LINK = 8;
+constexpr int32_t START_LINK_TO_TEXT = 8;
+// CONTINUE spans the client's right third, a standard line and this much more high; its top
+// lies a line and START_CONTINUE_RAISE above the client's bottom, the check box's this far
+// above CONTINUE's.
+constexpr int32_t START_CONTINUE_EXTRA_HEIGHT = 8;
+constexpr int32_t START_CONTINUE_RAISE = 13;
+constexpr int32_t START_CHECK_BOX_RAISE = 30;
+
 } // namespace
 
 const char* start_dialog_welcome_text() {
@@ -32,17 +49,19 @@ const char* start_dialog_welcome_text() {
 }
 
 START_DIALOG::START_DIALOG()
-    : GAME_DIALOG(-1, -1, 640, 640 + 60 * wm_font_size_modifier, "GETTING STARTED", nullptr, 0, nullptr) {
+    : GAME_DIALOG(-1, -1, START_DIALOG_WIDTH,
+                  START_DIALOG_HEIGHT + START_HEIGHT_PER_FONT_STEP * wm_font_size_modifier, "GETTING STARTED",
+                  nullptr, 0, nullptr) {
     int32_t w = get_client_width();
     int32_t h = get_client_height();
-    int32_t button_y = h - standard_line_height - 13;
-    WM_BUTTON* next =
-        make_styled_button(w - (w - 1) / 3 - 1, button_y, w - 1, button_y + standard_line_height + 8,
-                           &zant_style::DIALOG_BUTTON, "CONTINUE", handle_callback, START_CONTINUE, this);
+    int32_t button_y = h - standard_line_height - START_CONTINUE_RAISE;
+    WM_BUTTON* next = make_styled_button(
+        w - (w - 1) / 3 - 1, button_y, w - 1, button_y + standard_line_height + START_CONTINUE_EXTRA_HEIGHT,
+        &zant_style::DIALOG_BUTTON, "CONTINUE", handle_callback, START_CONTINUE, this);
     add_client(next);
     show_at_start =
-        make_styled_check_box(0, button_y - 30, &zant_style::DIALOG_CHECK_BOX, "Show this dialog upon start",
-                              handle_callback, START_SHOW_AT_START, this);
+        make_styled_check_box(0, button_y - START_CHECK_BOX_RAISE, &zant_style::DIALOG_CHECK_BOX,
+                              "Show this dialog upon start", handle_callback, START_SHOW_AT_START, this);
     show_at_start->set_checked(show_start_dialog != 0);
     add_client(show_at_start);
     setup();
@@ -50,29 +69,36 @@ START_DIALOG::START_DIALOG()
 
 void START_DIALOG::setup() {
     dialog_id = START_DIALOG_ID;
-    int32_t w = get_client_width();
-    int32_t top = client->y;
-    auto text_at = [&](int32_t y, const char* text) {
-        TEXT_BOX_BASE* box = make_text_block(4, y, w - 5, text, start_text_style);
-        add_client(box);
-        return int32_t(box->height);
+    struct BLOCK {
+        const char* text;
+        const char* link; // null: no link below the text
+        int32_t value;
     };
-    auto link_at = [&](int32_t y, const char* caption, int32_t value) {
-        add_client(make_styled_button(4, y, 304, -1, &zant_style::PANEL_BUTTON_SMALL, caption,
-                                      handle_callback, value, this));
+    const BLOCK blocks[] = {
+        {start_dialog_welcome_text(), "Take me to the online manual...", START_OPEN_MANUAL},
+        {"We have put together some video tutorials which will give you a brief introduction to the game and "
+         "its interface.",
+         "Take me to the videos...", START_OPEN_VIDEOS},
+        {"The fans of ZANT are a great community. Please visit our forums for discussions about the game, "
+         "mods, tools and more!",
+         "Take me to the forums...", START_OPEN_FORUM},
+        {"And now we wish you a lot of fun with Zanthe Baseball, the ultimate baseball management game!",
+         nullptr, 0},
     };
-    int32_t b = text_at(4, start_dialog_welcome_text()) + 12;
-    link_at(b, "Take me to the online manual...", START_OPEN_MANUAL);
-    int32_t videos = text_at(b + 30, "We have put together some video tutorials which will give you a brief "
-                                     "introduction to the game and its interface.");
-    int32_t c = b + videos + 38;
-    link_at(c, "Take me to the videos...", START_OPEN_VIDEOS);
-    int32_t forum = text_at(c + 30, "The fans of ZANT are a great community. Please visit our forums for "
-                                    "discussions about the game, mods, tools and more!");
-    link_at(c + forum + 38, "Take me to the forums...", START_OPEN_FORUM);
-    text_at(c + forum + 68,
-            "And now we wish you a lot of fun with Zanthe Baseball, the ultimate baseball management game!");
-    (void)top;
+    // Each piece starts below the one before, whatever height the skin's fonts give it.
+    int32_t right = get_client_width() - 1 - START_EDGE_GAP;
+    int32_t y = START_EDGE_GAP;
+    for (const BLOCK& block : blocks) {
+        TEXT_BOX_BASE* text = make_text_block(START_EDGE_GAP, y, right, block.text, start_text_style);
+        add_client(text);
+        y += text->height + START_TEXT_TO_LINK;
+        if (!block.link) break;
+        WM_BUTTON* link =
+            make_styled_button(START_EDGE_GAP, y, START_LINK_RIGHT, -1, &zant_style::PANEL_BUTTON_SMALL,
+                               block.link, handle_callback, block.value, this);
+        add_client(link);
+        y += link->height + START_LINK_TO_TEXT;
+    }
 }
 
 int32_t START_DIALOG::monitor() {

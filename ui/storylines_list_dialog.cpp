@@ -34,6 +34,13 @@ const int16_t column_weights[STORYLINES_COLUMN_COUNT] = {20, 4, 4, 3, 2, 2, 2, 2
 const char* const column_headers[STORYLINES_COLUMN_COUNT] = {"Storyline ID", "Trig", "Last", "Ongoing", "RD",
                                                              "Art",          "#",    "Inj",  "Cei"};
 
+constexpr int32_t STORYLINES_CELL_PAD_X = 3;
+// The grid stops this far above the client's bottom.
+constexpr int32_t STORYLINES_GRID_BOTTOM_GAP = 35;
+constexpr int32_t STORYLINES_DIALOG_WIDTH = 980;
+constexpr int32_t STORYLINES_DIALOG_HEIGHT = 600;
+constexpr int32_t STORYLINES_GROWTH_PER_FONT_STEP = 40;
+
 constexpr int32_t HELP_LINK_FIRST = 20000000;
 constexpr int32_t HELP_LINK_LAST = 30000104;
 
@@ -49,6 +56,14 @@ int32_t compare_ids(const void* first, const void* second, int32_t) {
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
+// Headings and cells share their paddings, so a column's texts line up under its heading; the
+// rows are too low for a style's own top and bottom paddings, and the narrow columns need
+// every pixel for four-digit counts.
+void set_cell_paddings(WM_LOOK& look) {
+    look.pad_left = look.pad_right = STORYLINES_CELL_PAD_X;
+    look.pad_top = look.pad_bottom = 0;
+}
+
 void count_text(QELM_STRING& text, uint32_t count) {
     if (count) text.append_printf("%lu", static_cast<unsigned long>(count));
 }
@@ -56,7 +71,8 @@ void count_text(QELM_STRING& text, uint32_t count) {
 } // namespace
 
 STORYLINES_LIST_DIALOG::STORYLINES_LIST_DIALOG()
-    : GAME_DIALOG(-1, -1, 980 + 40 * wm_font_size_modifier, 600 + 40 * wm_font_size_modifier,
+    : GAME_DIALOG(-1, -1, STORYLINES_DIALOG_WIDTH + STORYLINES_GROWTH_PER_FONT_STEP * wm_font_size_modifier,
+                  STORYLINES_DIALOG_HEIGHT + STORYLINES_GROWTH_PER_FONT_STEP * wm_font_size_modifier,
                   "AVAILABLE STORYLINES", buttons, int32_t(sizeof buttons / sizeof buttons[0]),
                   handle_callback),
       listed(16, 16) {
@@ -114,17 +130,20 @@ bool STORYLINES_LIST_DIALOG::refresh() {
         delete grid;
         grid = nullptr;
     }
-    // The grid is as high as the client less 35, cut at the client's bottom.
-    int32_t bottom = std::min(list_top + get_client_height() - 35, get_client_height() - 1);
+    // The grid is as high as the client less a gap, cut at the client's bottom.
+    int32_t bottom =
+        std::min(list_top + get_client_height() - STORYLINES_GRID_BOTTOM_GAP, get_client_height() - 1);
     grid = new WM_GRID(0, list_top, get_client_width() - 2, bottom, STORYLINES_COLUMN_COUNT, column_weights,
                        0, &zant_style::GRID_DEFAULT_ROW_HIGHLIGHT, &zant_style::TABLE_SCROLLBAR);
     add_client(grid);
     grid->set_row_height(STORYLINES_ROW_HEIGHT);
     grid->clear_rows();
-    for (int32_t c = 0; c < STORYLINES_COLUMN_COUNT; ++c)
-        grid->set_cell(
-            c, 0,
-            new_styled_label(0, 0, 10, 10, &zant_style::GRID_TITLE_LEFT, column_headers[c], SCRIPT_LEFT));
+    for (int32_t c = 0; c < STORYLINES_COLUMN_COUNT; ++c) {
+        WM_SCRIPT* heading =
+            new_styled_label(0, 0, 10, 10, &zant_style::GRID_TITLE_LEFT, column_headers[c], SCRIPT_LEFT);
+        set_cell_paddings(heading->look);
+        grid->set_cell(c, 0, heading);
+    }
 
     listed.clear();
     if (STORYLINE_ENGINE* sl = engine()) {
@@ -148,8 +167,7 @@ bool STORYLINES_LIST_DIALOG::refresh() {
                     make_styled_button(0, 0, 10, 10, style, texts[c].c_str(), handle_callback, j, this);
                 cell->format_flags |= SCRIPT_LEFT;
                 cell->focusable = false;
-                cell->look.pad_left = cell->look.pad_right = 4;
-                cell->look.pad_top = cell->look.pad_bottom = 0;
+                set_cell_paddings(cell->look);
                 if (j == selection)
                     cell->look.background = zant_style::DIALOG_LIST_ITEM_HIGHLIGHTED.highlight_colour;
                 grid->set_cell(c, j + 1, cell);

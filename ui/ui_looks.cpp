@@ -15,6 +15,21 @@ WM_STYLE_SET* skin_style(const char* name) {
     return &page_tool_manager().get_style_set(name, nullptr, nullptr);
 }
 
+namespace {
+
+// A button given less height than its style's paddings and caption need takes the room from
+// the paddings, top and bottom alike: the caption stays centred and is not cut.
+void fit_caption_height(WM_BUTTON& button) {
+    WM_LOOK& look = button.look;
+    int32_t line = screen_image.measure_text_height(look.font_id, 0, look.font_size, button.caption.c_str());
+    if (button.height - look.pad_top - look.pad_bottom >= line) return;
+    int32_t spare = std::max(0, button.height - line);
+    look.pad_top = int16_t(spare / 2);
+    look.pad_bottom = int16_t(spare - spare / 2);
+}
+
+} // namespace
+
 WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                               const char* caption, WM_CALLBACK on_click, int32_t value, void* data) {
     auto* button = new WM_BUTTON(x1, y1, x2, y2, style, caption, nullptr, on_click, value, data);
@@ -26,6 +41,8 @@ WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM
     if (y2 < 0)
         button->height = int16_t(button->look.font_size + button->look.font_size / 4 + button->look.pad_top +
                                  button->look.pad_bottom);
+    else
+        fit_caption_height(*button);
     return button;
 }
 

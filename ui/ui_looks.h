@@ -9,7 +9,8 @@ class WM_STYLE_SET;
 
 // The skin's style set of that name (the empty default when the skin lacks it).
 WM_STYLE_SET* skin_style(const char* name);
-// A button in the style's look; a second corner of -1 takes the caption's natural size.
+// A button in the style's look; a second corner of -1 takes the caption's natural size. A
+// given height too small for the style's paddings narrows them evenly, so the caption fits.
 WM_BUTTON* make_styled_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, WM_STYLE_SET* style,
                               const char* caption, WM_CALLBACK on_click, int32_t value, void* data);
 

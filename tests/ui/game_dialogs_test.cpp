@@ -1,9 +1,9 @@
 // Every dialog kind of the game's screens: built, drawn into a frame and released; then the
 // behaviour of each.
-#include <functional>
 #include <string>
 
 #include "achievement_dialog.h"
+#include "dialog_catalogue.h"
 #include "help_dialog.h"
 #include "input_state.h"
 #include "key_codes.h"
@@ -48,31 +48,19 @@ void press_key(int32_t key) {
 } // namespace
 
 TEST_F(GameDialogs, every_dialog_kind_is_built_drawn_and_released) {
-    standin_set_achievement(7, ACHIEVEMENT_GOLD, "Dynasty");
-    set_news("Patch 16.7.36 released", "A new patch is out.",
-             {{"Release notes", "https://example.org/notes"}});
-    struct FACTORY {
-        const char* name;
-        std::function<DIALOG_BASE*()> make;
-    };
-    const FACTORY factories[] = {
-        {"ACHIEVEMENT_DIALOG", [] { return new ACHIEVEMENT_DIALOG(7, "Won three titles in a row."); }},
-        {"START_DIALOG", [] { return new START_DIALOG(); }},
-        {"NEWS_DIALOG", [] { return new NEWS_DIALOG(); }},
-        {"HELP_DIALOG", [] { return new HELP_DIALOG("trades"); }},
-        {"STORYLINES_LIST_DIALOG", [] { return new STORYLINES_LIST_DIALOG(); }},
-    };
-    for (const FACTORY& factory : factories) {
-        DIALOG_BASE* dialog = factory.make();
-        ASSERT_NE(dialog, nullptr) << factory.name;
+    DIALOG_CATALOGUE_CONTENT sample;
+    for (const DIALOG_CATALOGUE_ROW& row : dialog_catalogue()) {
+        const std::string name = row.name();
+        WM_SCREEN_OBJECT* dialog = row.make();
+        ASSERT_NE(dialog, nullptr) << name;
         content().add_global_object(dialog);
         screen_image.clear(0xFF000000, true);
         wm_invalidate_screen();
         frame();
         EXPECT_TRUE(drew_other_than(0xFF000000, dialog->x, dialog->y, dialog->x + dialog->width - 1,
                                     dialog->y + dialog->height - 1))
-            << factory.name;
-        EXPECT_TRUE(snap((std::string(factory.name) + ".png").c_str())) << factory.name;
+            << name;
+        EXPECT_TRUE(snap((row.file_name() + ".png").c_str())) << name;
         wm_remove_global_object(dialog);
         delete dialog;
         frame();
