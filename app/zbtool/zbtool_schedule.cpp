@@ -24,45 +24,56 @@
 namespace {
 
 constexpr const char* usage_text =
-    "generate|import F.lsdl|export --structure SxDxT --games G --series N --start YYYY-MM-DD --seed S "
-    "[--balanced 0|1] [--interleague 0|1] [--allstar 0|1] [--out F.lsdl] [--schedules DIR]";
-
-bool parse_int(const char* text, long low, long high, long& value) {
-    if (!text || !*text) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtol(text, &end, 10);
-    return errno == 0 && *end == 0 && value >= low && value <= high;
-}
+    "generate|import F.lsdl|export --structure SxDxT --games G --start YYYY-MM-DD [--series N] [--seed S] "
+    "[--balanced 0|1] [--interleague 0|1] [--allstar 0|1] [--out F.lsdl] [--schedules DIR]: a schedule for a "
+    "bare league of that structure, made (a fitting default file, else generated), read from a file or "
+    "written "
+    "to one, with what every club got";
 
 struct OPTIONS {
     long sub_leagues = 0, divisions = 0, teams = 0;
-    long games = 0, series = 3, seed = 1;
-    long balanced = 1, interleague = 0, allstar = 1;
+    long long games = 0, series = 3, seed = 1;
+    long long balanced = 1, interleague = 0, allstar = 1;
     CALENDAR_DATE start;
     const char* out = nullptr;
     const char* schedules = nullptr;
 };
 
-bool read_options(int argc, char** argv, OPTIONS& o) {
-    const char* structure = zbtool_option(argc, argv, "--structure");
+// The verb and, for import, the file, in `words`; false for values that do not fit. Arguments
+// the shared parser refuses are reported by it, and `parsed` stays false.
+bool read_options(int argc, char** argv, OPTIONS& o, std::vector<const char*>& words, bool& parsed) {
+    ZBTOOL_ARGUMENTS a;
+    parsed = false;
+    if (!zbtool_parse(argc, argv,
+                      {{"--structure", true},
+                       {"--games", true},
+                       {"--series", true},
+                       {"--start", true},
+                       {"--seed", true},
+                       {"--balanced", true},
+                       {"--interleague", true},
+                       {"--allstar", true},
+                       {"--out", true},
+                       {"--schedules", true}},
+                      1, 2, a))
+        return false;
+    parsed = true;
+    words = a.words;
+    const char* structure = a.value("--structure");
     if (!structure || std::sscanf(structure, "%ldx%ldx%ld", &o.sub_leagues, &o.divisions, &o.teams) != 3 ||
         o.sub_leagues < 1 || o.sub_leagues > 4 || o.divisions < 1 || o.divisions > 10 || o.teams < 1 ||
         o.teams > 40)
         return false;
-    if (!parse_int(zbtool_option(argc, argv, "--games"), 1, 400, o.games)) return false;
-    if (!parse_int(zbtool_option(argc, argv, "--series"), 1, 5, o.series)) return false;
-    if (!parse_date_text(zbtool_option(argc, argv, "--start"), o.start)) return false;
-    if (const char* seed = zbtool_option(argc, argv, "--seed");
-        seed && !parse_int(seed, 0, 2147483647, o.seed))
-        return false;
+    if (!zbtool_number(a.value("--games"), 1, 400, o.games)) return false;
+    if (a.has("--series") && !zbtool_number(a.value("--series"), 1, 5, o.series)) return false;
+    if (!parse_date_text(a.value("--start"), o.start)) return false;
+    if (a.has("--seed") && !zbtool_number(a.value("--seed"), 0, 2147483647, o.seed)) return false;
     for (auto [name, value] :
          {std::pair{"--balanced", &o.balanced}, std::pair{"--interleague", &o.interleague},
           std::pair{"--allstar", &o.allstar}})
-        if (const char* text = zbtool_option(argc, argv, name); text && !parse_int(text, 0, 1, *value))
-            return false;
-    o.out = zbtool_option(argc, argv, "--out");
-    o.schedules = zbtool_option(argc, argv, "--schedules");
+        if (a.has(name) && !zbtool_number(a.value(name), 0, 1, *value)) return false;
+    o.out = a.value("--out");
+    o.schedules = a.value("--schedules");
     return true;
 }
 
@@ -265,15 +276,19 @@ int run_import(const OPTIONS& o, const char* path) {
 
 ZBTOOL_COMMAND(schedule, usage_text) {
     OPTIONS o;
-    const char* verb = argc > 1 ? argv[1] : "";
-    const bool import = std::strcmp(verb, "import") == 0;
-    const char* path = import && argc > 2 ? argv[2] : nullptr;
-    if (!read_options(argc, argv, o) || (import && (!path || path[0] == '-')) ||
-        (!import && std::strcmp(verb, "generate") != 0 && std::strcmp(verb, "export") != 0) ||
-        (std::strcmp(verb, "export") == 0 && !o.out)) {
+    std::vector<const char*> words;
+    bool parsed = false;
+    if (!read_options(argc, argv, o, words, parsed)) {
+        if (parsed) std::fprintf(stderr, "usage: zbtool schedule %s\n", usage_text);
+        return 2;
+    }
+    const std::string verb = words[0];
+    const bool import = verb == "import";
+    if ((import && words.size() != 2) || (!import && words.size() != 1) ||
+        (!import && verb != "generate" && verb != "export") || (verb == "export" && !o.out)) {
         std::fprintf(stderr, "usage: zbtool schedule %s\n", usage_text);
         return 2;
     }
-    if (import) return run_import(o, path);
-    return run_generate(o, std::strcmp(verb, "export") == 0);
+    if (import) return run_import(o, words[1]);
+    return run_generate(o, verb == "export");
 }

@@ -4,6 +4,7 @@
 
 #include "data_versions.h"
 #include "database.h"
+#include "field_walk.h"
 #include "geo_places.h"
 #include "geography.h"
 #include "id_translation.h"
@@ -16,61 +17,32 @@
 
 namespace {
 
-// One walk over the stored fields serves the reader and the writer. `extra_value` joined the
-// record in version 79; the writer always writes the newest layout.
-class GAME_FIELDS {
-public:
-    GAME_FIELDS(DATA_DEVICE& device_value, bool reading_value)
-        : device(device_value), reading(reading_value) {}
-    DATA_DEVICE& device;
-    const bool reading;
-
-    bool u8(uint8_t& v) { return reading ? device.read_byte(v) : device.write_byte(v); }
-    bool u16(uint16_t& v) { return reading ? device.read_ushort(v) : device.write_ushort(v); }
-    bool i16(int16_t& v) { return reading ? device.read_short(v) : device.write_short(v); }
-    bool i32(int32_t& v) { return reading ? device.read_int(v) : device.write_int(v); }
-    // The stored game type is unsigned 16-bit; in memory it is signed.
-    bool type(int16_t& v) {
-        uint16_t stored = uint16_t(v);
-        if (!u16(stored)) return false;
-        v = int16_t(stored);
-        return true;
-    }
-    bool side(SCHEDULED_GAME& g, int32_t s) {
-        if (!i32(g.starters[s]) || !u8(g.runs[s]) || !u8(g.hits[s]) || !u8(g.errors[s]) ||
-            !u8(g.side_extra_a[s]) || !u8(g.side_extra_b[s]))
-            return false;
-        for (uint8_t& runs : g.inning_runs[s])
-            if (!u8(runs)) return false;
-        return true;
-    }
-    bool reserved(int32_t count) {
-        for (int32_t i = 0; i < count; ++i) {
-            uint8_t zero = 0;
-            if (!u8(zero)) return false;
-        }
-        return true;
-    }
-    bool text(QELM_STRING& v) {
-        return reading ? v.get_from_data_device(device) : v.put_to_data_device(device);
-    }
-};
-
-bool walk_game(SCHEDULED_GAME& g, DATA_DEVICE& device, bool reading, int32_t version) {
-    GAME_FIELDS s(device, reading);
-    if (!s.i32(g.game_id) || !s.i32(g.attendance) || !s.i32(g.league_id) || !s.i32(g.away_team) ||
-        !s.i32(g.home_team))
-        return false;
-    if (!s.u8(g.day) || !s.u8(g.month) || !s.i16(g.year) || !s.u16(g.time)) return false;
-    if (!s.i32(g.winning_pitcher) || !s.i32(g.losing_pitcher) || !s.i32(g.save_pitcher)) return false;
-    if (!s.type(g.game_type) || !s.u8(g.innings) || !s.u8(g.option_a) || !s.u8(g.option_b) ||
-        !s.u8(g.played) || !s.u8(g.dh) || !s.u8(g.deleted) || !s.u8(g.postseason_game))
-        return false;
-    if (!s.side(g, 0) || !s.side(g, 1) || !s.text(g.recap)) return false;
-    if (!s.u8(g.engine_flag) || !s.u8(g.in_progress) || !s.u8(g.played_at_away_park) || !s.reserved(3))
-        return false;
-    if (version > 78 && !s.i32(g.extra_value)) return false;
+// The stored game type is unsigned 16-bit; in memory it is signed.
+bool game_type_field(FIELD_WALK& s, int16_t& type) {
+    uint16_t stored = uint16_t(type);
+    if (!s.u16(stored)) return false;
+    type = int16_t(stored);
     return true;
+}
+
+bool side_fields(FIELD_WALK& s, SCHEDULED_GAME& g, int32_t side) {
+    return s.i32(g.starters[side]) &&
+           s.each_byte(g.runs[side], g.hits[side], g.errors[side], g.side_extra_a[side],
+                       g.side_extra_b[side]) &&
+           s.bytes(g.inning_runs[side], SCHEDULED_GAME_INNING_SLOTS);
+}
+
+// One walk over the stored fields serves the reader and the writer. `extra_value` joined the
+// record in layout 79; the writer always writes the newest layout.
+bool walk_game(SCHEDULED_GAME& g, FIELD_WALK& s) {
+    return s.each_int(g.game_id, g.attendance, g.league_id, g.away_team, g.home_team) &&
+           s.each_byte(g.day, g.month) && s.i16(g.year) && s.u16(g.time) &&
+           s.each_int(g.winning_pitcher, g.losing_pitcher, g.save_pitcher) &&
+           game_type_field(s, g.game_type) &&
+           s.each_byte(g.innings, g.option_a, g.option_b, g.played, g.dh, g.deleted, g.postseason_game) &&
+           side_fields(s, g, 0) && side_fields(s, g, 1) && s.client(g.recap) &&
+           s.each_byte(g.engine_flag, g.in_progress, g.played_at_away_park) && s.zeros(3) &&
+           (!s.has(79) || s.i32(g.extra_value));
 }
 
 constexpr int32_t newest_world_version = 82;
@@ -78,14 +50,16 @@ constexpr int32_t newest_world_version = 82;
 } // namespace
 
 bool SCHEDULED_GAME::get_from_data_device(DATA_DEVICE& device) {
-    if (!walk_game(*this, device, true, world_data_version)) return false;
+    FIELD_WALK walk(device, true, world_data_version);
+    if (!walk_game(*this, walk)) return false;
     // A game without one of its teams cannot be played; it keeps its slot as a deleted game.
     if (home_team == 0 || away_team == 0) deleted = 1;
     return true;
 }
 
 bool SCHEDULED_GAME::put_to_data_device(DATA_DEVICE& device) {
-    return walk_game(*this, device, false, newest_world_version);
+    FIELD_WALK walk(device, false, newest_world_version);
+    return walk_game(*this, walk);
 }
 
 bool SCHEDULED_GAME::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type) const {

@@ -16,10 +16,10 @@ namespace {
 std::string schedule_folder(const std::vector<std::string>& names) {
     const std::string path = zb_test::make_temp_folder("schedules");
     for (const std::string& name : names)
-        zb_test::write_file_bytes(path + "/" + name,
-                                  "<SCHEDULE type=\"ILN_BGY_G12_T4\" balanced_games=\"1\" games_per_team=\"12\">"
-                                  "<GAME day=\"1\" time=\"1905\" away=\"1\" home=\"2\" />"
-                                  "<GAME day=\"1\" time=\"1905\" away=\"3\" home=\"4\" /></SCHEDULE>");
+        zb_test::write_file_bytes(
+            path + "/" + name, "<SCHEDULE type=\"ILN_BGY_G12_T4\" balanced_games=\"1\" games_per_team=\"12\">"
+                               "<GAME day=\"1\" time=\"1905\" away=\"1\" home=\"2\" />"
+                               "<GAME day=\"1\" time=\"1905\" away=\"3\" home=\"4\" /></SCHEDULE>");
     return path;
 }
 
@@ -34,7 +34,8 @@ TEST(DefaultSchedule, a_fitting_file_is_taken_by_its_type_code_and_remembered) {
     BARE_GAME bare(1, 1, 4);
     twelve_games(bare);
     FOLDER folder;
-    folder.set_existing_path(schedule_folder({"ILN_BGY_G12_T4_c_2014.lsdl", "ILN_BGY_G12_T4_c_2015.lsdl"}).c_str());
+    folder.set_existing_path(
+        schedule_folder({"ILN_BGY_G12_T4_c_2014.lsdl", "ILN_BGY_G12_T4_c_2015.lsdl"}).c_str());
     ASSERT_TRUE(bare.league.load_default_schedule(bare.world(), folder, false));
     EXPECT_STREQ(bare.league.schedule_file_1.c_str(), "iln_bgy_g12_t4_c_2014.lsdl");
     EXPECT_EQ(bare.games().size(), 2u);
@@ -54,11 +55,11 @@ TEST(DefaultSchedule, make_fictional_schedule_prefers_a_file_and_spring_training
     twelve_games(bare);
     FOLDER folder;
     folder.set_existing_path(schedule_folder({"ILN_BGY_G12_T4_c_2015.lsdl"}).c_str());
-    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, bare.league.start_date, 3, 0, 0, GT_REGULAR, 1,
-                                                     &folder));
+    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, bare.league.start_date, 3, 0, 0,
+                                                     GT_REGULAR, 1, &folder));
     EXPECT_EQ(bare.games().size(), 2u) << "the file, even for an unbalanced call";
-    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, CALENDAR_DATE(1, 3, 2015), 3, 1, 0, GT_SPRING,
-                                                     1, &folder));
+    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, CALENDAR_DATE(1, 3, 2015), 3, 1, 0,
+                                                     GT_SPRING, 1, &folder));
     EXPECT_EQ(bare.games().size(), 2u);
     EXPECT_EQ(bare.games(GT_SPRING).size(), 24u);
 }
@@ -82,7 +83,8 @@ TEST(ScheduleAlteration, last_seasons_games_move_to_the_new_start_with_each_divi
     EXPECT_TRUE(games[3]->recap.is_empty());
     for (const SCHEDULED_GAME* g : games) {
         EXPECT_LE(g->home_team, 3);
-        EXPECT_EQ((g->home_team - 1) / 3 == (g->away_team - 1) / 3, g == games[3]) << "clubs stay in their division";
+        EXPECT_EQ((g->home_team - 1) / 3 == (g->away_team - 1) / 3, g == games[3])
+            << "clubs stay in their division";
     }
 }
 
@@ -93,7 +95,8 @@ TEST(ScheduleAlteration, rewinding_clears_results_and_drops_the_postseason) {
     played->runs[1] = 5;
     SCHEDULED_GAME* playoff = bare.add_game(1, 2, CALENDAR_DATE(10, 10, 2015), GT_PLAYOFF);
     SCHEDULED_GAME* moved = bare.add_game(3, 4, CALENDAR_DATE(20, 4, 2015));
-    bare.world().rescheduled_games.add(new RESCHEDULED_GAME{moved->game_id, bare.league.league_id, 12, 4, 2015, 0});
+    bare.world().rescheduled_games.add(
+        new RESCHEDULED_GAME{moved->game_id, bare.league.league_id, 12, 4, 2015, 0});
     EXPECT_EQ(bare.league.get_regular_season_end_date(bare.world()), CALENDAR_DATE(20, 4, 2015));
     bare.league.rewind_schedule(bare.world(), false);
     EXPECT_EQ(played->played, 0);
