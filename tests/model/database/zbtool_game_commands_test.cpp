@@ -11,24 +11,11 @@
 
 namespace {
 
-struct RUN_RESULT {
-    int exit_code = -1;
-    std::string output;
-};
+using RUN_RESULT = zb_test::TOOL_RUN;
 
 // The exit code and the standard output, with `with_errors` the error output too.
 RUN_RESULT run(const std::string& arguments, bool with_errors = false) {
-    RUN_RESULT result;
-    std::string command =
-        "'" + zb_test::build_path("zbtool") + "' " + arguments + (with_errors ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return zb_test::run_zbtool(arguments, with_errors);
 }
 
 size_t count_lines(const std::string& text) {
