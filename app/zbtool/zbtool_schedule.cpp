@@ -15,7 +15,7 @@
 #include "folder.h"
 #include "random.h"
 #include "schedule_file.h"
-#include "schedule_league.h"
+#include "league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "world.h"
@@ -83,7 +83,7 @@ bool read_options(int argc, char** argv, OPTIONS& o, std::vector<const char*>& w
 class BARE_LEAGUE {
 public:
     DATABASE database{"schedule"};
-    SCHEDULE_LEAGUE league;
+    LEAGUE league;
     DATABASE* previous = current_database;
 
     explicit BARE_LEAGUE(const OPTIONS& o) {
@@ -103,9 +103,9 @@ public:
         league.rules_schedule_inter_league = uint8_t(o.interleague);
         int32_t id = 0;
         for (long s = 0; s < o.sub_leagues; ++s) {
-            SCHEDULE_SUB_LEAGUE& sub = league.sub_leagues.emplace_back();
+            SUB_LEAGUE& sub = league.sub_leagues.emplace_back();
             for (long d = 0; d < o.divisions; ++d) {
-                SCHEDULE_DIVISION& division = sub.divisions.emplace_back();
+                DIVISION& division = sub.divisions.emplace_back();
                 for (long t = 0; t < o.teams; ++t) {
                     char name[32];
                     std::snprintf(name, sizeof name, "Club %c%c", char('A' + s * o.divisions + d),
@@ -148,7 +148,7 @@ struct CLUB_SUMMARY {
 };
 
 void print_schedule(const BARE_LEAGUE& bare, bool per_opponent) {
-    const SCHEDULE_LEAGUE& league = bare.league;
+    const LEAGUE& league = bare.league;
     std::printf("type %s | %s | %s | %s\n", league.get_schedule_type_code(-1, false, false).c_str(),
                 league.get_schedule_type_code(-1, true, false).c_str(),
                 league.get_schedule_type_code(-1, false, true).c_str(),

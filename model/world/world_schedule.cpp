@@ -6,7 +6,7 @@
 #include "database.h"
 #include "league.h"
 #include "schedule_generator.h"
-#include "schedule_league.h"
+#include "league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "trace_log.h"
@@ -302,7 +302,7 @@ void WORLD::reschedule_postponed_game(SCHEDULED_GAME& game) {
     }
 }
 
-bool WORLD::make_fictional_schedule(SCHEDULE_LEAGUE& league, int32_t games_per_team, CALENDAR_DATE start_date,
+bool WORLD::make_fictional_schedule(LEAGUE& league, int32_t games_per_team, CALENDAR_DATE start_date,
                                     int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                     int32_t game_type, uint8_t check, const FOLDER* schedule_folder) {
     const bool regular = game_type == GT_REGULAR;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "database.h"
-#include "schedule_league.h"
+#include "league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "trace_log.h"
@@ -20,7 +20,7 @@ namespace schedule_test {
 class BARE_GAME {
 public:
     DATABASE database{"schedule_test"};
-    SCHEDULE_LEAGUE league;
+    LEAGUE league;
 
     // sub_leagues x divisions x teams clubs; names "<letter of division><letter>" running
     // backwards in the division when `names_against_ids`.
@@ -38,9 +38,9 @@ public:
         league.rules_schedule_balanced = 1;
         int32_t id = 0;
         for (int32_t s = 0; s < sub_leagues; ++s) {
-            SCHEDULE_SUB_LEAGUE& sub = league.sub_leagues.emplace_back();
+            SUB_LEAGUE& sub = league.sub_leagues.emplace_back();
             for (int32_t d = 0; d < divisions; ++d) {
-                SCHEDULE_DIVISION& division = sub.divisions.emplace_back();
+                DIVISION& division = sub.divisions.emplace_back();
                 for (int32_t t = 0; t < teams; ++t) {
                     std::string name(1, char('A' + s * divisions + d));
                     name += char(names_against_ids ? 'Z' - t : 'A' + t);
