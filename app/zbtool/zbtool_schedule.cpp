@@ -13,9 +13,9 @@
 
 #include "database.h"
 #include "folder.h"
+#include "league.h"
 #include "random.h"
 #include "schedule_file.h"
-#include "league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "world.h"

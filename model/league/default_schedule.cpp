@@ -5,8 +5,8 @@
 
 #include "enum_text.h"
 #include "folder.h"
-#include "schedule_file.h"
 #include "league.h"
+#include "schedule_file.h"
 #include "trace_log.h"
 #include "world.h"
 
@@ -203,7 +203,7 @@ struct DEFAULT_SEARCH {
 } // namespace
 
 bool LEAGUE::load_default_schedule(WORLD& world, const FOLDER& schedule_folder,
-                                            bool called_by_alter_schedule) {
+                                   bool called_by_alter_schedule) {
     DEFAULT_SEARCH search{world, *this, schedule_folder, {}, {}, false};
     if (called_by_alter_schedule) {
         search.alternative_search();

@@ -17,8 +17,7 @@ void append_number(std::string& code, const char* tag, int64_t number, bool sepa
 
 } // namespace
 
-std::string LEAGUE::get_schedule_type_code(int32_t sub_league, bool separators,
-                                                    bool per_division) const {
+std::string LEAGUE::get_schedule_type_code(int32_t sub_league, bool separators, bool per_division) const {
     std::string code = rules_schedule_inter_league ? "ILY_" : "ILN_";
     code += rules_schedule_balanced ? "BGY_" : "BGN_";
     code += "G" + std::to_string(uint16_t(rules_schedule_games_per_team)) + "_";

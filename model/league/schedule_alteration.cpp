@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "database.h"
-#include "random.h"
 #include "league.h"
+#include "random.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "trace_log.h"
@@ -64,7 +64,7 @@ void LEAGUE::rewind_schedule(WORLD& world, bool playoffs_only) const {
 }
 
 void LEAGUE::alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed,
-                                     bool skip_historical_test) {
+                            bool skip_historical_test) {
     auto generate = [&] {
         world.make_fictional_schedule(*this, rules_schedule_games_per_team, start_date,
                                       rules_schedule_typical_series, rules_schedule_balanced,

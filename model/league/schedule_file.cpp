@@ -136,8 +136,8 @@ std::vector<int32_t> schedule_file_team_order(const LEAGUE& league, int32_t sub_
     return ids;
 }
 
-SCHEDULE_IMPORTER::SCHEDULE_IMPORTER(WORLD& world_value, LEAGUE* league_value,
-                                     int32_t sub_league_value, const FOLDER& folder_value, const char* name)
+SCHEDULE_IMPORTER::SCHEDULE_IMPORTER(WORLD& world_value, LEAGUE* league_value, int32_t sub_league_value,
+                                     const FOLDER& folder_value, const char* name)
     : world(world_value), league(league_value), sub_league(sub_league_value), folder(folder_value),
       file_name(name ? name : "") {}
 
@@ -359,8 +359,7 @@ bool SCHEDULE_IMPORTER::import() {
     return true;
 }
 
-bool export_schedule(const WORLD& world, const LEAGUE* league, const FOLDER* folder,
-                     const char* file_name) {
+bool export_schedule(const WORLD& world, const LEAGUE* league, const FOLDER* folder, const char* file_name) {
     if (!league) {
         error_msgbox_printf("export_schedule - invalid league_id");
         return false;

@@ -88,8 +88,7 @@ std::vector<int32_t> schedule_file_team_order(const LEAGUE& league, int32_t sub_
 
 // Writes the league's games so that importing the file into a league of the same structure
 // gives the same games. False after a reported failure.
-bool export_schedule(const WORLD& world, const LEAGUE* league, const FOLDER* folder,
-                     const char* file_name);
+bool export_schedule(const WORLD& world, const LEAGUE* league, const FOLDER* folder, const char* file_name);
 
 // The name of the folder's file that equals `name` without regard to case ("" when none).
 std::string find_file_ignoring_case(const FOLDER& folder, const char* name);

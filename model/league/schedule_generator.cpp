@@ -4,8 +4,8 @@
 #include <string>
 
 #include "database.h"
-#include "random.h"
 #include "league.h"
+#include "random.h"
 #include "scheduled_game.h"
 #include "trace_log.h"
 #include "world.h"
@@ -30,9 +30,8 @@ bool percent_at_least_half() {
 
 } // namespace
 
-SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(WORLD& world_value, LEAGUE& league_value,
-                                         int32_t games_per_team, const CALENDAR_DATE& start,
-                                         int32_t typical_series, int32_t type)
+SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(WORLD& world_value, LEAGUE& league_value, int32_t games_per_team,
+                                         const CALENDAR_DATE& start, int32_t typical_series, int32_t type)
     : world(world_value), league(league_value), games(games_per_team + (games_per_team % 2 != 0 ? 1 : 0)),
       typical(std::max(1, typical_series)), game_type(type), start_date(start) {}
 

@@ -15,8 +15,8 @@ class LEAGUE;
 class SCHEDULE_GENERATOR2 {
 public:
     // An odd number of games per team is raised by one.
-    SCHEDULE_GENERATOR2(WORLD& world, LEAGUE& league, int32_t games_per_team,
-                        const CALENDAR_DATE& start_date, int32_t typical_series, int32_t game_type);
+    SCHEDULE_GENERATOR2(WORLD& world, LEAGUE& league, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                        int32_t typical_series, int32_t game_type);
 
     // Builds and stores the schedule; true also when there was nothing to build.
     bool generate();

@@ -6,7 +6,6 @@
 #include "database.h"
 #include "league.h"
 #include "schedule_generator.h"
-#include "league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "trace_log.h"
