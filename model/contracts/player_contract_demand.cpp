@@ -398,7 +398,7 @@ double PLAYER_CONTRACT::apply_playing_time(int32_t demand_player_id, int32_t lea
         for (int32_t season = z - k + 1; season <= z; ++season)
             ip += pitching_of_year(*player, season).ip;
         if (judged == ROLE_STARTER)
-            p = ip / (expected * (1.1 + 0.3 * (5 - league.starters_in_rotation)));
+            p = ip / (expected * (1.1 + 0.3 * (5 - league.rotation_size)));
         else
             p = std::min(1.0, ip / (0.35 * expected));
     }

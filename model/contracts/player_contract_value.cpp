@@ -49,7 +49,7 @@ struct OPTION_OUTCOME {
 double vesting_chance(const PLAYER_CONTRACT& contract, const CONTRACT_VIEW& view, int32_t index,
                       bool& known) {
     const double g = view.league->rules_schedule_games_per_team;
-    const double starters = view.league->starters_in_rotation > 0 ? view.league->starters_in_rotation : 5;
+    const double starters = view.league->rotation_size > 0 ? view.league->rotation_size : 5;
     const int32_t judged = view.player->get_projected_role(view.league->league_id);
     const int32_t type = contract.vesting_type[index];
     int32_t u = 0, t = 0;

@@ -13,7 +13,9 @@
 #include "calendar_date.h"
 #include "qelm_string.h"
 
+class DATABASE;
 class FOLDER;
+class PTRARRAY;
 class ID_TRANSLATION;
 class WORLD;
 class PLAYER_CURSOR;
@@ -26,21 +28,21 @@ struct LEAGUE_PENNANT {
     int32_t team_id = 0;
 };
 
-// Where a team stands in the league's structure: its sub-league and division.
-struct LEAGUE_TEAM_DIVISION {
-    int32_t team_id = 0;
-    int32_t sub_league_id = 0;
-    int32_t division_id = 0;
-};
-
-// A division of a sub-league: its name and its team-id slots (0 = empty slot).
+// A division of a sub-league: its number, name and team-id slots (ids resolve through the
+// database; one that names no team is skipped by the team queries).
 struct DIVISION {
+    int32_t division_number = 0; // within its sub-league, numbered from 1 by the templates
     QELM_STRING name;
     std::vector<int32_t> team_ids;
+    int32_t gender = 0;
 };
 
 struct SUB_LEAGUE {
+    int32_t sub_league_id = 0; // its id within the league
     QELM_STRING name;
+    QELM_STRING abbr;
+    int32_t gender = 0;
+    uint8_t designated_hitter = 0;
     std::vector<DIVISION> divisions;
     int16_t structure_settings[5] = {}; // five settings the structure check compares
 };
@@ -51,6 +53,12 @@ struct LEAGUE_SEASON_LINE {
     int32_t year = 0;
     BATTING_STATS batting;
     double era = 0;
+};
+
+// One nation of an origin table and its share of the table's draws, percent.
+struct ORIGIN_SHARE {
+    int32_t nation_id = 0;
+    double share = 0;
 };
 
 // The season states of `league_state`.
@@ -70,8 +78,10 @@ public:
     int32_t region_id = 0;
     int32_t association_id = 0; // 0: no association
     int32_t parent_league_id = 0;
-    int16_t second_parent = 0; // the 16-bit second parent reference
-    int32_t league_level = 1;  // 1 major league .. 10 college, 11 high school
+    int16_t feeding_league_id = 0;      // the unaffiliated league whose draft pool this one feeds
+    uint16_t feeding_league_choice = 0; // the league chosen while feeding_league_id is 0
+    int16_t second_parent = 0;          // the 16-bit second parent reference
+    int32_t league_level = 1;           // 1 major league .. 10 college, 11 high school
     bool historical_league = false;
     uint8_t inactive = 0;
     bool deleted = false;
@@ -95,7 +105,6 @@ public:
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
-    std::vector<LEAGUE_TEAM_DIVISION> divisions;
     std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
     std::vector<std::pair<int32_t, int32_t>> playoff_series; // the team pairings
@@ -115,33 +124,85 @@ public:
     uint8_t schedule_outdated = 0;           // the structure changed and no new schedule was made
     QELM_STRING schedule_file_1, schedule_file_2;
 
-    // ---- Rules ----
-    int32_t starters_in_rotation = 5;
-    uint8_t rules_financials = 0;
-    uint8_t rules_free_agents_from_other_leagues = 0;
-    uint8_t rules_average_coach_salary = 0;
-    int32_t rules_active_roster_limit = 0;
-    int32_t rules_expanded_roster_limit = 0;
-    int32_t rules_foreigner_limit = 0;
-    uint32_t rules_average_attendance = 0;
-    int32_t rules_minimum_salary = 0;
-    int32_t rules_player_salary[8] = {}; // rules_player_salary0 .. 7, lowest quality first
-    int32_t rules_waiver_period_length = 0;
-    int32_t rules_fa_minimum_years = 6;
-    int32_t rules_salary_arbitration_minimum_years = 3;
+    // ---- Roster rules ----
+    int16_t rules_active_roster_limit = 25; // 0: no limit
+    int16_t rules_secondary_roster_limit = 40;
+    int16_t rules_expanded_roster_limit = 40;
+    int16_t rules_foreigner_limit = 0; // 0 no limit, -1 none allowed, n at most n
+    uint16_t foreigner_percentage = 0;
+    int16_t rules_waiver_period_length = 3;
+    int16_t rules_dfa_period_length = 10;
+    uint8_t disabled_list_days = 15;
+    // The computer managers' roster composition, without and with the designated hitter.
+    uint16_t relievers_non_dh = 0, position_players_non_dh = 0, relievers_dh = 0, position_players_dh = 0;
+
+    // ---- Service time, contracts, free agency ----
+    int16_t rules_min_service_days = 172;
+    int16_t rules_fa_minimum_years = 6;
+    int16_t rules_salary_arbitration_minimum_years = 3;
+    int16_t rules_minor_league_fa_minimum_years = 6;
+    int32_t contract_years_max = 10;
+    uint8_t rules_free_agents_from_other_leagues = 1;
+    uint8_t reset_service_time_for_foreign_fa = 1;
+    uint8_t purchase_by_other_leagues = 0;
+    int32_t purchase_price = 0;
     bool reserve_clause_rules = false;      // "Enable Reserve-Clause Era Rules"
     int32_t multi_year_contracts_given = 0; // 0 "None", 1 "Only Star Players", 2 "Random"
     int32_t guaranteed_contracts_given = 0; // the same three choices
-    int32_t salary_rounding_step = 1;       // salaries are rounded down to a multiple of it
-    double currency_factor = 1.0;
-    int32_t contract_years_max = 10;
+    uint8_t veteran_trade_veto = 1;         // the 10/5 rule
+    int32_t slot_bonus_baseline = 0;
     int32_t limit_age = 0; // 0: none
+
+    // ---- Finances (level defaults: set_default_financials) ----
+    uint8_t rules_financials = 1;
+    // Money amounts stored as unsigned 32-bit values; they never exceed the signed range, and the
+    // contract code computes with them as signed numbers.
+    int32_t rules_minimum_salary = 0;
+    uint32_t rules_salary_cap = 0;
+    int32_t rules_player_salary[8] = {}; // rules_player_salary0 .. 7, lowest quality first
+    uint32_t rules_average_coach_salary = 0;
+    uint32_t scouting_budget_baseline = 0;
+    uint32_t player_development_budget_baseline = 0;
+    uint32_t merchandising_revenue_baseline = 0;
+    uint32_t local_media_contract_baseline = 0;
+    uint32_t rules_average_attendance = 0;
+    uint32_t rules_average_national_media_contract = 0;
+    uint8_t rules_national_media_contract_fixed = 0;
+    uint32_t rules_cash_maximum = 0;
+    double rules_average_ticket_price = 0;
+    uint8_t rules_owner_decides_budget = 0;
+    uint8_t rules_revenue_sharing = 0; // 0 none, 1 luxury tax, 2 share of income
+    int32_t international_fa_signing_cap = 0;
+    int32_t salary_rounding_step = 100; // salaries are rounded down to a multiple of it
+    double currency_factor = 1.0;
     int32_t second_budget_value = 0;
-    int16_t affiliate_setting = 0; // the further 16-bit setting of the weighted affiliate key
-    int32_t first_value = 0;       // the league's first stored value
+    int16_t affiliate_setting = 0;  // the further 16-bit setting of the weighted affiliate key
+    int32_t first_value = 0;        // the league's first stored value
+    int32_t league_reputation = 10; // 0 to 10
+
+    // ---- Player creation and origins ----
+    double ml_equivalencies_avg = 1.0, ml_equivalencies_hr = 1.0, ml_equivalencies_eb = 1.0,
+           ml_equivalencies_bb = 1.0, ml_equivalencies_k = 1.0, ml_equivalencies_hp = 1.0;
+    // Each table's "% from random origin": its shares sum to 100 minus it.
+    double origin_table_total_default = 0, origin_table_total_draft = 0, origin_table_total_established = 0,
+           origin_table_total_international = 0;
+    // Nations of origin of created players in general, of the amateur draft pool, of
+    // international established and of international amateur free agents.
+    std::vector<ORIGIN_SHARE> origin_default, origin_draft, origin_established, origin_international;
+    uint8_t intl_amateur_fa_generation = 2; // 0 none .. 2 default .. 4 the most
+    uint8_t intl_scouting_discoveries = 2;
+    uint8_t intl_established_fa_generation = 2;
+    int32_t independent_league_fa_generation = 2;
+
+    // ---- Computer-manager tendencies (-2 very low .. 2 very high) ----
+    int16_t use_of_relievers = 3;
+    int16_t use_of_closers = 2;
+    int16_t pitcher_stamina_tendency = -1;
+    int16_t rotation_size = 5; // typical starting rotation, 1 to 6
 
     // ---- All-star game, Hall of Fame and league values ----
     uint8_t allstar_game = 0;
+    int16_t allstar_roster_size = 0;
     int32_t allstar_team_ids[2] = {};
     uint8_t hall_of_fame_flags[2] = {};
     int64_t totals[3] = {};           // cleared for a league without association
@@ -149,7 +210,6 @@ public:
     double league_values_average = 0; // the stored average of the kind-1 league values
 
     // ---- Statistical environment ----
-    double ml_equivalencies_avg = 0, ml_equivalencies_bb = 0, ml_equivalencies_hr = 0;
     double avg_rating_overall = 0;
     // The league's average player value by position code (11 starters, 12 relievers); 0 unknown.
     int32_t position_values[13] = {};
@@ -167,7 +227,15 @@ public:
     double league_totals_babip = 0.3;
     double league_totals_mod_h = 0, league_totals_mod_d = 0, league_totals_mod_t = 0,
            league_totals_mod_hr = 0, league_totals_mod_bb = 0, league_totals_mod_hp = 0,
-           league_totals_mod_k = 0;
+           league_totals_mod_k = 0, league_totals_mod_babip = 1.0;
+    double error_modifier = 1.0;
+    // Starter and reliever stamina, groundballs, wild pitches, passed balls, balks, sacrifice
+    // bunts and flies, stolen-base attempts and success, ground-ball double plays (1.0 neutral).
+    double stat_modifier_sp_stamina = 1.0, stat_modifier_rp_stamina = 1.0, stat_modifier_groundball = 1.0,
+           stat_modifier_wild_pitches = 1.0, stat_modifier_passed_balls = 1.0, stat_modifier_balks = 1.0,
+           stat_modifier_sac_bunts = 1.0, stat_modifier_sac_flies = 1.0, stat_modifier_sb_attempts = 1.0,
+           stat_modifier_sb_success = 1.0, stat_modifier_ground_dp = 1.0;
+    double stat_modifier_outfield_assists = 1.0, stat_modifier_line_drive_dp = 1.0;
     bool home_run_modifier_off = false;
     int32_t avg_rating_stuff = 100, avg_rating_babip = 100;
     // The league's OPS and plate appearances by position (1..10) and its pitching FIP and
@@ -185,16 +253,64 @@ public:
     int32_t second_id = 0;
     int32_t historical_year = 0;
     uint8_t historical_lineups = 0; // the league replays the real historical line-ups
-    int32_t template_id = 0; // its id in the template it came from
+    int32_t template_id = 0;        // its id in the template it came from
     uint8_t take_out = 0, selected = 0, ids_pending = 0, has_players = 0;
 
     // The league uses its Hall of Fame.
     bool uses_hall_of_fame() const { return hall_of_fame_flags[0] == 0 || hall_of_fame_flags[1] != 0; }
     bool is_team_in_playoff_series(int32_t team_id) const;
-    int32_t find_team_division(int32_t team_id, int32_t sub_league_id) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The season's batting line and ERA; null when the league keeps none for that year.
     const LEAGUE_SEASON_LINE* find_season_line(int32_t year) const;
+    // ---- Structure look-ups; a bad position gives null or "" ----
+    int32_t get_league_id() const { return league_id; }
+    const SUB_LEAGUE* get_list_item(int32_t position) const;
+    const char* get_list_item_name(int32_t position) const;
+    DIVISION* get_division(int32_t sub_league, int32_t division);
+    const DIVISION* get_division(int32_t sub_league, int32_t division) const;
+
+    // ---- Team queries: sub-league by sub-league, division by division, in id-list order; ids
+    // that name no team of the current database are skipped. The lists do not own the teams. ----
+    void get_teams(PTRARRAY& list, bool clear_first) const;
+    void get_sub_league_teams(PTRARRAY& list, int16_t sub_league) const; // -1: all
+    void get_division_teams(PTRARRAY& list, int32_t sub_league, int32_t division) const;
+    // The index of the sub-league's division whose id list holds the team; 0 also when none does.
+    int32_t find_team_division(int32_t team_id, int32_t sub_league) const;
+    // Looks the sub-league up by its id, not by its position.
+    bool sub_league_uses_dh(int32_t sub_league_id) const;
+    // The division's name, else its sub-league's name; texts live in a ring of three.
+    const char* get_division_name(int32_t division, int32_t sub_league) const;
+    // "<sub-league abbr> <division name>", the division's name alone without a sub-league name,
+    // or the sub-league's name for a division without one; "" for a team that does not resolve.
+    const char* get_team_division_name(int32_t team_id) const;
+    // An active league of the world names this one as the league it feeds.
+    bool is_fed_by_other_league(const DATABASE& database) const;
+    // An active league of the world is affiliated to this one (parent, and not a feeder).
+    bool has_active_child_league() const;
+    // The most games any team of the league played, in percent of the season's games; 0 for a
+    // league whose season has no games.
+    int32_t get_season_progress_percent() const;
+
+    // ---- Defaults by level, nation and era; each overwrites what it sets and nothing else ----
+    // The computer managers' roster-composition targets from rotation, roster and tendencies.
+    void set_default_roster_composition();
+    // The level's batting totals, with their modifiers and the engine's event modifiers at 1.0.
+    void set_default_league_totals();
+    // Salaries, budgets, attendance and the like by level, scaled by the nation's quality.
+    void set_default_financials();
+    // The six player-creation equivalencies: the parent's scaled by level, or from the nation.
+    void set_level_modifiers(const DATABASE& database);
+    // Rebuilds the four origin tables (a fed league's own nation, the standard tables, the
+    // region's nations, or the nations of the league's clubs), then rescales and sorts them.
+    void set_default_player_origins(bool standard_tables, bool by_team_counts);
+    void clear_origin_tables();
+    // Scales the table's shares to sum to 100 minus its random-origin percentage (a table whose
+    // shares sum to 0 is left as it is) and sorts it by share, then nation id, larger first.
+    void rescale_origin_default();
+    void rescale_origin_draft();
+    void rescale_origin_established();
+    void rescale_origin_international();
+
     // The short text naming the league's schedule rules and structure ("ILY_BGN_G162_SL1D3T5T5T5"
     // and its forms); sub_league -1 is the whole league.
     std::string get_schedule_type_code(int32_t sub_league, bool separators, bool per_division) const;
@@ -234,6 +350,10 @@ bool get_template_league(LEAGUE& league, DATA_DEVICE& device);
 // The part of a schedule file name that names its kind: before the first "_c_", else before
 // ".lsdl", in lower case; "" otherwise.
 std::string get_schedule_file_base_name(const char* file_name);
+
+// Origin shares by larger share first, equal shares by larger nation id first (the comparator
+// form of PTRARRAY::sort; the id last so that every platform sorts alike).
+int32_t compare_origin_shares(const void* first, const void* second, int32_t reverse);
 
 // The free callback of the world's league list.
 void free_league_record(void* item);

@@ -88,7 +88,7 @@ SEASON_WALK walk_pitching(const PLAYER& player, int32_t year, int32_t level) {
         if (reliever) reference -= 0.4;
         double expected = 0;
         if (has_league) {
-            const double starters = league.starters_in_rotation > 0 ? league.starters_in_rotation : 5;
+            const double starters = league.rotation_size > 0 ? league.rotation_size : 5;
             expected = reliever ? round_to_int(league.rules_schedule_games_per_team / 162.0 * 80)
                                 : round_to_int(league.rules_schedule_games_per_team * 6.5 / starters);
         } else {

@@ -206,6 +206,11 @@ TEST_F(DatabaseLookups, leagues_by_club_season_and_free_agent_rules) {
     rich.rules_player_salary[1] = 300;
     rich.rules_player_salary[4] = 300;
     rich.rules_player_salary[7] = 300;
+    // A new league has its financial rules and free agents from other leagues on; these start off.
+    for (LEAGUE* league : {&main, &rich}) {
+        league->rules_financials = 0;
+        league->rules_free_agents_from_other_leagues = 0;
+    }
     // The first candidate needs no financial rules; a later one does.
     EXPECT_EQ(get_richest_league()->league_id, 100);
     (*database.world->leagues.get_as<LEAGUE>(1)).rules_financials = 1;
