@@ -174,9 +174,14 @@ TEST_F(LeagueDefaults, level_modifiers_scale_the_parent_or_read_the_nation) {
         double hr, other;
     };
     const ROW rows[] = {
-        {3, 2, -1, 0.675, 0.8}, {3, 0, -1, 0.75, 0.8}, {3, 99, -1, 0.75, 0.8}, // a parent that is not in the
-                                                                               // world: the neutral base
-        {11, 2, -1, 0.36, 0.5}, {7, 2, 3, 0.35, 0.45}, {9, 2, 1, 0.2, 0.4},    {8, 0, 2, 0.52, 0.62},
+        {3, 2, -1, 0.675, 0.8},
+        {3, 0, -1, 0.75, 0.8},
+        {3, 99, -1, 0.75, 0.8}, // a parent that is not in the
+                                // world: the neutral base
+        {11, 2, -1, 0.36, 0.5},
+        {7, 2, 3, 0.35, 0.45},
+        {9, 2, 1, 0.2, 0.4},
+        {8, 0, 2, 0.52, 0.62},
         {7, 0, -1, 0.2, 0.3},   // no nation: quality 0
         {12, 2, 3, 0.33, 0.33}, // an unknown level keeps what it had
     };
