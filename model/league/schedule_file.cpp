@@ -7,8 +7,10 @@
 
 #include "database.h"
 #include "league.h"
+#include "ptrarray.h"
 #include "scheduled_game.h"
 #include "team.h"
+#include "team_slot.h"
 #include "text_file.h"
 #include "trace_log.h"
 #include "world.h"
@@ -25,12 +27,6 @@ bool same_name(const char* a, const char* b) {
 int16_t number16(const char* text) {
     const long value = std::strtol(text, nullptr, 10);
     return int16_t(int32_t(std::clamp<long>(value, INT32_MIN, INT32_MAX)));
-}
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        c = latin1_to_lower(c);
-    return text;
 }
 
 CALENDAR_DATE day_number_date(const CALENDAR_DATE& start, int32_t day) {
@@ -106,33 +102,14 @@ std::string find_file_ignoring_case(const FOLDER& folder, const char* name) {
 }
 
 std::vector<int32_t> schedule_file_team_order(const LEAGUE& league, int32_t sub_league) {
-    struct SLOT {
-        int32_t sub_league;
-        int32_t division;
-        std::string name;
-        int32_t team_id;
-    };
-    std::vector<SLOT> slots;
-    for (size_t s = 0; s < league.sub_leagues.size(); ++s) {
-        if (sub_league >= 0 && size_t(sub_league) != s) continue;
-        const std::vector<DIVISION>& divisions = league.sub_leagues[s].divisions;
-        for (size_t d = 0; d < divisions.size(); ++d)
-            for (int32_t id : divisions[d].team_ids) {
-                const TEAM* team = current_database ? current_database->get_team(id) : nullptr;
-                std::string name = team && !team->name.is_empty() ? team->name.c_str() : " ";
-                slots.push_back({int32_t(s), int32_t(d), lower(name), id});
-            }
-    }
-    // The id decides between equal names, so that every platform numbers the teams alike.
-    std::sort(slots.begin(), slots.end(), [](const SLOT& a, const SLOT& b) {
-        if (a.sub_league != b.sub_league) return a.sub_league < b.sub_league;
-        if (a.division != b.division) return a.division < b.division;
-        if (int c = std::strcmp(a.name.c_str(), b.name.c_str()); c != 0) return c < 0;
-        return a.team_id < b.team_id;
-    });
+    std::vector<TEAM_SLOT> slots = get_team_slots(league, sub_league);
+    std::vector<void*> items;
+    for (TEAM_SLOT& slot : slots)
+        items.push_back(&slot);
+    sort_record_pointers(items.data(), int32_t(items.size()), compare_team_slots_by_name, 0);
     std::vector<int32_t> ids;
-    for (const SLOT& slot : slots)
-        ids.push_back(slot.team_id);
+    for (void* item : items)
+        ids.push_back(static_cast<TEAM_SLOT*>(item)->team_id);
     return ids;
 }
 
