@@ -16,7 +16,6 @@
 #include "standin_associations.h"
 #include "standin_coach.h"
 #include "standin_game_creation.h"
-#include "standin_league_operations.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
 #include "standin_world_root.h"
@@ -277,7 +276,7 @@ void check_allstar_events(LEAGUE& league, const CALENDAR_DATE& today) {
     if (!league.allstar_game) return;
     if (league.league_state < 2) {
         if (!world_has_event_ahead(today, league.league_id, EVENT_ALLSTAR_VOTING))
-            league_make_allstar_game_events(league);
+            league.make_allstar_game_events(1);
     } else if (league.league_state == 2 &&
                world_has_event_ahead(today, league.league_id, EVENT_REGULAR_SEASON_START) &&
                !has_event(league.league_id, EVENT_ALLSTAR_VOTING, true)) {
@@ -287,7 +286,7 @@ void check_allstar_events(LEAGUE& league, const CALENDAR_DATE& today) {
         event->date = today;
         event->name.assign("All-Star Voting Begins");
         world_store_league_event(event);
-        league_start_allstar_voting(league);
+        league.start_allstar_voting();
     }
 }
 
@@ -308,7 +307,7 @@ void check_hall_of_fame(LEAGUE& league) {
     bool induction = has_event(league.league_id, EVENT_HALL_OF_FAME_INDUCTION, false);
     if (league.uses_hall_of_fame()) {
         if (league.league_state >= HALL_OF_FAME_STATE && !(voting && induction))
-            league_make_hall_of_fame_events(league);
+            league.make_hall_of_fame_events();
     } else if (voting || induction) {
         world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_INDUCTION);
         world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_VOTING);
@@ -316,12 +315,12 @@ void check_hall_of_fame(LEAGUE& league) {
 }
 
 void refresh_league(LEAGUE& league) {
-    league_sort_division_standings(league);
-    if (league.league_values_total == 0) league_compute_league_values(league, 0);
-    if (league.league_values_average == 0.0) league_compute_league_values(league, 1);
-    league_refresh_batting_norms(league);
+    league.sort_division_standings();
+    if (league.league_values_total == 0) league.compute_league_values(0);
+    if (league.league_values_average == 0.0) league.compute_league_values(1);
+    league.refresh_batting_norms();
     if (!team_in_a_league(league.allstar_team_ids[0]) || !team_in_a_league(league.allstar_team_ids[1]))
-        league_create_allstar_teams(league);
+        league.create_allstar_teams();
 }
 
 // Activity first, so that every later step sees the final state of every league.

@@ -12,7 +12,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "standin_coach.h"
-#include "standin_league_operations.h"
 #include "standin_roster_moves.h"
 #include "standin_world_root.h"
 #include "team.h"
@@ -205,7 +204,7 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
                 leagues.remove_at(i);
     } else if (league) {
         league->inactive = 1;
-        league_release_all_players(*league);
+        league->release_all_players_to_draft_pool();
     }
     current_database = saved_current;
 

@@ -11,6 +11,9 @@
 
 #include "batting_stats.h"
 #include "calendar_date.h"
+#include "fielding_stats.h"
+#include "linear_weights.h"
+#include "pitching_stats.h"
 #include "qelm_string.h"
 
 class DATABASE;
@@ -246,6 +249,12 @@ public:
     int32_t pitching_bf = 0;
     std::vector<LEAGUE_SEASON_LINE> season_lines;
 
+    // ---- The season's league totals and run values, kept in memory only ----
+    BATTING_STATS season_batting_totals;
+    PITCHING_STATS season_pitching_totals;
+    FIELDING_STATS season_fielding_totals[10]; // by position number 1..9
+    LINEAR_WEIGHTS woba_weights;
+
     // The report cache of every player who played in the league, built for a report set.
     std::shared_ptr<PLAYER_CURSOR> report_cache;
 
@@ -290,6 +299,25 @@ public:
     // The most games any team of the league played, in percent of the season's games; 0 for a
     // league whose season has no games.
     int32_t get_season_progress_percent() const;
+
+    // ---- Run values ----
+    // Runs allowed over outs pitched this season, or the early-season figure before 51 innings.
+    double runs_per_out() const;
+    // The season's run values, computed from its batting totals on first use or when forced.
+    const LINEAR_WEIGHTS& get_woba_constants(bool force = false);
+    const LINEAR_WEIGHTS& get_woba_weights(bool force = false) { return get_woba_constants(force); }
+    // The consistency pass recomputes the run values, since the totals they come from are not
+    // stored with the league.
+    void refresh_batting_norms() { get_woba_constants(true); }
+
+    // ---- Services that later steps build (standin_league_operations.cpp: nothing yet) ----
+    void sort_division_standings();           // the standings order of each division
+    void compute_league_values(int32_t mode); // 0: value totals, 1: value averages
+    void create_allstar_teams();
+    void make_allstar_game_events(int32_t flag);
+    void start_allstar_voting();
+    void make_hall_of_fame_events();
+    void release_all_players_to_draft_pool();
 
     // ---- Defaults by level, nation and era; each overwrites what it sets and nothing else ----
     // The computer managers' roster-composition targets from rotation, roster and tendencies.
@@ -354,6 +382,10 @@ std::string get_schedule_file_base_name(const char* file_name);
 // Origin shares by larger share first, equal shares by larger nation id first (the comparator
 // form of PTRARRAY::sort; the id last so that every platform sorts alike).
 int32_t compare_origin_shares(const void* first, const void* second, int32_t reverse);
+
+// The run values of a season's batting totals at a run level; the defaults when the totals hold
+// 200 at-bats or fewer. A league and each of its history entries compute theirs with it.
+LINEAR_WEIGHTS compute_run_values(const BATTING_STATS& totals, double runs_per_out);
 
 // The free callback of the world's league list.
 void free_league_record(void* item);

@@ -1,10 +1,11 @@
-#include "standin_league_operations.h"
+// Stand-ins for the league services that the standings, statistics, season-end and draft work
+// build: the database's consistency pass and league removal call them today. Each does nothing.
+#include "league.h"
 
-void league_sort_division_standings(LEAGUE&) {}
-void league_compute_league_values(LEAGUE&, int32_t) {}
-void league_refresh_batting_norms(LEAGUE&) {}
-void league_create_allstar_teams(LEAGUE&) {}
-void league_make_allstar_game_events(LEAGUE&) {}
-void league_start_allstar_voting(LEAGUE&) {}
-void league_make_hall_of_fame_events(LEAGUE&) {}
-void league_release_all_players(LEAGUE&) {}
+void LEAGUE::sort_division_standings() {}
+void LEAGUE::compute_league_values(int32_t) {}
+void LEAGUE::create_allstar_teams() {}
+void LEAGUE::make_allstar_game_events(int32_t) {}
+void LEAGUE::start_allstar_voting() {}
+void LEAGUE::make_hall_of_fame_events() {}
+void LEAGUE::release_all_players_to_draft_pool() {}

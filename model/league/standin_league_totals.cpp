@@ -1,17 +1,27 @@
 #include "standin_league_totals.h"
 
+#include "database.h"
+#include "league.h"
+#include "world.h"
+
 STANDIN_WORLD* standin_world = nullptr;
 
 namespace {
 
-LINEAR_WEIGHTS weights_from_totals(const BATTING_STATS& totals, double runs_per_out) {
-    BATTING_STATS work;
-    work.add(totals);
-    LINEAR_WEIGHTS weights = work.compute_linear_weights(runs_per_out);
-    work.compute_woba(weights.w_bb, weights.w_hbp, weights.w_1b, weights.w_2b, weights.w_3b, weights.w_hr);
-    weights.league_woba = work.woba;
-    weights.computed = 1;
-    return weights;
+bool game_loaded() {
+    return current_database && current_database->world;
+}
+
+LEAGUE* find_league(int32_t league_id) {
+    return game_loaded() ? current_database->world->get_league_by_id(league_id) : nullptr;
+}
+
+STANDIN_TEAM* find_team(int32_t team_id) {
+    return standin_world ? standin_world->get_team(team_id) : nullptr;
+}
+
+STANDIN_LEAGUE_HISTORY* find_history(const LEAGUE& league, int32_t year) {
+    return standin_world ? standin_world->find_history(league.league_id, year) : nullptr;
 }
 
 bool has_runs_and_innings(const PITCHING_STATS& totals) {
@@ -34,34 +44,28 @@ const LINEAR_WEIGHTS& STANDIN_LEAGUE_HISTORY::get_linear_weights() {
         BATTING_STATS both;
         both.add(batting_totals[0]);
         both.add(batting_totals[1]);
-        weights = weights_from_totals(both, runs_per_out);
+        weights = compute_run_values(both, runs_per_out);
     }
     return weights;
-}
-
-double STANDIN_LEAGUE::runs_per_out() const {
-    if (pitching_totals.ip + pitching_totals.ipf / 3.0 < 51) return DEFAULT_LEAGUE_RUNS_PER_OUT;
-    return double(pitching_totals.r) / (3.0 * pitching_totals.ip + pitching_totals.ipf);
-}
-
-const LINEAR_WEIGHTS& STANDIN_LEAGUE::get_linear_weights(bool force) {
-    if (!weights.computed || force) weights = weights_from_totals(batting_totals, runs_per_out());
-    return weights;
-}
-
-STANDIN_LEAGUE_HISTORY* STANDIN_LEAGUE::find_by_key(int32_t year) {
-    for (STANDIN_LEAGUE_HISTORY& entry : history)
-        if (entry.year == year) return &entry;
-    return nullptr;
 }
 
 double STANDIN_TEAM::get_park_factor(const BATTING_STATS& totals) const {
     return park_factor_for_totals(has_park ? &park : nullptr, totals);
 }
 
-STANDIN_LEAGUE* STANDIN_WORLD::get_league_by_id(int32_t league_id) {
-    for (STANDIN_LEAGUE& league : leagues)
-        if (league.league_id == league_id) return &league;
+LEAGUE* find_record_league(int32_t& league_id) {
+    if (!game_loaded()) return nullptr;
+    LEAGUE* league = find_league(league_id);
+    if (!league && current_database->world->leagues.length > 0) {
+        league = current_database->world->leagues.get_as<LEAGUE>(0);
+        if (league) league_id = league->league_id;
+    }
+    return league;
+}
+
+STANDIN_LEAGUE_HISTORY* STANDIN_WORLD::find_history(int32_t league_id, int32_t year) {
+    for (STANDIN_LEAGUE_HISTORY& entry : history)
+        if (entry.league_id == league_id && entry.year == year) return &entry;
     return nullptr;
 }
 
@@ -73,45 +77,46 @@ STANDIN_TEAM* STANDIN_WORLD::get_team(int32_t team_id) {
 
 BATTING_LEAGUE_CONTEXT find_batting_league_context(const BATTING_STATS& record) {
     BATTING_LEAGUE_CONTEXT context;
-    if (!standin_world) return context;
-    STANDIN_LEAGUE* league = standin_world->get_league_by_id(record.league_id);
+    LEAGUE* league = find_league(record.league_id);
     if (!league) return context;
-    const STANDIN_TEAM* team = standin_world->get_team(record.team_id);
+    const STANDIN_TEAM* team = find_team(record.team_id);
     STANDIN_LEAGUE_HISTORY* entry = nullptr;
     if (record.year == league->season_year) {
-        context.weights = league->get_linear_weights();
-        context.totals = &league->batting_totals;
-        if (team) context.park_factor = team->get_park_factor(league->batting_totals);
-    } else if ((entry = league->find_by_key(record.year)) != nullptr) {
+        context.weights = league->get_woba_constants();
+        context.totals = &league->season_batting_totals;
+        if (team) context.park_factor = team->get_park_factor(league->season_batting_totals);
+    } else if ((entry = find_history(*league, record.year)) != nullptr) {
         if (team) context.park_factor = team->get_park_factor(entry->batting_totals[0]);
         const int32_t sub_league = team && team->sub_league == 1 ? 1 : 0;
         context.totals = &entry->batting_totals[sub_league];
         context.weights = entry->get_linear_weights();
     } else {
         // No history of that season: rated against the current season, with its own weights.
-        context.totals = &league->batting_totals;
-        context.weights = league->get_linear_weights();
+        context.totals = &league->season_batting_totals;
+        context.weights = league->get_woba_constants();
     }
     return context;
 }
 
 PITCHING_LEAGUE_CONTEXT find_pitching_league_context(const PITCHING_STATS& record) {
     PITCHING_LEAGUE_CONTEXT context;
-    if (!standin_world) return context;
+    if (!game_loaded()) return context;
     context.world_loaded = true;
-    STANDIN_LEAGUE* league = standin_world->get_league_by_id(record.league_id);
+    LEAGUE* league = find_league(record.league_id);
     if (!league) return context;
     context.league_found = true;
-    const STANDIN_TEAM* team = standin_world->get_team(record.team_id);
-    const BATTING_STATS* park_totals = &league->batting_totals;
+    const STANDIN_TEAM* team = find_team(record.team_id);
+    const BATTING_STATS* park_totals = &league->season_batting_totals;
     STANDIN_LEAGUE_HISTORY* entry = nullptr;
-    if (record.year == league->season_year && has_runs_and_innings(league->pitching_totals)) {
-        take_pitching_level(league->pitching_totals, context);
-        if (league->sub_league_count > 1) {
-            const int32_t own = team && team->sub_league == 1 ? 1 : 0;
-            if (league->sub_league_dh[own] && !league->sub_league_dh[1 - own]) context.league_era *= 1.1;
+    if (record.year == league->season_year && has_runs_and_innings(league->season_pitching_totals)) {
+        take_pitching_level(league->season_pitching_totals, context);
+        if (league->sub_leagues.size() > 1) {
+            // A pitcher of a league without the designated hitter faces pitchers at the plate.
+            const size_t own = team && team->sub_league == 1 ? 1 : 0;
+            if (league->sub_leagues[own].designated_hitter && !league->sub_leagues[1 - own].designated_hitter)
+                context.league_era *= 1.1;
         }
-    } else if ((entry = league->find_by_key(record.year)) != nullptr &&
+    } else if ((entry = find_history(*league, record.year)) != nullptr &&
                has_runs_and_innings(entry->pitching_totals[0])) {
         PITCHING_STATS both;
         both.add(entry->pitching_totals[0]);
@@ -125,29 +130,29 @@ PITCHING_LEAGUE_CONTEXT find_pitching_league_context(const PITCHING_STATS& recor
 
 FIELDING_LEAGUE_CONTEXT find_fielding_league_context(const FIELDING_STATS& record) {
     FIELDING_LEAGUE_CONTEXT context;
-    if (!standin_world) return context;
+    if (!game_loaded()) return context;
     context.world_loaded = true;
-    STANDIN_LEAGUE* league = standin_world->get_league_by_id(record.league_id);
+    LEAGUE* league = find_league(record.league_id);
     if (!league || record.position < 1 || record.position > 9) return context;
     STANDIN_LEAGUE_HISTORY* entry = nullptr;
     if (record.year == league->season_year) {
-        const FIELDING_STATS& position = league->fielding_totals[record.position];
+        const FIELDING_STATS& position = league->season_fielding_totals[record.position];
         context.league_plays = position.plays;
         context.league_plays_base = position.plays_base;
         context.league_roe = position.roe;
-        context.league_sb = league->batting_totals.sb;
-        context.league_cs = league->batting_totals.cs;
-        const PITCHING_STATS& pitching = league->pitching_totals;
+        context.league_sb = league->season_batting_totals.sb;
+        context.league_cs = league->season_batting_totals.cs;
+        const PITCHING_STATS& pitching = league->season_pitching_totals;
         if (pitching.ip > 50) {
-            const LINEAR_WEIGHTS& weights = league->get_linear_weights();
+            const LINEAR_WEIGHTS& weights = league->get_woba_constants();
             context.run_sb = weights.run_sb;
             context.run_cs = weights.run_cs;
             const double innings = pitching.ip + pitching.ipf / 3.0;
             context.attempts_per_inning = (context.league_sb + context.league_cs) / innings;
-            const double passed = league->fielding_totals[POSITION_CATCHER].pb / innings;
+            const double passed = league->season_fielding_totals[POSITION_CATCHER].pb / innings;
             context.passed_balls_per_inning = passed > 0 ? passed : 0.0075;
         }
-    } else if ((entry = league->find_by_key(record.year)) != nullptr) {
+    } else if ((entry = find_history(*league, record.year)) != nullptr) {
         const FIELDING_STATS& position = entry->fielding_totals[record.position];
         context.league_plays = position.plays;
         context.league_plays_base = position.plays_base;

@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for the league, team and park records that the league-relative statistics read:
-// league totals of the current season and of history entries, the season's run values, the
-// sub-leagues' designated-hitter rule and a team's home park and sub-league. The world, league
-// and team records take this over once they exist; until then the game (and tests) fill it.
+// Stand-in for the league history entries and the team parks that the league-relative statistics
+// read: a league's totals of finished seasons, with their run values, and a team's home park and
+// sub-league. The current season's totals and run values are the league record's own (LEAGUE,
+// found through the world); the history entries and the team records take the rest over once
+// they exist; until then the game (and tests) fill it.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct PARK_FACTORS {
 
 // One finished season of a league, per sub-league (two) and per position (index 1..9).
 struct STANDIN_LEAGUE_HISTORY {
+    int32_t league_id = 0;
     int16_t year = 0;
     BATTING_STATS batting_totals[2];
     PITCHING_STATS pitching_totals[2];
@@ -31,25 +33,6 @@ struct STANDIN_LEAGUE_HISTORY {
     const LINEAR_WEIGHTS& get_linear_weights();
 };
 
-struct STANDIN_LEAGUE {
-    int32_t league_id = 0;
-    int16_t season_year = 0;
-    int32_t games_per_team = 162;
-    int32_t sub_league_count = 1;
-    bool sub_league_dh[2] = {false, false};
-    BATTING_STATS batting_totals;
-    PITCHING_STATS pitching_totals;
-    FIELDING_STATS fielding_totals[10];
-    LINEAR_WEIGHTS weights;
-    std::vector<STANDIN_LEAGUE_HISTORY> history;
-
-    // Runs allowed over outs pitched, or the early-season figure before 51 innings.
-    double runs_per_out() const;
-    // The current season's run values, computed on first use (or when forced).
-    const LINEAR_WEIGHTS& get_linear_weights(bool force = false);
-    STANDIN_LEAGUE_HISTORY* find_by_key(int32_t year);
-};
-
 struct STANDIN_TEAM {
     int32_t team_id = 0;
     bool has_park = false;
@@ -59,16 +42,21 @@ struct STANDIN_TEAM {
     double get_park_factor(const BATTING_STATS& totals) const;
 };
 
-// The loaded game as the statistics see it; null when no game is loaded.
+// What the statistics read beyond the loaded game's leagues; null when there is nothing more.
 struct STANDIN_WORLD {
-    std::vector<STANDIN_LEAGUE> leagues; // the world's order: the first is the first league
+    std::vector<STANDIN_LEAGUE_HISTORY> history; // every league's finished seasons
     std::vector<STANDIN_TEAM> teams;
 
-    STANDIN_LEAGUE* get_league_by_id(int32_t league_id);
+    STANDIN_LEAGUE_HISTORY* find_history(int32_t league_id, int32_t year);
     STANDIN_TEAM* get_team(int32_t team_id);
 };
 
 extern STANDIN_WORLD* standin_world;
+
+class LEAGUE;
+// The league of a statistics line, or the world's first league when the line names none the
+// world has (the line then takes that league's id); null without a loaded game or leagues.
+LEAGUE* find_record_league(int32_t& league_id);
 
 // The league figures a record is rated against, looked up as the league and team records will.
 BATTING_LEAGUE_CONTEXT find_batting_league_context(const BATTING_STATS& record);

@@ -1,6 +1,7 @@
 // The league-relative batting values: run values of a league season, wOBA, OPS+, wRC, wRAA,
 // batting runs, wRC+ and stolen-base runs, and the park factor of a team's home park.
 #include "batting_stats.h"
+#include "league.h"
 #include "number_text.h"
 #include "standin_league_totals.h"
 
@@ -87,13 +88,7 @@ double park_factor_for_totals(const PARK_FACTORS* park, const BATTING_STATS& tot
 
 void BATTING_STATS::merge_career_best(BATTING_STATS& best) {
     bool qualifies = false;
-    if (standin_world) {
-        STANDIN_LEAGUE* league = standin_world->get_league_by_id(league_id);
-        if (!league && !standin_world->leagues.empty()) {
-            league = &standin_world->leagues.front();
-            league_id = league->league_id;
-        }
-        if (league) qualifies = pa > round_to_int(3.1 * league->games_per_team);
-    }
+    if (const LEAGUE* league = find_record_league(league_id))
+        qualifies = pa > round_to_int(3.1 * league->rules_schedule_games_per_team);
     merge_career_best(best, qualifies);
 }

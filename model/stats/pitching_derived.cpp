@@ -1,5 +1,6 @@
 // The league-relative pitching values: FIP and its league constant, FIP-, ERA+ and wins above
 // replacement.
+#include "league.h"
 #include "number_text.h"
 #include "pitching_stats.h"
 #include "standin_league_totals.h"
@@ -69,13 +70,7 @@ void PITCHING_STATS::calculate_derived() {
 
 void PITCHING_STATS::merge_career_best(PITCHING_STATS& best) {
     int32_t games_per_team = 162;
-    if (standin_world) {
-        STANDIN_LEAGUE* league = standin_world->get_league_by_id(league_id);
-        if (!league && !standin_world->leagues.empty()) {
-            league = &standin_world->leagues.front();
-            league_id = league->league_id;
-        }
-        if (league) games_per_team = league->games_per_team;
-    }
+    if (const LEAGUE* league = find_record_league(league_id))
+        games_per_team = league->rules_schedule_games_per_team;
     merge_career_best(best, league_id != 0 && ip >= qualifying_innings(games_per_team));
 }

@@ -5,8 +5,9 @@
 #include "data_file.h"
 #include "database.h"
 #include "folder.h"
-#include "standin_league_totals.h"
+#include "league.h"
 #include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ bool TEAM::import_strategy_file(const FOLDER& folder, const char* file_name) {
 }
 
 bool TEAM::uses_dh() const {
-    if (!standin_world) return false;
-    STANDIN_LEAGUE* league = standin_world->get_league_by_id(league_id);
-    if (!league || sub_league_id < 0 || sub_league_id > 1) return false;
-    return league->sub_league_dh[sub_league_id];
+    const LEAGUE* league = current_database && current_database->world
+                               ? current_database->world->get_league_by_id(league_id)
+                               : nullptr;
+    if (!league || sub_league_id < 0 || size_t(sub_league_id) >= league->sub_leagues.size()) return false;
+    return league->sub_leagues[size_t(sub_league_id)].designated_hitter;
 }

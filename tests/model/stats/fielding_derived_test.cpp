@@ -2,6 +2,7 @@
 // running-game terms of catchers and pitchers.
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "fielding_stats.h"
 #include "standin_league_totals.h"
 
@@ -103,14 +104,13 @@ TEST(FieldingDerived, league_figures_come_from_the_season_or_its_history) {
     f.calculate_derived(); // no game loaded: unchanged
     EXPECT_EQ(f.zr, 7);
 
-    STANDIN_WORLD world;
-    world.leagues.resize(1);
-    STANDIN_LEAGUE& league = world.leagues[0];
-    league.league_id = 100;
+    zb_test::CURRENT_GAME game;
+    STANDIN_WORLD world; // the league's finished seasons
+    LEAGUE& league = game.add_league(100);
     league.season_year = 2019;
-    league.fielding_totals[POSITION_CENTRE_FIELD].plays = 4000;
-    league.fielding_totals[POSITION_CENTRE_FIELD].plays_base = 4200;
-    league.fielding_totals[POSITION_CENTRE_FIELD].roe = 40;
+    league.season_fielding_totals[POSITION_CENTRE_FIELD].plays = 4000;
+    league.season_fielding_totals[POSITION_CENTRE_FIELD].plays_base = 4200;
+    league.season_fielding_totals[POSITION_CENTRE_FIELD].roe = 40;
     standin_world = &world;
     f.calculate_derived();
     const double rate = 3960.0 / 4200;
@@ -121,17 +121,18 @@ TEST(FieldingDerived, league_figures_come_from_the_season_or_its_history) {
     entry.year = 2018;
     entry.fielding_totals[POSITION_CENTRE_FIELD].plays = 3000;
     entry.fielding_totals[POSITION_CENTRE_FIELD].plays_base = 3000;
-    league.history.push_back(std::move(entry));
+    entry.league_id = 100;
+    world.history.push_back(std::move(entry));
     f.year = 2018;
     f.calculate_derived();
     EXPECT_DOUBLE_EQ(f.eff, 297.0 / 310);
 
     // A catcher's passed-ball and attempt rates follow the league once 50 innings are pitched.
-    league.pitching_totals.ip = 900;
-    league.batting_totals.sb = 60;
-    league.batting_totals.cs = 30;
-    league.batting_totals.ab = 150; // too few at-bats for computed run values: the defaults
-    league.fielding_totals[POSITION_CATCHER].pb = 9;
+    league.season_pitching_totals.ip = 900;
+    league.season_batting_totals.sb = 60;
+    league.season_batting_totals.cs = 30;
+    league.season_batting_totals.ab = 150; // too few at-bats for computed run values: the defaults
+    league.season_fielding_totals[POSITION_CATCHER].pb = 9;
     FIELDING_STATS catcher = fielder(POSITION_CATCHER, 0, 0, 0);
     catcher.ip = 90;
     catcher.sba = 6;

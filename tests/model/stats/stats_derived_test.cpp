@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batting_stats.h"
+#include "current_game_fixture.h"
 #include "number_text.h"
 #include "pitching_stats.h"
 #include "standin_league_totals.h"
@@ -21,34 +22,33 @@ constexpr int32_t AL = 103, NL = 104;
 // A loaded world with the two 2019 leagues, their totals and one team record per club.
 class SEASON_2019 : public testing::Test {
 protected:
-    STANDIN_WORLD world;
+    zb_test::CURRENT_GAME game;
+    LEAGUE* leagues[2] = {&game.add_league(AL), &game.add_league(NL)};
+    STANDIN_WORLD world; // the clubs and the finished seasons
     std::map<std::string, TEAM_SEASON> teams;
 
     void SetUp() override {
-        world.leagues.resize(2);
-        world.leagues[0].league_id = AL;
-        world.leagues[1].league_id = NL;
         int32_t team_id = 1;
         for (TEAM_SEASON& season : load_2019_teams()) {
-            STANDIN_LEAGUE& league = world.leagues[season.league == "AL" ? 0 : 1];
+            LEAGUE& league = *leagues[season.league == "AL" ? 0 : 1];
             season.batting.league_id = season.pitching.league_id = league.league_id;
             season.batting.team_id = season.pitching.team_id = team_id;
             STANDIN_TEAM team;
             team.team_id = team_id++;
             world.teams.push_back(team);
-            league.batting_totals.add(season.batting);
-            league.pitching_totals.add(season.pitching);
+            league.season_batting_totals.add(season.batting);
+            league.season_pitching_totals.add(season.pitching);
             teams[season.team] = std::move(season);
         }
-        for (STANDIN_LEAGUE& league : world.leagues) {
-            league.season_year = 2019;
-            league.batting_totals.team_id = league.pitching_totals.team_id = 0;
+        for (LEAGUE* league : leagues) {
+            league->season_year = 2019;
+            league->season_batting_totals.team_id = league->season_pitching_totals.team_id = 0;
         }
         standin_world = &world;
     }
     void TearDown() override { standin_world = nullptr; }
 
-    STANDIN_LEAGUE& al() { return world.leagues[0]; }
+    LEAGUE& al() { return *leagues[0]; }
 };
 
 } // namespace
@@ -80,10 +80,11 @@ TEST_F(SEASON_2019, team_lines_give_their_published_averages_and_era) {
 }
 
 TEST_F(SEASON_2019, the_leagues_own_lines_rate_at_100) {
-    for (STANDIN_LEAGUE& league : world.leagues) {
+    for (LEAGUE* each : leagues) {
+        LEAGUE& league = *each;
         SCOPED_TRACE(league.league_id);
         BATTING_STATS batting;
-        batting.add(league.batting_totals);
+        batting.add(league.season_batting_totals);
         batting.calculate_derived();
         EXPECT_NEAR(batting.ops_plus, 100, 1e-9);
         EXPECT_NEAR(batting.wrc_plus, 100, 1e-9);
@@ -93,7 +94,7 @@ TEST_F(SEASON_2019, the_leagues_own_lines_rate_at_100) {
         EXPECT_NEAR(batting.wrc, batting.r, 1e-6); // the league's runs, through its run values
 
         PITCHING_STATS pitching;
-        pitching.add(league.pitching_totals);
+        pitching.add(league.season_pitching_totals);
         pitching.calculate_derived();
         EXPECT_NEAR(pitching.era_plus, 100, 1e-9);
         EXPECT_NEAR(pitching.fip_minus, 100, 1e-9);
@@ -110,7 +111,7 @@ TEST_F(SEASON_2019, the_leagues_own_lines_rate_at_100) {
 }
 
 TEST_F(SEASON_2019, league_run_values_come_from_totals_above_200_at_bats) {
-    const LINEAR_WEIGHTS& weights = al().get_linear_weights();
+    const LINEAR_WEIGHTS& weights = al().get_woba_constants();
     EXPECT_EQ(weights.computed, 1);
     EXPECT_GT(weights.woba_scale, 1.0);
     EXPECT_LT(weights.woba_scale, 1.5);
@@ -160,9 +161,9 @@ TEST_F(SEASON_2019, league_totals_of_200_plate_appearances_leave_the_rough_value
     tiny.pa = 200;
     tiny.r = 25;
     tiny.compute_derived_stats();
-    al().batting_totals.clear();
-    al().batting_totals.add(tiny);
-    al().get_linear_weights(true);
+    al().season_batting_totals.clear();
+    al().season_batting_totals.add(tiny);
+    al().get_woba_constants(true);
 
     BATTING_STATS hitter = teams.at("HOU").batting;
     hitter.calculate_derived();
@@ -172,7 +173,7 @@ TEST_F(SEASON_2019, league_totals_of_200_plate_appearances_leave_the_rough_value
     EXPECT_EQ(hitter.wrc_plus, 100);
     EXPECT_NE(hitter.ops_plus, 100); // the league's OBP and SLG are there
 
-    al().batting_totals.pa = 201;
+    al().season_batting_totals.pa = 201;
     hitter.calculate_derived();
     EXPECT_NE(hitter.wrc_plus, 100);
 }
@@ -191,7 +192,7 @@ TEST_F(SEASON_2019, a_hopeless_hitter_gets_wrc_plus_zero) {
 }
 
 TEST_F(SEASON_2019, park_factor_moves_with_the_park_and_needs_101_at_bats) {
-    const BATTING_STATS& totals = al().batting_totals;
+    const BATTING_STATS& totals = al().season_batting_totals;
     PARK_FACTORS neutral;
     EXPECT_DOUBLE_EQ(park_factor_for_totals(&neutral, totals), 1.0);
     EXPECT_DOUBLE_EQ(park_factor_for_totals(nullptr, totals), 1.0);
@@ -224,19 +225,20 @@ TEST_F(SEASON_2019, park_factor_moves_with_the_park_and_needs_101_at_bats) {
 TEST_F(SEASON_2019, a_past_season_is_rated_against_its_history_entry) {
     STANDIN_LEAGUE_HISTORY entry;
     entry.year = 2019;
-    entry.batting_totals[0].add(al().batting_totals);
-    entry.pitching_totals[0].add(al().pitching_totals);
+    entry.batting_totals[0].add(al().season_batting_totals);
+    entry.pitching_totals[0].add(al().season_pitching_totals);
     al().season_year = 2020;
-    al().batting_totals.clear(); // the new season has not started
-    al().pitching_totals.clear();
-    al().history.push_back(std::move(entry));
+    al().season_batting_totals.clear(); // the new season has not started
+    al().season_pitching_totals.clear();
+    entry.league_id = AL;
+    world.history.push_back(std::move(entry));
 
     BATTING_STATS batting;
-    batting.add(al().history[0].batting_totals[0]);
+    batting.add(world.history[0].batting_totals[0]);
     batting.calculate_derived();
     EXPECT_NEAR(batting.wrc_plus, 100, 1e-9);
     PITCHING_STATS pitching;
-    pitching.add(al().history[0].pitching_totals[0]);
+    pitching.add(world.history[0].pitching_totals[0]);
     pitching.calculate_derived();
     EXPECT_NEAR(pitching.era_plus, 100, 1e-9);
 
@@ -248,15 +250,15 @@ TEST_F(SEASON_2019, a_past_season_is_rated_against_its_history_entry) {
 }
 
 TEST_F(SEASON_2019, a_designated_hitter_sub_league_raises_the_league_era) {
-    STANDIN_LEAGUE& league = al();
-    league.sub_league_count = 2;
-    league.sub_league_dh[0] = true;
+    LEAGUE& league = al();
+    league.sub_leagues.resize(2);
+    league.sub_leagues[0].designated_hitter = 1;
     PITCHING_STATS average;
-    average.add(league.pitching_totals);
+    average.add(league.season_pitching_totals);
     average.calculate_derived();
     EXPECT_NEAR(average.era_plus, 110, 1e-9);
     EXPECT_NEAR(average.fip_minus, 100 / 1.1, 1e-9);
-    league.sub_league_dh[1] = true; // both use it: no change
+    league.sub_leagues[1].designated_hitter = 1; // both use it: no change
     average.calculate_derived();
     EXPECT_NEAR(average.era_plus, 100, 1e-9);
 }
@@ -301,8 +303,7 @@ TEST(PitchingDerived, without_a_game_only_the_league_free_values_are_set) {
 }
 
 TEST(PitchingDerived, wins_above_replacement_split_starter_and_relief_innings) {
-    STANDIN_WORLD world; // a game without the pitcher's league: default run level
-    standin_world = &world;
+    zb_test::CURRENT_GAME game; // a game without the pitcher's league: default run level
     struct CASE {
         int32_t g, gs, ip;
         double starter, relief;

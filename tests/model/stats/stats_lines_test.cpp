@@ -2,6 +2,8 @@
 // per-162-games line and the career bests.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -9,9 +11,9 @@
 #include <span>
 
 #include "batting_stats.h"
+#include "current_game_fixture.h"
 #include "fielding_stats.h"
 #include "pitching_stats.h"
-#include "standin_league_totals.h"
 #include "stat_categories.h"
 
 namespace {
@@ -602,13 +604,9 @@ TEST(StatsLines, a_line_scales_to_162_games) {
 }
 
 TEST(StatsLines, career_bests_take_rates_only_from_qualified_seasons) {
-    STANDIN_WORLD world;
-    world.leagues.resize(2);
-    world.leagues[0].league_id = 100;
-    world.leagues[0].games_per_team = 162;
-    world.leagues[1].league_id = 200;
-    world.leagues[1].games_per_team = 40;
-    standin_world = &world;
+    auto game = std::make_unique<zb_test::CURRENT_GAME>();
+    game->add_league(100).rules_schedule_games_per_team = 162;
+    game->add_league(200).rules_schedule_games_per_team = 40;
 
     BATTING_STATS best;
     best.avg = 0.25;
@@ -664,7 +662,7 @@ TEST(StatsLines, career_bests_take_rates_only_from_qualified_seasons) {
     starter.merge_career_best(pbest);
     EXPECT_EQ(pbest.era, 2.0);
 
-    standin_world = nullptr;
+    game.reset();
     BATTING_STATS no_game;
     no_game.pa = 700;
     no_game.avg = 0.5;
