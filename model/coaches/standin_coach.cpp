@@ -1,25 +1,12 @@
 #include "standin_coach.h"
 
-#include "data_device.h"
+#include "field_walk.h"
 #include "id_translation.h"
 #include "random.h"
 
 namespace {
 
-// Reads or writes the fields in stored order; `reading` picks the direction.
-struct COACH_STREAM {
-    DATA_DEVICE& device;
-    bool reading;
-
-    bool u8(uint8_t& value) { return reading ? device.read_byte(value) : device.write_byte(value); }
-    bool u16(uint16_t& value) { return reading ? device.read_ushort(value) : device.write_ushort(value); }
-    bool i32(int32_t& value) { return reading ? device.read_int(value) : device.write_int(value); }
-    bool client(DATA_DEVICE_CLIENT& value) {
-        return reading ? value.get_from_data_device(device) : value.put_to_data_device(device);
-    }
-};
-
-bool transfer(COACH& c, COACH_STREAM s) {
+bool transfer(COACH& c, FIELD_WALK s) {
     return s.i32(c.id) && s.i32(c.team_id) && s.i32(c.league_id) && s.i32(c.organization_league_id) &&
            s.u8(c.deleted) && s.client(c.date_of_birth) && s.u16(c.age) && s.client(c.historical_id) &&
            s.i32(c.favor_speed_to_power) && s.i32(c.favor_avg_to_obp) && s.i32(c.favor_defense_to_offense) &&
@@ -29,11 +16,11 @@ bool transfer(COACH& c, COACH_STREAM s) {
 } // namespace
 
 bool COACH::get_from_data_device(DATA_DEVICE& device) {
-    return transfer(*this, COACH_STREAM{device, true});
+    return transfer(*this, FIELD_WALK(device, true));
 }
 
 bool COACH::put_to_data_device(DATA_DEVICE& device) {
-    return transfer(*this, COACH_STREAM{device, false});
+    return transfer(*this, FIELD_WALK(device, false));
 }
 
 COACH_SERVICES& coach_services() {

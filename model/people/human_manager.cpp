@@ -10,6 +10,7 @@
 
 #include "data_versions.h"
 #include "database.h"
+#include "field_walk.h"
 #include "league_trans.h"
 #include "player.h"
 #include "random.h"
@@ -29,91 +30,25 @@ const DATABASE* id_database() {
     return human_manager_id_database ? human_manager_id_database : current_database;
 }
 
-// Reads or writes each field in one order, so that the reader and the writer cannot drift apart.
-// A stored count is checked against the bytes left before anything is made for it.
-struct FIELDS {
-    DATA_DEVICE& device;
-    bool reading;
+// A text whose stored form is its base64 encoding.
+bool base64_text(FIELD_WALK& f, QELM_STRING& v) {
+    if (!f.reading) {
+        QELM_STRING encoded = v;
+        encoded.base64_encode_text();
+        return encoded.put_to_data_device(f.device);
+    }
+    if (!v.get_from_data_device(f.device)) return false;
+    if (v.length() > 0 && !v.base64_decode_text()) return f.fail();
+    return true;
+}
 
-    bool u8(uint8_t& v) { return reading ? device.read_byte(v) : device.write_byte(v); }
-    bool i16(int16_t& v) { return reading ? device.read_short(v) : device.write_short(v); }
-    bool i32(int32_t& v) { return reading ? device.read_int(v) : device.write_int(v); }
-    bool f32(float& v) { return reading ? device.read_float(v) : device.write_float(v); }
-    bool text(QELM_STRING& v) {
-        return reading ? v.get_from_data_device(device) : v.put_to_data_device(device);
-    }
-    bool client(DATA_DEVICE_CLIENT& v) {
-        return reading ? v.get_from_data_device(device) : v.put_to_data_device(device);
-    }
-    bool bytes(uint8_t* v, int32_t count) {
-        for (int32_t i = 0; i < count; ++i)
-            if (!u8(v[i])) return false;
-        return true;
-    }
-    bool count(int32_t& n, int32_t smallest_entry) {
-        if (!i32(n)) return false;
-        if (reading && (n < 0 || !device.length_fits(int64_t(n) * smallest_entry))) {
-            device.failure = 1;
-            return false;
-        }
-        return true;
-    }
-    // A text whose stored form is its base64 encoding.
-    bool base64_text(QELM_STRING& v) {
-        if (!reading) {
-            QELM_STRING encoded = v;
-            encoded.base64_encode_text();
-            return encoded.put_to_data_device(device);
-        }
-        if (!v.get_from_data_device(device)) return false;
-        if (v.length() > 0 && !v.base64_decode_text()) {
-            device.failure = 1;
-            return false;
-        }
-        return true;
-    }
-    bool base64_number(int32_t& v) {
-        QELM_STRING digits;
-        if (!reading) digits = std::to_string(v).c_str();
-        if (!base64_text(digits)) return false;
-        if (reading) v = int32_t(std::strtol(digits.c_str(), nullptr, 10));
-        return true;
-    }
-    // A list of ids; on reading, ids `known` rejects are dropped.
-    template <typename KNOWN>
-    bool ids(std::vector<int32_t>& list, KNOWN known) {
-        int32_t n = int32_t(list.size());
-        if (!count(n, 4)) return false;
-        if (!reading) {
-            for (int32_t& id : list)
-                if (!i32(id)) return false;
-            return true;
-        }
-        list.clear();
-        for (int32_t i = 0; i < n; ++i) {
-            int32_t id = 0;
-            if (!i32(id)) return false;
-            if (known(id)) list.push_back(id);
-        }
-        return true;
-    }
-    template <typename T, typename SMALLEST>
-    bool records(std::vector<std::unique_ptr<T>>& list, SMALLEST smallest) {
-        int32_t n = int32_t(list.size());
-        if (!count(n, smallest)) return false;
-        if (!reading) {
-            for (auto& record : list)
-                if (!record || !client(*record)) return false;
-            return true;
-        }
-        list.clear();
-        for (int32_t i = 0; i < n; ++i) {
-            list.push_back(std::make_unique<T>());
-            if (!client(*list.back())) return false;
-        }
-        return true;
-    }
-};
+bool base64_number(FIELD_WALK& f, int32_t& v) {
+    QELM_STRING digits;
+    if (!f.reading) digits = std::to_string(v).c_str();
+    if (!base64_text(f, digits)) return false;
+    if (f.reading) v = int32_t(std::strtol(digits.c_str(), nullptr, 10));
+    return true;
+}
 
 bool known_player(int32_t id) {
     const DATABASE* db = id_database();
@@ -131,17 +66,28 @@ int32_t decision_seed() {
 
 } // namespace
 
+namespace {
+
+bool walk_achievement(ACHIEVEMENT& a, FIELD_WALK f) {
+    return f.client(a.first_date) && f.each_int(a.achievement_id, a.times) && f.client(a.first_text) &&
+           f.client(a.last_text) && (!f.has(23) || f.client(a.last_date));
+}
+
+bool walk_note(MANAGER_NOTE& n, FIELD_WALK f) {
+    return f.client(n.created) && f.each_byte(n.reminder_on, n.recurring) &&
+           f.each_int(n.interval_days, n.days_left) && f.client(n.title) && f.client(n.body) &&
+           f.each_int(n.player_id, n.coach_id) &&
+           (!f.has(18) || f.each_int(n.extra_value_1, n.extra_value_2));
+}
+
+} // namespace
+
 bool ACHIEVEMENT::get_from_data_device(DATA_DEVICE& device) {
-    return first_date.get_from_data_device(device) && device.read_int(achievement_id) &&
-           device.read_int(times) && first_text.get_from_data_device(device) &&
-           last_text.get_from_data_device(device) &&
-           (human_manager_data_version < 23 || last_date.get_from_data_device(device));
+    return walk_achievement(*this, FIELD_WALK(device, true, human_manager_data_version));
 }
 
 bool ACHIEVEMENT::put_to_data_device(DATA_DEVICE& device) {
-    return first_date.put_to_data_device(device) && device.write_int(achievement_id) &&
-           device.write_int(times) && first_text.put_to_data_device(device) &&
-           last_text.put_to_data_device(device) && last_date.put_to_data_device(device);
+    return walk_achievement(*this, FIELD_WALK(device, false, CURRENT_HUMAN_MANAGER_VERSION));
 }
 
 MANAGER_NOTE::MANAGER_NOTE() : created(0, 1, 2010) {
@@ -149,20 +95,11 @@ MANAGER_NOTE::MANAGER_NOTE() : created(0, 1, 2010) {
 }
 
 bool MANAGER_NOTE::get_from_data_device(DATA_DEVICE& device) {
-    return created.get_from_data_device(device) && device.read_byte(reminder_on) &&
-           device.read_byte(recurring) && device.read_int(interval_days) && device.read_int(days_left) &&
-           title.get_from_data_device(device) && body.get_from_data_device(device) &&
-           device.read_int(player_id) && device.read_int(coach_id) &&
-           (human_manager_data_version < 18 ||
-            (device.read_int(extra_value_1) && device.read_int(extra_value_2)));
+    return walk_note(*this, FIELD_WALK(device, true, human_manager_data_version));
 }
 
 bool MANAGER_NOTE::put_to_data_device(DATA_DEVICE& device) {
-    return created.put_to_data_device(device) && device.write_byte(reminder_on) &&
-           device.write_byte(recurring) && device.write_int(interval_days) && device.write_int(days_left) &&
-           title.put_to_data_device(device) && body.put_to_data_device(device) &&
-           device.write_int(player_id) && device.write_int(coach_id) && device.write_int(extra_value_1) &&
-           device.write_int(extra_value_2);
+    return walk_note(*this, FIELD_WALK(device, false, CURRENT_HUMAN_MANAGER_VERSION));
 }
 
 HUMAN_MANAGER::HUMAN_MANAGER() {
@@ -205,11 +142,8 @@ bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
-    FIELDS f{device, reading};
-    auto fail = [&device] {
-        device.failure = 1;
-        return false;
-    };
+    FIELD_WALK f(device, reading, v);
+    auto fail = [&f] { return f.fail(); };
     if (!(reading ? PERSON::get_from_data_device(device) : PERSON::put_to_data_device(device))) return fail();
 
     // The own key, covered by a fixed key from version 4 on.
@@ -218,7 +152,7 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
     if (!reading)
         stored_key =
             v < 4 ? own_key.c_str() : UTILITY_FUNCTIONS::get_encrypted_string(own_key.c_str(), cover);
-    if (!f.text(stored_key)) return fail();
+    if (!f.client(stored_key)) return fail();
     if (reading) {
         if (v < 4 || stored_key.length() == 0)
             own_key = stored_key;
@@ -237,7 +171,7 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
             flags.append(setup_pending ? "X" : "0");
             flags.append(password.c_str());
         }
-        if (!f.base64_text(flags)) return fail();
+        if (!base64_text(f, flags)) return fail();
         if (reading) {
             const char* t = flags.c_str();
             const int32_t n = flags.length();
@@ -246,8 +180,8 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
             setup_pending = n > 2 && t[2] == 'X';
             password = n > 3 ? t + 3 : "";
         }
-        if (!f.base64_number(commissioner_code)) return fail();
-    } else if (!f.text(password) || !f.u8(spare_flag) || !f.i32(commissioner_code)) {
+        if (!base64_number(f, commissioner_code)) return fail();
+    } else if (!f.client(password) || !f.u8(spare_flag) || !f.i32(commissioner_code)) {
         return fail();
     }
     if (!f.i32(mail_scope) || !f.u8(use_watch_list)) return fail();
@@ -266,8 +200,8 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
     if (!f.u8(exit_on_day_to_day_injury) || !f.u8(exit_on_injury) || !f.u8(notify_personal_messages) ||
         !f.u8(notify_trade_proposals) || !f.i32(injury_days_threshold) || !f.i32(day_to_day_drop_threshold))
         return fail();
-    if (!f.ids(watch_list, known_player) || !f.ids(coach_shortlist, known_coach)) return fail();
-    if (!f.records(career, 4)) return fail();
+    if (!f.int_list(watch_list, known_player) || !f.int_list(coach_shortlist, known_coach)) return fail();
+    if (!f.record_list(career, 4)) return fail();
     if (!f.u8(exit_when_off_dl) || !f.u8(shop_allowance)) return fail();
     int32_t marks = int32_t(job_offer_marks.size());
     if (!f.count(marks, 11)) return fail();
@@ -281,16 +215,16 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
     if (!f.bytes(reserved, 10)) return fail();
     if (v >= 3 && v <= 25 && !legacy_pair(6)) return fail();
     if (v >= 5 && !f.i32(spare_value)) return fail();
-    if (v >= 6 && !f.text(email_address)) return fail();
+    if (v >= 6 && !f.client(email_address)) return fail();
     if (v >= 7 && !f.bytes(receive, NEWS_CATEGORY_COUNT)) return fail();
-    if (v >= 8 && !f.records(notes, 39)) return fail();
-    if (v >= 9 && !f.ids(recently_viewed, [](int32_t) { return true; })) return fail();
-    if (v >= 10 && !(v >= 12 ? f.base64_text(online_user_name) : f.text(online_user_name))) return fail();
-    if (v >= 12 && !f.base64_number(online_user_id)) return fail();
+    if (v >= 8 && !f.record_list(notes, 39)) return fail();
+    if (v >= 9 && !f.int_list(recently_viewed)) return fail();
+    if (v >= 10 && !(v >= 12 ? base64_text(f, online_user_name) : f.client(online_user_name))) return fail();
+    if (v >= 12 && !base64_number(f, online_user_id)) return fail();
     if (v == 11 && !f.i32(online_user_id)) return fail();
-    if (v >= 19 && (!f.text(forum_user_name) || !f.text(extra_text_1) || !f.text(extra_text_2)))
+    if (v >= 19 && (!f.client(forum_user_name) || !f.client(extra_text_1) || !f.client(extra_text_2)))
         return fail();
-    if (v >= 13 && !f.records(gm_transactions, 16)) return fail();
+    if (v >= 13 && !f.record_list(gm_transactions, 16)) return fail();
     if (v >= 15 && !f.f32(time_zone)) return fail();
     if (v == 14) {
         int32_t hours = int32_t(time_zone);
@@ -300,7 +234,7 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
     if (v >= 16 && !f.u8(notify_minor_league_injuries)) return fail();
     uint8_t spare = 0;
     if (v >= 17 && !f.u8(spare)) return fail();
-    if (v >= 21 && !f.records(achievements, 38)) return fail();
+    if (v >= 21 && !f.record_list(achievements, 38)) return fail();
     if (v >= 22 && !f.u8(achievement_notifications)) return fail();
     if ((v == 24 || v == 25) && !legacy_pair(7)) return fail();
     if (v >= 25) {
@@ -330,14 +264,14 @@ bool HUMAN_MANAGER::stream(DATA_DEVICE& device, bool reading, int32_t v) {
         if (!f.count(lists, 8)) return fail();
         if (reading) named_shortlists.assign(size_t(lists), SHORTLIST());
         for (SHORTLIST& list : named_shortlists)
-            if (!f.text(list.name) || !f.ids(list.player_ids, known_player)) return fail();
+            if (!f.client(list.name) || !f.int_list(list.player_ids, known_player)) return fail();
     }
     if (v >= 30) {
         if (!f.u8(hall_of_fame_ballot_submitted)) return fail();
         std::vector<int32_t> votes;
         for (const HALL_OF_FAME_VOTE& vote : hall_of_fame_ballot)
             votes.push_back(vote.player_id);
-        if (!f.ids(votes, [](int32_t) { return true; })) return fail();
+        if (!f.int_list(votes)) return fail();
         if (reading) {
             hall_of_fame_ballot.clear();
             for (int32_t id : votes)

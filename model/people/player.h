@@ -17,6 +17,7 @@
 #include "rating_rates.h"
 
 class COACH;
+class FIELD_WALK;
 class ID_TRANSLATION;
 
 constexpr int32_t CURRENT_PLAYER_VERSION = 59;
@@ -401,8 +402,15 @@ public:
                                    bool high_stuff, bool special_mix, double target_stuff);
 
 private:
-    bool read_lists(DATA_DEVICE& device);
-    bool write_lists(DATA_DEVICE& device);
+    // The stored record as one walk over its fields, section by section; `old` gathers the
+    // strategy values of layouts before 58.
+    bool walk_record(FIELD_WALK& io);
+    bool walk_roster_status(FIELD_WALK& io);
+    bool walk_ratings(FIELD_WALK& io, PLAYER_STRATEGY& old);
+    bool walk_misc(FIELD_WALK& io, PLAYER_STRATEGY& old);
+    bool walk_other(FIELD_WALK& io, PLAYER_STRATEGY& old);
+    bool walk_lists(FIELD_WALK& io);
+    bool walk_team_file(FIELD_WALK& io);
 };
 
 // One pitch of the repertoire generator's work list.

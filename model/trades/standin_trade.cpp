@@ -1,33 +1,12 @@
 #include "standin_trade.h"
 
+#include "field_walk.h"
+
 namespace {
 
-struct TRADE_STREAM {
-    DATA_DEVICE& device;
-    bool reading;
-
-    bool u8(uint8_t& value) { return reading ? device.read_byte(value) : device.write_byte(value); }
-    bool i16(int16_t& value) { return reading ? device.read_short(value) : device.write_short(value); }
-    bool i32(int32_t& value) { return reading ? device.read_int(value) : device.write_int(value); }
-    bool ints(int32_t* values, int32_t count) {
-        for (int32_t i = 0; i < count; ++i)
-            if (!i32(values[i])) return false;
-        return true;
-    }
-    bool client(DATA_DEVICE_CLIENT& record) {
-        return reading ? record.get_from_data_device(device) : record.put_to_data_device(device);
-    }
-    bool date(CALENDAR_DATE& value) {
-        return reading ? value.get_from_data_device(device) : value.put_to_data_device(device);
-    }
-    bool standing(TEAM_STANDING& value) {
-        return reading ? value.get_from_data_device(device) : value.put_to_data_device(device);
-    }
-};
-
-bool transfer_trade(TRADE& t, TRADE_STREAM s, int32_t version) {
+bool transfer_trade(TRADE& t, FIELD_WALK s) {
     if (!s.i32(t.trade_id) || !s.u8(t.completed) || !s.u8(t.proposed) || !s.u8(t.answered) ||
-        !s.u8(t.accepted) || !s.date(t.date) || !s.i32(t.days_waiting))
+        !s.u8(t.accepted) || !s.client(t.date) || !s.i32(t.days_waiting))
         return false;
     for (int32_t side = 0; side < 2; ++side)
         if (!s.i32(t.team_ids[side]) || !s.i32(t.cash[side]) ||
@@ -35,20 +14,17 @@ bool transfer_trade(TRADE& t, TRADE_STREAM s, int32_t version) {
             !s.ints(t.player_ids[side], TRADE_PLAYER_SLOTS))
             return false;
     if (!s.u8(t.waiver_trade) || !s.u8(t.computer_proposal)) return false;
-    if (s.reading && version < 4) {
-        uint8_t discarded[9];
-        return s.device.read_block(discarded, sizeof discarded);
-    }
-    return true;
+    // Layouts before 4 ended with nine bytes no longer kept.
+    return s.has(4) || s.zeros(9);
 }
 
-bool transfer_log(TRADE_LOG& l, TRADE_STREAM s, int32_t version) {
-    if (!s.date(l.date) || !s.client(l.summary)) return false;
-    if ((!s.reading || version > 3) && !s.i32(l.message_id)) return false;
+bool transfer_log(TRADE_LOG& l, FIELD_WALK s) {
+    if (!s.client(l.date) || !s.client(l.summary)) return false;
+    if (s.has(4) && !s.i32(l.message_id)) return false;
     for (int32_t side = 0; side < 2; ++side) {
         if (!s.i32(l.team_ids[side]) || !s.i32(l.cash[side]) ||
             !s.ints(l.draft_rounds[side], TRADE_DRAFT_SLOTS) ||
-            !s.ints(l.player_ids[side], TRADE_PLAYER_SLOTS) || !s.standing(l.club_records[side]) ||
+            !s.ints(l.player_ids[side], TRADE_PLAYER_SLOTS) || !s.client(l.club_records[side]) ||
             !s.i32(l.club_modes[side]))
             return false;
         for (int32_t slot = 0; slot < 5; ++slot)
@@ -70,23 +46,23 @@ bool TRADE::holds_player(int32_t player_id) const {
 }
 
 bool TRADE::get_from_data_device(DATA_DEVICE& device) {
-    if (transfer_trade(*this, TRADE_STREAM{device, true}, trade_data_version)) return true;
+    if (transfer_trade(*this, FIELD_WALK(device, true, trade_data_version))) return true;
     device.failure = 1;
     return false;
 }
 
 bool TRADE::put_to_data_device(DATA_DEVICE& device) {
-    return transfer_trade(*this, TRADE_STREAM{device, false}, CURRENT_TRADE_VERSION);
+    return transfer_trade(*this, FIELD_WALK(device, false, CURRENT_TRADE_VERSION));
 }
 
 bool TRADE_LOG::get_from_data_device(DATA_DEVICE& device) {
-    if (transfer_log(*this, TRADE_STREAM{device, true}, trade_data_version)) return true;
+    if (transfer_log(*this, FIELD_WALK(device, true, trade_data_version))) return true;
     device.failure = 1;
     return false;
 }
 
 bool TRADE_LOG::put_to_data_device(DATA_DEVICE& device) {
-    return transfer_log(*this, TRADE_STREAM{device, false}, CURRENT_TRADE_VERSION);
+    return transfer_log(*this, FIELD_WALK(device, false, CURRENT_TRADE_VERSION));
 }
 
 bool (*trade_league_facts)(int32_t league_id, TRADE_LEAGUE_FACTS& facts) = nullptr;

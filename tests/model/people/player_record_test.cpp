@@ -229,6 +229,18 @@ TEST(PlayerRecord, cut_records_fail_at_every_length) {
     }
 }
 
+// A negative count of game lines or of strategies is damage, not an empty list.
+TEST(PlayerRecord, a_negative_list_count_fails_the_record) {
+    VERSION_GUARD guard;
+    for (bool strategies : {false, true}) {
+        FIXTURE_OPTIONS options;
+        (strategies ? options.strategy_count : options.game_lines) = -1;
+        PLAYER player;
+        EXPECT_FALSE(read_bytes(player, player_fixture(options)))
+            << (strategies ? "strategies" : "game lines");
+    }
+}
+
 TEST(PlayerTeamFile, section_round_trips_and_keeps_contract_years_for_zero) {
     VERSION_GUARD guard;
     PLAYER player;
