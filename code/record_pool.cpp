@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <new>
-#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -79,9 +78,6 @@ void* RECORD_POOL::take() {
         } else {
             void* memory = std::aligned_alloc(slab_bytes, slab_bytes);
             if (!memory) return nullptr;
-            // Large pages, where the system offers them on request, turn hundreds of page faults
-            // into one; without them this does nothing.
-            madvise(memory, slab_bytes, MADV_HUGEPAGE);
             slab = new (memory) SLAB;
             slab->fresh = first_slot;
             POOL_POISON(static_cast<uint8_t*>(memory) + first_slot, slab_bytes - first_slot);

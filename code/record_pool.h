@@ -22,8 +22,7 @@ public:
     // Slabs held now (tests watch them go with their records).
     int32_t slab_count() const;
 
-    // Each slab is this large and aligned to its size, which lets a block find its slab; the
-    // system may then back a slab with one large page.
+    // Each slab is this large and aligned to its size, which lets a block find its slab.
     static constexpr size_t slab_bytes = size_t(2) << 20;
 
 private:
