@@ -107,6 +107,27 @@ public:
         return true;
     }
 
+    // A list of small records kept by value, each walked by `fields`. On reading the list
+    // becomes the stored one; a record that fails to read is not added, and ends the walk.
+    template <typename T, typename FIELDS>
+    bool value_list(std::vector<T>& list, int64_t smallest_entry, FIELDS fields) {
+        int32_t n = int32_t(list.size());
+        if (!count(n, smallest_entry)) return false;
+        if (!reading) {
+            for (T& record : list)
+                if (!fields(record)) return false;
+            return true;
+        }
+        list.clear();
+        list.reserve(size_t(n));
+        for (int32_t i = 0; i < n; ++i) {
+            T record{};
+            if (!fields(record)) return false;
+            list.push_back(record);
+        }
+        return true;
+    }
+
     // Marks the device failed, for a check of the record's own; always false.
     bool fail() {
         device.failure = 1;

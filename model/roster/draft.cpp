@@ -1,7 +1,7 @@
 #include "draft.h"
 
 #include "database.h"
-#include "draft_walk.h"
+#include "field_walk.h"
 #include "id_translation.h"
 #include "standin_league_drafts.h"
 #include "stats_versions.h"
@@ -13,9 +13,8 @@ constexpr int32_t ADDED_PICKS_VERSION = 27;       // the added-picks list
 constexpr int32_t COMPENSATION_FLAG_VERSION = 47; // the compensation byte of a pick
 constexpr int32_t ASSOCIATION_VERSION = 53;       // the association id at the end
 
-bool walk_draft(DRAFT& d, DRAFT_WALK& w) {
-    const int32_t version = w.reading ? stats_data_versions.league_data : CURRENT_LEAGUE_DATA_VERSION;
-    const bool has_flag = version >= COMPENSATION_FLAG_VERSION;
+bool walk_draft(DRAFT& d, FIELD_WALK& w) {
+    const bool has_flag = w.has(COMPENSATION_FLAG_VERSION);
     if (!w.client(d.reserved_text)) return false;
     for (int16_t* v : {&d.current_round, &d.rounds, &d.reserved_a, &d.reserved_b, &d.current_pick})
         if (!w.i16(*v)) return false;
@@ -25,33 +24,24 @@ bool walk_draft(DRAFT& d, DRAFT_WALK& w) {
         if (!w.i32(p.round) || !w.i32(p.pick) || !w.i32(p.team_id)) return false;
         return !has_flag || w.u8(p.compensation);
     };
-    if (!w.list(d.picks, has_flag ? 13 : 12, pick_fields)) return false;
-    if (w.reading ? !d.reserved_slot_table.read(w.device) : !d.reserved_slot_table.write(w.device))
-        return false;
-    if (w.reading ? !d.reserved_row_table.read(w.device) : !d.reserved_row_table.write(w.device))
-        return false;
-    if (!w.list(d.supplemental_picks, 8,
-                [&](SUPPLEMENTAL_PICK& s) { return w.i32(s.team_id) && w.i32(s.order_key); }))
+    if (!w.value_list(d.picks, has_flag ? 13 : 12, pick_fields)) return false;
+    if (!d.reserved_slot_table.walk(w)) return false;
+    if (!d.reserved_row_table.walk(w)) return false;
+    if (!w.value_list(d.supplemental_picks, 8,
+                      [&](SUPPLEMENTAL_PICK& s) { return w.i32(s.team_id) && w.i32(s.order_key); }))
         return false;
     // Seven zero ints and three zero bytes that no reader keeps.
-    for (int32_t i = 0; i < 7; ++i) {
-        int32_t zero = 0;
-        if (!w.i32(zero)) return false;
-    }
-    for (int32_t i = 0; i < 3; ++i) {
-        uint8_t zero = 0;
-        if (!w.u8(zero)) return false;
-    }
+    if (!w.zeros(7 * 4 + 3)) return false;
     if (!w.u8(d.in_supplemental_round) || !w.i32(d.supplemental_index)) return false;
-    if (!w.list(d.pick_transfers, 12, [&](DRAFT_PICK_TRANSFER& t) {
+    if (!w.value_list(d.pick_transfers, 12, [&](DRAFT_PICK_TRANSFER& t) {
             return w.i32(t.from_team_id) && w.i32(t.to_team_id) && w.i16(t.round) && w.u8(t.unprotected) &&
                    w.u8(t.reserved);
         }))
         return false;
-    if (version >= ADDED_PICKS_VERSION) {
+    if (w.has(ADDED_PICKS_VERSION)) {
         // Added picks store the team first; before the compensation byte was stored, every added
         // pick was a compensation pick.
-        if (!w.list(d.added_picks, has_flag ? 13 : 12, [&](DRAFT_PICK& p) {
+        if (!w.value_list(d.added_picks, has_flag ? 13 : 12, [&](DRAFT_PICK& p) {
                 if (!w.i32(p.team_id) || !w.i32(p.round) || !w.i32(p.pick)) return false;
                 if (has_flag) return w.u8(p.compensation);
                 p.compensation = 1;
@@ -59,7 +49,7 @@ bool walk_draft(DRAFT& d, DRAFT_WALK& w) {
             }))
             return false;
     }
-    if (version >= ASSOCIATION_VERSION && !w.i32(d.association_id)) return false;
+    if (w.has(ASSOCIATION_VERSION) && !w.i32(d.association_id)) return false;
     return true;
 }
 
@@ -76,12 +66,12 @@ DRAFT::DRAFT() = default;
 DRAFT::~DRAFT() = default;
 
 bool DRAFT::get_from_data_device(DATA_DEVICE& device) {
-    DRAFT_WALK walk{device, true};
+    FIELD_WALK walk(device, true, stats_data_versions.league_data);
     return walk_draft(*this, walk);
 }
 
 bool DRAFT::put_to_data_device(DATA_DEVICE& device) {
-    DRAFT_WALK walk{device, false};
+    FIELD_WALK walk(device, false, CURRENT_LEAGUE_DATA_VERSION);
     return walk_draft(*this, walk);
 }
 

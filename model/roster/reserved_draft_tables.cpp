@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data_device.h"
+#include "field_walk.h"
 
 int32_t RESERVED_DRAFT_TABLE::get(int32_t row, int32_t column) const {
     if (values.empty() || row < 0 || row >= stored_rows || column < 0 || column >= columns) return 0;
@@ -41,4 +42,8 @@ bool RESERVED_DRAFT_TABLE::write(DATA_DEVICE& device) const {
     for (int32_t value : values)
         if (!device.write_int(value)) return false;
     return true;
+}
+
+bool RESERVED_DRAFT_TABLE::walk(FIELD_WALK& walk) {
+    return walk.reading ? read(walk.device) : write(walk.device);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class DATA_DEVICE;
+class FIELD_WALK;
 
 class RESERVED_DRAFT_TABLE {
 public:
@@ -22,6 +23,7 @@ public:
     // The stored rows, row by row; a read that finds only zeros keeps nothing.
     bool read(DATA_DEVICE& device);
     bool write(DATA_DEVICE& device) const;
+    bool walk(FIELD_WALK& walk);
 
 private:
     std::vector<int32_t> values; // empty while every value is zero

@@ -1,30 +1,27 @@
 #include "rule5_draft.h"
 
 #include "database.h"
-#include "draft_walk.h"
+#include "field_walk.h"
 #include "id_translation.h"
 #include "stats_versions.h"
 
 namespace {
 
-// The association id joined the stored Rule 5 draft after league data version 53.
-constexpr int32_t LAST_VERSION_WITHOUT_ASSOCIATION = 53;
+// The association id joined the stored Rule 5 draft with league data version 54.
+constexpr int32_t ASSOCIATION_VERSION = 54;
 
-bool walk_rule5_draft(RULE5_DRAFT& d, DRAFT_WALK& w) {
-    const int32_t version = w.reading ? stats_data_versions.league_data : CURRENT_LEAGUE_DATA_VERSION;
+bool walk_rule5_draft(RULE5_DRAFT& d, FIELD_WALK& w) {
     if (!w.client(d.reserved_text)) return false;
     for (int16_t* v : {&d.current_round, &d.rounds, &d.reserved_a, &d.reserved_b})
         if (!w.i16(*v)) return false;
     if (!w.u8(d.pick_made_this_round) || !w.i16(d.current_pick)) return false;
     if (!w.u8(d.started) || !w.u8(d.finished) || !w.i32(d.league_id)) return false;
-    if (!w.list(d.picks, 12,
-                [&](RULE5_PICK& p) { return w.i32(p.round) && w.i32(p.pick) && w.i32(p.team_id); }))
+    if (!w.value_list(d.picks, 12,
+                      [&](RULE5_PICK& p) { return w.i32(p.round) && w.i32(p.pick) && w.i32(p.team_id); }))
         return false;
-    if (w.reading ? !d.reserved_slot_table.read(w.device) : !d.reserved_slot_table.write(w.device))
-        return false;
-    if (w.reading ? !d.reserved_row_table.read(w.device) : !d.reserved_row_table.write(w.device))
-        return false;
-    if (version > LAST_VERSION_WITHOUT_ASSOCIATION && !w.i32(d.association_id)) return false;
+    if (!d.reserved_slot_table.walk(w)) return false;
+    if (!d.reserved_row_table.walk(w)) return false;
+    if (w.has(ASSOCIATION_VERSION) && !w.i32(d.association_id)) return false;
     return true;
 }
 
@@ -35,12 +32,12 @@ RULE5_DRAFT::RULE5_DRAFT() = default;
 RULE5_DRAFT::~RULE5_DRAFT() = default;
 
 bool RULE5_DRAFT::get_from_data_device(DATA_DEVICE& device) {
-    DRAFT_WALK walk{device, true};
+    FIELD_WALK walk(device, true, stats_data_versions.league_data);
     return walk_rule5_draft(*this, walk);
 }
 
 bool RULE5_DRAFT::put_to_data_device(DATA_DEVICE& device) {
-    DRAFT_WALK walk{device, false};
+    FIELD_WALK walk(device, false, CURRENT_LEAGUE_DATA_VERSION);
     return walk_rule5_draft(*this, walk);
 }
 
