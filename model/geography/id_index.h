@@ -2,8 +2,9 @@
 // ID_INDEX finds a record of a list by its id without walking the list: the players of a world
 // name their cities and nations by id, so a walk per look-up costs players times places. The
 // index follows the list by itself: it is rebuilt when the list has another block or length, and
-// a hit whose record no longer carries the id rebuilds it too. With equal ids the first in the
-// list wins, as a walk would find it.
+// a hit whose record no longer carries the id (the list was sorted) rebuilds it too. A record's
+// id is set before it joins its list; code that changes it there afterwards calls forget(). With
+// equal ids the first in the list wins, as a walk would find it.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -27,8 +28,8 @@ public:
             if (T* record = list.get_as<T>(i); record && record->id == id) return record;
         return nullptr;
     }
-    // Called by the list's owner after it changed the list, so that nothing is taken from a
-    // freed block that happens to come back at the same address.
+    // Called by the list's owner after it changed the list or an id in it, so that nothing is
+    // taken from a freed block that comes back at the same address, and no id is missed.
     void forget() {
         built_items = nullptr;
         built_length = -1;

@@ -479,10 +479,12 @@ TEST_F(GeographicRecords, places_are_found_by_id_as_the_lists_change) {
     EXPECT_EQ(geography.find_city(41), second);
     EXPECT_EQ(geography.find_city(42), third);
 
-    // An id changed in place, and a list sorted under the index.
+    // An id changed in place: the record no longer answers to its old id, and after the owner's
+    // forget() to its new one. Then a list sorted under the index.
     second->id = 50;
-    EXPECT_EQ(geography.find_city(50), second);
     EXPECT_EQ(geography.find_city(41), nullptr);
+    geography.city_index.forget();
+    EXPECT_EQ(geography.find_city(50), second);
     geography.sort_nations();
     EXPECT_EQ(geography.find_nation(5), north);
     EXPECT_EQ(geography.find_nation(3), south);
