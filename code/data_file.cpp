@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -194,13 +195,18 @@ bool DATA_FILE::STATE::grow_window(int64_t wanted) {
     int64_t size = int64_t(capacity) * 2;
     if (size < wanted) size = wanted;
     if (size > whole_file_bytes) size = whole_file_bytes;
-    auto* bigger = new (std::nothrow) uint8_t[size_t(size)];
-    if (!bigger) return false;
-    if (valid > 0) std::memcpy(bigger, window, size_t(valid));
-    if (pooled)
-        pool_release(window);
-    else if (own_window)
-        delete[] window;
+    // A window of its own grows in place where the system can move its pages rather than copy
+    // them (large blocks); a pooled one is copied once into a block of its own.
+    uint8_t* bigger;
+    if (own_window) {
+        bigger = static_cast<uint8_t*>(std::realloc(window, size_t(size)));
+        if (!bigger) return false;
+    } else {
+        bigger = static_cast<uint8_t*>(std::malloc(size_t(size)));
+        if (!bigger) return false;
+        if (valid > 0) std::memcpy(bigger, window, size_t(valid));
+        if (pooled) pool_release(window);
+    }
     window = bigger;
     pooled = false;
     own_window = true;
@@ -444,7 +450,7 @@ void DATA_FILE::STATE::release() {
     if (pooled)
         pool_release(window);
     else if (own_window)
-        delete[] window;
+        std::free(window);
     window = nullptr;
     pooled = own_window = false;
 }
@@ -494,7 +500,7 @@ DATA_FILE::DATA_FILE() : state(new STATE) {
         s.capacity = window_bytes;
         return;
     }
-    s.window = new (std::nothrow) uint8_t[window_bytes];
+    s.window = static_cast<uint8_t*>(std::malloc(window_bytes));
     if (s.window) {
         s.own_window = true;
         s.capacity = window_bytes;
