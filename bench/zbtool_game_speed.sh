@@ -2,7 +2,7 @@
 # The whole process against the floor of its bytes, for a generated game of N players (20,000 by
 # default): "zbtool resave" against "cp -r" of the game folder plus a sync of the copy, and opening
 # the game ("zbtool dump weather.dat --game") against "cat" of its record files. Each is run five
-# times; the medians and their ratios are printed.
+# times; the medians and their ratios are printed, and the start-up time of a small game command.
 # usage: bench/zbtool_game_speed.sh [ZBTOOL] [PLAYERS]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,8 +34,8 @@ resave=$(median "$zbtool" resave "$game" "$work/out/game.lg")
 copy=$(median copy_and_sync)
 open=$(median "$zbtool" dump "$game/weather.dat" --game "$game")
 read=$(median cat_records)
-help=$(median "$zbtool" help)
+start=$(median "$zbtool" rand --seed 1 --count 1)
 printf 'players %d, game folder %s\n' "$players" "$(du -sh "$game" | cut -f1)"
 printf 'resave %.3f s, cp -r + sync %.3f s, ratio %.2f\n' "$resave" "$copy" "$(echo "$resave / $copy" | bc -l)"
 printf 'open (dump --game) %.3f s, cat %.3f s, ratio %.2f\n' "$open" "$read" "$(echo "$open / $read" | bc -l)"
-printf 'zbtool help %.3f s\n' "$help"
+printf 'start of a game command (zbtool rand) %.3f s\n' "$start"

@@ -25,7 +25,7 @@ constexpr int64_t whole_file_bytes = int64_t(256) << 20;
 // A file read through gets a window of up to this size: few enough system calls that they cost
 // nothing beside decoding, while the peak memory of an opening stays with the records it makes
 // rather than also holding their largest file whole.
-constexpr int64_t read_through_bytes = int64_t(4) << 20;
+constexpr int64_t read_through_bytes = int64_t(1) << 20;
 constexpr int32_t gzip_buffer_bytes = 32768;
 constexpr int32_t copy_block_bytes = 32768;
 constexpr int64_t largest_file = int64_t(INT32_MAX);
