@@ -8,23 +8,9 @@ int32_t record_league_count = 0;
 
 } // namespace
 
-void SCHEDULED_GAME::translate_ids(const ID_TRANSLATION& translation) {
-    id = translation.translate_id(id, ID_KIND_SCHEDULED_GAME);
-    league_id = translation.translate_id(league_id, ID_KIND_LEAGUE);
-    home_team_id = translation.translate_id(home_team_id, ID_KIND_TEAM);
-    away_team_id = translation.translate_id(away_team_id, ID_KIND_TEAM);
-    for (int32_t& player_id : player_ids)
-        player_id = translation.translate_id(player_id, ID_KIND_PLAYER);
-}
-
 WORLD_ROOT_OPTIONS& world_root_options() {
     static WORLD_ROOT_OPTIONS options;
     return options;
-}
-
-PTRARRAY& world_scheduled_games() {
-    static PTRARRAY list(1000, 1000, ptrarray_delete_item<SCHEDULED_GAME>);
-    return list;
 }
 
 PTRARRAY& world_league_events() {
@@ -76,7 +62,6 @@ int32_t world_store_league_event(LEAGUE_EVENT* event) {
 
 void standin_reset_world_root() {
     world_root_options() = WORLD_ROOT_OPTIONS();
-    world_scheduled_games().free_all();
     world_league_events().free_all();
     record_league_count = 0;
 }

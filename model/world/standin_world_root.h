@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in for what the game database reads of the world root before the world owns its
-// schedule, events and game options: the scheduled games, the league events (ids = slot + 1,
+// events and game options: the league events (ids = slot + 1,
 // deleted ones keep their slots), the options the consistency pass and the picture generation
 // consult, and the league list that the players' league-indexed record lists point into.
 #include <cstdint>
@@ -10,22 +10,6 @@
 #include "qelm_string.h"
 
 class ID_TRANSLATION;
-
-class SCHEDULED_GAME {
-public:
-    int32_t id = 0;
-    int32_t league_id = 0;
-    int32_t game_type = 0; // 1 regular season
-    int32_t home_team_id = 0;
-    int32_t away_team_id = 0;
-    CALENDAR_DATE date; // with the time of day
-    uint8_t played = 0;
-    uint8_t deleted = 0;
-    uint8_t ids_pending = 0;
-    int32_t player_ids[5] = {};
-
-    void translate_ids(const ID_TRANSLATION& translation);
-};
 
 // Event types the database creates or looks for.
 constexpr int32_t EVENT_REGULAR_SEASON_START = 20;
@@ -52,8 +36,7 @@ struct WORLD_ROOT_OPTIONS {
 };
 
 WORLD_ROOT_OPTIONS& world_root_options();
-// Owning lists: SCHEDULED_GAME and LEAGUE_EVENT records.
-PTRARRAY& world_scheduled_games();
+// Owning list of LEAGUE_EVENT records.
 PTRARRAY& world_league_events();
 // The length of the world's list that the players' league-indexed record lists point into.
 int32_t world_record_league_count();

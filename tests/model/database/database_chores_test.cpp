@@ -13,6 +13,7 @@
 #include "league.h"
 #include "player.h"
 #include "player_contract.h"
+#include "scheduled_game.h"
 #include "standin_coach.h"
 #include "standin_roster_moves.h"
 #include "standin_world_root.h"
@@ -178,7 +179,7 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
     for (int32_t league_id : {100, 102, 100}) {
         auto* game = new SCHEDULED_GAME;
         game->league_id = league_id;
-        world_scheduled_games().add(game);
+        database.world->add_scheduled_game(game);
         auto* event = new LEAGUE_EVENT;
         event->league_id = league_id;
         world_league_events().add(event);
@@ -195,7 +196,7 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
 
     database.delete_league(100, false);
     for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(world_scheduled_games().get_as<SCHEDULED_GAME>(i)->deleted, i != 1) << i;
+        EXPECT_EQ(database.world->schedule.get_as<SCHEDULED_GAME>(i)->deleted, i != 1) << i;
         EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(i)->deleted, i != 1) << i;
     }
     EXPECT_EQ(coach->team_id, 0);
