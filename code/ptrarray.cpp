@@ -88,18 +88,6 @@ bool PTRARRAY::grow() {
 }
 
 bool PTRARRAY::reserve(int32_t count) {
-    int64_t wanted = count;
-    if (wanted <= capacity) return true;
-    if (wanted > INT32_MAX / int64_t(sizeof(void*))) return false;
-    void** block = static_cast<void**>(std::realloc(items, size_t(wanted) * sizeof(void*)));
-    if (!block) return false;
-    std::memset(block + capacity, 0, size_t(wanted - capacity) * sizeof(void*));
-    items = block;
-    capacity = int32_t(wanted);
-    return true;
-}
-
-bool PTRARRAY::reserve(int32_t count) {
     if (count <= capacity) return true;
     void** block = static_cast<void**>(std::realloc(items, size_t(count) * sizeof(void*)));
     if (!block) return false;

@@ -91,9 +91,6 @@ public:
     // is 0), later ones by the grow step or half the capacity, whichever is more; new slots are
     // null. False when memory runs out.
     bool grow();
-    // Makes room for `count` items in all (a reader that knows its count from a file's header);
-    // new slots are null. False when memory runs out.
-    bool reserve(int32_t count);
     // Clamped to the program-wide bounds; an empty array's first block takes it.
     void set_initial_capacity(int32_t value);
 
