@@ -1,7 +1,23 @@
 #include "league.h"
 
+#include <string>
+
 #include "id_translation.h"
 #include "player_cursor.h"
+
+LEAGUE::LEAGUE() {
+    for (int32_t i = 0; i < PLAYOFF_ROUNDS; ++i) {
+        best_of[i] = i == 0 ? 5 : 7;
+        home_away_format[i] = 3;
+        round_names[i].assign(("Round " + std::to_string(i + 1)).c_str());
+    }
+    mvp_award_name.assign("Most Valuable Player Award");
+    pitcher_award_name.assign("Pitcher of the Year Award");
+    rookie_award_name.assign("Rookie of the Year Award");
+    defense_award_name.assign("Great Glove Award");
+    reliever_award_name.assign("Reliever of the Year Award");
+    offense_award_name.assign("Platinum Stick Award");
+}
 
 void free_league_record(void* item) {
     delete static_cast<LEAGUE*>(item);

@@ -203,6 +203,24 @@ public:
     int16_t pitcher_stamina_tendency = -1;
     int16_t rotation_size = 5; // typical starting rotation, 1 to 6
 
+    // ---- Playoffs ----
+    static constexpr int32_t PLAYOFF_ROUNDS = 50;
+    uint8_t playoffs_disabled = 0;
+    int16_t play_off_mode = 0;  // 0 division winners qualify, 1 with wild cards
+    int16_t num_wild_cards = 0; // per sub-league
+    int16_t max_round = 0;
+    int16_t round = 0;
+    int16_t best_of[PLAYOFF_ROUNDS] = {};    // 5 in the first round, 7 in the others
+    QELM_STRING round_names[PLAYOFF_ROUNDS]; // "Round 1" .. "Round 50"
+    int16_t home_away_format[PLAYOFF_ROUNDS] = {};
+    int16_t round_matchup_mode[PLAYOFF_ROUNDS] = {};
+
+    // ---- Awards ----
+    QELM_STRING mvp_award_name, pitcher_award_name, rookie_award_name, defense_award_name,
+        reliever_award_name, offense_award_name, custom_award_name;
+
+    LEAGUE();
+
     // ---- All-star game, Hall of Fame and league values ----
     uint8_t allstar_game = 0;
     int16_t allstar_roster_size = 0;

@@ -151,3 +151,23 @@ TEST_F(LeagueTeams, feeder_and_child_leagues_count_only_when_active) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LeagueRecord, a_new_league_has_the_stated_starting_values) {
+    const LEAGUE league;
+    EXPECT_STREQ(league.name.c_str(), "");
+    EXPECT_STREQ(league.abbr.c_str(), "");
+    EXPECT_EQ(league.league_level, 1);
+    EXPECT_EQ(league.season_year, 2015);
+    EXPECT_EQ(league.best_of[0], 5);
+    for (int32_t i = 1; i < LEAGUE::PLAYOFF_ROUNDS; ++i)
+        EXPECT_EQ(league.best_of[i], 7) << i;
+    EXPECT_STREQ(league.round_names[0].c_str(), "Round 1");
+    EXPECT_STREQ(league.round_names[49].c_str(), "Round 50");
+    EXPECT_EQ(league.home_away_format[17], 3);
+    EXPECT_STREQ(league.defense_award_name.c_str(), "Great Glove Award");
+    EXPECT_STREQ(league.custom_award_name.c_str(), "");
+}
+
+} // namespace
