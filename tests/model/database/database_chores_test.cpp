@@ -7,6 +7,7 @@
 
 #include "current_game_fixture.h"
 #include "database.h"
+#include "database_records.h"
 #include "database_stores.h"
 #include "folder.h"
 #include "id_translation.h"
@@ -15,7 +16,6 @@
 #include "player_contract.h"
 #include "scheduled_game.h"
 #include "standin_coach.h"
-#include "database_records.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "test_support.h"

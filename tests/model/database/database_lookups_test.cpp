@@ -397,7 +397,7 @@ void lock_pictures(DATABASE& database) {
         database.players.get_as<PLAYER>(i)->picture_locked = 1;
 }
 
-TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_follow_the_options_and_stop_on_escape) {
+TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_follow_options_and_stop_on_escape) {
     TEAM& club = add_team("Springfield", "SPR", "Owls");
     club.cached_pictures[0] = std::make_unique<IMAGE>();
     club.cached_pictures[3] = std::make_unique<IMAGE>();
