@@ -5,6 +5,7 @@
 // and its stored form in the world file join it with the league code.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "calendar_date.h"
 #include "qelm_string.h"
 
+class FOLDER;
 class ID_TRANSLATION;
+class WORLD;
 class PLAYER_CURSOR;
 class DATA_DEVICE;
 
@@ -69,7 +72,7 @@ public:
     int32_t parent_league_id = 0;
     int16_t second_parent = 0; // the 16-bit second parent reference
     int32_t league_level = 1;  // 1 major league .. 10 college, 11 high school
-    bool historical_league = false;
+    uint8_t historical_league = 0;
     uint8_t inactive = 0;
     bool deleted = false;
     QELM_STRING name;
@@ -77,7 +80,7 @@ public:
     QELM_STRING logo_file_name;
 
     // ---- Calendar and season state ----
-    int32_t season_year = 0;
+    int32_t season_year = 2015;
     int32_t league_state = LEAGUE_STATE_PRESEASON;
     CALENDAR_DATE start_date, preferred_start_date, draft_date, rule_5_draft_date, roster_expand_date,
         trade_deadline_date, allstar_date, amateur_reveal_date;
@@ -89,6 +92,8 @@ public:
     bool contract_renewal_done = false; // the automatic renewal and arbitration step has run
     int32_t draft_mode = 0;             // 1 inaugural draft scheduled, 2 expansion draft
     bool signings_set_up = true;
+    uint8_t schedule_alteration_pending = 0; // the set of teams changed; alter_schedule acts on it
+    uint8_t schedule_outdated = 0;           // the structure changed and no new schedule was made
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
@@ -102,6 +107,14 @@ public:
 
     // ---- Rules ----
     int32_t rules_schedule_games_per_team = 162;
+    int16_t rules_schedule_typical_series = 0;      // 1 to 5 games
+    int16_t rules_schedule_preferred_start_day = 2; // 1 Sunday .. 7 Saturday
+    uint8_t rules_schedule_balanced = 0;
+    uint8_t rules_schedule_inter_league = 0;
+    uint8_t rules_schedule_force_start_day = 0;
+    uint8_t rules_schedule_auto_adjust_dates = 1; // adjust the dates when a schedule file fits
+    QELM_STRING schedule_file_1, schedule_file_2; // the schedule files in use
+    uint8_t historical_lineups = 0;               // use the real historical line-ups
     int32_t starters_in_rotation = 5;
     uint8_t rules_financials = 0;
     uint8_t rules_free_agents_from_other_leagues = 0;
@@ -169,7 +182,7 @@ public:
 
     // ---- What a world template carries beyond the above, and the marks its loader sets ----
     int32_t second_id = 0;
-    int32_t historical_year = 0;
+    int32_t historical_year = 2015;
     int32_t template_id = 0; // its id in the template it came from
     uint8_t take_out = 0, selected = 0, ids_pending = 0, has_players = 0;
 
@@ -180,6 +193,31 @@ public:
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The season's batting line and ERA; null when the league keeps none for that year.
     const LEAGUE_SEASON_LINE* find_season_line(int32_t year) const;
+    // ---- Schedule ----
+    // The short text naming the league's schedule rules and structure ("ILY_BGN_G162_SL1D3T5T5T5"
+    // and its forms); sub_league -1 is the whole league.
+    std::string get_schedule_type_code(int32_t sub_league, bool separators, bool per_division) const;
+    // Team-id entries of the sub-league's divisions (-1: of every sub-league).
+    int32_t count_teams(int32_t sub_league) const;
+    // Drops the league's regular-season and all-star games of the sub-league's teams (negative:
+    // all), with its spring-training, playoff and postseason games and its rescheduled notes.
+    void delete_regular_season_games(WORLD& world, int32_t team_sub_league) const;
+    // start_date from preferred_start_date, moved on to the forced start weekday.
+    void reset_season_start_date();
+    // The date of the latest regular-season game, or start_date when none is later.
+    CALENDAR_DATE get_regular_season_end_date(const WORLD& world) const;
+    // Playoffs only: drops the playoff games. Otherwise drops spring-training, playoff and
+    // postseason games, clears the regular season's results and puts postponed games back.
+    void rewind_schedule(WORLD& world, bool playoffs_only) const;
+    // A schedule for the new season: a default schedule file (when loading is allowed), a
+    // generated one (when pending), else last season's games with the teams of each division
+    // shuffled and moved to start_date. Files come from `schedule_folder`.
+    void alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed,
+                        bool skip_historical_test);
+    // Loads the schedule file that fits the league best, by the options in turn; true when one
+    // loaded (the league's games are then replaced).
+    bool load_default_schedule(WORLD& world, const FOLDER& schedule_folder, bool called_by_alter_schedule);
+
     // Rewrites the parent league, nation and the team ids of its structure through the translation.
     void translate_ids(const ID_TRANSLATION& translation);
 };
