@@ -12,12 +12,6 @@ const LEAGUE& default_league() {
     return league;
 }
 
-int32_t LEAGUE::find_team_division(int32_t team_id, int32_t sub_league_id) const {
-    for (const LEAGUE_TEAM_DIVISION& d : divisions)
-        if (d.team_id == team_id && d.sub_league_id == sub_league_id) return d.division_id;
-    return 0;
-}
-
 int32_t LEAGUE::pennant_winner(int32_t year, int32_t sub_league_id) const {
     for (const LEAGUE_PENNANT& p : pennants)
         if (p.year == year && p.sub_league_id == sub_league_id) return p.team_id;
@@ -51,8 +45,6 @@ void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
         id = translation.translate_id(id, ID_KIND_TEAM);
     for (LEAGUE_PENNANT& pennant : pennants)
         pennant.team_id = translation.translate_id(pennant.team_id, ID_KIND_TEAM);
-    for (LEAGUE_TEAM_DIVISION& division : divisions)
-        division.team_id = translation.translate_id(division.team_id, ID_KIND_TEAM);
     for (auto& pairing : playoff_series) {
         pairing.first = translation.translate_id(pairing.first, ID_KIND_TEAM);
         pairing.second = translation.translate_id(pairing.second, ID_KIND_TEAM);

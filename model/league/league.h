@@ -15,6 +15,7 @@
 
 class FOLDER;
 class ID_TRANSLATION;
+class PTRARRAY;
 class WORLD;
 class PLAYER_CURSOR;
 class DATA_DEVICE;
@@ -26,21 +27,23 @@ struct LEAGUE_PENNANT {
     int32_t team_id = 0;
 };
 
-// Where a team stands in the league's structure: its sub-league and division.
-struct LEAGUE_TEAM_DIVISION {
-    int32_t team_id = 0;
-    int32_t sub_league_id = 0;
-    int32_t division_id = 0;
-};
-
-// A division of a sub-league: its name and its team-id slots (0 = empty slot).
+// A division of a sub-league: its name and its team ids, which resolve through the database
+// (0, negative or unknown ids resolve to nothing and every query skips them).
 struct DIVISION {
+    int32_t division_number = 0; // within its sub-league; the templates number from 1
     QELM_STRING name;
     std::vector<int32_t> team_ids;
+    int32_t gender = 0;
 };
 
+// A sub-league of a league: its own id (not its position), names, rule of the designated hitter
+// and its divisions in order.
 struct SUB_LEAGUE {
+    int32_t sub_league_id = 0;
     QELM_STRING name;
+    QELM_STRING abbr;
+    int32_t gender = 0;
+    uint8_t designated_hitter = 0;
     std::vector<DIVISION> divisions;
     int16_t structure_settings[5] = {}; // five settings the structure check compares
 };
@@ -70,8 +73,10 @@ public:
     int32_t region_id = 0;
     int32_t association_id = 0; // 0: no association
     int32_t parent_league_id = 0;
-    int16_t second_parent = 0; // the 16-bit second parent reference
-    int32_t league_level = 1;  // 1 major league .. 10 college, 11 high school
+    int16_t feeding_league_id = 0;      // the unaffiliated league whose draft pool this one feeds
+    uint16_t feeding_league_choice = 0; // the choice of the feeding-league selection meanwhile
+    int16_t second_parent = 0;          // the 16-bit second parent reference
+    int32_t league_level = 1;           // 1 major league .. 10 college, 11 high school
     uint8_t historical_league = 0;
     uint8_t inactive = 0;
     bool deleted = false;
@@ -97,7 +102,6 @@ public:
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
-    std::vector<LEAGUE_TEAM_DIVISION> divisions;
     std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
     std::vector<std::pair<int32_t, int32_t>> playoff_series; // the team pairings
@@ -189,10 +193,40 @@ public:
     // The league uses its Hall of Fame.
     bool uses_hall_of_fame() const { return hall_of_fame_flags[0] == 0 || hall_of_fame_flags[1] != 0; }
     bool is_team_in_playoff_series(int32_t team_id) const;
-    int32_t find_team_division(int32_t team_id, int32_t sub_league_id) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The season's batting line and ERA; null when the league keeps none for that year.
     const LEAGUE_SEASON_LINE* find_season_line(int32_t year) const;
+
+    // ---- Structure and team queries ----
+    // The sub-league at a position; null outside the list.
+    SUB_LEAGUE* get_list_item(int32_t position);
+    const SUB_LEAGUE* get_list_item(int32_t position) const;
+    // The name of the sub-league at a position; empty when the position is bad.
+    QELM_STRING get_list_item_name(int32_t position) const;
+    // The division at those positions; null when either is outside its list.
+    const DIVISION* get_division(int32_t sub_league, int32_t division) const;
+    // Teams are listed sub-league by sub-league, division by division, in the order of the id
+    // lists, resolved in the current database; ids that resolve to nothing are skipped. The list
+    // does not own them.
+    void get_teams(PTRARRAY& list, bool clear_first) const;
+    void get_sub_league_teams(PTRARRAY& list, int16_t sub_league) const; // -1: every sub-league
+    void get_division_teams(PTRARRAY& list, int32_t sub_league, int32_t division) const;
+    // The position of the first division of that sub-league whose list holds the id; 0 also
+    // when none does or the sub-league is out of range.
+    int32_t find_team_division(int32_t team_id, int32_t sub_league) const;
+    // Whether a sub-league with that id (not position) plays with the designated hitter.
+    bool sub_league_uses_dh(int32_t sub_league_id) const;
+    // The division's name, else its sub-league's name; empty for bad positions.
+    QELM_STRING get_division_name(int32_t division, int32_t sub_league) const;
+    // "<sub-league abbr> <division name>" of the team's division, the division name alone
+    // without a named sub-league, the sub-league name for an unnamed division; empty when the
+    // team does not resolve.
+    QELM_STRING get_team_division_name(int32_t team_id) const;
+    // An active league of the world names this one as the league it feeds.
+    bool is_fed_by_other_league(const WORLD& world) const;
+    // An active league of the world is an affiliate of this one (its parent, not a feeder).
+    bool has_active_child_league(const WORLD& world) const;
+
     // ---- Schedule ----
     // The short text naming the league's schedule rules and structure ("ILY_BGN_G162_SL1D3T5T5T5"
     // and its forms); sub_league -1 is the whole league.
