@@ -1,7 +1,26 @@
 #include "league.h"
 
+#include <algorithm>
+#include <string>
+
 #include "id_translation.h"
 #include "player_cursor.h"
+#include "random.h"
+
+LEAGUE::LEAGUE() : custom_bracket(size_t(LEAGUE_BRACKET_SLOTS)) {
+    for (int32_t i = 0; i < LEAGUE_PLAYOFF_ROUNDS; ++i) {
+        best_of[i] = i == 0 ? 5 : 7;
+        home_away_format[i] = 3;
+        round_names[i].assign(("Round " + std::to_string(i + 1)).c_str());
+    }
+    draft_date = CALENDAR_DATE(5, 6, season_year);
+    international_fa_reveal_date = CALENDAR_DATE(1, 7, season_year);
+    rule_5_draft_date = CALENDAR_DATE(1, 12, season_year);
+    roster_expand_date = CALENDAR_DATE(1, 9, season_year);
+    // 1 to 10,000,000 from the 15-bit generator, so that one seed replays the same choices.
+    for (int32_t& value : daily_random_values)
+        value = std::min(10000000, 1 + int32_t(double(qelm_rand()) / QELM_RAND_MAX * 10000000.0));
+}
 
 void free_league_record(void* item) {
     delete static_cast<LEAGUE*>(item);
@@ -41,8 +60,8 @@ void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
                 id = translation.translate_id(id, ID_KIND_TEAM);
     for (int32_t& id : team_ids)
         id = translation.translate_id(id, ID_KIND_TEAM);
-    for (int32_t& id : allstar_team_ids)
-        id = translation.translate_id(id, ID_KIND_TEAM);
+    allstar_team_id0 = translation.translate_id(allstar_team_id0, ID_KIND_TEAM);
+    allstar_team_id1 = translation.translate_id(allstar_team_id1, ID_KIND_TEAM);
     for (LEAGUE_PENNANT& pennant : pennants)
         pennant.team_id = translation.translate_id(pennant.team_id, ID_KIND_TEAM);
     for (auto& pairing : playoff_series) {

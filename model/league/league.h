@@ -56,6 +56,23 @@ struct LEAGUE_SEASON_LINE {
     double era = 0;
 };
 
+// One matchup slot of the custom playoff bracket; a slot is in use when any of team_slot,
+// source_c, source_d and slot_flag is set.
+struct BRACKET_SLOT {
+    uint16_t team_slot = 0;
+    uint8_t source_a = 0, source_b = 0, source_c = 0, source_d = 0;
+    uint8_t slot_flag = 0;
+};
+
+constexpr int32_t LEAGUE_PLAYOFF_ROUNDS = 50;
+constexpr int32_t LEAGUE_QUALIFICATION_ROWS = 51;
+constexpr int32_t LEAGUE_QUALIFICATION_CELLS = 50;
+constexpr int32_t LEAGUE_BRACKET_SLOTS = 512 * 10 * 2;
+constexpr int32_t LEAGUE_DAILY_RANDOM_VALUES = 5;
+// The colour of league pages that set none of their own: white text on dark blue.
+constexpr int32_t LEAGUE_DEFAULT_BACKGROUND_COLOR = 0x1F3A6B;
+constexpr int32_t LEAGUE_DEFAULT_TEXT_COLOR = 0xFFFFFF;
+
 // The season states of `league_state`.
 enum LEAGUE_STATE : int32_t {
     LEAGUE_STATE_PRESEASON = 0,
@@ -67,11 +84,18 @@ enum LEAGUE_STATE : int32_t {
 
 class LEAGUE {
 public:
+    // A league with every default of a new league: level 1, season 2015 with its draft, Rule 5,
+    // roster-expansion and reveal dates, playoff rounds of 5 then 7 games named "Round <n>",
+    // and five daily random values drawn from the game's generator.
+    LEAGUE();
+
     // ---- Identity and relations ----
     int32_t league_id = 0;
     int32_t nation_id = 0;
     int32_t region_id = 0;
+    int32_t language_id = 0;
     int32_t association_id = 0; // 0: no association
+    int32_t gender = 0;
     int32_t parent_league_id = 0;
     int16_t feeding_league_id = 0;      // the unaffiliated league whose draft pool this one feeds
     uint16_t feeding_league_choice = 0; // the choice of the feeding-league selection meanwhile
@@ -80,15 +104,31 @@ public:
     uint8_t historical_league = 0;
     uint8_t inactive = 0;
     bool deleted = false;
+    int32_t league_reputation = 10; // 0 to 10; the level-1 default
     QELM_STRING name;
     QELM_STRING abbr;
     QELM_STRING logo_file_name;
+    QELM_STRING picture_name_1, picture_name_2;
+    uint8_t picture_flag = 1;
+    QELM_STRING background_picture;
+    QELM_STRING players_path; // the folder of its player pictures; not stored
+    int32_t background_color_id = LEAGUE_DEFAULT_BACKGROUND_COLOR; // red-green-blue, low 24 bits
+    int32_t text_color_id = LEAGUE_DEFAULT_TEXT_COLOR;
 
     // ---- Calendar and season state ----
     int32_t season_year = 2015;
     int32_t league_state = LEAGUE_STATE_PRESEASON;
     CALENDAR_DATE start_date, preferred_start_date, draft_date, rule_5_draft_date, roster_expand_date,
-        trade_deadline_date, allstar_date, amateur_reveal_date;
+        trade_deadline_date, allstar_date, international_fa_reveal_date, extra_calendar_date;
+    int32_t days_until_deadline = -1; // -1: none
+    int32_t next_draft_type = 0;
+    uint8_t trading_deadline = 0; // the deadline has passed
+    uint8_t winter_meetings = 0, arbitration_offering = 0, show_draft_pool = 0, rosters_expanded = 0;
+    uint8_t fictional_players = 0, start_fantasy_draft = 0, amateur_draft_held = 0;
+    uint8_t needs_fictional_schedule = 0; // the event dispatcher makes one and clears it
+    uint8_t playoffs_reset = 0;           // the playoff step skips one follow-up action
+    // Redrawn every day; other code adds an id and takes a remainder for choices that hold all day.
+    int32_t daily_random_values[LEAGUE_DAILY_RANDOM_VALUES] = {};
     bool opening_day_today = false;     // event 12 dated today and not over
     int32_t games_played = 0;           // games per team already played this season
     std::vector<int32_t> history_years; // the league's own yearly history, oldest first
@@ -105,6 +145,30 @@ public:
     std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
     std::vector<std::pair<int32_t, int32_t>> playoff_series; // the team pairings
+
+    // ---- Playoffs ----
+    uint8_t playoffs_disabled = 0;
+    int16_t play_off_mode = 0; // 0 division winners, 1 with wild cards
+    int16_t num_wild_cards = 0;
+    int16_t max_round = 0;
+    int16_t round = 0;
+    int16_t best_of[LEAGUE_PLAYOFF_ROUNDS] = {};
+    QELM_STRING round_names[LEAGUE_PLAYOFF_ROUNDS];
+    int16_t home_away_format[LEAGUE_PLAYOFF_ROUNDS] = {};
+    int16_t round_matchup_mode[LEAGUE_PLAYOFF_ROUNDS] = {};
+    int32_t reseed_mode = 0; // 0 "Fixed", 1 "Re-order by seed prior to each round"
+    uint8_t wild_cards_seeded_lowest = 0;
+    uint8_t custom_playoffs = 0;
+    uint8_t qualification_table[2][LEAGUE_QUALIFICATION_ROWS][LEAGUE_QUALIFICATION_CELLS] = {};
+    std::vector<BRACKET_SLOT> custom_bracket; // LEAGUE_BRACKET_SLOTS slots, kept off the stack
+    uint8_t split_season = 0;
+    uint8_t allstar_winner_homefield = 0;
+    int32_t allstar_winner = 0; // 0 or 1
+    int32_t winner = 0;         // the champion's team id; 0 while none
+    uint8_t stagger_series_start = 1;
+    uint8_t fixed_series_start = 0;
+    uint8_t next_round_pending = 0;
+    CALENDAR_DATE next_round_date;
     uint8_t structure_layout_flag = 0;
     int16_t structure_values[6] = {}; // the first value, the next four, the 16-bit extra value
     int16_t structure_count = 0;
@@ -145,7 +209,7 @@ public:
 
     // ---- All-star game, Hall of Fame and league values ----
     uint8_t allstar_game = 0;
-    int32_t allstar_team_ids[2] = {};
+    int32_t allstar_team_id0 = 0, allstar_team_id1 = 0;
     uint8_t hall_of_fame_flags[2] = {};
     int64_t totals[3] = {};           // cleared for a league without association
     int64_t league_values_total = 0;  // the first total of the kind-0 league values
@@ -181,6 +245,18 @@ public:
     int32_t pitching_bf = 0;
     std::vector<LEAGUE_SEASON_LINE> season_lines;
 
+    // ---- Further stored values the Parts that use them define ----
+    uint8_t contracts_rolled_over = 0, awards_announced = 0, draft_signing_flag = 0,
+            historical_import_flag = 0;
+    uint8_t flag_v12 = 0;
+    int32_t value_v12 = 0;
+    uint8_t flag_v38 = 0, flag_v62 = 0;
+    int32_t values_v65[3] = {};
+    uint8_t flags_v65[2] = {};
+    int16_t value_v77 = 0;
+    uint8_t flag_v97 = 1;
+    QELM_STRING text_pair[2]; // not stored
+
     // The report cache of every player who played in the league, built for a report set.
     std::shared_ptr<PLAYER_CURSOR> report_cache;
 
@@ -196,6 +272,11 @@ public:
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The season's batting line and ERA; null when the league keeps none for that year.
     const LEAGUE_SEASON_LINE* find_season_line(int32_t year) const;
+
+    // The history entry of a season; null when the league keeps none for that year.
+    const LEAGUE_SEASON_LINE* find_by_key(int32_t year) const { return find_season_line(year); }
+    void get_background_color(int32_t& color) const { color = background_color_id; }
+    void get_text_color(int32_t& color) const { color = text_color_id; }
 
     // ---- Structure and team queries ----
     // The sub-league at a position; null outside the list.
