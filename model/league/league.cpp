@@ -31,6 +31,12 @@ const LEAGUE& default_league() {
     return league;
 }
 
+void LEAGUE::enable_league_evolution() {
+    evolution_enabled = 1;
+    for (int32_t kind = 0; kind < LEAGUE_EVOLUTION_KINDS; ++kind)
+        evolution_options[kind].enabled = kind == LEAGUE_EVOLUTION_SCHEDULE_LENGTH ? 0 : 1;
+}
+
 int32_t LEAGUE::pennant_winner(int32_t year, int32_t sub_league_id) const {
     for (const LEAGUE_PENNANT& p : pennants)
         if (p.year == year && p.sub_league_id == sub_league_id) return p.team_id;

@@ -73,6 +73,17 @@ constexpr int32_t LEAGUE_DAILY_RANDOM_VALUES = 5;
 constexpr int32_t LEAGUE_DEFAULT_BACKGROUND_COLOR = 0x1F3A6B;
 constexpr int32_t LEAGUE_DEFAULT_TEXT_COLOR = 0xFFFFFF;
 
+// One kind of yearly league change: whether it may happen and the season it last happened in
+// (0 = never).
+struct LEAGUE_EVOLUTION_OPTION {
+    uint8_t enabled = 0;
+    int32_t year = 0;
+};
+
+constexpr int32_t LEAGUE_EVOLUTION_KINDS = 29;
+// The kind that changes the schedule's length; switching evolution on leaves it off.
+constexpr int32_t LEAGUE_EVOLUTION_SCHEDULE_LENGTH = 3;
+
 // The season states of `league_state`.
 enum LEAGUE_STATE : int32_t {
     LEAGUE_STATE_PRESEASON = 0,
@@ -207,6 +218,10 @@ public:
     int16_t affiliate_setting = 0; // the further 16-bit setting of the weighted affiliate key
     int32_t first_value = 0;       // the league's first stored value
 
+    // ---- League evolution ----
+    uint8_t evolution_enabled = 0;
+    LEAGUE_EVOLUTION_OPTION evolution_options[LEAGUE_EVOLUTION_KINDS];
+
     // ---- All-star game, Hall of Fame and league values ----
     uint8_t allstar_game = 0;
     int32_t allstar_team_id0 = 0, allstar_team_id1 = 0;
@@ -275,6 +290,9 @@ public:
 
     // The history entry of a season; null when the league keeps none for that year.
     const LEAGUE_SEASON_LINE* find_by_key(int32_t year) const { return find_season_line(year); }
+    // Switches evolution on with every kind of change but the schedule's length; the years in
+    // which each last happened stay.
+    void enable_league_evolution();
     void get_background_color(int32_t& color) const { color = background_color_id; }
     void get_text_color(int32_t& color) const { color = text_color_id; }
 

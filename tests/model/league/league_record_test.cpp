@@ -56,4 +56,18 @@ TEST(LeagueRecord, the_daily_random_values_replay_from_one_seed) {
         EXPECT_EQ(first.daily_random_values[i], second.daily_random_values[i]);
 }
 
+TEST(LeagueRecord, enabling_evolution_leaves_the_schedule_length_off_and_the_years_alone) {
+    LEAGUE league;
+    league.evolution_options[LEAGUE_EVOLUTION_SCHEDULE_LENGTH].enabled = 1;
+    for (int32_t kind = 0; kind < LEAGUE_EVOLUTION_KINDS; ++kind)
+        league.evolution_options[kind].year = 1990 + kind;
+    league.enable_league_evolution();
+    EXPECT_EQ(league.evolution_enabled, 1);
+    for (int32_t kind = 0; kind < LEAGUE_EVOLUTION_KINDS; ++kind) {
+        EXPECT_EQ(league.evolution_options[kind].enabled, kind == LEAGUE_EVOLUTION_SCHEDULE_LENGTH ? 0 : 1)
+            << kind;
+        EXPECT_EQ(league.evolution_options[kind].year, 1990 + kind) << kind;
+    }
+}
+
 } // namespace
