@@ -13,9 +13,9 @@
 
 #include "database.h"
 #include "folder.h"
+#include "league.h"
 #include "random.h"
 #include "schedule_file.h"
-#include "schedule_league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "world.h"
@@ -83,12 +83,11 @@ bool read_options(int argc, char** argv, OPTIONS& o, std::vector<const char*>& w
 class BARE_LEAGUE {
 public:
     DATABASE database{"schedule"};
-    SCHEDULE_LEAGUE league;
     DATABASE* previous = current_database;
+    LEAGUE& league = add_league(database);
 
     explicit BARE_LEAGUE(const OPTIONS& o) {
         current_database = &database;
-        database.world = new WORLD(&database);
         CALENDAR_DATE today = o.start;
         today.add_days(-30);
         database.world->current_date = today;
@@ -103,9 +102,9 @@ public:
         league.rules_schedule_inter_league = uint8_t(o.interleague);
         int32_t id = 0;
         for (long s = 0; s < o.sub_leagues; ++s) {
-            SCHEDULE_SUB_LEAGUE& sub = league.sub_leagues.emplace_back();
+            SUB_LEAGUE& sub = league.sub_leagues.emplace_back();
             for (long d = 0; d < o.divisions; ++d) {
-                SCHEDULE_DIVISION& division = sub.divisions.emplace_back();
+                DIVISION& division = sub.divisions.emplace_back();
                 for (long t = 0; t < o.teams; ++t) {
                     char name[32];
                     std::snprintf(name, sizeof name, "Club %c%c", char('A' + s * o.divisions + d),
@@ -123,6 +122,15 @@ public:
     ~BARE_LEAGUE() { current_database = previous; }
     BARE_LEAGUE(const BARE_LEAGUE&) = delete;
     BARE_LEAGUE& operator=(const BARE_LEAGUE&) = delete;
+
+private:
+    // The league lives in the world's league list, where the schedule code finds it by id.
+    static LEAGUE& add_league(DATABASE& database) {
+        database.world = new WORLD(&database);
+        auto* added = new LEAGUE;
+        database.world->leagues.add(added);
+        return *added;
+    }
 };
 
 // The folder of a path given on the command line (relative to the working folder).
@@ -148,7 +156,7 @@ struct CLUB_SUMMARY {
 };
 
 void print_schedule(const BARE_LEAGUE& bare, bool per_opponent) {
-    const SCHEDULE_LEAGUE& league = bare.league;
+    const LEAGUE& league = bare.league;
     std::printf("type %s | %s | %s | %s\n", league.get_schedule_type_code(-1, false, false).c_str(),
                 league.get_schedule_type_code(-1, true, false).c_str(),
                 league.get_schedule_type_code(-1, false, true).c_str(),
@@ -239,7 +247,7 @@ int run_generate(const OPTIONS& o, bool export_only) {
     FOLDER folder;
     const bool have_folder = schedule_folder(o, folder);
     if (!bare.database.world->make_fictional_schedule(
-            bare.league, int32_t(o.games), o.start, int32_t(o.series), uint8_t(o.balanced),
+            bare.league.league_id, int32_t(o.games), o.start, int32_t(o.series), uint8_t(o.balanced),
             uint8_t(o.interleague), GT_REGULAR, 1, have_folder ? &folder : nullptr)) {
         std::fprintf(stderr, "zbtool schedule: no schedule was made\n");
         return 1;

@@ -320,7 +320,7 @@ void refresh_league(LEAGUE& league) {
     if (league.league_values_total == 0) league_compute_league_values(league, 0);
     if (league.league_values_average == 0.0) league_compute_league_values(league, 1);
     league_refresh_batting_norms(league);
-    if (!team_in_a_league(league.allstar_team_ids[0]) || !team_in_a_league(league.allstar_team_ids[1]))
+    if (!team_in_a_league(league.allstar_team_id0) || !team_in_a_league(league.allstar_team_id1))
         league_create_allstar_teams(league);
 }
 

@@ -5,8 +5,8 @@
 
 #include "enum_text.h"
 #include "folder.h"
+#include "league.h"
 #include "schedule_file.h"
-#include "schedule_league.h"
 #include "trace_log.h"
 #include "world.h"
 
@@ -17,7 +17,7 @@ constexpr const char* extension = ".lsdl";
 
 struct DEFAULT_SEARCH {
     WORLD& world;
-    SCHEDULE_LEAGUE& league;
+    LEAGUE& league;
     const FOLDER& folder;
     std::string new_file_1;
     std::string new_file_2;
@@ -202,8 +202,8 @@ struct DEFAULT_SEARCH {
 
 } // namespace
 
-bool SCHEDULE_LEAGUE::load_default_schedule(WORLD& world, const FOLDER& schedule_folder,
-                                            bool called_by_alter_schedule) {
+bool LEAGUE::load_default_schedule(WORLD& world, const FOLDER& schedule_folder,
+                                   bool called_by_alter_schedule) {
     DEFAULT_SEARCH search{world, *this, schedule_folder, {}, {}, false};
     if (called_by_alter_schedule) {
         search.alternative_search();

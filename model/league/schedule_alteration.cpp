@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "database.h"
+#include "league.h"
 #include "random.h"
-#include "schedule_league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "trace_log.h"
@@ -35,7 +35,7 @@ void put_postponed_games_back(WORLD& world, int32_t league_id) {
 
 } // namespace
 
-CALENDAR_DATE SCHEDULE_LEAGUE::get_regular_season_end_date(const WORLD& world) const {
+CALENDAR_DATE LEAGUE::get_regular_season_end_date(const WORLD& world) const {
     CALENDAR_DATE end = start_date;
     for (int32_t i = 0; i < world.schedule.length; ++i) {
         const SCHEDULED_GAME* game = world.schedule.get_as<SCHEDULED_GAME>(i);
@@ -47,7 +47,7 @@ CALENDAR_DATE SCHEDULE_LEAGUE::get_regular_season_end_date(const WORLD& world) c
     return end;
 }
 
-void SCHEDULE_LEAGUE::rewind_schedule(WORLD& world, bool playoffs_only) const {
+void LEAGUE::rewind_schedule(WORLD& world, bool playoffs_only) const {
     if (playoffs_only) {
         for (int32_t i = 0; i < world.schedule.length; ++i) {
             SCHEDULED_GAME* game = world.schedule.get_as<SCHEDULED_GAME>(i);
@@ -63,10 +63,10 @@ void SCHEDULE_LEAGUE::rewind_schedule(WORLD& world, bool playoffs_only) const {
     put_postponed_games_back(world, league_id);
 }
 
-void SCHEDULE_LEAGUE::alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed,
-                                     bool skip_historical_test) {
+void LEAGUE::alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed,
+                            bool skip_historical_test) {
     auto generate = [&] {
-        world.make_fictional_schedule(*this, rules_schedule_games_per_team, start_date,
+        world.make_fictional_schedule(league_id, rules_schedule_games_per_team, start_date,
                                       rules_schedule_typical_series, rules_schedule_balanced,
                                       rules_schedule_inter_league, GT_REGULAR, 0, &schedule_folder);
     };
@@ -107,8 +107,8 @@ void SCHEDULE_LEAGUE::alter_schedule(WORLD& world, const FOLDER& schedule_folder
 
     // Each division's teams take one another's places at random.
     std::vector<std::pair<int32_t, int32_t>> shuffle_map;
-    for (const SCHEDULE_SUB_LEAGUE& sub : sub_leagues)
-        for (const SCHEDULE_DIVISION& division : sub.divisions) {
+    for (const SUB_LEAGUE& sub : sub_leagues)
+        for (const DIVISION& division : sub.divisions) {
             std::vector<int32_t> candidates;
             for (int32_t id : division.team_ids)
                 if (current_database && current_database->get_team(id)) candidates.push_back(id);

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "database.h"
-#include "schedule_league.h"
+#include "league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "text_file.h"
@@ -105,7 +105,7 @@ std::string find_file_ignoring_case(const FOLDER& folder, const char* name) {
     return found;
 }
 
-std::vector<int32_t> schedule_file_team_order(const SCHEDULE_LEAGUE& league, int32_t sub_league) {
+std::vector<int32_t> schedule_file_team_order(const LEAGUE& league, int32_t sub_league) {
     struct SLOT {
         int32_t sub_league;
         int32_t division;
@@ -115,7 +115,7 @@ std::vector<int32_t> schedule_file_team_order(const SCHEDULE_LEAGUE& league, int
     std::vector<SLOT> slots;
     for (size_t s = 0; s < league.sub_leagues.size(); ++s) {
         if (sub_league >= 0 && size_t(sub_league) != s) continue;
-        const std::vector<SCHEDULE_DIVISION>& divisions = league.sub_leagues[s].divisions;
+        const std::vector<DIVISION>& divisions = league.sub_leagues[s].divisions;
         for (size_t d = 0; d < divisions.size(); ++d)
             for (int32_t id : divisions[d].team_ids) {
                 const TEAM* team = current_database ? current_database->get_team(id) : nullptr;
@@ -136,8 +136,8 @@ std::vector<int32_t> schedule_file_team_order(const SCHEDULE_LEAGUE& league, int
     return ids;
 }
 
-SCHEDULE_IMPORTER::SCHEDULE_IMPORTER(WORLD& world_value, SCHEDULE_LEAGUE* league_value,
-                                     int32_t sub_league_value, const FOLDER& folder_value, const char* name)
+SCHEDULE_IMPORTER::SCHEDULE_IMPORTER(WORLD& world_value, LEAGUE* league_value, int32_t sub_league_value,
+                                     const FOLDER& folder_value, const char* name)
     : world(world_value), league(league_value), sub_league(sub_league_value), folder(folder_value),
       file_name(name ? name : "") {}
 
@@ -359,8 +359,7 @@ bool SCHEDULE_IMPORTER::import() {
     return true;
 }
 
-bool export_schedule(const WORLD& world, const SCHEDULE_LEAGUE* league, const FOLDER* folder,
-                     const char* file_name) {
+bool export_schedule(const WORLD& world, const LEAGUE* league, const FOLDER* folder, const char* file_name) {
     if (!league) {
         error_msgbox_printf("export_schedule - invalid league_id");
         return false;

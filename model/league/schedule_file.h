@@ -13,7 +13,7 @@
 #include "xml_parser.h"
 
 class WORLD;
-struct SCHEDULE_LEAGUE;
+class LEAGUE;
 
 struct SCHEDULE_GAME_ENTRY {
     int16_t home = 0;
@@ -51,7 +51,7 @@ class SCHEDULE_IMPORTER {
 public:
     // sub_league -1 imports for the whole league; the file is looked up in the folder without
     // regard to the case of its name.
-    SCHEDULE_IMPORTER(WORLD& world, SCHEDULE_LEAGUE* league, int32_t sub_league, const FOLDER& folder,
+    SCHEDULE_IMPORTER(WORLD& world, LEAGUE* league, int32_t sub_league, const FOLDER& folder,
                       const char* file_name);
     // True when the file was accepted and the league's games were replaced; a refused file
     // leaves the league and its games as they were.
@@ -68,7 +68,7 @@ private:
         int32_t team_id = 0;
     };
     WORLD& world;
-    SCHEDULE_LEAGUE* league;
+    LEAGUE* league;
     int32_t sub_league;
     FOLDER folder;
     std::string file_name;
@@ -84,12 +84,15 @@ private:
 
 // The league's team entries (sub_league -1: all) in the order that numbers them in schedule
 // files: sub-league, division, then lower-cased team name, then id.
-std::vector<int32_t> schedule_file_team_order(const SCHEDULE_LEAGUE& league, int32_t sub_league);
+std::vector<int32_t> schedule_file_team_order(const LEAGUE& league, int32_t sub_league);
 
 // Writes the league's games so that importing the file into a league of the same structure
 // gives the same games. False after a reported failure.
-bool export_schedule(const WORLD& world, const SCHEDULE_LEAGUE* league, const FOLDER* folder,
-                     const char* file_name);
+bool export_schedule(const WORLD& world, const LEAGUE* league, const FOLDER* folder, const char* file_name);
 
 // The name of the folder's file that equals `name` without regard to case ("" when none).
 std::string find_file_ignoring_case(const FOLDER& folder, const char* name);
+
+// The part of a schedule file name that names its kind: before the first "_c_", else before
+// ".lsdl", in lower case; "" otherwise.
+std::string get_schedule_file_base_name(const char* file_name);

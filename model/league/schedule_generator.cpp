@@ -4,8 +4,8 @@
 #include <string>
 
 #include "database.h"
+#include "league.h"
 #include "random.h"
-#include "schedule_league.h"
 #include "scheduled_game.h"
 #include "trace_log.h"
 #include "world.h"
@@ -17,7 +17,7 @@ constexpr int32_t max_balance_passes = 500;
 constexpr int32_t max_fruitless_passes = 5;
 constexpr int32_t days_before_free_day = 12;
 
-void log_league(const SCHEDULE_LEAGUE& league, const std::string& text) {
+void log_league(const LEAGUE& league, const std::string& text) {
     std::string line = "League = ";
     line += league.name.c_str();
     line += text;
@@ -30,9 +30,8 @@ bool percent_at_least_half() {
 
 } // namespace
 
-SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(WORLD& world_value, SCHEDULE_LEAGUE& league_value,
-                                         int32_t games_per_team, const CALENDAR_DATE& start,
-                                         int32_t typical_series, int32_t type)
+SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2(WORLD& world_value, LEAGUE& league_value, int32_t games_per_team,
+                                         const CALENDAR_DATE& start, int32_t typical_series, int32_t type)
     : world(world_value), league(league_value), games(games_per_team + (games_per_team % 2 != 0 ? 1 : 0)),
       typical(std::max(1, typical_series)), game_type(type), start_date(start) {}
 
@@ -107,7 +106,7 @@ void SCHEDULE_GENERATOR2::release_work() {
 }
 
 void SCHEDULE_GENERATOR2::collect_teams(int32_t sub_league) {
-    const SCHEDULE_SUB_LEAGUE& sub = league.sub_leagues[size_t(sub_league)];
+    const SUB_LEAGUE& sub = league.sub_leagues[size_t(sub_league)];
     for (size_t d = 0; d < sub.divisions.size(); ++d)
         for (int32_t id : sub.divisions[d].team_ids)
             if (current_database && current_database->get_team(id))

@@ -10,13 +10,13 @@
 #include "calendar_date.h"
 
 class WORLD;
-struct SCHEDULE_LEAGUE;
+class LEAGUE;
 
 class SCHEDULE_GENERATOR2 {
 public:
     // An odd number of games per team is raised by one.
-    SCHEDULE_GENERATOR2(WORLD& world, SCHEDULE_LEAGUE& league, int32_t games_per_team,
-                        const CALENDAR_DATE& start_date, int32_t typical_series, int32_t game_type);
+    SCHEDULE_GENERATOR2(WORLD& world, LEAGUE& league, int32_t games_per_team, const CALENDAR_DATE& start_date,
+                        int32_t typical_series, int32_t game_type);
 
     // Builds and stores the schedule; true also when there was nothing to build.
     bool generate();
@@ -40,7 +40,7 @@ private:
     };
 
     WORLD& world;
-    SCHEDULE_LEAGUE& league;
+    LEAGUE& league;
     int32_t games = 0;
     int32_t typical = 0;
     int32_t game_type = 0;

@@ -11,8 +11,8 @@
 #include "database.h"
 #include "folder.h"
 #include "fuzz_game_root.h"
+#include "league.h"
 #include "schedule_file.h"
-#include "schedule_league.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "trace_log.h"
@@ -58,7 +58,9 @@ void fuzz_file(const uint8_t* data, size_t size) {
     current_database = &database;
     database.world = new WORLD(&database);
     database.world->current_date = CALENDAR_DATE(1, 3, 2015);
-    SCHEDULE_LEAGUE league;
+    auto* added = new LEAGUE;
+    database.world->leagues.add(added);
+    LEAGUE& league = *added;
     league.league_id = 1;
     league.start_date = league.preferred_start_date = CALENDAR_DATE(6, 4, 2015);
     league.rules_schedule_games_per_team = 162;
@@ -69,7 +71,7 @@ void fuzz_file(const uint8_t* data, size_t size) {
     const int32_t sub_leagues = 1 + ((mode >> 4) & 1);
     int32_t id = 0;
     for (int32_t s = 0; s < sub_leagues; ++s) {
-        SCHEDULE_DIVISION& division = league.sub_leagues.emplace_back().divisions.emplace_back();
+        DIVISION& division = league.sub_leagues.emplace_back().divisions.emplace_back();
         for (int32_t t = 0; t < 4; ++t) {
             auto* team = new TEAM("Club");
             team->team_id = ++id;

@@ -1,8 +1,11 @@
-#include "schedule_league.h"
+// The league's own schedule operations: its schedule type code, its team count by sub-league,
+// dropping its season's games and resetting its start date.
+#include "league.h"
 
 #include <algorithm>
 
 #include "database.h"
+#include "schedule_file.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "world.h"
@@ -17,8 +20,7 @@ void append_number(std::string& code, const char* tag, int64_t number, bool sepa
 
 } // namespace
 
-std::string SCHEDULE_LEAGUE::get_schedule_type_code(int32_t sub_league, bool separators,
-                                                    bool per_division) const {
+std::string LEAGUE::get_schedule_type_code(int32_t sub_league, bool separators, bool per_division) const {
     std::string code = rules_schedule_inter_league ? "ILY_" : "ILN_";
     code += rules_schedule_balanced ? "BGY_" : "BGN_";
     code += "G" + std::to_string(uint16_t(rules_schedule_games_per_team)) + "_";
@@ -30,7 +32,7 @@ std::string SCHEDULE_LEAGUE::get_schedule_type_code(int32_t sub_league, bool sep
         for (int32_t i = 0; i < count; ++i) {
             if (sub_league != -1 && sub_league != i) continue;
             append_number(code, "SL", i + 1, separators);
-            const std::vector<SCHEDULE_DIVISION>& divisions = sub_leagues[size_t(i)].divisions;
+            const std::vector<DIVISION>& divisions = sub_leagues[size_t(i)].divisions;
             if (!per_division) append_number(code, "D", int64_t(divisions.size()), separators);
             for (size_t d = 0; d < divisions.size(); ++d) {
                 if (per_division) append_number(code, "D", int64_t(d + 1), separators);
@@ -42,17 +44,17 @@ std::string SCHEDULE_LEAGUE::get_schedule_type_code(int32_t sub_league, bool sep
     return code;
 }
 
-int32_t SCHEDULE_LEAGUE::count_teams(int32_t sub_league) const {
+int32_t LEAGUE::count_teams(int32_t sub_league) const {
     int32_t total = 0;
     for (size_t i = 0; i < sub_leagues.size(); ++i) {
         if (sub_league >= 0 && size_t(sub_league) != i) continue;
-        for (const SCHEDULE_DIVISION& division : sub_leagues[i].divisions)
+        for (const DIVISION& division : sub_leagues[i].divisions)
             total += int32_t(division.team_ids.size());
     }
     return total;
 }
 
-void SCHEDULE_LEAGUE::delete_regular_season_games(WORLD& world, int32_t team_sub_league) const {
+void LEAGUE::delete_regular_season_games(WORLD& world, int32_t team_sub_league) const {
     world.delete_league_games(league_id, 1);
     for (int32_t i = 0; i < world.schedule.length; ++i) {
         SCHEDULED_GAME* game = world.schedule.get_as<SCHEDULED_GAME>(i);
@@ -70,7 +72,7 @@ void SCHEDULE_LEAGUE::delete_regular_season_games(WORLD& world, int32_t team_sub
     world.delete_rescheduled_notes(league_id);
 }
 
-void SCHEDULE_LEAGUE::reset_season_start_date() {
+void LEAGUE::reset_season_start_date() {
     start_date = preferred_start_date;
     if (!rules_schedule_force_start_day || !start_date.is_valid()) return;
     if (rules_schedule_preferred_start_day < 1 || rules_schedule_preferred_start_day > 7) return;
