@@ -83,12 +83,11 @@ bool read_options(int argc, char** argv, OPTIONS& o, std::vector<const char*>& w
 class BARE_LEAGUE {
 public:
     DATABASE database{"schedule"};
-    LEAGUE league;
     DATABASE* previous = current_database;
+    LEAGUE& league = add_league(database);
 
     explicit BARE_LEAGUE(const OPTIONS& o) {
         current_database = &database;
-        database.world = new WORLD(&database);
         CALENDAR_DATE today = o.start;
         today.add_days(-30);
         database.world->current_date = today;
@@ -123,6 +122,15 @@ public:
     ~BARE_LEAGUE() { current_database = previous; }
     BARE_LEAGUE(const BARE_LEAGUE&) = delete;
     BARE_LEAGUE& operator=(const BARE_LEAGUE&) = delete;
+
+private:
+    // The league lives in the world's league list, where the schedule code finds it by id.
+    static LEAGUE& add_league(DATABASE& database) {
+        database.world = new WORLD(&database);
+        auto* added = new LEAGUE;
+        database.world->leagues.add(added);
+        return *added;
+    }
 };
 
 // The folder of a path given on the command line (relative to the working folder).
@@ -239,7 +247,7 @@ int run_generate(const OPTIONS& o, bool export_only) {
     FOLDER folder;
     const bool have_folder = schedule_folder(o, folder);
     if (!bare.database.world->make_fictional_schedule(
-            bare.league, int32_t(o.games), o.start, int32_t(o.series), uint8_t(o.balanced),
+            bare.league.league_id, int32_t(o.games), o.start, int32_t(o.series), uint8_t(o.balanced),
             uint8_t(o.interleague), GT_REGULAR, 1, have_folder ? &folder : nullptr)) {
         std::fprintf(stderr, "zbtool schedule: no schedule was made\n");
         return 1;

@@ -23,47 +23,26 @@ bool COACH::put_to_data_device(DATA_DEVICE& device) {
     return transfer(*this, FIELD_WALK(device, false));
 }
 
-COACH_SERVICES& coach_services() {
-    static COACH_SERVICES services;
-    return services;
-}
-
-void standin_reset_coach_services() {
-    coach_services() = COACH_SERVICES();
-}
-
-int64_t COACH::compute_contract_demand(const TEAM& team, int32_t for_role) const {
-    return coach_services().contract_demand ? coach_services().contract_demand(*this, team, for_role) : 0;
+int64_t COACH::compute_contract_demand(const TEAM&, int32_t) const {
+    return 0;
 }
 
 void COACH::clear_owner_goals() {
     owner_goals.clear();
 }
 
-void COACH::update_owner_goals(bool flag) {
-    if (coach_services().update_owner_goals) {
-        coach_services().update_owner_goals(*this, flag);
-        return;
-    }
+void COACH::update_owner_goals(bool) {
     if (owner_goals.empty()) owner_goals.push_back(1);
 }
 
-void COACH::update_reputation() {
-    if (coach_services().update_reputation) coach_services().update_reputation(*this);
-}
+void COACH::update_reputation() {}
 
 void COACH::set_occupation_from_role() {
-    if (coach_services().occupation_from_role)
-        coach_services().occupation_from_role(*this);
-    else
-        occupation = role;
+    occupation = role;
 }
 
 void COACH::choose_random_style() {
-    if (coach_services().choose_random_style)
-        coach_services().choose_random_style(*this);
-    else
-        style = uint8_t(random_1_to_n(5));
+    style = uint8_t(random_1_to_n(5));
 }
 
 void COACH::translate_ids(const ID_TRANSLATION& translation) {

@@ -2,7 +2,8 @@
 // Stand-in for the coach record until the coaches subsystem exists: the preferences through
 // which a coach judges players (signed, about -5..5; 0 neutral), and what the game database
 // reads and repairs of a staff person (his job, contracts, owner goals). The coach operations
-// the database calls run through COACH_SERVICES; a null hook takes the plain default noted there.
+// the database calls answer with the plain defaults noted beside them until the coaches code
+// replaces their bodies.
 #include <cstdint>
 #include <vector>
 
@@ -53,31 +54,19 @@ public:
     COACH() { person_type = PERSON_TYPE_COACH; }
     ~COACH() override = default;
 
-    // What he asks of a team for a role.
+    // What he asks of a team for a role. Default: 0 (no demand).
     int64_t compute_contract_demand(const TEAM& team, int32_t for_role) const;
     void clear_owner_goals();
+    // Default: an owner without goals gets one goal (kind 1).
     void update_owner_goals(bool flag);
+    // Default: the reputation stays.
     void update_reputation();
+    // Default: the occupation takes the role's code.
     void set_occupation_from_role();
+    // Default: a style 1..5 drawn with the program's random numbers.
     void choose_random_style();
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // Rewrites his team, league, place and contract ids through the translation.
     void translate_ids(const ID_TRANSLATION& translation);
 };
-
-struct COACH_SERVICES {
-    // Default: 0 (no demand).
-    int64_t (*contract_demand)(const COACH& coach, const TEAM& team, int32_t role) = nullptr;
-    // Default: an owner without goals gets one goal (kind 1).
-    void (*update_owner_goals)(COACH& coach, bool flag) = nullptr;
-    // Default: the reputation stays.
-    void (*update_reputation)(COACH& coach) = nullptr;
-    // Default: the occupation takes the role's code.
-    void (*occupation_from_role)(COACH& coach) = nullptr;
-    // Default: a style 1..5 drawn with the program's random numbers.
-    void (*choose_random_style)(COACH& coach) = nullptr;
-};
-
-COACH_SERVICES& coach_services();
-void standin_reset_coach_services();

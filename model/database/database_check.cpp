@@ -319,7 +319,7 @@ void refresh_league(LEAGUE& league) {
     if (league.league_values_total == 0) league.compute_league_values(0);
     if (league.league_values_average == 0.0) league.compute_league_values(1);
     league.refresh_batting_norms();
-    if (!team_in_a_league(league.allstar_team_ids[0]) || !team_in_a_league(league.allstar_team_ids[1]))
+    if (!team_in_a_league(league.allstar_team_id0) || !team_in_a_league(league.allstar_team_id1))
         league.create_allstar_teams();
 }
 
@@ -405,12 +405,11 @@ void check_contract_year(PLAYER& player, int32_t world_year) {
 
 void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team) {
     const WORLD* world = database.world;
-    const PLAYER_CHECK_SERVICES& services = player_check_services();
     int32_t usa = world && world->geography ? world->geography->get_usa_nation_id() : 0;
     for (PLAYER* player : records_of<PLAYER>(database.players)) {
         if (player->nation_id == 0) player->nation_id = usa;
-        if (player->retired && services.delete_records_of_kind) services.delete_records_of_kind(*player, 0);
-        if (services.check_data) services.check_data(*player);
+        if (player->retired) player_delete_records_of_kind(*player, 0);
+        player_check_data(*player);
         if (player->last_league_id == 0)
             if (const TEAM* last = database_find_team(player->last_team_id))
                 player->last_league_id = last->league_id;
@@ -436,15 +435,13 @@ void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team
             player->age = uint16_t(complete ? player->date_of_birth.years_until(world->current_date) : 0);
         }
         if (world) check_contract_year(*player, world->current_date.year);
-        if (services.drop_entries_of_unknown_leagues)
-            services.drop_entries_of_unknown_leagues(*player, world_record_league_count());
+        player_drop_entries_of_unknown_leagues(*player, world_record_league_count());
         if (player->best_contract_offer_id != 0 &&
             !database.get_contract_offer(player->best_contract_offer_id))
             player->best_contract_offer_id = 0;
-        if (services.settle_offer_flags)
-            for (int32_t i = 0; i < player->contract_offers.length; ++i)
-                if (CONTRACT_OFFER* offer = player->contract_offers.get_as<CONTRACT_OFFER>(i))
-                    services.settle_offer_flags(*offer);
+        for (int32_t i = 0; i < player->contract_offers.length; ++i)
+            if (CONTRACT_OFFER* offer = player->contract_offers.get_as<CONTRACT_OFFER>(i))
+                contract_offer_settle_flags(*offer);
     }
 }
 

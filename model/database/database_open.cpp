@@ -15,6 +15,7 @@
 #include "database_files.h"
 #include "database_transaction.h"
 #include "folder.h"
+#include "geography.h"
 #include "message_boxes.h"
 #include "profiler.h"
 #include "progress_dialog.h"
@@ -362,16 +363,10 @@ bool DATABASE::load_database_files() {
             }
             break;
         case STEP_LINK_NAMES:
-            if (database_services.link_person_names)
-                database_services.link_person_names(*this);
-            else
-                link_person_names();
+            link_person_names();
             break;
         case STEP_CHECK_DATABASE:
-            if (database_services.check_and_repair_data)
-                database_services.check_and_repair_data(*this);
-            else
-                check_and_repair_data();
+            check_and_repair_data();
             break;
         case STEP_PICTURES:
             if (database_services.check_all_picture_files) database_services.check_all_picture_files(*this);
@@ -517,7 +512,7 @@ void DATABASE::load_database() {
     current_game_folder_name = folder_name;
     if (database_services.load_text_engine) database_services.load_text_engine(*this);
     set_progress_dialog_message("Fill auto-regions");
-    if (database_services.finish_world_setup) database_services.finish_world_setup(*this);
+    if (world && world->geography) world->geography->rebuild_auto_regions();
     set_progress_dialog_message("Finalizing");
     if (database_services.count_purgeable_records) database_services.count_purgeable_records(*this);
     set_progress_dialog_message("Please wait");

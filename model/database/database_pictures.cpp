@@ -34,14 +34,12 @@ void DATABASE::generate_fictional_pictures() {
     if (chosen.empty()) return;
     open_progress_dialog("Please wait... (Hit ESC to cancel)", "Generating fictional pictures",
                          int32_t(chosen.size() / 3), true);
-    const FACE_PICTURE_SERVICES& services = face_picture_services();
     for (size_t i = 0; i < chosen.size(); ++i) {
         PLAYER& player = *chosen[i];
         player.reset_face_and_picture(get_folder(DB_FOLDER_PROFILE_PICTURES),
                                       get_folder(DB_FOLDER_PERSON_PICTURES), false);
-        if (services.prepare_player_face) services.prepare_player_face(player);
-        if (player.photo_source != PICTURE_TYPE_REAL && services.generate_face_picture)
-            services.generate_face_picture(player);
+        prepare_player_face(player);
+        if (player.photo_source != PICTURE_TYPE_REAL) generate_face_picture(player);
         if (i % 3 == 2) step_progress_dialog();
         if (progress_dialog_cancel_requested()) break;
     }

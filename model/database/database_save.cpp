@@ -384,12 +384,7 @@ bool DATABASE::save_database(uint8_t close_after) {
         return false;
     }
     save_warnings.assign(nullptr);
-    if (world && !world->checked) {
-        if (database_services.check_and_repair_data)
-            database_services.check_and_repair_data(*this);
-        else
-            check_and_repair_data();
-    }
+    if (world && !world->checked) check_and_repair_data();
 
     bool result = save_critical_database_files();
     if (result) {

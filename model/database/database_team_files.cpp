@@ -45,8 +45,7 @@ void clear_list(PTRARRAY& list, const char* text, const char* label) {
 void settle_team_colors(TEAM& team) {
     if (team.background_color == NO_COLOUR || team.second_color == NO_COLOUR ||
         team.text_color == NO_COLOUR) {
-        if (face_picture_services().choose_team_colors_from_nickname)
-            face_picture_services().choose_team_colors_from_nickname(team);
+        choose_team_colors_from_nickname(team);
     } else {
         team.make_colors_opaque();
     }

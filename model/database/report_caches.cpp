@@ -1,5 +1,6 @@
 #include "report_caches.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "batting_stats.h"
@@ -13,19 +14,17 @@
 #include "team.h"
 #include "world.h"
 
+bool gs_use_player_involvement_caches = true;
+
 namespace {
 
-REPORT_CACHE_SERVICES services;
-
+// Milliseconds on the program's steady clock; only differences are used.
 uint32_t ticks() {
-    return services.tick_count ? services.tick_count() : 0;
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 } // namespace
-
-REPORT_CACHE_SERVICES& report_cache_services() {
-    return services;
-}
 
 void free_report_caches() {
     for (LEAGUE& league : each_record<LEAGUE>(database_leagues()))
@@ -57,7 +56,7 @@ bool add_to_report_caches(const PLAYER* player, int32_t league_id, int32_t team_
 bool build_report_caches() {
     free_report_caches();
     if (!game_database_loaded()) return false;
-    if (services.use_player_involvement_caches && !services.use_player_involvement_caches()) return false;
+    if (!gs_use_player_involvement_caches) return false;
     if (!create_report_caches()) {
         free_report_caches();
         return false;
@@ -92,13 +91,15 @@ bool build_report_caches() {
                 last_update = now;
             }
             if (now - last_refresh >= 300) {
-                if (services.pump_messages) services.pump_messages();
+                // A null text keeps the line; the call lets the dialog's front end redraw and
+                // handle the window's messages.
+                set_progress_dialog_message(nullptr);
                 last_refresh = now;
             }
-        }
-        if (services.escape_pressed && services.escape_pressed()) {
-            complete = false;
-            break;
+            if (progress_dialog_cancel_requested()) {
+                complete = false;
+                break;
+            }
         }
     }
     if (!complete) {

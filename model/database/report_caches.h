@@ -5,18 +5,12 @@
 
 class PLAYER;
 
-// What the build asks of the window layer: the tick clock, message pumping, the Escape key,
-// and the application setting "use_player_involvement_caches". A null hook answers with the
-// plain default (no clock, no pumping, no key, the setting on).
-struct REPORT_CACHE_SERVICES {
-    uint32_t (*tick_count)() = nullptr;
-    void (*pump_messages)() = nullptr;
-    bool (*escape_pressed)() = nullptr;
-    bool (*use_player_involvement_caches)() = nullptr;
-};
-REPORT_CACHE_SERVICES& report_cache_services();
+// The program setting "use_player_involvement_caches" (on until the settings turn it off).
+extern bool gs_use_player_involvement_caches;
 
-// Builds every cache; false (and nothing kept) when stopped, failed or switched off.
+// Builds every cache; false (and nothing kept) when stopped, failed or switched off. While a
+// progress dialog is open it shows the build and stops it when the dialog's cancel (Escape)
+// is asked for.
 bool build_report_caches();
 // Frees and recreates an empty cache for every league without parent and every team, both not
 // deleted.

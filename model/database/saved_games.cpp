@@ -7,6 +7,7 @@
 #include "data_versions.h"
 #include "database.h"
 #include "folder.h"
+#include "league.h"
 #include "ptrarray.h"
 #include "record_file.h"
 #include "standin_services.h"
@@ -244,11 +245,9 @@ bool DATABASE::save_saved_game_file() {
         entry->backup_made_at = world->backup_made_at;
         entry->backup_game_date = world->backup_game_date;
     }
-    QELM_STRING league;
-    QELM_STRING logo;
-    if (database_services.main_league && database_services.main_league(*this, league, logo)) {
-        entry->league_name = league;
-        entry->league_logo = logo;
+    if (const LEAGUE* main = get_main_league()) {
+        entry->league_name = main->name;
+        entry->league_logo = main->logo_file_name;
         if (folders[DB_FOLDER_LEAGUE_LOGOS]) entry->logo_folder = folders[DB_FOLDER_LEAGUE_LOGOS]->path;
     }
     QELM_STRING picture;

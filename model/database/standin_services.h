@@ -2,13 +2,12 @@
 // Stand-in for the services of subsystems that are not built yet and that opening, saving and
 // clearing a game call: the application's page links and settings, the window system's
 // shutdown-block reason and recent documents, the picture code, report templates, the text and
-// storyline engines and the consistency pass. Each owner fills its hooks when it lands; a null
-// hook is skipped (and counts as success where a result is asked for).
+// storyline engines and the purge count. Each owner fills its hooks at start-up when it lands; a
+// null hook is skipped (and counts as success where a result is asked for).
 #include <cstdint>
 
 class DATABASE;
 class FOLDER;
-class QELM_STRING;
 
 struct DATABASE_SERVICES {
     // Application framework: the game's recent and bookmarked page links.
@@ -35,15 +34,9 @@ struct DATABASE_SERVICES {
     bool (*load_templates)();
     void (*clear_browser_picture_cache)();
     bool (*load_text_engine)(DATABASE& database);
-    // Database steps owned elsewhere: the consistency pass, linking names, storyline preparation,
-    // the purge count and the world's regions and nation flags.
-    void (*check_and_repair_data)(DATABASE& database);
-    void (*link_person_names)(DATABASE& database);
+    // Storyline engine and the purge count of deleted records.
     bool (*prepare_ongoing_stories)(DATABASE& database);
     void (*count_purgeable_records)(DATABASE& database);
-    void (*finish_world_setup)(DATABASE& database);
-    // The world's main league: its name and logo file name; false when there is none.
-    bool (*main_league)(DATABASE& database, QELM_STRING& name, QELM_STRING& logo);
 };
 
 // The program's hooks; all null until their owners fill them.

@@ -471,7 +471,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
             for (CALENDAR_DATE* date :
                  {&league->start_date, &league->preferred_start_date, &league->draft_date,
                   &league->rule_5_draft_date, &league->roster_expand_date, &league->trade_deadline_date,
-                  &league->allstar_date, &league->amateur_reveal_date})
+                  &league->allstar_date, &league->international_fa_reveal_date})
                 move_template_date(*date, years);
             league->season_year += years;
             if (league->season_year == 0) league->season_year = world.current_date.year;

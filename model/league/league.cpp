@@ -1,22 +1,25 @@
 #include "league.h"
 
+#include <algorithm>
 #include <string>
 
 #include "id_translation.h"
 #include "player_cursor.h"
+#include "random.h"
 
-LEAGUE::LEAGUE() {
-    for (int32_t i = 0; i < PLAYOFF_ROUNDS; ++i) {
+LEAGUE::LEAGUE() : custom_bracket(size_t(LEAGUE_BRACKET_SLOTS)) {
+    for (int32_t i = 0; i < LEAGUE_PLAYOFF_ROUNDS; ++i) {
         best_of[i] = i == 0 ? 5 : 7;
         home_away_format[i] = 3;
         round_names[i].assign(("Round " + std::to_string(i + 1)).c_str());
     }
-    mvp_award_name.assign("Most Valuable Player Award");
-    pitcher_award_name.assign("Pitcher of the Year Award");
-    rookie_award_name.assign("Rookie of the Year Award");
-    defense_award_name.assign("Great Glove Award");
-    reliever_award_name.assign("Reliever of the Year Award");
-    offense_award_name.assign("Platinum Stick Award");
+    draft_date = CALENDAR_DATE(5, 6, season_year);
+    international_fa_reveal_date = CALENDAR_DATE(1, 7, season_year);
+    rule_5_draft_date = CALENDAR_DATE(1, 12, season_year);
+    roster_expand_date = CALENDAR_DATE(1, 9, season_year);
+    // 1 to 10,000,000 from the 15-bit generator, so that one seed replays the same choices.
+    for (int32_t& value : daily_random_values)
+        value = std::min(10000000, 1 + int32_t(double(qelm_rand()) / QELM_RAND_MAX * 10000000.0));
 }
 
 void free_league_record(void* item) {
@@ -26,6 +29,12 @@ void free_league_record(void* item) {
 const LEAGUE& default_league() {
     static const LEAGUE league;
     return league;
+}
+
+void LEAGUE::enable_league_evolution() {
+    evolution_enabled = 1;
+    for (int32_t kind = 0; kind < LEAGUE_EVOLUTION_KINDS; ++kind)
+        evolution_options[kind].enabled = kind == LEAGUE_EVOLUTION_SCHEDULE_LENGTH ? 0 : 1;
 }
 
 int32_t LEAGUE::pennant_winner(int32_t year, int32_t sub_league_id) const {
@@ -57,8 +66,8 @@ void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
                 id = translation.translate_id(id, ID_KIND_TEAM);
     for (int32_t& id : team_ids)
         id = translation.translate_id(id, ID_KIND_TEAM);
-    for (int32_t& id : allstar_team_ids)
-        id = translation.translate_id(id, ID_KIND_TEAM);
+    allstar_team_id0 = translation.translate_id(allstar_team_id0, ID_KIND_TEAM);
+    allstar_team_id1 = translation.translate_id(allstar_team_id1, ID_KIND_TEAM);
     for (LEAGUE_PENNANT& pennant : pennants)
         pennant.team_id = translation.translate_id(pennant.team_id, ID_KIND_TEAM);
     for (auto& pairing : playoff_series) {

@@ -18,8 +18,8 @@
 
 class DATABASE;
 class FOLDER;
-class PTRARRAY;
 class ID_TRANSLATION;
+class PTRARRAY;
 class WORLD;
 class PLAYER_CURSOR;
 class DATA_DEVICE;
@@ -31,17 +31,19 @@ struct LEAGUE_PENNANT {
     int32_t team_id = 0;
 };
 
-// A division of a sub-league: its number, name and team-id slots (ids resolve through the
-// database; one that names no team is skipped by the team queries).
+// A division of a sub-league: its name and its team ids, which resolve through the database
+// (0, negative or unknown ids resolve to nothing and every query skips them).
 struct DIVISION {
-    int32_t division_number = 0; // within its sub-league, numbered from 1 by the templates
+    int32_t division_number = 0; // within its sub-league; the templates number from 1
     QELM_STRING name;
     std::vector<int32_t> team_ids;
     int32_t gender = 0;
 };
 
+// A sub-league of a league: its own id (not its position), names, rule of the designated hitter
+// and its divisions in order.
 struct SUB_LEAGUE {
-    int32_t sub_league_id = 0; // its id within the league
+    int32_t sub_league_id = 0;
     QELM_STRING name;
     QELM_STRING abbr;
     int32_t gender = 0;
@@ -57,6 +59,34 @@ struct LEAGUE_SEASON_LINE {
     BATTING_STATS batting;
     double era = 0;
 };
+
+// One matchup slot of the custom playoff bracket; a slot is in use when any of team_slot,
+// source_c, source_d and slot_flag is set.
+struct BRACKET_SLOT {
+    uint16_t team_slot = 0;
+    uint8_t source_a = 0, source_b = 0, source_c = 0, source_d = 0;
+    uint8_t slot_flag = 0;
+};
+
+constexpr int32_t LEAGUE_PLAYOFF_ROUNDS = 50;
+constexpr int32_t LEAGUE_QUALIFICATION_ROWS = 51;
+constexpr int32_t LEAGUE_QUALIFICATION_CELLS = 50;
+constexpr int32_t LEAGUE_BRACKET_SLOTS = 512 * 10 * 2;
+constexpr int32_t LEAGUE_DAILY_RANDOM_VALUES = 5;
+// The colour of league pages that set none of their own: white text on dark blue.
+constexpr int32_t LEAGUE_DEFAULT_BACKGROUND_COLOR = 0x1F3A6B;
+constexpr int32_t LEAGUE_DEFAULT_TEXT_COLOR = 0xFFFFFF;
+
+// One kind of yearly league change: whether it may happen and the season it last happened in
+// (0 = never).
+struct LEAGUE_EVOLUTION_OPTION {
+    uint8_t enabled = 0;
+    int32_t year = 0;
+};
+
+constexpr int32_t LEAGUE_EVOLUTION_KINDS = 29;
+// The kind that changes the schedule's length; switching evolution on leaves it off.
+constexpr int32_t LEAGUE_EVOLUTION_SCHEDULE_LENGTH = 3;
 
 // One nation of an origin table and its share of the table's draws, percent.
 struct ORIGIN_SHARE {
@@ -75,28 +105,50 @@ enum LEAGUE_STATE : int32_t {
 
 class LEAGUE {
 public:
+    // A league with every default of a new league: level 1, season 2015 with its draft, Rule 5,
+    // roster-expansion and reveal dates, playoff rounds of 5 then 7 games named "Round <n>",
+    // and five daily random values drawn from the game's generator.
+    LEAGUE();
+
     // ---- Identity and relations ----
     int32_t league_id = 0;
     int32_t nation_id = 0;
     int32_t region_id = 0;
+    int32_t language_id = 0;
     int32_t association_id = 0; // 0: no association
+    int32_t gender = 0;
     int32_t parent_league_id = 0;
     int16_t feeding_league_id = 0;      // the unaffiliated league whose draft pool this one feeds
-    uint16_t feeding_league_choice = 0; // the league chosen while feeding_league_id is 0
+    uint16_t feeding_league_choice = 0; // the choice of the feeding-league selection meanwhile
     int16_t second_parent = 0;          // the 16-bit second parent reference
     int32_t league_level = 1;           // 1 major league .. 10 college, 11 high school
-    bool historical_league = false;
+    uint8_t historical_league = 0;
     uint8_t inactive = 0;
     bool deleted = false;
     QELM_STRING name;
     QELM_STRING abbr;
     QELM_STRING logo_file_name;
+    QELM_STRING picture_name_1, picture_name_2;
+    uint8_t picture_flag = 1;
+    QELM_STRING background_picture;
+    QELM_STRING players_path; // the folder of its player pictures; not stored
+    int32_t background_color_id = LEAGUE_DEFAULT_BACKGROUND_COLOR; // red-green-blue, low 24 bits
+    int32_t text_color_id = LEAGUE_DEFAULT_TEXT_COLOR;
 
     // ---- Calendar and season state ----
     int32_t season_year = 2015;
     int32_t league_state = LEAGUE_STATE_PRESEASON;
     CALENDAR_DATE start_date, preferred_start_date, draft_date, rule_5_draft_date, roster_expand_date,
-        trade_deadline_date, allstar_date, amateur_reveal_date;
+        trade_deadline_date, allstar_date, international_fa_reveal_date, extra_calendar_date;
+    int32_t days_until_deadline = -1; // -1: none
+    int32_t next_draft_type = 0;
+    uint8_t trading_deadline = 0; // the deadline has passed
+    uint8_t winter_meetings = 0, arbitration_offering = 0, show_draft_pool = 0, rosters_expanded = 0;
+    uint8_t fictional_players = 0, start_fantasy_draft = 0, amateur_draft_held = 0;
+    uint8_t needs_fictional_schedule = 0; // the event dispatcher makes one and clears it
+    uint8_t playoffs_reset = 0;           // the playoff step skips one follow-up action
+    // Redrawn every day; other code adds an id and takes a remainder for choices that hold all day.
+    int32_t daily_random_values[LEAGUE_DAILY_RANDOM_VALUES] = {};
     bool opening_day_today = false;     // event 12 dated today and not over
     int32_t games_played = 0;           // games per team already played this season
     std::vector<int32_t> history_years; // the league's own yearly history, oldest first
@@ -105,27 +157,52 @@ public:
     bool contract_renewal_done = false; // the automatic renewal and arbitration step has run
     int32_t draft_mode = 0;             // 1 inaugural draft scheduled, 2 expansion draft
     bool signings_set_up = true;
+    uint8_t schedule_alteration_pending = 0; // the set of teams changed; alter_schedule acts on it
+    uint8_t schedule_outdated = 0;           // the structure changed and no new schedule was made
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
     std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
     std::vector<std::pair<int32_t, int32_t>> playoff_series; // the team pairings
+
+    // ---- Playoffs ----
+    uint8_t playoffs_disabled = 0;
+    int16_t play_off_mode = 0; // 0 division winners, 1 with wild cards
+    int16_t num_wild_cards = 0;
+    int16_t max_round = 0;
+    int16_t round = 0;
+    int16_t best_of[LEAGUE_PLAYOFF_ROUNDS] = {};
+    QELM_STRING round_names[LEAGUE_PLAYOFF_ROUNDS];
+    int16_t home_away_format[LEAGUE_PLAYOFF_ROUNDS] = {};
+    int16_t round_matchup_mode[LEAGUE_PLAYOFF_ROUNDS] = {};
+    int32_t reseed_mode = 0; // 0 "Fixed", 1 "Re-order by seed prior to each round"
+    uint8_t wild_cards_seeded_lowest = 0;
+    uint8_t custom_playoffs = 0;
+    uint8_t qualification_table[2][LEAGUE_QUALIFICATION_ROWS][LEAGUE_QUALIFICATION_CELLS] = {};
+    std::vector<BRACKET_SLOT> custom_bracket; // LEAGUE_BRACKET_SLOTS slots, kept off the stack
+    uint8_t split_season = 0;
+    uint8_t allstar_winner_homefield = 0;
+    int32_t allstar_winner = 0; // 0 or 1
+    int32_t winner = 0;         // the champion's team id; 0 while none
+    uint8_t stagger_series_start = 1;
+    uint8_t fixed_series_start = 0;
+    uint8_t next_round_pending = 0;
+    CALENDAR_DATE next_round_date;
     uint8_t structure_layout_flag = 0;
     int16_t structure_values[6] = {}; // the first value, the next four, the 16-bit extra value
     int16_t structure_count = 0;
 
-    // ---- Schedule ----
+    // ---- Rules ----
     int32_t rules_schedule_games_per_team = 162;
     int16_t rules_schedule_typical_series = 0;      // 1 to 5 games
     int16_t rules_schedule_preferred_start_day = 2; // 1 Sunday .. 7 Saturday
     uint8_t rules_schedule_balanced = 0;
     uint8_t rules_schedule_inter_league = 0;
     uint8_t rules_schedule_force_start_day = 0;
-    uint8_t rules_schedule_auto_adjust_dates = 1;
-    uint8_t schedule_alteration_pending = 0; // the set of teams changed: alter_schedule acts on it
-    uint8_t schedule_outdated = 0;           // the structure changed and no new schedule was made
-    QELM_STRING schedule_file_1, schedule_file_2;
+    uint8_t rules_schedule_auto_adjust_dates = 1; // adjust the dates when a schedule file fits
+    QELM_STRING schedule_file_1, schedule_file_2; // the schedule files in use
+    uint8_t historical_lineups = 0;               // use the real historical line-ups
 
     // ---- Roster rules ----
     int16_t rules_active_roster_limit = 25; // 0: no limit
@@ -181,7 +258,7 @@ public:
     int32_t second_budget_value = 0;
     int16_t affiliate_setting = 0;  // the further 16-bit setting of the weighted affiliate key
     int32_t first_value = 0;        // the league's first stored value
-    int32_t league_reputation = 10; // 0 to 10
+    int32_t league_reputation = 10; // 0 to 10; the level-1 default
 
     // ---- Player creation and origins ----
     double ml_equivalencies_avg = 1.0, ml_equivalencies_hr = 1.0, ml_equivalencies_eb = 1.0,
@@ -203,28 +280,14 @@ public:
     int16_t pitcher_stamina_tendency = -1;
     int16_t rotation_size = 5; // typical starting rotation, 1 to 6
 
-    // ---- Playoffs ----
-    static constexpr int32_t PLAYOFF_ROUNDS = 50;
-    uint8_t playoffs_disabled = 0;
-    int16_t play_off_mode = 0;  // 0 division winners qualify, 1 with wild cards
-    int16_t num_wild_cards = 0; // per sub-league
-    int16_t max_round = 0;
-    int16_t round = 0;
-    int16_t best_of[PLAYOFF_ROUNDS] = {};    // 5 in the first round, 7 in the others
-    QELM_STRING round_names[PLAYOFF_ROUNDS]; // "Round 1" .. "Round 50"
-    int16_t home_away_format[PLAYOFF_ROUNDS] = {};
-    int16_t round_matchup_mode[PLAYOFF_ROUNDS] = {};
-
-    // ---- Awards ----
-    QELM_STRING mvp_award_name, pitcher_award_name, rookie_award_name, defense_award_name,
-        reliever_award_name, offense_award_name, custom_award_name;
-
-    LEAGUE();
+    // ---- League evolution ----
+    uint8_t evolution_enabled = 0;
+    LEAGUE_EVOLUTION_OPTION evolution_options[LEAGUE_EVOLUTION_KINDS];
 
     // ---- All-star game, Hall of Fame and league values ----
     uint8_t allstar_game = 0;
     int16_t allstar_roster_size = 0;
-    int32_t allstar_team_ids[2] = {};
+    int32_t allstar_team_id0 = 0, allstar_team_id1 = 0;
     uint8_t hall_of_fame_flags[2] = {};
     int64_t totals[3] = {};           // cleared for a league without association
     int64_t league_values_total = 0;  // the first total of the kind-0 league values
@@ -267,20 +330,31 @@ public:
     int32_t pitching_bf = 0;
     std::vector<LEAGUE_SEASON_LINE> season_lines;
 
+    // ---- Further stored values the Parts that use them define ----
+    uint8_t contracts_rolled_over = 0, awards_announced = 0, draft_signing_flag = 0,
+            historical_import_flag = 0;
+    uint8_t flag_v12 = 0;
+    int32_t value_v12 = 0;
+    uint8_t flag_v38 = 0, flag_v62 = 0;
+    int32_t values_v65[3] = {};
+    uint8_t flags_v65[2] = {};
+    int16_t value_v77 = 0;
+    uint8_t flag_v97 = 1;
+    QELM_STRING text_pair[2]; // not stored
+
+    // The report cache of every player who played in the league, built for a report set.
     // ---- The season's league totals and run values, kept in memory only ----
     BATTING_STATS season_batting_totals;
     PITCHING_STATS season_pitching_totals;
     FIELDING_STATS season_fielding_totals[10]; // by position number 1..9
     LINEAR_WEIGHTS woba_weights;
 
-    // The report cache of every player who played in the league, built for a report set.
     std::shared_ptr<PLAYER_CURSOR> report_cache;
 
     // ---- What a world template carries beyond the above, and the marks its loader sets ----
     int32_t second_id = 0;
-    int32_t historical_year = 0;
-    uint8_t historical_lineups = 0; // the league replays the real historical line-ups
-    int32_t template_id = 0;        // its id in the template it came from
+    int32_t historical_year = 2015;
+    int32_t template_id = 0; // its id in the template it came from
     uint8_t take_out = 0, selected = 0, ids_pending = 0, has_players = 0;
 
     // The league uses its Hall of Fame.
@@ -289,35 +363,48 @@ public:
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The season's batting line and ERA; null when the league keeps none for that year.
     const LEAGUE_SEASON_LINE* find_season_line(int32_t year) const;
-    // ---- Structure look-ups; a bad position gives null or "" ----
-    int32_t get_league_id() const { return league_id; }
+
+    // The history entry of a season; null when the league keeps none for that year.
+    const LEAGUE_SEASON_LINE* find_by_key(int32_t year) const { return find_season_line(year); }
+    // Switches evolution on with every kind of change but the schedule's length; the years in
+    // which each last happened stay.
+    void enable_league_evolution();
+    void get_background_color(int32_t& color) const { color = background_color_id; }
+    void get_text_color(int32_t& color) const { color = text_color_id; }
+
+    // ---- Structure and team queries ----
+    // The sub-league at a position; null outside the list.
+    SUB_LEAGUE* get_list_item(int32_t position);
     const SUB_LEAGUE* get_list_item(int32_t position) const;
-    const char* get_list_item_name(int32_t position) const;
-    DIVISION* get_division(int32_t sub_league, int32_t division);
+    // The name of the sub-league at a position; empty when the position is bad.
+    QELM_STRING get_list_item_name(int32_t position) const;
+    // The division at those positions; null when either is outside its list.
     const DIVISION* get_division(int32_t sub_league, int32_t division) const;
-
-    // ---- Team queries: sub-league by sub-league, division by division, in id-list order; ids
-    // that name no team of the current database are skipped. The lists do not own the teams. ----
+    // Teams are listed sub-league by sub-league, division by division, in the order of the id
+    // lists, resolved in the current database; ids that resolve to nothing are skipped. The list
+    // does not own them.
     void get_teams(PTRARRAY& list, bool clear_first) const;
-    void get_sub_league_teams(PTRARRAY& list, int16_t sub_league) const; // -1: all
+    void get_sub_league_teams(PTRARRAY& list, int16_t sub_league) const; // -1: every sub-league
     void get_division_teams(PTRARRAY& list, int32_t sub_league, int32_t division) const;
-    // The index of the sub-league's division whose id list holds the team; 0 also when none does.
+    // The position of the first division of that sub-league whose list holds the id; 0 also
+    // when none does or the sub-league is out of range.
     int32_t find_team_division(int32_t team_id, int32_t sub_league) const;
-    // Looks the sub-league up by its id, not by its position.
+    // Whether a sub-league with that id (not position) plays with the designated hitter.
     bool sub_league_uses_dh(int32_t sub_league_id) const;
-    // The division's name, else its sub-league's name; texts live in a ring of three.
-    const char* get_division_name(int32_t division, int32_t sub_league) const;
-    // "<sub-league abbr> <division name>", the division's name alone without a sub-league name,
-    // or the sub-league's name for a division without one; "" for a team that does not resolve.
-    const char* get_team_division_name(int32_t team_id) const;
+    // The division's name, else its sub-league's name; empty for bad positions.
+    QELM_STRING get_division_name(int32_t division, int32_t sub_league) const;
+    // "<sub-league abbr> <division name>" of the team's division, the division name alone
+    // without a named sub-league, the sub-league name for an unnamed division; empty when the
+    // team does not resolve.
+    QELM_STRING get_team_division_name(int32_t team_id) const;
     // An active league of the world names this one as the league it feeds.
-    bool is_fed_by_other_league(const DATABASE& database) const;
-    // An active league of the world is affiliated to this one (parent, and not a feeder).
-    bool has_active_child_league() const;
-    // The most games any team of the league played, in percent of the season's games; 0 for a
-    // league whose season has no games.
-    int32_t get_season_progress_percent() const;
+    bool is_fed_by_other_league(const WORLD& world) const;
+    // An active league of the world is an affiliate of this one (its parent, not a feeder).
+    bool has_active_child_league(const WORLD& world) const;
 
+    // ---- Schedule ----
+    // The short text naming the league's schedule rules and structure ("ILY_BGN_G162_SL1D3T5T5T5"
+    // and its forms); sub_league -1 is the whole league.
     // ---- Run values ----
     // Runs allowed over outs pitched this season, or the early-season figure before 51 innings.
     double runs_per_out() const;
@@ -329,7 +416,7 @@ public:
     void refresh_batting_norms() { get_woba_constants(true); }
 
     // ---- Services that later steps build (standin_league_operations.cpp: nothing yet) ----
-    void sort_division_standings();           // the standings order of each division
+    void sort_division_standings();
     void compute_league_values(int32_t mode); // 0: value totals, 1: value averages
     void create_allstar_teams();
     void make_allstar_game_events(int32_t flag);
@@ -357,8 +444,6 @@ public:
     void rescale_origin_established();
     void rescale_origin_international();
 
-    // The short text naming the league's schedule rules and structure ("ILY_BGN_G162_SL1D3T5T5T5"
-    // and its forms); sub_league -1 is the whole league.
     std::string get_schedule_type_code(int32_t sub_league, bool separators, bool per_division) const;
     // Team-id entries of the sub-league's divisions (-1: of every sub-league).
     int32_t count_teams(int32_t sub_league) const;
@@ -392,10 +477,6 @@ const LEAGUE& default_league();
 // season, the calendar dates and the team ids.
 bool put_template_league(LEAGUE& league, DATA_DEVICE& device);
 bool get_template_league(LEAGUE& league, DATA_DEVICE& device);
-
-// The part of a schedule file name that names its kind: before the first "_c_", else before
-// ".lsdl", in lower case; "" otherwise.
-std::string get_schedule_file_base_name(const char* file_name);
 
 // Origin shares by larger share first, equal shares by larger nation id first (the comparator
 // form of PTRARRAY::sort; the id last so that every platform sorts alike).

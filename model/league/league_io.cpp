@@ -16,7 +16,7 @@ bool transfer_league(LEAGUE& l, FIELD_WALK s) {
         return false;
     for (CALENDAR_DATE* date :
          {&l.start_date, &l.preferred_start_date, &l.draft_date, &l.rule_5_draft_date, &l.roster_expand_date,
-          &l.trade_deadline_date, &l.allstar_date, &l.amateur_reveal_date})
+          &l.trade_deadline_date, &l.allstar_date, &l.international_fa_reveal_date})
         if (!s.client(*date)) return false;
     if (!s.int_list(l.team_ids)) return false;
     return !s.reading || int32_t(l.team_ids.size()) <= most_league_teams || s.fail();

@@ -1,8 +1,11 @@
+// The league's own schedule operations: its schedule type code, its team count by sub-league,
+// dropping its season's games and resetting its start date.
 #include "league.h"
 
 #include <algorithm>
 
 #include "database.h"
+#include "schedule_file.h"
 #include "scheduled_game.h"
 #include "team.h"
 #include "world.h"

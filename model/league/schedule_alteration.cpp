@@ -66,7 +66,7 @@ void LEAGUE::rewind_schedule(WORLD& world, bool playoffs_only) const {
 void LEAGUE::alter_schedule(WORLD& world, const FOLDER& schedule_folder, bool loading_allowed,
                             bool skip_historical_test) {
     auto generate = [&] {
-        world.make_fictional_schedule(*this, rules_schedule_games_per_team, start_date,
+        world.make_fictional_schedule(league_id, rules_schedule_games_per_team, start_date,
                                       rules_schedule_typical_series, rules_schedule_balanced,
                                       rules_schedule_inter_league, GT_REGULAR, 0, &schedule_folder);
     };

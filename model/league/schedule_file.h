@@ -92,3 +92,7 @@ bool export_schedule(const WORLD& world, const LEAGUE* league, const FOLDER* fol
 
 // The name of the folder's file that equals `name` without regard to case ("" when none).
 std::string find_file_ignoring_case(const FOLDER& folder, const char* name);
+
+// The part of a schedule file name that names its kind: before the first "_c_", else before
+// ".lsdl", in lower case; "" otherwise.
+std::string get_schedule_file_base_name(const char* file_name);

@@ -1,10 +1,7 @@
 #include "standin_face_pictures.h"
 
-FACE_PICTURE_SERVICES& face_picture_services() {
-    static FACE_PICTURE_SERVICES services;
-    return services;
-}
+void prepare_player_face(PLAYER&) {}
 
-void standin_reset_face_picture_services() {
-    face_picture_services() = FACE_PICTURE_SERVICES();
-}
+void generate_face_picture(PLAYER&) {}
+
+void choose_team_colors_from_nickname(TEAM&) {}

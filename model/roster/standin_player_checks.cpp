@@ -1,10 +1,9 @@
 #include "standin_player_checks.h"
 
-PLAYER_CHECK_SERVICES& player_check_services() {
-    static PLAYER_CHECK_SERVICES services;
-    return services;
-}
+void player_delete_records_of_kind(PLAYER&, int32_t) {}
 
-void standin_reset_player_check_services() {
-    player_check_services() = PLAYER_CHECK_SERVICES();
-}
+void player_check_data(PLAYER&) {}
+
+void player_drop_entries_of_unknown_leagues(PLAYER&, int32_t) {}
+
+void contract_offer_settle_flags(CONTRACT_OFFER&) {}

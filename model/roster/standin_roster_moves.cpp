@@ -1,9 +1,9 @@
 #include "standin_roster_moves.h"
 
+#include "database_records.h"
+#include "league.h"
 #include "player.h"
 #include "team.h"
-
-ROSTER_MOVE_SERVICES roster_move_services{};
 
 namespace {
 
@@ -28,35 +28,28 @@ void remove_from_lists(TEAM& team, int32_t player_id) {
 } // namespace
 
 bool roster_is_major(const PLAYER& player) {
-    if (roster_move_services.is_major) return roster_move_services.is_major(player);
     return player.contract.is_major != 0;
 }
 
-bool roster_refuses_demotion(const PLAYER& player) {
-    return roster_move_services.refuses_demotion && roster_move_services.refuses_demotion(player);
+bool roster_refuses_demotion(const PLAYER&) {
+    return false;
 }
 
 void roster_assign_player(TEAM& team, PLAYER& player) {
-    if (roster_move_services.assign_player) return roster_move_services.assign_player(team, player);
     player.team_id = team.team_id;
     player.league_id = team.league_id;
     add_to_list(team.roster, player.id);
 }
 
 void roster_add_to_active_roster(TEAM& team, PLAYER& player) {
-    if (roster_move_services.add_to_active_roster)
-        return roster_move_services.add_to_active_roster(team, player);
     add_to_list(team.active_roster, player.id);
 }
 
 bool roster_place_on_active_roster(TEAM& team, PLAYER& player) {
-    if (roster_move_services.place_on_active_roster)
-        return roster_move_services.place_on_active_roster(team, player);
     return add_to_list(team.active_roster, player.id);
 }
 
 void roster_release_player(TEAM& team, PLAYER& player) {
-    if (roster_move_services.release_player) return roster_move_services.release_player(team, player);
     remove_from_lists(team, player.id);
     player.team_id = 0;
     player.league_id = 0;
@@ -65,10 +58,9 @@ void roster_release_player(TEAM& team, PLAYER& player) {
     player.designated_for_assignment = 0;
 }
 
-void roster_add_event(PLAYER& player, int32_t kind) {
-    if (roster_move_services.add_event) roster_move_services.add_event(player, kind);
-}
+void roster_add_event(PLAYER&, int32_t) {}
 
 int32_t roster_limit(int32_t league_id) {
-    return roster_move_services.roster_limit ? roster_move_services.roster_limit(league_id) : 0;
+    const LEAGUE* league = database_find_league(league_id);
+    return league && league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit : 0;
 }

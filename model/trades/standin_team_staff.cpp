@@ -14,34 +14,17 @@ std::vector<int32_t*> team_staff_slots(TEAM& team) {
     return slots;
 }
 
-TEAM_STAFF_SERVICES& team_staff_services() {
-    static TEAM_STAFF_SERVICES services;
-    return services;
-}
-
-void standin_reset_team_staff_services() {
-    team_staff_services() = TEAM_STAFF_SERVICES();
-}
-
 void team_pay_out_released_contract(TEAM& team, COACH& coach, bool release) {
-    if (team_staff_services().pay_out_released_contract) {
-        team_staff_services().pay_out_released_contract(team, coach, release);
-        return;
-    }
     for (int32_t* slot : team_staff_slots(team))
         if (*slot == coach.id) *slot = 0;
     if (release && coach.team_id != 0) coach.leave_team();
 }
 
-bool team_may_hire_role(const TEAM& team, int32_t role) {
-    return team_staff_services().may_hire_role ? team_staff_services().may_hire_role(team, role) : true;
+bool team_may_hire_role(const TEAM&, int32_t) {
+    return true;
 }
 
 void team_generate_owner(DATABASE& database, TEAM& team) {
-    if (team_staff_services().generate_owner) {
-        team_staff_services().generate_owner(database, team);
-        return;
-    }
     if (COACH* previous = database.get_coach(team.owner)) {
         previous->retired = 1;
         previous->deleted = 1;
@@ -58,14 +41,9 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
     team.owner = owner->id;
 }
 
-void team_set_strategy_from_manager(TEAM& team) {
-    if (team_staff_services().set_strategy_from_manager)
-        team_staff_services().set_strategy_from_manager(team);
-}
+void team_set_strategy_from_manager(TEAM&) {}
 
-void team_check_logo_file(TEAM& team) {
-    if (team_staff_services().check_logo_file) team_staff_services().check_logo_file(team);
-}
+void team_check_logo_file(TEAM&) {}
 
 namespace {
 

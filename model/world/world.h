@@ -17,7 +17,6 @@ class FOLDER;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
 class LEAGUE;
 class SCHEDULED_GAME;
-class LEAGUE;
 class STORYLINE_ENGINE;
 
 struct LANGUAGE; // a language that nations and ethnicities refer to by id (geography.h)
@@ -164,8 +163,9 @@ public:
     // to two days after the all-star date of team a's league; false (today) without that league.
     bool find_free_game_date(CALENDAR_DATE& date, int32_t team_a, int32_t team_b) const;
     // Makes the league's schedule: a default schedule file from `schedule_folder` when one fits
-    // (regular season only), else a generated one. A refusal changes nothing.
-    bool make_fictional_schedule(LEAGUE& league, int32_t games_per_team, CALENDAR_DATE start_date,
+    // (regular season only), else a generated one. A refusal, or a league id the world does not
+    // hold, changes nothing.
+    bool make_fictional_schedule(int32_t league_id, int32_t games_per_team, CALENDAR_DATE start_date,
                                  int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                  int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 

@@ -301,9 +301,15 @@ void WORLD::reschedule_postponed_game(SCHEDULED_GAME& game) {
     }
 }
 
-bool WORLD::make_fictional_schedule(LEAGUE& league, int32_t games_per_team, CALENDAR_DATE start_date,
+bool WORLD::make_fictional_schedule(int32_t league_id, int32_t games_per_team, CALENDAR_DATE start_date,
                                     int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                     int32_t game_type, uint8_t check, const FOLDER* schedule_folder) {
+    LEAGUE* found = get_league_by_id(league_id);
+    if (!found) {
+        error_msgbox_printf("SCHEDULE_GENERATOR2::SCHEDULE_GENERATOR2 - invalid league id");
+        return false;
+    }
+    LEAGUE& league = *found;
     const bool regular = game_type == GT_REGULAR;
     // The league's games and notes are set aside rather than dropped at once, so that a refusal
     // can hand them back untouched.

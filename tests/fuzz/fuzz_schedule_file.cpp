@@ -58,7 +58,9 @@ void fuzz_file(const uint8_t* data, size_t size) {
     current_database = &database;
     database.world = new WORLD(&database);
     database.world->current_date = CALENDAR_DATE(1, 3, 2015);
-    LEAGUE league;
+    auto* added = new LEAGUE;
+    database.world->leagues.add(added);
+    LEAGUE& league = *added;
     league.league_id = 1;
     league.start_date = league.preferred_start_date = CALENDAR_DATE(6, 4, 2015);
     league.rules_schedule_games_per_team = 162;

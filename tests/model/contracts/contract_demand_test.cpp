@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "current_game_fixture.h"
+#include "number_text.h"
 #include "people_test_support.h"
 #include "player_contract.h"
 #include "standin_player_services.h"
@@ -8,11 +9,6 @@
 using namespace people_test;
 
 namespace {
-
-int32_t fixed_class = 3;
-int32_t class_hook(const PLAYER&, int32_t, int32_t, int32_t) {
-    return fixed_class;
-}
 
 // A 162-game league (id 1) whose salary scale runs 1..8 million, a team (10) and a player (5).
 struct DEMAND_WORLD {
@@ -23,9 +19,6 @@ struct DEMAND_WORLD {
     LEAGUE& league = game.add_league(1);
 
     DEMAND_WORLD() {
-        standin_reset_player_service_hooks();
-        fixed_class = 3;
-        contract_service_hooks().ability_class = class_hook;
         league.season_year = 2024;
         league.contract_season_year = 2024;
         league.league_state = 2;
@@ -44,7 +37,20 @@ struct DEMAND_WORLD {
         player.mlb_service_years = 10;
         game.lend_player(player);
     }
-    ~DEMAND_WORLD() { standin_reset_player_service_hooks(); }
+
+    // Makes him a hitter of the league's ability class `ability_class` at first base: the
+    // league's reference value there is set so that his value stands to it as the class to 4.
+    void make_class(int32_t ability_class) {
+        for (BATTING_RATINGS* set : {&player.true_batting_ratings_overall, &player.true_batting_ratings_vsl,
+                                     &player.true_batting_ratings_vsr, &player.true_batting_ratings_talent}) {
+            set->contact = set->gap = set->eye = set->strikeouts = set->babip = 120;
+            set->power = 120;
+        }
+        VALUE_BLOCK block;
+        player.compute_ratings_summary(nullptr, &block, false, true);
+        ASSERT_GE(block.overall_value, 40);
+        league.position_values[3] = round_to_int(4.0 * block.overall_value / ability_class);
+    }
 
     void add_batting_line(int32_t year, int32_t pa) {
         auto* line = new BASIC_BATTING_STATS();
@@ -64,6 +70,7 @@ struct DEMAND_WORLD {
 TEST(ContractDemand, an_old_average_hitter_asks_one_season_or_two_before_the_renewal) {
     DEMAND_WORLD world;
     world.player.age = 36;
+    world.make_class(3);
     PLAYER_CONTRACT c;
     c.make_demanded_contract(5, 1, true);
     EXPECT_EQ(c.years, 1);
@@ -160,7 +167,7 @@ TEST(SigningContract, pre_arbitration_players_sign_for_the_minimum_and_a_bit) {
 
 TEST(SigningContract, reserve_clause_rules_cut_every_contract_to_one_bonus_only_season) {
     DEMAND_WORLD world;
-    fixed_class = 6;
+    world.make_class(6);
     world.player.free_agent = 1;
     world.player.random_seed_1 = 2; // six seasons demanded
     PLAYER_CONTRACT free_market;

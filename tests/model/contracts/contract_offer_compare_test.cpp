@@ -9,10 +9,6 @@ using namespace people_test;
 
 namespace {
 
-bool loyal_hook(const PLAYER&) {
-    return true;
-}
-
 // Two teams (10, 11) of an offseason league and a level-3 first baseman (5) courted by both.
 struct OFFER_WORLD {
     VERSION_GUARD guard;
@@ -21,9 +17,6 @@ struct OFFER_WORLD {
     TEAM teams[2];
 
     OFFER_WORLD() {
-        standin_reset_player_service_hooks();
-        contract_service_hooks().ability_level = [](const PLAYER&) { return 3; };
-        contract_service_hooks().potential_level = [](const PLAYER&) { return 3; };
         LEAGUE& league = game.add_league(1);
         league.season_year = 2024;
         league.league_state = 4;
@@ -38,9 +31,9 @@ struct OFFER_WORLD {
         player.id = 5;
         player.position = 3;
         player.age = 27;
+        player.values.overall_value = player.values.talent_value = 30; // level 3, potential 3
         game.lend_player(player);
     }
-    ~OFFER_WORLD() { standin_reset_player_service_hooks(); }
 
     static CONTRACT_OFFER offer(int32_t team_id, int32_t salary, uint8_t major = 1) {
         CONTRACT_OFFER o;
@@ -96,7 +89,13 @@ TEST(OfferComparison, major_league_offers_compare_by_expected_value) {
 
 TEST(OfferComparison, loyal_veterans_refuse_extensions_without_a_no_trade_clause) {
     OFFER_WORLD world;
-    contract_service_hooks().is_loyal_veteran = loyal_hook;
+    // A settled, very loyal veteran of level 5.
+    world.player.age = 34;
+    world.player.values.overall_value = 60;
+    world.player.personality_loyalty = 200;
+    world.player.personality_extra_1 = 200;
+    world.player.random_seed_2 = 7;
+    ASSERT_TRUE(world.player.is_loyal_veteran());
     CONTRACT_OFFER extension = OFFER_WORLD::offer(10, 3000000);
     extension.is_extension = 1;
     CONTRACT_OFFER best = OFFER_WORLD::offer(11, 1000000);

@@ -10,11 +10,6 @@ using namespace people_test;
 
 namespace {
 
-int32_t fixed_level = 3;
-int32_t level_hook(const PLAYER&) {
-    return fixed_level;
-}
-
 // A player on a team of a 162-game league whose salary scale runs 1..8 million.
 struct CONTRACT_WORLD {
     VERSION_GUARD guard;
@@ -24,9 +19,6 @@ struct CONTRACT_WORLD {
     LEAGUE& league = game.add_league(1);
 
     CONTRACT_WORLD() {
-        standin_reset_player_service_hooks();
-        fixed_level = 3;
-        contract_service_hooks().ability_level = level_hook;
         league.season_year = 2024;
         league.league_state = 4;
         league.rules_minimum_salary = 500000;
@@ -38,9 +30,11 @@ struct CONTRACT_WORLD {
         player.id = 5;
         player.position = 3;
         player.age = 28;
+        set_level(3);
         game.lend_player(player);
     }
-    ~CONTRACT_WORLD() { standin_reset_player_service_hooks(); }
+    // The ability level 1..7 follows the player's overall value, 15 points a level.
+    void set_level(int32_t level) { player.values.overall_value = int16_t((level - 1) * 15); }
 
     PLAYER_CONTRACT contract(int32_t first, int32_t second) const {
         PLAYER_CONTRACT c;
@@ -125,7 +119,7 @@ TEST(ContractValue, vesting_chance_follows_the_amount_against_a_full_season) {
 
 TEST(ContractValue, incentives_by_level_and_skipped_for_a_late_one_season_deal) {
     CONTRACT_WORLD world;
-    fixed_level = 6;
+    world.set_level(6);
     PLAYER_CONTRACT c = world.contract(3000000, 3000000);
     c.mvp_bonus = 500000;
     // round(min(3,000,000, 500,000) x 3 x 2 / 10) x 2 / 5
@@ -163,7 +157,7 @@ TEST(ContractValue, minor_and_bonus_only_contracts_scale_by_level) {
         {5, 187500, 600000}, {6, 214286, 600000}, {7, 250000, 600000},
     };
     for (const CASE& each : cases) {
-        fixed_level = each.level;
+        world.set_level(each.level);
         PLAYER_CONTRACT bonus_only = world.contract(0, 0);
         bonus_only.bonus_only = 1;
         bonus_only.signing_bonus = 300000;

@@ -16,7 +16,6 @@
 #include "scouting_report.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
-#include "standin_player_checks.h"
 #include "standin_team_staff.h"
 #include "standin_world_root.h"
 #include "team.h"
@@ -37,9 +36,6 @@ struct ConsistencyPass : ::testing::Test {
     }
     void TearDown() override { reset_services(); }
     void reset_services() {
-        standin_reset_coach_services();
-        standin_reset_team_staff_services();
-        standin_reset_player_check_services();
         standin_reset_world_root();
         world_associations().free_all();
     }
@@ -182,9 +178,6 @@ TEST_F(ConsistencyPass, staff_take_their_clubs_ids_or_are_released_with_a_club_t
     league.sub_leagues[0].divisions[0].team_ids = {club.team_id}; // the others' league is gone
     league.rules_financials = 1;
     league.rules_average_coach_salary = 1;
-    coach_services().contract_demand = [](const COACH& coach, const TEAM&, int32_t role) {
-        return int64_t(1000 * role + coach.id);
-    };
     COACH& manager = add_coach(&club.manager);
     manager.role = 1;
     COACH& paid = add_coach(&club.bench_coach);
@@ -197,7 +190,6 @@ TEST_F(ConsistencyPass, staff_take_their_clubs_ids_or_are_released_with_a_club_t
     EXPECT_EQ(manager.team_id, club.team_id);
     EXPECT_EQ(manager.league_id, 100);
     EXPECT_EQ(manager.organization_id, club.team_id);
-    EXPECT_EQ(manager.contract_value, 1000 + manager.id);
     EXPECT_EQ(paid.contract_value, 5) << "a contract already set stays";
     EXPECT_EQ(orphan.pitching_coach, 0);
     EXPECT_EQ(stranded.team_id, 0);
@@ -357,13 +349,7 @@ TEST_F(ConsistencyPass, an_old_two_sub_league_layout_gets_its_count_corrected) {
     EXPECT_EQ(league.structure_count, 4);
 }
 
-int32_t records_deleted_of_kind = -1;
-
 TEST_F(ConsistencyPass, players_contracts_move_with_their_league_and_dead_offers_are_dropped) {
-    records_deleted_of_kind = -1;
-    player_check_services().delete_records_of_kind = [](PLAYER&, int32_t kind) {
-        records_deleted_of_kind = kind;
-    };
     TEAM& club = add_team();
     (*database.world->leagues.get_as<LEAGUE>(0)).season_year = 2020;
     struct CASE {
@@ -388,38 +374,31 @@ TEST_F(ConsistencyPass, players_contracts_move_with_their_league_and_dead_offers
     }
     PLAYER& offered = add_player(club);
     offered.best_contract_offer_id = 9;
-    PLAYER& retired = add_player(club);
-    retired.retired = 1;
     database.check_and_repair_data();
     EXPECT_EQ(offered.best_contract_offer_id, 0);
-    EXPECT_EQ(records_deleted_of_kind, 0);
 }
 
-TEST_F(ConsistencyPass, coaches_leave_clubs_that_may_not_hire_them_and_lose_such_offers) {
-    team_staff_services().may_hire_role = [](const TEAM&, int32_t role) { return role != 5; };
+TEST_F(ConsistencyPass, coaches_leave_deleted_clubs_and_free_coaches_take_a_job_and_style) {
     TEAM& club = add_team();
-    COACH& barred = add_coach(&club.hitting_coach);
-    barred.team_id = club.team_id;
-    barred.league_id = 100;
-    barred.occupation = 5;
+    club.deleted = 1;
+    COACH& stranded = add_coach(&club.hitting_coach);
+    stranded.team_id = club.team_id;
+    stranded.league_id = 100;
+    stranded.occupation = 5;
     COACH& free = add_coach();
     free.role = 1;
     free.last_league_id = 555;
     free.last_team_id = 7;
-    free.contracts = {{club.team_id, 5}, {club.team_id, 1}, {999, 5}};
 
     database.check_and_repair_data();
-    EXPECT_EQ(barred.team_id, 0);
+    EXPECT_EQ(stranded.team_id, 0);
     EXPECT_EQ(club.hitting_coach, 0);
-    EXPECT_EQ(barred.checked, 1);
+    EXPECT_EQ(stranded.checked, 1);
     EXPECT_EQ(free.occupation, 1) << "from his role";
     EXPECT_GE(free.style, 1);
     EXPECT_LE(free.style, 5);
     EXPECT_EQ(free.last_league_id, 0);
     EXPECT_EQ(free.last_team_id, 0);
-    ASSERT_EQ(free.contracts.size(), 2u);
-    EXPECT_EQ(free.contracts[0].team_id, 999) << "the last contract takes the removed one's place";
-    EXPECT_EQ(free.contracts[1].role, 1);
 
     const uint8_t style = free.style;
     database.check_and_repair_data();
@@ -506,8 +485,6 @@ std::string digest(const DATABASE& database) {
 }
 
 TEST_F(ConsistencyPass, a_second_run_over_a_mixed_game_changes_nothing) {
-    team_staff_services().may_hire_role = [](const TEAM&, int32_t role) { return role != 5; };
-    coach_services().contract_demand = [](const COACH&, const TEAM&, int32_t) { return int64_t(900); };
     LEAGUE minor;
     minor.league_id = 101;
     minor.parent_league_id = 100;

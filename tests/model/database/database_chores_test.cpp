@@ -7,6 +7,7 @@
 
 #include "current_game_fixture.h"
 #include "database.h"
+#include "database_records.h"
 #include "database_stores.h"
 #include "folder.h"
 #include "id_translation.h"
@@ -15,7 +16,6 @@
 #include "player_contract.h"
 #include "scheduled_game.h"
 #include "standin_coach.h"
-#include "standin_roster_moves.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "test_support.h"
@@ -216,8 +216,6 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
 
 namespace {
 
-std::vector<std::pair<int32_t, int32_t>> recorded_events;
-
 struct ReleaseDesignated : ::testing::Test {
     zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 1, 2015), "dfa.lg"};
     DATABASE& database = game.database;
@@ -225,11 +223,6 @@ struct ReleaseDesignated : ::testing::Test {
     TEAM* farm = nullptr;
 
     void SetUp() override {
-        recorded_events.clear();
-        roster_move_services = ROSTER_MOVE_SERVICES{};
-        roster_move_services.add_event = [](PLAYER& player, int32_t kind) {
-            recorded_events.emplace_back(player.id, kind);
-        };
         for (int32_t id : {100, 101}) {
             LEAGUE league;
             league.league_id = id;
@@ -241,7 +234,6 @@ struct ReleaseDesignated : ::testing::Test {
         farm->parent_team_id = big->team_id;
         big->affiliate_ids[0] = farm->team_id;
     }
-    void TearDown() override { roster_move_services = ROSTER_MOVE_SERVICES{}; }
     TEAM& add_team(int32_t league_id, int32_t level) {
         auto* club = new TEAM("Club");
         database.teams.add(club);
@@ -292,19 +284,25 @@ TEST_F(ReleaseDesignated, the_end_of_the_period_sends_down_places_or_releases) {
     EXPECT_EQ(cleared.team_id, farm->team_id);
     EXPECT_EQ(kept.team_id, big->team_id);
     EXPECT_EQ(kept.designated_for_assignment, 0);
-    // Sent from the parent club to its affiliate: event 24, once per player sent.
-    EXPECT_EQ(recorded_events,
-              (std::vector<std::pair<int32_t, int32_t>>{{optioned.id, 24}, {cleared.id, 24}}));
 }
 
 TEST_F(ReleaseDesignated, a_full_affiliate_means_release) {
-    roster_move_services.roster_limit = [](int32_t) { return 1; };
+    database_find_league(101)->rules_active_roster_limit = 1;
     farm->roster[0] = 999;
     PLAYER& optioned = designated(0, false);
     database.release_dfa_players(-5); // counts as 0
     EXPECT_EQ(optioned.team_id, 0);
     EXPECT_EQ(optioned.free_agent, 1);
-    EXPECT_TRUE(recorded_events.empty());
+    EXPECT_EQ(farm->roster[1], 0) << "nobody joins the full affiliate";
+}
+
+TEST_F(ReleaseDesignated, an_affiliate_below_its_leagues_limit_takes_him) {
+    database_find_league(101)->rules_active_roster_limit = 2;
+    farm->roster[0] = 999;
+    PLAYER& optioned = designated(0, false);
+    database.release_dfa_players(0);
+    EXPECT_EQ(optioned.team_id, farm->team_id);
+    EXPECT_EQ(optioned.free_agent, 0);
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 #include "progress_dialog.h"
 #include "scheduled_game.h"
 #include "standin_coach.h"
-#include "standin_face_pictures.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
@@ -390,10 +389,20 @@ TEST_F(DatabaseLookups, people_by_kind_and_a_managers_league) {
     current_database = previous;
 }
 
-int32_t prepared_faces = 0;
-std::vector<int32_t> drawn_faces;
+// The players whose picture marks the generation has reset (0), the others keep theirs (1).
+std::vector<int32_t> picture_marks(DATABASE& database) {
+    std::vector<int32_t> marks;
+    for (int32_t i = 0; i < database.players.get_length(); ++i)
+        marks.push_back(database.players.get_as<PLAYER>(i)->picture_locked);
+    return marks;
+}
 
-TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_photos_and_stop_on_escape) {
+void lock_pictures(DATABASE& database) {
+    for (int32_t i = 0; i < database.players.get_length(); ++i)
+        database.players.get_as<PLAYER>(i)->picture_locked = 1;
+}
+
+TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_follow_options_and_stop_on_escape) {
     TEAM& club = add_team("Springfield", "SPR", "Owls");
     club.cached_pictures[0] = std::make_unique<IMAGE>();
     club.cached_pictures[3] = std::make_unique<IMAGE>();
@@ -401,36 +410,30 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_pho
     for (const auto& picture : club.cached_pictures)
         EXPECT_EQ(picture, nullptr);
 
-    prepared_faces = 0;
-    drawn_faces.clear();
     standin_reset_world_root();
-    face_picture_services().prepare_player_face = [](PLAYER& player) {
-        ++prepared_faces;
-        if (player.id == 2) player.photo_source = 2; // a real photograph
-    };
-    face_picture_services().generate_face_picture = [](PLAYER& player) { drawn_faces.push_back(player.id); };
     add_league(100, "Major", 1, 0);
     add_league(101, "Minor", 2, 0);
     for (int32_t league_id : {100, 100, 101, 0, 100})
         add_player().league_id = league_id;
+    lock_pictures(database);
     database.generate_fictional_pictures();
-    EXPECT_EQ(prepared_faces, 0) << "the world makes no fictional pictures";
+    EXPECT_EQ(picture_marks(database), (std::vector<int32_t>{1, 1, 1, 1, 1}))
+        << "the world makes no fictional pictures";
 
     world_root_options().face_pictures = 1;
     world_root_options().top_level_pictures = 1;
     database.generate_fictional_pictures();
-    EXPECT_EQ(prepared_faces, 3);
-    EXPECT_EQ(drawn_faces, (std::vector<int32_t>{1, 5}));
+    EXPECT_EQ(picture_marks(database), (std::vector<int32_t>{0, 0, 1, 1, 0})) << "top-level players only";
     EXPECT_FALSE(progress_dialog_is_open());
 
     static const PROGRESS_FRONT_END escape{nullptr, nullptr, nullptr, nullptr, [] { return true; }};
     set_progress_front_end(&escape);
-    prepared_faces = 0;
+    lock_pictures(database);
     world_root_options().top_level_pictures = 0;
     database.generate_fictional_pictures();
     set_progress_front_end(nullptr);
-    EXPECT_EQ(prepared_faces, 1) << "ESC stops after the current player";
-    standin_reset_face_picture_services();
+    EXPECT_EQ(picture_marks(database), (std::vector<int32_t>{0, 1, 1, 1, 1}))
+        << "ESC stops after the current player";
     standin_reset_world_root();
 }
 

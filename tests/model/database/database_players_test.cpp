@@ -260,7 +260,7 @@ TEST_F(DatabasePlayers, an_id_no_file_can_hold_fails_the_load_instead_of_filling
     }
 }
 
-TEST_F(DatabasePlayers, loading_sets_expectations_of_active_players_and_missing_appearance_classes) {
+TEST_F(DatabasePlayers, loading_draws_missing_appearance_classes_from_the_nation) {
     auto db = make_game("players_classes.lg");
     ASSERT_TRUE(db);
     db->world->geography = new GEOGRAPHY;
@@ -272,12 +272,12 @@ TEST_F(DatabasePlayers, loading_sets_expectations_of_active_players_and_missing_
     struct CASE {
         int32_t nation_id, ethnicity;
         uint8_t retired;
-        int32_t want_ethnicity, want_expectation;
+        int32_t want_ethnicity;
     };
     const CASE cases[] = {
-        {7, 0, 0, 2, 9},  // drawn from the nation's shares
-        {7, 5, 0, 5, 9},  // a class that is set stays
-        {99, 0, 1, 4, 0}, // unknown nation: the common class; retired: no expectation
+        {7, 0, 0, 2},  // drawn from the nation's shares
+        {7, 5, 0, 5},  // a class that is set stays
+        {99, 0, 1, 4}, // unknown nation: the common class
     };
     for (const CASE& c : cases) {
         PLAYER* p = add_player(*db, c.retired);
@@ -285,15 +285,12 @@ TEST_F(DatabasePlayers, loading_sets_expectations_of_active_players_and_missing_
         p->ethnicity = c.ethnicity;
     }
     ASSERT_TRUE(db->save_players());
-    player_expectation_hook = [](PLAYER& player) { player.expectation = 9; };
     DATABASE* previous = current_database;
     current_database = db.get();
     const bool loaded = db->load_players();
     current_database = previous;
-    player_expectation_hook = nullptr;
     ASSERT_TRUE(loaded);
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(db->get_player(i + 1)->ethnicity, cases[i].want_ethnicity) << i;
-        EXPECT_EQ(db->get_player(i + 1)->expectation, cases[i].want_expectation) << i;
     }
 }

@@ -55,11 +55,11 @@ TEST(DefaultSchedule, make_fictional_schedule_prefers_a_file_and_spring_training
     twelve_games(bare);
     FOLDER folder;
     folder.set_existing_path(schedule_folder({"ILN_BGY_G12_T4_c_2015.lsdl"}).c_str());
-    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, bare.league.start_date, 3, 0, 0,
-                                                     GT_REGULAR, 1, &folder));
+    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league.league_id, 12, bare.league.start_date, 3, 0,
+                                                     0, GT_REGULAR, 1, &folder));
     EXPECT_EQ(bare.games().size(), 2u) << "the file, even for an unbalanced call";
-    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, CALENDAR_DATE(1, 3, 2015), 3, 1, 0,
-                                                     GT_SPRING, 1, &folder));
+    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league.league_id, 12, CALENDAR_DATE(1, 3, 2015), 3,
+                                                     1, 0, GT_SPRING, 1, &folder));
     EXPECT_EQ(bare.games().size(), 2u);
     EXPECT_EQ(bare.games(GT_SPRING).size(), 24u);
 }

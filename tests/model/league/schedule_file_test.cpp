@@ -241,8 +241,8 @@ TEST(ScheduleExport, an_exported_file_gives_the_same_games_where_names_and_ids_r
     source.league.rules_schedule_force_start_day = 1;
     source.league.rules_schedule_preferred_start_day = 2;
     qelm_srand(17);
-    ASSERT_TRUE(source.world().make_fictional_schedule(source.league, 162, source.league.start_date, 3, 1, 0,
-                                                       GT_REGULAR, 1, nullptr));
+    ASSERT_TRUE(source.world().make_fictional_schedule(source.league.league_id, 162, source.league.start_date,
+                                                       3, 1, 0, GT_REGULAR, 1, nullptr));
     // A spring-training game before the season start has no day number and stays out.
     source.add_game(1, 2, CALENDAR_DATE(20, 3, 2015), GT_SPRING);
     std::string path;

@@ -17,8 +17,8 @@ namespace {
 bool generate(BARE_GAME& bare, int32_t games, int32_t series, uint32_t seed, uint8_t check = 1) {
     qelm_srand(seed);
     bare.league.rules_schedule_games_per_team = int16_t(games);
-    return bare.world().make_fictional_schedule(bare.league, games, bare.league.start_date, series, 1, 0,
-                                                GT_REGULAR, check, nullptr);
+    return bare.world().make_fictional_schedule(bare.league.league_id, games, bare.league.start_date, series,
+                                                1, 0, GT_REGULAR, check, nullptr);
 }
 
 // Runs of meetings of two clubs on following days, by length, for one club.
@@ -135,8 +135,8 @@ TEST(ScheduleGenerator, games_start_no_earlier_than_today_and_spring_training_ke
         if (g->get_date().is_before(first)) first = g->get_date();
     EXPECT_EQ(first, CALENDAR_DATE(10, 4, 2015));
     const size_t regular = bare.games().size();
-    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, CALENDAR_DATE(1, 3, 2015), 3, 1, 0,
-                                                     GT_SPRING, 1, nullptr));
+    ASSERT_TRUE(bare.world().make_fictional_schedule(bare.league.league_id, 12, CALENDAR_DATE(1, 3, 2015), 3,
+                                                     1, 0, GT_SPRING, 1, nullptr));
     EXPECT_EQ(bare.games().size(), regular);
     EXPECT_EQ(bare.games(GT_SPRING).size(), 24u);
 }
@@ -149,16 +149,16 @@ TEST(ScheduleGenerator, a_refused_schedule_changes_nothing) {
     note->league_id = bare.league.league_id;
     bare.world().rescheduled_games.add(note);
     schedule_test::SILENT_BOXES boxes;
-    EXPECT_FALSE(bare.world().make_fictional_schedule(bare.league, 12, bare.league.start_date, 3, 0, 0,
-                                                      GT_REGULAR, 1, nullptr));
+    EXPECT_FALSE(bare.world().make_fictional_schedule(bare.league.league_id, 12, bare.league.start_date, 3, 0,
+                                                      0, GT_REGULAR, 1, nullptr));
     EXPECT_EQ(boxes.shown, 1);
     EXPECT_EQ(bare.games().size(), 1u);
     EXPECT_EQ(bare.games().front(), old);
     EXPECT_EQ(bare.games(GT_EXHIBITION).size(), 1u);
     EXPECT_EQ(bare.world().rescheduled_games.length, 1);
     // Without the check the same league is generated, and the old games go.
-    EXPECT_TRUE(bare.world().make_fictional_schedule(bare.league, 12, bare.league.start_date, 3, 0, 0,
-                                                     GT_REGULAR, 0, nullptr));
+    EXPECT_TRUE(bare.world().make_fictional_schedule(bare.league.league_id, 12, bare.league.start_date, 3, 0,
+                                                     0, GT_REGULAR, 0, nullptr));
     EXPECT_EQ(bare.games().size(), 24u);
     EXPECT_EQ(bare.games(GT_EXHIBITION).size(), 0u);
     EXPECT_EQ(bare.world().rescheduled_games.length, 0);

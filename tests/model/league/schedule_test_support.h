@@ -20,15 +20,15 @@ namespace schedule_test {
 class BARE_GAME {
 public:
     DATABASE database{"schedule_test"};
-    LEAGUE league;
+    // Kept in the world's league list, where the schedule code finds it by id.
+    LEAGUE& league;
 
     // sub_leagues x divisions x teams clubs; names "<letter of division><letter>" running
     // backwards in the division when `names_against_ids`.
     BARE_GAME(int32_t sub_leagues, int32_t divisions, int32_t teams, bool names_against_ids = false,
               int32_t league_id = 1)
-        : previous(current_database) {
+        : league(add_league(database)), previous(current_database) {
         current_database = &database;
-        database.world = new WORLD(&database);
         world().current_date = CALENDAR_DATE(1, 3, 2015);
         league.league_id = league_id;
         league.name.assign("Test League");
@@ -86,6 +86,13 @@ public:
 
 private:
     DATABASE* previous;
+
+    static LEAGUE& add_league(DATABASE& database) {
+        database.world = new WORLD(&database);
+        auto* added = new LEAGUE;
+        database.world->leagues.add(added);
+        return *added;
+    }
 };
 
 // Counts the error boxes shown while it lives and keeps them off standard error.

@@ -3,6 +3,7 @@
 #include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player_cursor.h"
+#include "progress_dialog.h"
 #include "report_caches.h"
 #include "team.h"
 
@@ -162,12 +163,15 @@ TEST(ReportCaches, a_player_of_three_seasons_is_listed_three_times_and_counted_o
     EXPECT_EQ(minor.report_cache->get_length(), 1);
     EXPECT_TRUE(add_to_report_caches(&player, 99, 99, 2020)); // names nothing
 
-    // Escape during the pass leaves no cache behind.
-    report_cache_services().escape_pressed = escape_now;
+    // Escape on the progress dialog during the pass leaves no cache behind.
+    static const PROGRESS_FRONT_END escape{nullptr, nullptr, nullptr, nullptr, escape_now};
+    set_progress_front_end(&escape);
+    open_progress_dialog("Generating reports", "Building caches", 10, true);
     EXPECT_FALSE(build_report_caches());
+    close_progress_dialog();
+    set_progress_front_end(nullptr);
     EXPECT_FALSE(team.report_cache);
     EXPECT_FALSE(league.report_cache);
-    report_cache_services() = REPORT_CACHE_SERVICES();
 
     game.database.loaded = 0;
     EXPECT_FALSE(build_report_caches());

@@ -13,7 +13,6 @@ namespace {
 struct VALUES_FIXTURE : ::testing::Test {
     people_test::VERSION_GUARD guard;
     zb_test::CURRENT_GAME game;
-    ~VALUES_FIXTURE() override { standin_reset_player_service_hooks(); }
 };
 
 void set_batting(BATTING_RATINGS& set, int contact, int power, int eye) {

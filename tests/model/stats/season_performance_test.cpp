@@ -19,7 +19,6 @@ struct SEASON_WORLD {
     LEAGUE& league = game.add_league(1);
 
     SEASON_WORLD() {
-        standin_reset_player_service_hooks();
         league.season_year = 2024;
         league.position_ops[3] = 0.65;
         league.position_pa[3] = 10000;

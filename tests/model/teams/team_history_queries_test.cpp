@@ -198,11 +198,10 @@ TEST_F(TeamHistoryQueries, league_totals_count_the_current_season_once) {
 }
 
 TEST_F(TeamHistoryQueries, a_new_entry_takes_league_and_division_of_its_team) {
-    // Team 7 plays in the fourth division of the second sub-league.
-    LEAGUE& league = *database_find_league(100);
-    league.sub_leagues.resize(2);
-    league.sub_leagues[1].divisions.resize(4);
-    league.sub_leagues[1].divisions[3].team_ids = {7};
+    LEAGUE* league = database_find_league(100);
+    league->sub_leagues.resize(2);
+    league->sub_leagues[1].divisions.resize(4);
+    league->sub_leagues[1].divisions[3].team_ids = {5, 7};
     TEAM_HISTORY entry(7);
     EXPECT_EQ(entry.team_id, 7);
     EXPECT_EQ(entry.league_id, 100);

@@ -69,10 +69,7 @@ TEST(WorldSchedule, deleting_by_kind_keeps_what_it_should) {
 TEST(WorldSchedule, a_postponed_game_joins_a_later_meeting_or_finds_a_free_day) {
     BARE_GAME bare(1, 1, 4);
     bare.world().current_date = CALENDAR_DATE(10, 7, 2015);
-    auto* league = new LEAGUE;
-    league->league_id = bare.league.league_id;
-    league->allstar_date = CALENDAR_DATE(14, 7, 2015);
-    bare.world().leagues.add(league);
+    bare.league.allstar_date = CALENDAR_DATE(14, 7, 2015);
     for (int32_t id = 1; id <= 4; ++id)
         bare.database.get_team(id)->league_id = bare.league.league_id;
 
