@@ -9,6 +9,7 @@
 #include "database_records.h"
 #include "geography.h"
 #include "human_manager.h"
+#include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
@@ -264,33 +265,23 @@ bool team_in_a_league(int32_t team_id) {
     return team && database_find_league(team->league_id);
 }
 
-bool has_event(int32_t league_id, int32_t type, bool count_deleted) {
-    const PTRARRAY& events = world_league_events();
-    for (int32_t i = 0; i < events.length; ++i) {
-        const LEAGUE_EVENT* event = events.get_as<LEAGUE_EVENT>(i);
-        if (event && event->league_id == league_id && event->type == type &&
-            (count_deleted || !event->deleted))
-            return true;
-    }
-    return false;
+// An event of the league and type in the world's calendar, whatever its date.
+bool has_event(const WORLD& world, int32_t league_id, int32_t type, bool count_deleted) {
+    // League 0 would stand for any league in the store's lookup; here it names no league.
+    return league_id != 0 && world.find_last_event(type, league_id, !count_deleted) != nullptr;
 }
 
-void check_allstar_events(TEAM_WORLD_LEAGUE& league, const CALENDAR_DATE& today) {
-    if (!league.allstar_game) return;
+void check_allstar_events(TEAM_WORLD_LEAGUE& league, WORLD* world) {
+    if (!league.allstar_game || !world || league.league_id == 0) return;
     const LEAGUE_SERVICES& services = league_services();
     if (league.season_state < 2) {
-        if (!world_has_event_ahead(today, league.league_id, EVENT_ALLSTAR_VOTING) &&
+        if (!world->has_event_ahead(EVENT_ALLSTAR_VOTING, league.league_id, 0) &&
             services.make_allstar_game_events)
             services.make_allstar_game_events(league);
-    } else if (league.season_state == 2 &&
-               world_has_event_ahead(today, league.league_id, EVENT_REGULAR_SEASON_START) &&
-               !has_event(league.league_id, EVENT_ALLSTAR_VOTING, true)) {
-        auto* event = new LEAGUE_EVENT;
-        event->league_id = league.league_id;
-        event->type = EVENT_ALLSTAR_VOTING;
-        event->date = today;
-        event->name.assign("All-Star Voting Begins");
-        world_store_league_event(event);
+    } else if (league.season_state == 2 && world->has_event_ahead(EVENT_ALLSTAR_GAME, league.league_id, 0) &&
+               !has_event(*world, league.league_id, EVENT_ALLSTAR_VOTING, true)) {
+        world->add_league_event(world->current_date, EVENT_ALLSTAR_VOTING, league.league_id,
+                                "All-Star Voting Begins");
         if (services.start_allstar_voting) services.start_allstar_voting(league);
     }
 }
@@ -306,17 +297,17 @@ void check_structure(TEAM_WORLD_LEAGUE& league) {
     league.structure_count = 4;
 }
 
-void check_hall_of_fame(TEAM_WORLD_LEAGUE& league) {
-    if (league.parent_league_id != 0) return;
-    bool voting = has_event(league.league_id, EVENT_HALL_OF_FAME_VOTING, false);
-    bool induction = has_event(league.league_id, EVENT_HALL_OF_FAME_INDUCTION, false);
+void check_hall_of_fame(TEAM_WORLD_LEAGUE& league, WORLD* world) {
+    if (league.parent_league_id != 0 || !world) return;
+    bool results = has_event(*world, league.league_id, EVENT_HALL_OF_FAME_RESULTS, false);
+    bool voting = has_event(*world, league.league_id, EVENT_HALL_OF_FAME_VOTING, false);
     if (league.uses_hall_of_fame()) {
-        if (league.season_state >= HALL_OF_FAME_STATE && !(voting && induction) &&
+        if (league.season_state >= HALL_OF_FAME_STATE && !(results && voting) &&
             league_services().make_hall_of_fame_events)
             league_services().make_hall_of_fame_events(league);
-    } else if (voting || induction) {
-        world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_INDUCTION);
-        world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_VOTING);
+    } else if (results || voting) {
+        world->delete_league_events(EVENT_HALL_OF_FAME_VOTING, league.league_id);
+        world->delete_league_events(EVENT_HALL_OF_FAME_RESULTS, league.league_id);
     }
 }
 
@@ -361,7 +352,6 @@ void check_league_membership(TEAM_WORLD_LEAGUE& league) {
 
 void check_leagues(DATABASE& database) {
     WORLD* world = database.world;
-    const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
     std::vector<TEAM_WORLD_LEAGUE>& leagues = team_world().leagues;
     check_league_activity();
     // The index loop: a hook may add teams or events but never leagues.
@@ -371,7 +361,7 @@ void check_leagues(DATABASE& database) {
             if (world && reaches_mlb(league)) world->drug_suspensions = 0;
             refresh_league(league);
         }
-        check_allstar_events(league, today);
+        check_allstar_events(league, world);
         if (!database.get_association(league.association_id))
             for (int64_t& total : league.totals)
                 total = 0;
@@ -383,7 +373,7 @@ void check_leagues(DATABASE& database) {
         }
         check_league_membership(league);
         check_structure(league);
-        check_hall_of_fame(league);
+        check_hall_of_fame(league, world);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "database_records.h"
 #include "database_stores.h"
 #include "folder.h"
+#include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "standin_coach.h"
@@ -46,14 +47,13 @@ void detach_player(DATABASE& database, PLAYER& player) {
     if (&database == new_game_database) player.retired = 1;
 }
 
-void detach_league_schedule(int32_t league_id) {
+void detach_league_schedule(WORLD& world, int32_t league_id) {
     PTRARRAY& games = world_scheduled_games();
     for (int32_t i = 0; i < games.length; ++i)
         if (SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i); game && game->league_id == league_id)
             game->deleted = 1;
-    PTRARRAY& events = world_league_events();
-    for (int32_t i = 0; i < events.length; ++i)
-        if (LEAGUE_EVENT* event = events.get_as<LEAGUE_EVENT>(i); event && event->league_id == league_id)
+    for (int32_t i = 0; i < world.league_events.length; ++i)
+        if (auto* event = world.league_events.get_as<LEAGUE_EVENT>(i); event && event->league_id == league_id)
             event->deleted = 1;
 }
 
@@ -162,7 +162,7 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
     TEAM_WORLD& records = team_world();
     TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
     bool was_inactive = league && league->inactive;
-    detach_league_schedule(league_id);
+    detach_league_schedule(*world, league_id);
 
     for (PLAYER* player : records.players) {
         if (!player) continue;

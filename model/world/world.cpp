@@ -5,6 +5,7 @@
 #include "data_versions.h"
 #include "date_helpers.h"
 #include "geography.h"
+#include "league_event.h"
 #include "random.h"
 #include "record_file.h"
 #include "trace_log.h"
@@ -94,7 +95,9 @@ void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks) {
     g_geography_hooks = hooks ? *hooks : WORLD_GEOGRAPHY_HOOKS{};
 }
 
-WORLD::WORLD(DATABASE* owner_database) : languages(10, 40, delete_language), owner(owner_database) {
+WORLD::WORLD(DATABASE* owner_database)
+    : languages(10, 40, delete_language), owner(owner_database),
+      league_events(100, 100, ptrarray_delete_item<LEAGUE_EVENT>) {
     make_world_id();
     spare_date.set_date(1, 1, 1);
     world_data_version = -1;
@@ -107,6 +110,8 @@ WORLD::~WORLD() {
     trace_log("Closing languages", world_label);
     languages.free_all();
     close_geography();
+    trace_log("Closing league_events", world_label);
+    league_events.free_all();
     if (world_being_read == this) world_being_read = nullptr;
     trace_log("Finished", world_label);
 }

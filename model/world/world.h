@@ -12,7 +12,9 @@
 #include "qelm_string.h"
 
 class DATABASE;
+class FIELD_WALK;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
+class LEAGUE_EVENT;
 class STORYLINE_ENGINE;
 
 struct LANGUAGE; // a language that nations and ethnicities refer to by id (geography.h)
@@ -28,6 +30,9 @@ public:
     // geography code makes one.
     GEOGRAPHY* geography = nullptr;
     DATABASE* owner;
+    // The league event calendar: owned LEAGUE_EVENT records, an event's id being its 1-based slot.
+    // A deleted event keeps its slot until the next added event takes it, so ids stay slots.
+    PTRARRAY league_events;
     uint8_t password_verified = 0;
     QELM_STRING world_id;
     CALENDAR_DATE current_date;
@@ -82,6 +87,41 @@ public:
 
     // The language with that id, or null.
     const LANGUAGE* find_language(int32_t id) const;
+
+    // ---- The league event store (world_league_events.cpp) ----
+    // Today is current_date; a league id of 0 stands for any league except where noted.
+    // Stores a new event in the first deleted slot (destroying the old one) or at the end; types
+    // that wait for a human user are marked so. Null (nothing stored) when the list cannot grow.
+    LEAGUE_EVENT* add_league_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id,
+                                   const char* name);
+    // A live event dated today of the type (-1: any ordinary type, below the periodic awards),
+    // not over unless `include_over`.
+    bool is_event_today(int32_t type, int32_t league_id, bool include_over) const;
+    // A live, not over event of exactly the type, later than now and at most `days` ahead (0: no
+    // limit). An event dated today never counts.
+    bool has_event_ahead(int32_t type, int32_t league_id, int32_t days) const;
+    // The last event of the type in list order whatever its date and over mark; deleted ones
+    // count unless `skip_deleted`.
+    LEAGUE_EVENT* find_last_event(int32_t type, int32_t league_id, bool skip_deleted) const;
+    // Marks deleted every event of the type of exactly that league (0 matches league 0 only).
+    bool delete_league_events(int32_t type, int32_t league_id);
+    // Marks over the live events of the type dated today.
+    void finish_today_event(int32_t type, int32_t league_id);
+    // The first live ordinary event dated today.
+    LEAGUE_EVENT* get_today_event(int32_t league_id) const;
+    // The first live event on the date that is not a periodic award.
+    LEAGUE_EVENT* get_event_on_date(const CALENDAR_DATE& date, int32_t league_id) const;
+    // A live First-Year Player Draft on the date, over or not.
+    bool is_draft_on_date(int32_t league_id, const CALENDAR_DATE& date) const;
+    // Marks over and deleted the event with that id (the one a calendar page has selected).
+    void delete_selected_event(int32_t event_id);
+    // Moves the date on to the eve of the next Opening Day of any league and brings every
+    // person's age up to the new date. With no Opening Day within two years the date is left
+    // as it was and the result is false.
+    bool skip_to_opening_day_eve();
+    // The event list as "world.dat" holds it: a count, then every event, deleted ones included.
+    // A reader renumbers the types of an older file (walk.version is its world data version).
+    bool walk_league_events(FIELD_WALK& walk);
 
 private:
     void build_language_table();

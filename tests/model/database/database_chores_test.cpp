@@ -9,6 +9,7 @@
 #include "database_stores.h"
 #include "folder.h"
 #include "id_translation.h"
+#include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "standin_coach.h"
@@ -182,9 +183,7 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
         auto* game = new SCHEDULED_GAME;
         game->league_id = league_id;
         world_scheduled_games().add(game);
-        auto* event = new LEAGUE_EVENT;
-        event->league_id = league_id;
-        world_league_events().add(event);
+        database.world->add_league_event(CALENDAR_DATE(1, 4, 2020), EVENT_OPENING_DAY, league_id, nullptr);
     }
     auto* coach = new COACH;
     coach->team_id = coach->organization_id = big.team_id;
@@ -199,7 +198,7 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
     database.delete_league(100, false);
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(world_scheduled_games().get_as<SCHEDULED_GAME>(i)->deleted, i != 1) << i;
-        EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(i)->deleted, i != 1) << i;
+        EXPECT_EQ(database.world->league_events.get_as<LEAGUE_EVENT>(i)->deleted, i != 1) << i;
     }
     EXPECT_EQ(coach->team_id, 0);
     EXPECT_EQ(coach->league_id, 0);
