@@ -158,6 +158,7 @@ void WORLD::sort_after_load() {
 
 bool WORLD::put_to_data_device(DATA_DEVICE& device) {
     set_current_data_versions();
+    harden_commissioner_password();
     if (!current_date.put_to_data_device(device) || !device.write_int(start_year) ||
         !device.write_int(world_data_version))
         return false;

@@ -43,7 +43,11 @@ public:
     int32_t current_manager_index = 0; // 1-based position of the active human manager
     uint8_t new_game = 0;
     uint8_t online_league_mode = 0;
-    QELM_STRING commissioner_password; // stored scrambled with the password key
+    // The commissioner password as a salted hash (password_hash.h); empty when there is none.
+    // Games saved before the hash hold it scrambled with password_key, which every member of an
+    // online league receives with the file: such a form still checks, and is hashed as soon as it
+    // has been checked or the world is written.
+    QELM_STRING commissioner_password;
     QELM_STRING password_key;
     uint8_t service_registered = 0; // accepted by the online-league web service
     int32_t service_league_id = 0;
@@ -87,6 +91,16 @@ public:
 
     // The language with that id, or null.
     const LANGUAGE* find_language(int32_t id) const;
+
+    // ---- The commissioner password (world_password.cpp) ----
+    // Stores the hash of the new password; an empty one removes the password. False (nothing
+    // changed) when the system cannot hash.
+    bool set_commissioner_password(const char* password);
+    // The entered password against the stored one. A match sets password_verified (and hashes a
+    // scrambled form), a miss clears it. Without a password only an empty entry matches.
+    bool check_commissioner_password(const char* entered);
+    // Hashes a scrambled password so that it is never written in the reversible form again.
+    void harden_commissioner_password();
 
     // ---- The league event store (world_league_events.cpp) ----
     // Today is current_date; a league id of 0 stands for any league except where noted.
