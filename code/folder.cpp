@@ -47,6 +47,15 @@ bool make_directories(const std::string& path) {
     return is_directory(path);
 }
 
+bool make_private_directory(const std::string& path) {
+    if (path.empty()) return false;
+    if (is_directory(path)) return true;
+    std::string parent = path;
+    drop_last_part(parent);
+    if (!parent.empty() && parent != path && !make_directories(parent)) return false;
+    return (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) && is_directory(path);
+}
+
 bool find_case_blind(const std::string& dir, const std::string& name, std::string& found) {
     DIR* handle = opendir(dir.empty() ? "/" : dir.c_str());
     if (!handle) return false;

@@ -11,6 +11,7 @@
 // since the installation data names differ in case.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "data_device.h"
 
@@ -164,6 +165,13 @@ void free_folder_macro(FOLDER_MACRO* entry);
 void reset_folder_macros();
 // Removes the private temporary folder behind "$TEMP"; the next use makes a new one.
 void remove_temp_folder();
+// Makes the private temporary folder now; false with the reason when it cannot be made (the
+// program then must not start: "$TEMP" has nowhere safe to point).
+bool temporary_folder_ready(std::string& reason);
+// The cache root ($ZANTHE_ROOT/cache, else $XDG_CACHE_HOME/zanthe), made when missing.
+bool goto_cache_folder(FOLDER& folder);
+// Whether the installation data was found; `looked_in` says where it was looked for.
+bool installation_data_found(std::string& looked_in);
 
 // ---- Pointing folders ----
 

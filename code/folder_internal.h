@@ -31,6 +31,8 @@ std::string disk_name(const char* text);
 bool is_directory(const std::string& path);
 bool entry_exists(const std::string& path);
 bool make_directories(const std::string& path);
+// The same, the last folder made closed to others (0700) when it is new.
+bool make_private_directory(const std::string& path);
 
 // Latin-1 case folding (0xC0-0xDE and 0xE0-0xFE, bar x and /).
 unsigned char fold_case(unsigned char c);

@@ -9,7 +9,12 @@
 //                 (~/.local/share/zanthe).
 //   config        $ZANTHE_ROOT/config, else $XDG_CONFIG_HOME/zanthe (~/.config/zanthe).
 //   temporary     $ZANTHE_ROOT/tmp, else a private folder made with mkdtemp in $TMPDIR (or
-//                 /tmp); remove_temp_folder() deletes it at shutdown.
+//                 /tmp); remove_temp_folder() deletes it at shutdown. When it cannot be made
+//                 "$TEMP" does not resolve: the shared /tmp is never used in its place.
+//   cache         $ZANTHE_ROOT/cache, else $XDG_CACHE_HOME/zanthe (~/.cache/zanthe): files
+//                 the program can make again (compiled skins); goto_cache_folder.
+// The user data, config and cache roots are made private (0700): they hold passwords and
+// saved games.
 // The roots are found again whenever these variables change. The user data root (with its
 // saved_games) and the config root are made when a macro in them is first resolved. Nothing the
 // program writes goes into the installation: relative paths handed to goto_absolute_path are
@@ -38,6 +43,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +65,9 @@ struct ROOTS {
     std::string installation;
     std::string user_data;
     std::string config;
-    std::string temporary; // empty until first used
+    std::string cache;
+    std::string temporary;       // empty until first used
+    std::string temporary_error; // why the private temporary folder could not be made
     bool temporary_is_private = false;
 };
 
@@ -155,8 +163,8 @@ void forget_roots() {
 
 std::string environment_key() {
     std::string key;
-    for (const char* name :
-         {"ZANTHE_ROOT", "ZANTHE_DATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME", "TMPDIR"})
+    for (const char* name : {"ZANTHE_ROOT", "ZANTHE_DATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                             "XDG_CACHE_HOME", "HOME", "TMPDIR"})
         key += environment(name) + '\n';
     return key;
 }
@@ -175,9 +183,11 @@ void find_roots() {
         root = without_trailing_slash(root);
         roots.user_data = root + "/data";
         roots.config = root + "/config";
+        roots.cache = root + "/cache";
     } else {
         roots.user_data = xdg_folder("XDG_DATA_HOME", ".local/share") + "/zanthe";
         roots.config = xdg_folder("XDG_CONFIG_HOME", ".config") + "/zanthe";
+        roots.cache = xdg_folder("XDG_CACHE_HOME", ".cache") + "/zanthe";
     }
     roots.found = true;
 }
@@ -186,8 +196,9 @@ void find_roots() {
 void make_writable_roots() {
     ROOTS& roots = state().roots;
     if (roots.writable_made) return;
+    make_private_directory(roots.user_data);
     make_directories(roots.user_data + "/saved_games");
-    make_directories(roots.config);
+    make_private_directory(roots.config);
     roots.writable_made = true;
 }
 
@@ -201,12 +212,16 @@ const std::string& temporary_folder() {
     } else {
         std::string pattern = without_trailing_slash(environment("TMPDIR"));
         if (pattern.empty() || pattern[0] != '/') pattern = "/tmp";
+        std::string parent = pattern;
         pattern += "/zanthe-XXXXXX";
         if (mkdtemp(pattern.data())) {
             state().roots.temporary = pattern;
             state().roots.temporary_is_private = true;
+            state().roots.temporary_error.clear();
         } else {
-            state().roots.temporary = "/tmp";
+            // Files of a run in a folder others can reach could be read or replaced by them.
+            state().roots.temporary_error =
+                "cannot make a private folder in " + parent + ": " + std::strerror(errno);
             state().roots.temporary_is_private = false;
         }
     }
@@ -259,6 +274,7 @@ bool default_macro(const char* name, std::string& resolved) {
             break;
         default:
             resolved = temporary_folder();
+            if (resolved.empty()) return false;
             break;
         }
         if (row.below) append_part(resolved, row.below);
@@ -322,6 +338,44 @@ void maybe_dump_default_paths() {
 }
 
 } // namespace folder_detail
+
+bool temporary_folder_ready(std::string& reason) {
+    std::lock_guard<std::recursive_mutex> guard(state().lock);
+    find_roots();
+    reason = temporary_folder().empty() ? state().roots.temporary_error : std::string();
+    return reason.empty();
+}
+
+bool goto_cache_folder(FOLDER& folder) {
+    std::string path;
+    {
+        std::lock_guard<std::recursive_mutex> guard(state().lock);
+        find_roots();
+        path = state().roots.cache;
+    }
+    if (!make_private_directory(path) || path.size() >= size_t(FOLDER_PATH_SIZE)) return false;
+    std::memcpy(folder.path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+bool installation_data_found(std::string& looked_in) {
+    std::string data = environment("ZANTHE_DATA");
+    if (!data.empty()) {
+        looked_in = "ZANTHE_DATA=" + data;
+        return is_directory(data);
+    }
+    char program[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length <= 0) {
+        looked_in = "the program's folder (unknown)";
+        return false;
+    }
+    program[length] = 0;
+    std::string folder(program);
+    drop_last_part(folder);
+    looked_in = "\"data\" and \"share/zanthe\" in " + folder + " and every folder above it";
+    return installation_beside(program) != folder;
+}
 
 void request_default_path_dump() {
     path_dump_requested = true;

@@ -1,9 +1,12 @@
 #pragma once
 // Scratch text for builders that hand out short-lived texts: the program-wide 32 KB text
 // buffer, the reference-counted scratch block held around long loops, and TEXT_RING, whose
-// buffers stay valid until the ring comes round to them again.
+// buffers stay valid until the ring comes round to them again, and QELM_STRING_RING, the same
+// for an operation that hands out its own few texts.
 #include <cstddef>
 #include <cstdint>
+
+#include "qelm_string.h"
 
 // One program-wide scratch text, valid until its next user writes into it.
 constexpr int32_t shared_text_buffer_size = 32768;
@@ -53,3 +56,32 @@ private:
 
 // The ring the number and name formatters share.
 TEXT_RING& program_text_ring();
+
+// The last N texts of one operation (a function's static ring): each result stays valid for
+// N - 1 more calls, so a caller may hold a few results of the same call at once.
+template <int N>
+class QELM_STRING_RING {
+public:
+    // The next slot, holding what it held N calls ago.
+    QELM_STRING& take() {
+        QELM_STRING& slot = slots[next];
+        next = (next + 1) % N;
+        return slot;
+    }
+    // `text` in the next slot; `fallback` when `text` is null or empty.
+    const QELM_STRING& give(const char* text, const char* fallback) {
+        QELM_STRING& slot = take();
+        slot.assign(text && *text ? text : fallback);
+        return slot;
+    }
+    // A copy of `text` in the next slot, as C text.
+    const char* keep(const QELM_STRING& text) {
+        QELM_STRING& slot = take();
+        slot = text;
+        return slot.c_str();
+    }
+
+private:
+    QELM_STRING slots[N];
+    int32_t next = 0;
+};

@@ -3,10 +3,14 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "blocking_msg_box.h"
+#include "folder.h"
 #include "font.h"
 #include "frame_loop.h"
+#include "http_server.h"
 #include "input_state.h"
 #include "loading_screen.h"
 #include "local_user_file.h"
@@ -17,6 +21,7 @@
 #include "system_integration.h"
 #include "text_helpers.h"
 #include "trace_log.h"
+#include "user_files_move.h"
 #include "window_remote_view.h"
 #include "wm_page_manager.h"
 #include "wm_skin_look.h"
@@ -25,6 +30,15 @@
 namespace {
 
 constexpr uint32_t BACKGROUND = 0xFF101820;
+
+// The program's icon: the default skin's baseball, as the installation's desktop file names it.
+std::string program_icon_path() {
+    FOLDER folder;
+    if (!folder.set("$APP") || !folder.enter("skins") || !folder.enter("zant default") ||
+        !folder.enter("images") || !folder.enter("program") || !folder.file_exists("baseball.png"))
+        return "";
+    return folder.file_path("baseball.png");
+}
 
 WM_PAGE_MANAGER* pages = nullptr;
 WM_SCRIPT* status_label = nullptr;
@@ -66,6 +80,7 @@ void create_start_page(WM_PAGE_MANAGER* manager) {
     status_label = new WM_SCRIPT(0, h / 2 + 70, w - 1, h / 2 + 100, nullptr, platform_version_text());
     status_label->look.text_colour = 0xFF8899AA;
     area.add_object(status_label, false);
+    hold_headless_idle_exit(false);
 }
 
 // The second part of start-up, run under the loading screen: the skin and the program's style
@@ -95,6 +110,11 @@ int32_t create_starting_pages() {
 }
 
 bool start_monitor() {
+    if (take_raise_request()) {
+        trace_log("Another copy of the program asked for the window; it comes to the front.",
+                  "start_application");
+        raise_platform_window();
+    }
     pages->monitor();
     return true;
 }
@@ -102,8 +122,13 @@ bool start_monitor() {
 void start_entry(int16_t argc, char** argv) {
     SINGLE_INSTANCE_RESULT lock = take_single_instance_lock();
     if (lock == SINGLE_INSTANCE_HELD_ELSEWHERE) {
-        close_platform_window();
-        fatal_exit_printf("Zanthe Baseball is already running...");
+        // Not a failure: the user wants the program, and the running copy comes forward.
+        if (send_raise_request())
+            printf("Zanthe Baseball is already running; its window was brought to the front.\n");
+        else
+            printf("Zanthe Baseball is already running.\n");
+        end_run_before_frames(0);
+        return;
     }
     if (lock == SINGLE_INSTANCE_UNAVAILABLE) {
         close_platform_window();
@@ -119,8 +144,23 @@ void start_entry(int16_t argc, char** argv) {
         trace_log("Web server mode enabled");
         set_headless_idle_exit(false);
         set_headless_real_time(true);
-        if (!start_web_server_mode()) fprintf(stderr, "Unable to open HTTP listening sockets\n");
+        if (!start_web_server_mode()) {
+            // Nothing to serve: going on would only look like a server that does not answer.
+            fprintf(stderr, "Cannot serve the remote view on 127.0.0.1:%u: %s\n", unsigned(http_listen_port),
+                    strerror(web_server_open_error()));
+            end_run_before_frames(1);
+            return;
+        }
     }
+    std::string not_moved;
+    if (!move_user_files_to_current_places(not_moved)) trace_log(not_moved.c_str(), "start_application");
+    // Until the first page is up a finished script does not end the run.
+    hold_headless_idle_exit(true);
+    std::string looked_in;
+    if (!installation_data_found(looked_in))
+        fprintf(stderr,
+                "Zanthe Baseball: installation data not found (looked in %s); running with the plain look.\n",
+                looked_in.c_str());
 
     // OpenGL is kept out of the window when the command line says so.
     for (int32_t i = 1; i < argc; ++i)
@@ -128,12 +168,24 @@ void start_entry(int16_t argc, char** argv) {
                         strncasecmp(argv[i], "opengl_mode=3", 13) == 0))
             display_mode = DISPLAY_NO_OPENGL;
 
-    // The window size of a fresh installation: the desktop, at most 1440 x 900.
+    // The window size of a fresh installation: what the desktop's panels leave free, at most
+    // 1440 x 900 (the window layer then keeps the frame with its decorations on the screen).
+    // A headless run's desktop is the size asked for, and the window takes all of it.
     PLATFORM_WINDOW_SETTINGS settings;
-    int32_t desktop_width = get_desktop_width();
-    int32_t desktop_height = get_desktop_height();
-    settings.width = desktop_width > 0 && desktop_width <= 1440 ? desktop_width : 1440;
-    settings.height = desktop_height > 0 && desktop_height <= 900 ? desktop_height : 900;
+    std::string icon = program_icon_path();
+    settings.icon_path = icon.empty() ? nullptr : icon.c_str();
+    int32_t free_width = 0;
+    int32_t free_height = 0;
+    if (headless_backend_selected()) {
+        settings.width = settings.height = -1;
+    } else {
+        if (!get_desktop_work_area(free_width, free_height)) {
+            free_width = get_desktop_width();
+            free_height = get_desktop_height();
+        }
+        settings.width = free_width > 0 && free_width <= 1440 ? free_width : 1440;
+        settings.height = free_height > 0 && free_height <= 900 ? free_height : 900;
+    }
     set_window_quit_callback(on_window_quit);
     set_window_size_callback(on_window_resized);
     if (!open_platform_window(settings)) fatal_exit_printf("Unable to open the program window.");

@@ -2,39 +2,20 @@
 // parks and weather files a CSV table with one row per record; with --game the ids resolve to
 // names of that game.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "record_dump.h"
 #include "zbtool.h"
-
-namespace {
-
-constexpr const char* usage_line = "usage: zbtool dump FILE [--game GAME.lg]\n";
-
-} // namespace
 
 ZBTOOL_COMMAND(
     dump,
     "FILE [--game GAME.lg]: print a record file's header fields, then one CSV row per record "
     "(players, teams, names, parks, weather; UTF-8); with --game every id column is followed by a column "
     "with the name it has in that game") {
-    const char* path = nullptr;
-    const char* game = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc && !game) {
-            game = argv[++i];
-        } else if (!path && argv[i][0] != '-') {
-            path = argv[i];
-        } else {
-            std::fputs(usage_line, stderr);
-            return 2;
-        }
-    }
-    if (!path) {
-        std::fputs(usage_line, stderr);
-        return 2;
-    }
+    ZBTOOL_ARGUMENTS arguments;
+    if (!zbtool_parse(argc, argv, {{"--game", true}}, 1, 1, arguments)) return 2;
+    const char* path = arguments.words[0];
+    const char* game = arguments.value("--game");
     std::string listing, problems;
     int result;
     {

@@ -1,13 +1,65 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core_startup.h"
 #include "zbtool.h"
+
+namespace {
+
+constexpr size_t HELP_WIDTH = 79;
 
 std::vector<ZBTOOL_COMMAND_ENTRY>& command_table() {
     static std::vector<ZBTOOL_COMMAND_ENTRY> table;
     return table;
 }
+
+const ZBTOOL_COMMAND_ENTRY* find_command(const char* name) {
+    for (const auto& entry : zbtool_commands())
+        if (std::strcmp(entry.name, name) == 0) return &entry;
+    return nullptr;
+}
+
+bool asks_for_help(const char* argument) {
+    return !std::strcmp(argument, "help") || !std::strcmp(argument, "--help") || !std::strcmp(argument, "-h");
+}
+
+// Words of `text` filled into lines of HELP_WIDTH, each line starting with `indent` spaces.
+void print_wrapped(FILE* stream, const std::string& text, size_t indent) {
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && indent + line.size() + 1 + word.size() > HELP_WIDTH) {
+            std::fprintf(stream, "%*s%s\n", int(indent), "", line.c_str());
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) std::fprintf(stream, "%*s%s\n", int(indent), "", line.c_str());
+}
+
+// A command's arguments on their line, what it does wrapped below them.
+void print_command(const ZBTOOL_COMMAND_ENTRY& entry, FILE* stream) {
+    const char* colon = std::strstr(entry.usage, ": ");
+    std::string arguments = colon ? std::string(entry.usage, size_t(colon - entry.usage)) : entry.usage;
+    print_wrapped(stream, std::string(entry.name) + " " + arguments, 2);
+    if (colon) print_wrapped(stream, colon + 2, 6);
+}
+
+void print_usage(FILE* stream) {
+    std::fprintf(stream, "usage: zbtool COMMAND [ARGS]\n"
+                         "       zbtool help [COMMAND]\n\n"
+                         "commands:\n");
+    for (const auto& entry : zbtool_commands())
+        print_command(entry, stream);
+}
+
+} // namespace
 
 bool zbtool_register(const ZBTOOL_COMMAND_ENTRY& entry) {
     command_table().push_back(entry);
@@ -18,29 +70,37 @@ const std::vector<ZBTOOL_COMMAND_ENTRY>& zbtool_commands() {
     return command_table();
 }
 
-const char* zbtool_option(int argc, char** argv, const char* name) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-    return nullptr;
-}
-
-static void print_usage() {
-    std::fprintf(stderr, "usage: zbtool COMMAND [ARGS]\n\ncommands:\n");
-    for (const auto& entry : zbtool_commands())
-        std::fprintf(stderr, "  %-10s %s\n", entry.name, entry.usage);
-}
-
 int main(int argc, char** argv) {
-    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "help")) {
-        print_usage();
-        return argc < 2 ? 2 : 0;
+    if (argc < 2) {
+        print_usage(stderr);
+        return 2;
     }
-    for (const auto& entry : zbtool_commands())
-        if (std::strcmp(entry.name, argv[1]) == 0) {
-            platform_core_startup();
-            return entry.run(argc - 1, argv + 1);
+    // "help", "help COMMAND" and "COMMAND --help" answer on standard output: asked for, not a
+    // mistake.
+    const char* asked = asks_for_help(argv[1]) ? (argc > 2 ? argv[2] : nullptr)
+                                               : (argc == 3 && asks_for_help(argv[2]) ? argv[1] : "");
+    if (!asked) {
+        print_usage(stdout);
+        return 0;
+    }
+    if (*asked) {
+        if (argc > 3 && asks_for_help(argv[1])) {
+            std::fprintf(stderr, "zbtool help: unexpected word '%s'\n", argv[3]);
+            return 2;
         }
+        const ZBTOOL_COMMAND_ENTRY* entry = find_command(asked);
+        if (!entry) {
+            std::fprintf(stderr, "zbtool: unknown command '%s'\n", asked);
+            return 2;
+        }
+        print_command(*entry, stdout);
+        return 0;
+    }
+    if (const ZBTOOL_COMMAND_ENTRY* entry = find_command(argv[1])) {
+        platform_core_startup();
+        return entry->run(argc - 1, argv + 1);
+    }
     std::fprintf(stderr, "zbtool: unknown command '%s'\n", argv[1]);
-    print_usage();
+    print_usage(stderr);
     return 2;
 }

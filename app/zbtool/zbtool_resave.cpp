@@ -8,17 +8,15 @@
 #include "zbtool.h"
 
 ZBTOOL_COMMAND(resave, "GAME.lg OUT.lg: open a saved game and save it into a new game folder") {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: zbtool resave GAME.lg OUT.lg\n");
-        return 2;
-    }
+    ZBTOOL_ARGUMENTS arguments;
+    if (!zbtool_parse(argc, argv, {}, 2, 2, arguments)) return 2;
     install_game_tool_hooks();
     QELM_STRING error;
     bool ok;
     {
         // The save refreshes the game's entry of the saved-games list.
         ZBTOOL_GAME_SESSION session("resave");
-        ok = resave_game(argv[1], argv[2], error);
+        ok = resave_game(arguments.words[0], arguments.words[1], error);
     }
     if (!ok) {
         std::fprintf(stderr, "zbtool resave: %s\n", error.c_str());

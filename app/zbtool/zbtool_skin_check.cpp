@@ -1,7 +1,6 @@
 // zbtool skin-check: loads a skin and lists every registered skin name (style set, constant,
 // image, colour, font) that it lacks, then the count on a line of its own.
 #include <cstdio>
-#include <cstring>
 
 #include "skin_names.h"
 #include "skin_records.h"
@@ -14,17 +13,22 @@ void print_missing(const SKIN_NAME& name, void*) {
 }
 
 int run_skin_check(int argc, char** argv) {
-    const char* skin = zbtool_option(argc, argv, "--skin");
+    ZBTOOL_ARGUMENTS arguments;
+    if (!zbtool_parse(argc, argv, {{"--skin", true}, {"--rebuild", false}}, 0, 0, arguments)) return 2;
+    const char* skin = arguments.value("--skin");
     if (!skin) skin = "zant default";
-    bool rebuild = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--rebuild") == 0) rebuild = true;
+    bool rebuild = arguments.has("--rebuild");
     WM_PAGE_TOOL_MANAGER& manager = page_tool_manager();
     if (!manager.load_skin(skin, 0, rebuild, nullptr, nullptr)) {
         std::fprintf(stderr, "skin-check: cannot load the skin \"%s\"\n", skin);
         return 2;
     }
     int32_t missing = check_skin_names(*manager.app_info, print_missing, nullptr);
+    // A summary a reader understands, then the count alone for scripts.
+    if (missing == 0)
+        std::printf("%s: no skin names missing\n", skin);
+    else
+        std::printf("%s: %d skin name%s missing\n", skin, int(missing), missing == 1 ? "" : "s");
     std::printf("%d\n", missing);
     return missing == 0 ? 0 : 1;
 }

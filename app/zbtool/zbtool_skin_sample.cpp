@@ -67,15 +67,15 @@ void picture(IMAGE& canvas, const char* name, int32_t x, int32_t y) {
 }
 
 int run_skin_sample(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zbtool skin-sample OUT.png [--skin NAME]\n");
-        return 2;
-    }
-    const char* name = zbtool_option(argc, argv, "--skin");
+    ZBTOOL_ARGUMENTS arguments;
+    if (!zbtool_parse(argc, argv, {{"--skin", true}}, 1, 1, arguments)) return 2;
+    const char* out_path = arguments.words[0];
+    const char* name = arguments.value("--skin");
+    if (!name) name = "zant default";
     IMAGE canvas(1280, 800);
     skin_screen_image = &canvas;
-    if (!skin().load_skin(name ? name : "zant default", 0, false, nullptr, nullptr)) {
-        std::fprintf(stderr, "skin-sample: cannot load the skin\n");
+    if (!skin().load_skin(name, 0, false, nullptr, nullptr)) {
+        std::fprintf(stderr, "skin-sample: cannot load the skin \"%s\"\n", name);
         return 2;
     }
     load_zant_style_sets();
@@ -241,8 +241,8 @@ int run_skin_sample(int argc, char** argv) {
     picture(canvas, "A_SILVER", cx + 590, cy + 84);
     picture(canvas, "A_BRONZE", cx + 560, cy + 140);
 
-    if (!canvas.save_file(argv[1])) {
-        std::fprintf(stderr, "skin-sample: cannot write %s\n", argv[1]);
+    if (!canvas.save_file(out_path)) {
+        std::fprintf(stderr, "skin-sample: cannot write %s\n", out_path);
         return 1;
     }
     return 0;

@@ -263,11 +263,10 @@ static int show_in_window(const IMAGE& card, const char* shot_path) {
 ZBTOOL_COMMAND(testcard,
                "OUT.png [--window SHOT.png]: draws the image surface's test card and writes it as "
                "PNG; with --window also shows it in a real window and writes what the display shows") {
-    const char* shot_path = zbtool_option(argc, argv, "--window");
-    if (argc != (shot_path ? 4 : 2) || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: zbtool testcard OUT.png [--window SHOT.png]\n");
-        return 2;
-    }
+    ZBTOOL_ARGUMENTS arguments;
+    if (!zbtool_parse(argc, argv, {{"--window", true}}, 1, 1, arguments)) return 2;
+    const char* out_path = arguments.words[0];
+    const char* shot_path = arguments.value("--window");
     IMAGE card(800, 760);
     for (int32_t y = 0; y < card.height; ++y) {
         uint32_t shade = uint32_t(24 + y * 24 / card.height);
@@ -290,10 +289,10 @@ ZBTOOL_COMMAND(testcard,
 
     draw_clipping(card, 420, 490);
 
-    if (!card.save_file(argv[1])) {
-        std::fprintf(stderr, "zbtool testcard: cannot write %s\n", argv[1]);
+    if (!card.save_file(out_path)) {
+        std::fprintf(stderr, "zbtool testcard: cannot write %s\n", out_path);
         return 1;
     }
-    std::printf("%s: %d x %d\n", argv[1], card.width, card.height);
+    std::printf("%s: %d x %d\n", out_path, card.width, card.height);
     return shot_path ? show_in_window(card, shot_path) : 0;
 }

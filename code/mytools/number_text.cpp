@@ -186,6 +186,10 @@ int32_t round_to_int(double value) {
     return int32_t(rounded);
 }
 
+double ratio_or_zero(double numerator, double divisor) {
+    return divisor != 0 ? numerator / divisor : 0.0;
+}
+
 int32_t amount_step_for(int32_t amount) {
     // Upper bound (inclusive) and step; the step shrinks once between 500 million and a
     // billion, as the money pages have always shown it.

@@ -79,6 +79,8 @@ const char* get_number_string(int32_t value);
 
 // Half away from zero; 0 for NaN; clamped to the int32 range.
 int32_t round_to_int(double value);
+// numerator / divisor, and 0 for a zero divisor: a rate over nothing shows as 0, never NaN.
+double ratio_or_zero(double numerator, double divisor);
 // The next multiple strictly above the amount of a step that grows with the amount (10 up to
 // 500 ... 10,000,000 above 1,000,000,000); `fifth` divides the step by 5. 0 stays 0.
 int32_t round_up_to_amount_step(int32_t amount, bool fifth);

@@ -25,6 +25,7 @@
 namespace {
 
 APPENDED_DATA program_data;
+int early_exit_code = -1; // set by end_run_before_frames
 
 uint32_t read_u32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
@@ -83,11 +84,14 @@ void print_sizes() {
     printf("QELM_STRING %zu, FOLDER %zu, IMAGE %zu\n", sizeof(QELM_STRING), sizeof(FOLDER), sizeof(IMAGE));
 }
 
-void print_platform_help() {
-    printf("%s\n", platform_version_text());
-    printf("Platform options:\n"
+void print_usage() {
+    printf("usage: zanthe [OPTION]... [web_server_mode] [do_not_use_opengl]\n"
+           "%s\n\n"
+           "Options:\n"
+           "  -h, --help               show this help and exit\n"
+           "  --version                show the version and exit\n"
            "  --headless[=WxH]         run without a display (default 1280x800)\n"
-           "  --script FILE            headless input script\n"
+           "  --script FILE            headless input script; the run ends one idle second after it\n"
            "  --exit-after=N           end after N frames\n"
            "  --snap-at-exit FILE      write what the window shows at the end as a PNG\n"
            "  --http-port=N            the remote view's port (0: any free one)\n"
@@ -95,8 +99,11 @@ void print_platform_help() {
            "  --qelm-version[-continue] --qelm-info[-continue] --qelm-varsz[-continue]\n"
            "  --qelm-listdebug         list the debug channels\n"
            "  --qelm-showdebug=NAME    a debug channel also to the console\n"
+           "Words:\n"
+           "  web_server_mode          serve the screen on http://127.0.0.1:%u/ (the remote view)\n"
+           "  do_not_use_opengl        present frames without OpenGL\n"
            "Extra arguments may be put one a line into %s beside the program.\n",
-           QELM_ARGS_FILE);
+           platform_version_text(), unsigned(HTTP_DEFAULT_PORT), QELM_ARGS_FILE);
 }
 
 // The options that name a file, as "--option FILE" or "--option=FILE".
@@ -121,12 +128,6 @@ std::string* file_option(const std::string& argument, PLATFORM_OPTIONS& options)
 
 void mix_captured_sound(int32_t ms) {
     sound_mix_frames(ms);
-}
-
-bool display_available() {
-    const char* x11 = getenv("DISPLAY");
-    const char* wayland = getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
 }
 
 } // namespace
@@ -228,7 +229,8 @@ bool take_platform_options(std::vector<std::string>& arguments, PLATFORM_OPTIONS
     std::vector<std::string> kept;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (i == 0 || !begins_with(argument, "--")) {
+        // Words without a dash (web_server_mode) are the application's.
+        if (i == 0 || argument.size() < 2 || argument[0] != '-') {
             kept.push_back(argument);
             continue;
         }
@@ -268,8 +270,12 @@ bool take_platform_options(std::vector<std::string>& arguments, PLATFORM_OPTIONS
                 return false;
             }
             options.exit_after_frames = frames;
-        } else if (strcasecmp(text, "--qelm") == 0) {
+        } else if (strcasecmp(text, "--qelm") == 0 || strcmp(text, "--help") == 0 ||
+                   strcmp(text, "-h") == 0) {
             options.show_help = true;
+            options.continue_after = false;
+        } else if (strcmp(text, "--version") == 0) {
+            options.show_version = true;
             options.continue_after = false;
         } else if (strcasecmp(text, "--qelm-version") == 0 ||
                    strcasecmp(text, "--qelm-version-continue") == 0) {
@@ -287,7 +293,9 @@ bool take_platform_options(std::vector<std::string>& arguments, PLATFORM_OPTIONS
         } else if (begins_with(argument, "--qelm-showdebug=")) {
             options.show_debug.push_back(argument.substr(17));
         } else {
-            kept.push_back(argument); // not the platform's: the application's to judge
+            // A typo such as "--headles" would otherwise start a run the user did not ask for.
+            options.error = "unknown option '" + argument + "' (zanthe --help lists the options)";
+            return false;
         }
     }
     arguments.swap(kept);
@@ -299,6 +307,10 @@ const char* platform_version_text() {
 }
 
 // ---- The run ----
+
+void end_run_before_frames(int exit_code) {
+    early_exit_code = exit_code < 0 ? 0 : exit_code;
+}
 
 int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application) {
     platform_core_startup();
@@ -312,8 +324,8 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
         fprintf(stderr, "%s\n", options.error.c_str());
         return 2;
     }
-    if (options.show_help) print_platform_help();
-    if (options.show_version) printf("%s\n", platform_version_text());
+    if (options.show_help) print_usage();
+    if (options.show_version && !options.show_help) printf("%s\n", platform_version_text());
     if (options.show_info) printf("%s\n", text_to_utf8(get_system_info_text().c_str()).c_str());
     if (options.show_sizes) print_sizes();
     if (options.list_debug)
@@ -330,12 +342,34 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
     bool web_server_mode = false;
     for (const std::string& argument : arguments)
         if (find_text_nocase(argument.c_str(), "web_server_mode")) web_server_mode = true;
-    if (options.headless || (web_server_mode && !display_available())) {
+    // Sound follows the frames of the virtual clock, so only a headless run can capture it.
+    if (!options.sound_capture_path.empty() && !options.headless && !web_server_mode) {
+        fprintf(stderr, "Cannot capture sound into %s (it needs --headless)\n",
+                options.sound_capture_path.c_str());
+        return 2;
+    }
+    // Without a display SDL falls back to drivers that show nothing: such a run would go on
+    // unseen for ever, holding the single-instance lock.
+    std::string no_display;
+    bool display = !options.headless && platform_display_found(no_display);
+    if (options.headless || (web_server_mode && !display)) {
         if (!select_headless_backend(options.headless_width, options.headless_height,
                                      options.script_path.empty() ? nullptr : options.script_path.c_str()))
             return 2;
+    } else if (!display) {
+        close_platform_window();
+        fprintf(stderr, "No display found; use --headless (%s)\n", no_display.c_str());
+        return 1;
     } else {
         use_system_message_boxes();
+    }
+    // Every run writes its working files into a private folder; a shared one would let others
+    // read or replace them.
+    std::string no_temporary;
+    if (!temporary_folder_ready(no_temporary)) {
+        close_platform_window();
+        fprintf(stderr, "Zanthe Baseball cannot start: %s\n", no_temporary.c_str());
+        return 1;
     }
     if (options.http_port >= 0) http_listen_port = uint16_t(options.http_port);
     bool capturing = false;
@@ -355,6 +389,16 @@ int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application
         argument_pointers.push_back(argument.data());
     argument_pointers.push_back(nullptr);
     if (application.entry) application.entry(int16_t(arguments.size()), argument_pointers.data());
+    if (early_exit_code >= 0) {
+        if (capturing) {
+            set_headless_frame_hook(nullptr);
+            sound_stop_capture();
+        }
+        release_single_instance_lock();
+        close_platform_window();
+        remove_temp_folder();
+        return early_exit_code;
+    }
 
     run_frame_loop(options.exit_after_frames);
 

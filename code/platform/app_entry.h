@@ -56,17 +56,18 @@ struct PLATFORM_OPTIONS {
     int64_t exit_after_frames = 0;       // --exit-after=N: the loop ends after N turns
     int32_t http_port = -1;              // --http-port=N: the remote view's port (0 any free one)
     std::string snap_at_exit_path;       // --snap-at-exit FILE: what the window shows, read back
-    bool show_version = false;           // --qelm-version(-continue)
+    bool show_version = false;           // --version, --qelm-version(-continue)
     bool show_info = false;              // --qelm-info(-continue)
     bool show_sizes = false;             // --qelm-varsz(-continue)
     bool list_debug = false;             // --qelm-listdebug
-    bool show_help = false;              // --qelm
+    bool show_help = false;              // --help, -h, --qelm
     bool continue_after = true;          // false when an option that only reports was given
     std::vector<std::string> show_debug; // --qelm-showdebug=NAME
     std::string error;                   // a malformed platform option
 };
 // Removes the platform options from `arguments` (the first, the program path, stays) into
-// `options`; false with options.error set for a malformed one.
+// `options`; false with options.error set for a malformed one or for any other argument that
+// starts with a dash (the application's words have none).
 bool take_platform_options(std::vector<std::string>& arguments, PLATFORM_OPTIONS& options);
 
 // What the application gives the entry.
@@ -76,6 +77,11 @@ struct PLATFORM_APPLICATION {
     // Called once after the frame loop (save, release), before the window closes.
     void (*shutdown)() = nullptr;
 };
+
+// Called from the application's entry: the run ends once the entry returns, without the frame
+// loop and without the application's shutdown, with this exit code (a second copy that handed
+// over to the first).
+void end_run_before_frames(int exit_code);
 
 // The whole run; the process's exit code.
 int program_entry(int argc, char** argv, const PLATFORM_APPLICATION& application);

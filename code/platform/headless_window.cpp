@@ -40,6 +40,13 @@ public:
     }
     int32_t desktop_width() override { return desktop_w; }
     int32_t desktop_height() override { return desktop_h; }
+    bool work_area(int32_t& width, int32_t& height) override {
+        width = desktop_w;
+        height = desktop_h;
+        return true;
+    }
+    bool display_found(std::string&) override { return true; }
+    void raise() override {}
     bool open_gl() override {
         trace_log("Error: Unable to open an OpenGL context: headless run", "open_opengl_context");
         return false;
@@ -61,6 +68,7 @@ private:
     int32_t cursor = 0;
     IMAGE last_frame; // what the last present showed
     SCRIPT_PLAYER player;
+    bool scripted = false;
     bool quitting = false;
     int32_t frames_since_quit = 0;
 
@@ -83,6 +91,7 @@ bool HEADLESS_BACKEND::load_script(const char* path) {
         trace_log(error.c_str(), "headless script");
     }
     player.load(std::move(commands));
+    scripted = true;
     return ok;
 }
 
@@ -157,10 +166,14 @@ void HEADLESS_BACKEND::pump() {
 
 void HEADLESS_BACKEND::run_script_frame() {
     player.run_frame();
-    // The script is done: the run goes on while input keeps coming (the remote view).
-    if (player.finished() && headless_idle_exit_on() &&
-        get_tick_count() - gs_last_input_tick >= HEADLESS_IDLE_FRAMES * HEADLESS_FRAME_MS)
-        quit_run();
+    // The script is done: the run goes on while input keeps coming (the remote view). Only a
+    // scripted run ends by itself, and never before start-up has shown its first page.
+    constexpr uint32_t idle_ms = HEADLESS_IDLE_FRAMES * HEADLESS_FRAME_MS;
+    uint32_t released = 0;
+    if (!scripted || !player.finished() || !headless_idle_exit_on() || headless_idle_exit_held(released))
+        return;
+    uint32_t now = get_tick_count();
+    if (now - gs_last_input_tick >= idle_ms && now - released >= idle_ms) quit_run();
 }
 
 } // namespace

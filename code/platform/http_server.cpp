@@ -33,6 +33,8 @@ const char* status_text(int32_t status) {
     switch (status) {
     case 200:
         return "OK";
+    case 303:
+        return "See Other";
     case 400:
         return "Bad Request";
     case 403:
@@ -117,6 +119,7 @@ struct HTTP_CONNECTION {
     CONNECTION_STATE state = CONNECTION_STATE::READING;
     int64_t opened_ms = 0;
     int64_t last_activity_ms = 0;
+    bool refused = false; // beyond the limit: a 503, then drained and closed
 };
 
 // --- helpers ---
@@ -248,6 +251,13 @@ void HTTP_SERVER::close() {
     sockets.close_listening_sockets();
 }
 
+int32_t HTTP_SERVER::open_connection_count() const {
+    int32_t served = 0;
+    for (const auto& connection : connections)
+        served += connection->refused ? 0 : 1;
+    return served;
+}
+
 void HTTP_SERVER::set_template_folder(const char* path) {
     template_folder = path ? path : "";
 }
@@ -285,19 +295,26 @@ void HTTP_SERVER::accept_new(int64_t now) {
     for (int32_t taken = 0; taken < ACCEPTS_PER_CALL; taken++) {
         std::unique_ptr<TCP_SOCKET> socket(sockets.accept_client());
         if (!socket) return;
-        if (open_connection_count() >= max_connections) {
-            // Best effort: the answer goes out if the socket takes it at once.
+        bool refuse = open_connection_count() >= max_connections;
+        if (refuse) {
             std::string refusal = error_response(503);
             socket->send_data(refusal.data(), refusal.size());
             requests_refused++;
             debug_stream_printf(&debug_http_protocol, "HTTP connection refused: %d open\n",
                                 open_connection_count());
-            continue;
+            // Closed at once with the client's request unread, the connection would be reset
+            // and the 503 lost: it is kept (within a bound) to write its answer and drain.
+            if (static_cast<int32_t>(connections.size()) >= 2 * max_connections) {
+                socket->shutdown_output();
+                continue;
+            }
         }
         auto connection = std::make_unique<HTTP_CONNECTION>();
         connection->socket = std::move(socket);
         connection->opened_ms = now;
         connection->last_activity_ms = now;
+        connection->refused = refuse;
+        if (refuse) connection->state = CONNECTION_STATE::WRITING;
         connections.push_back(std::move(connection));
     }
 }
@@ -374,7 +391,14 @@ void HTTP_SERVER::answer(HTTP_CONNECTION& connection) {
         }
     }
     std::string response;
-    if (status == 200) {
+    if (status == 200 && !request.see_other.empty()) {
+        status = 303;
+        body = "See " + request.see_other + "\n";
+        response = response_head(status, "text/plain", body.size());
+        response.insert(response.size() - 2, "Location: " + request.see_other + "\r\n");
+        if (request.method != "HEAD") response += body;
+        requests_served++;
+    } else if (status == 200) {
         response = response_head(status, content_type.c_str(), body.size());
         if (request.method != "HEAD") response += body;
         requests_served++;

@@ -20,6 +20,9 @@ struct HTTP_REQUEST {
     int32_t query_count = 0;   // values in the query, separated by "&" or ","
     std::string output;        // the response body the handler writes
     int32_t output_length = 0; // set by the handler: bytes of `output` to send
+    // Set by a handler that has acted on the request (a click): the answer is a 303 to this
+    // address, so that reloading the page does not act again.
+    std::string see_other;
 };
 
 // Writes the page into request.output, stores its length and returns true when it is not 0.
@@ -70,6 +73,8 @@ public:
     void close();
     bool is_open() const { return sockets.is_listening(); }
     uint16_t get_port() const { return sockets.get_port(); }
+    // Why the last open failed (an errno value; 0 after a good one).
+    int open_error() const { return sockets.open_error(); }
 
     // Files that no page answers come from this folder ("" serves none).
     void set_template_folder(const char* path);
@@ -78,7 +83,8 @@ public:
     // Accepts, reads, answers and closes whatever is ready. `wait_ms` 0 (the frame loop) never
     // waits; a test or a loop of its own may wait that long for the first event.
     void serve_pending(int32_t wait_ms = 0);
-    int32_t open_connection_count() const { return static_cast<int32_t>(connections.size()); }
+    // Connections being served; refused ones, which only get their 503 out, are not counted.
+    int32_t open_connection_count() const;
 
     // The limits; tests shorten them.
     void set_limits(int32_t max_connections, int32_t idle_timeout_ms, int32_t request_timeout_ms);

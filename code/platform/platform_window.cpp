@@ -25,6 +25,9 @@ namespace {
 std::unique_ptr<WINDOW_BACKEND> backend;
 bool headless = false;
 bool idle_exit = true;
+bool idle_held = false;
+uint32_t idle_hold_tick = 0;
+uint32_t idle_release_tick = 0;
 bool real_time = false;
 HEADLESS_FRAME_HOOK frame_hook = nullptr;
 int64_t frames_presented = 0;
@@ -61,6 +64,19 @@ void set_headless_idle_exit(bool on) {
 }
 bool headless_idle_exit_on() {
     return idle_exit;
+}
+void hold_headless_idle_exit(bool held) {
+    if (held && !idle_held) idle_hold_tick = get_tick_count();
+    if (!held && idle_held) idle_release_tick = get_tick_count();
+    idle_held = held;
+}
+bool headless_idle_exit_held(uint32_t& released_tick) {
+    if (idle_held && get_tick_count() - idle_hold_tick >= HEADLESS_IDLE_HOLD_LIMIT_MS) {
+        trace_log("The first page did not come up in time; the idle exit applies anyway.", "headless");
+        hold_headless_idle_exit(false);
+    }
+    released_tick = idle_release_tick;
+    return idle_held;
 }
 void set_headless_real_time(bool on) {
     real_time = on;
@@ -160,6 +176,19 @@ int32_t get_desktop_width() {
 
 int32_t get_desktop_height() {
     return current_backend()->desktop_height();
+}
+
+bool get_desktop_work_area(int32_t& width, int32_t& height) {
+    return current_backend()->work_area(width, height);
+}
+
+void raise_platform_window() {
+    if (backend && backend->is_open()) backend->raise();
+}
+
+bool platform_display_found(std::string& reason) {
+    reason.clear();
+    return current_backend()->display_found(reason);
 }
 
 bool set_mouse_cursor(int32_t kind) {

@@ -4,6 +4,7 @@
 // calls: an SDL window (presenting through OpenGL where it works, else through SDL's renderer)
 // and a headless one (no display, a virtual clock, input from a script) for tests and servers.
 #include <cstdint>
+#include <string>
 
 #include "image.h"
 
@@ -14,6 +15,8 @@ struct PLATFORM_WINDOW_SETTINGS {
     int32_t width = -1;
     int32_t height = -1;
     bool full_screen = false;
+    // A picture file for the window's icon (null or missing: the desktop's default).
+    const char* icon_path = nullptr;
 };
 
 // How frames reach the screen (the OpenGL modes of the settings use the same numbers).
@@ -64,9 +67,15 @@ extern uint8_t gs_3d_content_drawn;
 // default) and the virtual clock. `script_path` may be null.
 bool select_headless_backend(int32_t width, int32_t height, const char* script_path);
 bool headless_backend_selected();
-// Ends a headless run by itself once the script is done and no input came for one second
-// (on by default; web server mode turns it off).
+// Ends a scripted headless run by itself once the script is done and no input came for one
+// second (on by default; web server mode turns it off). Runs without a script end only by
+// --exit-after, a quit or a signal.
 void set_headless_idle_exit(bool on);
+// While held (start-up, until the first page is up) no idle exit happens, and the idle second
+// counts from the release. A hold longer than HEADLESS_IDLE_HOLD_LIMIT_MS of the clock lapses,
+// so a start-up that never shows a page still ends.
+void hold_headless_idle_exit(bool held);
+constexpr uint32_t HEADLESS_IDLE_HOLD_LIMIT_MS = 60000;
 // Paces headless frames in real time (a server waiting for requests) instead of running them
 // as fast as they go; the virtual clock still moves 20 ms a frame.
 void set_headless_real_time(bool on);
@@ -82,6 +91,11 @@ bool read_window_pixels(IMAGE& out);
 int64_t presented_frame_count();
 
 // ---- Window ----
+
+// Starts the display system and checks that it shows something: false, with the reason in
+// `reason`, when no display can be reached or only a driver that shows nothing (SDL's
+// "offscreen" or "dummy") is left. Headless runs need none and answer true.
+bool platform_display_found(std::string& reason);
 
 // Shows system message boxes (errors, the fatal exit) as windows of the desktop, besides
 // standard error; false, changing nothing, when there is no display.
@@ -109,6 +123,12 @@ int32_t get_screen_height(int32_t screen_index = 0);
 // The desktop's size (the headless desktop in headless runs).
 int32_t get_desktop_width();
 int32_t get_desktop_height();
+// The part of the desktop that panels and docks leave to windows (the whole headless desktop);
+// false when it cannot be had.
+bool get_desktop_work_area(int32_t& width, int32_t& height);
+// Brings the window to the front of the desktop, restored when minimised (another copy of the
+// program asked for it).
+void raise_platform_window();
 
 // Cursor kinds 0 arrow, 1 hand, 2 move, 3 size left-right, 4 size up-down, 5 text, 6 busy;
 // false for any other kind or when the system refuses.

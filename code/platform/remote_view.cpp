@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -28,20 +29,29 @@ bool parse_click(const std::string& query, int& x, int& y) {
     return read_short(at + 1, y, &at);
 }
 
-const char* const REMOTE_VIEW_PAGE = "<HTML>\n"
-                                     "<HEAD>\n"
-                                     "<TITLE>Zanthe Baseball</TITLE>\n"
-                                     "</HEAD>\n"
-                                     "<BODY text=#FF0000 link=#FF0000 vlink=#FF0000 BGCOLOR=#000000>\n"
-                                     "<CENTER>\n"
-                                     "<A HREF=\"/index.html\"><IMG SRC=\"/screen.jpg\" BORDER=0 ISMap></A>\n"
-                                     "<TABLE WIDTH=800>\n"
-                                     "<TR><TD ALIGN=LEFT>Zanthe Baseball remote view</TD>"
-                                     "<TD ALIGN=RIGHT>Click the picture to click in the game</TD></TR>\n"
-                                     "</TABLE>\n"
-                                     "</CENTER>\n"
-                                     "</BODY>\n"
-                                     "</HTML>\n";
+// The picture refreshes itself; without scripts a click on it still reloads the page.
+const char* const REMOTE_VIEW_PAGE =
+    "<HTML>\n"
+    "<HEAD>\n"
+    "<TITLE>Zanthe Baseball</TITLE>\n"
+    "</HEAD>\n"
+    "<BODY text=#FF0000 link=#FF0000 vlink=#FF0000 BGCOLOR=#000000>\n"
+    "<CENTER>\n"
+    "<A HREF=\"/index.html\"><IMG ID=\"screen\" SRC=\"/screen.jpg\" BORDER=0 ISMap></A>\n"
+    "<TABLE WIDTH=800>\n"
+    "<TR><TD ALIGN=LEFT>Zanthe Baseball remote view</TD>"
+    "<TD ALIGN=RIGHT>Click the picture to click in the game</TD></TR>\n"
+    "</TABLE>\n"
+    "</CENTER>\n"
+    "<SCRIPT>\n"
+    "var screen_image = document.getElementById('screen');\n"
+    "var screen_frame = 0;\n"
+    "screen_image.onload = function() {\n"
+    "  setTimeout(function() { screen_image.src = '/screen.jpg?' + (++screen_frame); }, REFRESH_MS);\n"
+    "};\n"
+    "</SCRIPT>\n"
+    "</BODY>\n"
+    "</HTML>\n";
 
 } // namespace
 
@@ -72,8 +82,12 @@ bool serve_remote_view_page(HTTP_REQUEST& request) {
         had_click = true;
         last_click_ms = now;
         view_host->queue_click(x, y);
+        // The address keeps no click: a reload must not click again.
+        request.see_other = "/index.html";
     }
     request.output = REMOTE_VIEW_PAGE;
+    size_t refresh = request.output.find("REFRESH_MS");
+    request.output.replace(refresh, 10, std::to_string(REMOTE_VIEW_REFRESH_MS));
     request.output_length = static_cast<int32_t>(request.output.size());
     return request.output_length != 0;
 }

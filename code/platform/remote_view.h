@@ -31,10 +31,13 @@ REMOTE_VIEW_HOST* remote_view_get_host();
 bool remote_view_click_is_double();
 constexpr int32_t REMOTE_VIEW_DOUBLE_CLICK_MS = 1000;
 constexpr int32_t REMOTE_VIEW_JPEG_QUALITY = 95;
+// The page fetches a new picture this long after the last one arrived.
+constexpr int32_t REMOTE_VIEW_REFRESH_MS = 500;
 
-// "index.html" (text/html): handles a click in the query, then writes the page.
+// "index.html" (text/html): writes the page; a click in the query is handled and answered with
+// a 303 to the plain "/index.html".
 bool serve_remote_view_page(HTTP_REQUEST& request);
-// "screen.jpg" (image/jpg): the current frame as JPEG.
+// "screen.jpg" (image/jpeg): the current frame as JPEG.
 bool serve_remote_view_screen(HTTP_REQUEST& request);
 // Encodes the host's current frame as a JPEG of quality 95 into request.output, in memory;
 // returns its length (0 without a frame or when encoding fails).

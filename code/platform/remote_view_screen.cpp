@@ -26,6 +26,6 @@ bool start_remote_view_server() {
     if (!open && debug_http_protocol.is_on())
         debug_stream_printf(&debug_http_protocol, "Unable to open HTTP listening sockets");
     http_register_page("text/html", "index.html", serve_remote_view_page);
-    http_register_page("image/jpg", "screen.jpg", serve_remote_view_screen);
+    http_register_page("image/jpeg", "screen.jpg", serve_remote_view_screen);
     return open;
 }

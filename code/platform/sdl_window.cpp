@@ -2,11 +2,16 @@
 // one), whose events become the input state and whose frames go through OpenGL or SDL's
 // renderer.
 #include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_clipboard.h"
+#include "press_latch.h"
 #include "sdl_presenter.h"
 #include "text_file.h"
 #include "trace_log.h"
@@ -53,6 +58,9 @@ public:
     bool set_cursor(int32_t kind) override;
     int32_t desktop_width() override { return desktop_size(true); }
     int32_t desktop_height() override { return desktop_size(false); }
+    bool work_area(int32_t& width, int32_t& height) override;
+    bool display_found(std::string& reason) override;
+    void raise() override;
     bool open_gl() override;
     void close_gl() override;
     bool gl_is_open() const override { return gl.is_open(); }
@@ -67,12 +75,19 @@ private:
     GL_PRESENTER gl;
     RENDERER_PRESENTER renderer;
     SDL_Cursor* cursors[7] = {};
+    PRESS_LATCH latch;
+    std::deque<SDL_Event> held_events; // events a latched press keeps for the next pumps
+    int32_t fit_checks_left = 0;       // pumps that still check the frame against the work area
 
     bool start_video();
     int32_t desktop_size(bool want_width);
     SDL_Window* create_window(const PLATFORM_WINDOW_SETTINGS& settings, int32_t width, int32_t height,
                               bool maximised, bool with_gl);
     void handle_event(const SDL_Event& event);
+    bool admit(const SDL_Event& event);
+    void dispatch(const SDL_Event& event);
+    void fit_into_work_area();
+    void set_icon(const char* path);
 };
 
 bool SDL_BACKEND::start_video() {
@@ -80,6 +95,7 @@ bool SDL_BACKEND::start_video() {
     // Closing the window is a request the application answers, not the end of the program.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_ClearError(); // what is left then is about the display
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         trace_log("Error: Unable to start the video system:", "open_platform_window", SDL_GetError());
         return false;
@@ -93,6 +109,76 @@ int32_t SDL_BACKEND::desktop_size(bool want_width) {
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 0;
     return want_width ? mode.w : mode.h;
+}
+
+bool SDL_BACKEND::work_area(int32_t& width, int32_t& height) {
+    SDL_Rect area{};
+    if (!start_video() || SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w < 1 || area.h < 1) return false;
+    width = area.w;
+    height = area.h;
+    return true;
+}
+
+bool SDL_BACKEND::display_found(std::string& reason) {
+    if (!start_video()) {
+        reason = SDL_GetError();
+        return false;
+    }
+    // These two drivers run without a display and show nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0) return true;
+    const char* x11 = getenv("DISPLAY");
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland))
+        reason = "DISPLAY and WAYLAND_DISPLAY are not set; ";
+    else
+        reason = std::string("the display \"") + (x11 && *x11 ? x11 : wayland) + "\" cannot be reached; ";
+    reason +=
+        std::string("SDL's video driver is \"") + (driver ? driver : "none") + "\", which shows nothing";
+    std::string error = SDL_GetError();
+    if (!error.empty()) reason += "; SDL: " + error;
+    return false;
+}
+
+void SDL_BACKEND::raise() {
+    if (!window) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
+// The first size came from the work area; once the window manager has framed the window its
+// decorations are known, and the frame must fit the work area too.
+void SDL_BACKEND::fit_into_work_area() {
+    SDL_Rect area{};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w < 1 || area.h < 1) {
+        SDL_SetWindowMinimumSize(window, MINIMUM_WINDOW_WIDTH, MINIMUM_WINDOW_HEIGHT);
+        return;
+    }
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    int room_w = std::max(1, area.w - left - right);
+    int room_h = std::max(1, area.h - top - bottom);
+    // A work area smaller than the smallest layout still gets a window that fits on it.
+    SDL_SetWindowMinimumSize(window, std::min(MINIMUM_WINDOW_WIDTH, room_w),
+                             std::min(MINIMUM_WINDOW_HEIGHT, room_h));
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w <= room_w && h <= room_h) return;
+    w = std::min(w, room_w);
+    h = std::min(h, room_h);
+    SDL_SetWindowSize(window, w, h);
+    SDL_SetWindowPosition(window, area.x + left + (room_w - w) / 2, area.y + top + (room_h - h) / 2);
+}
+
+void SDL_BACKEND::set_icon(const char* path) {
+    IMAGE icon;
+    if (!path || !*path || !icon.load_file(path) || icon.is_empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels, icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 SDL_Window* SDL_BACKEND::create_window(const PLATFORM_WINDOW_SETTINGS& settings, int32_t width,
@@ -156,7 +242,9 @@ bool SDL_BACKEND::open(const PLATFORM_WINDOW_SETTINGS& settings, int32_t& width,
             trace_log("Error: Unable to create the window:", "open_platform_window", SDL_GetError());
             return false;
         }
-        SDL_SetWindowMinimumSize(window, MINIMUM_WINDOW_WIDTH, MINIMUM_WINDOW_HEIGHT);
+        set_icon(settings.icon_path);
+        fit_into_work_area();
+        fit_checks_left = 50;
         if (window_has_gl && gl.open(window)) {
             trace_log("Frames are presented through OpenGL", "open_platform_window", gl.version().c_str());
         } else {
@@ -189,6 +277,7 @@ void SDL_BACKEND::close() {
         SDL_DestroyWindow(window);
         window = nullptr;
         window_has_gl = false;
+        held_events.clear();
     }
     for (SDL_Cursor*& cursor : cursors) {
         if (cursor) SDL_FreeCursor(cursor);
@@ -221,12 +310,38 @@ bool SDL_BACKEND::read_window(IMAGE& out) {
 
 void SDL_BACKEND::pump() {
     if (!window) return;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, pump_frame_wait_ms > 0 ? pump_frame_wait_ms : 0)) {
+    latch.new_pump();
+    // Events a latched press held back come first, in their order.
+    while (window && !held_events.empty()) {
+        if (!admit(held_events.front())) return; // the next frame sees the press
+        SDL_Event event = held_events.front();
+        held_events.pop_front();
         handle_event(event);
-        while (window && SDL_PollEvent(&event))
-            handle_event(event);
     }
+    SDL_Event event;
+    if (window && SDL_WaitEventTimeout(&event, pump_frame_wait_ms > 0 ? pump_frame_wait_ms : 0)) {
+        dispatch(event);
+        while (window && !latch.is_holding() && SDL_PollEvent(&event))
+            dispatch(event);
+    }
+    // The window manager frames a new window a little later; its decorations are known then.
+    if (window && fit_checks_left > 0) {
+        --fit_checks_left;
+        fit_into_work_area();
+    }
+}
+
+bool SDL_BACKEND::admit(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+        return latch.admit_button(mouse_bit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+    return latch.admit_other();
+}
+
+void SDL_BACKEND::dispatch(const SDL_Event& event) {
+    if (admit(event))
+        handle_event(event);
+    else
+        held_events.push_back(event);
 }
 
 void SDL_BACKEND::handle_event(const SDL_Event& event) {

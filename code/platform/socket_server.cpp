@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "tcp_socket.h"
 
@@ -27,9 +28,11 @@ bool SOCKET_SERVER::open_listening_sockets(uint16_t port, bool all_addresses) {
     if (static_cast<int32_t>(listening.size()) >= listening_limit) return false;
     auto* socket = new TCP_SOCKET();
     if (!socket->listen_on(address, port, LISTEN_BACKLOG)) {
+        last_open_error = errno;
         delete socket;
         return false;
     }
+    last_open_error = 0;
     listening.push_back(socket);
     return true;
 }

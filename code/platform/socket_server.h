@@ -28,6 +28,8 @@ public:
     bool is_listening() const { return !listening.empty(); }
     // The port of the first listening socket (0 when none), for a server opened on port 0.
     uint16_t get_port() const;
+    // The errno of the last open that failed (0 after a good one).
+    int open_error() const { return last_open_error; }
 
     // A connection that waits on any listening socket, or null. The caller owns it.
     TCP_SOCKET* accept_client();
@@ -39,6 +41,7 @@ private:
     int32_t listening_limit;
     int32_t client_limit;
     std::vector<TCP_SOCKET*> listening;
+    int last_open_error = 0;
 };
 
 constexpr int32_t SOCKET_SERVER_DEFAULT_CLIENTS = 32;

@@ -18,6 +18,7 @@
 namespace {
 
 int lock_descriptor = -1;
+std::string held_raise_path; // the request file of the lock this process holds
 
 std::string environment(const char* name) {
     const char* value = getenv(name);
@@ -62,6 +63,25 @@ std::string single_instance_lock_path(const char* name) {
     return folder + "/" + file + ".lock";
 }
 
+std::string raise_request_path(const char* name) {
+    std::string lock = single_instance_lock_path(name);
+    return lock.empty() ? lock : lock.substr(0, lock.size() - 5) + ".raise";
+}
+
+bool send_raise_request(const char* name) {
+    std::string path = raise_request_path(name);
+    if (path.empty()) return false;
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) return false;
+    close(descriptor);
+    return true;
+}
+
+bool take_raise_request() {
+    // One call a frame: a single unlink, which tells whether a request was there.
+    return lock_descriptor >= 0 && !held_raise_path.empty() && unlink(held_raise_path.c_str()) == 0;
+}
+
 bool acquire_single_instance_lock(const char* name) {
     return take_single_instance_lock(name) == SINGLE_INSTANCE_TAKEN;
 }
@@ -84,6 +104,9 @@ SINGLE_INSTANCE_RESULT take_single_instance_lock(const char* name) {
         // The lock holds without the note.
     }
     lock_descriptor = descriptor;
+    // A request left over from before this copy ran is not for it.
+    held_raise_path = raise_request_path(name);
+    if (!held_raise_path.empty()) unlink(held_raise_path.c_str());
     return SINGLE_INSTANCE_TAKEN;
 }
 
@@ -94,6 +117,7 @@ void release_single_instance_lock() {
     flock(lock_descriptor, LOCK_UN);
     close(lock_descriptor);
     lock_descriptor = -1;
+    held_raise_path.clear();
 }
 
 bool single_instance_lock_held() {

@@ -29,6 +29,14 @@ void release_single_instance_lock();
 bool single_instance_lock_held();
 // The lock file's path for a name ("" when no safe folder exists).
 std::string single_instance_lock_path(const char* name = SINGLE_INSTANCE_NAME);
+// A second copy asks the holder of the lock to bring its window to the front: a request file
+// beside the lock (the lock's folder is private to the user). False when none can be written.
+bool send_raise_request(const char* name = SINGLE_INSTANCE_NAME);
+// The holder's side, polled once a frame: true once for every request since the last call.
+// Always false without the lock.
+bool take_raise_request();
+// The request file's path for a name ("" when no safe folder exists).
+std::string raise_request_path(const char* name = SINGLE_INSTANCE_NAME);
 
 // ---- Settings key ----
 

@@ -68,7 +68,9 @@ bool TCP_SOCKET::listen_on(uint32_t address, uint16_t port, int32_t backlog) {
     where.sin_addr.s_addr = htonl(address);
     if (bind(descriptor, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
         listen(descriptor, backlog) != 0) {
+        int error = errno; // the caller reports why (a port in use)
         close();
+        errno = error;
         return false;
     }
     return true;

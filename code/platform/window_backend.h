@@ -19,6 +19,9 @@ public:
     virtual bool set_cursor(int32_t kind) = 0;
     virtual int32_t desktop_width() = 0;
     virtual int32_t desktop_height() = 0;
+    virtual bool work_area(int32_t& width, int32_t& height) = 0;
+    virtual bool display_found(std::string& reason) = 0;
+    virtual void raise() = 0;
     virtual bool open_gl() = 0;
     virtual void close_gl() = 0;
     virtual bool gl_is_open() const = 0;
@@ -37,6 +40,8 @@ WINDOW_BACKEND* make_headless_backend(int32_t width, int32_t height, const char*
 void window_resized(int32_t width, int32_t height, bool maximised);
 // The headless backend's idle rule and frame hook.
 bool headless_idle_exit_on();
+// True while start-up holds the idle exit; `released_tick` is when the hold ended.
+bool headless_idle_exit_held(uint32_t& released_tick);
 bool headless_real_time_on();
 HEADLESS_FRAME_HOOK headless_frame_hook();
 // Counts a presented frame.

@@ -55,6 +55,10 @@ bool start_web_server_mode() {
     return open;
 }
 
+int web_server_open_error() {
+    return http_server().open_error();
+}
+
 void stop_web_server_mode() {
     set_http_service_on(false);
     set_http_service(nullptr);

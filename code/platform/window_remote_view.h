@@ -6,8 +6,9 @@
 
 // Registers the window as the remote view's host, opens the server with its two pages and
 // lets the frame loop serve requests each turn. False when the listening sockets cannot be
-// opened (the program then runs without the remote view).
+// opened; web_server_open_error() then tells why (an errno value).
 bool start_web_server_mode();
+int web_server_open_error();
 void stop_web_server_mode();
 
 // One step of the pending remote clicks (press, then release); the message pump calls it.

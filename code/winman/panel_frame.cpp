@@ -45,7 +45,12 @@ enum FRAME_STYLE : int32_t {
     FS_COUNT
 };
 
-const char* const frame_style_names[FS_COUNT] = {
+static_assert(FS_COUNT == PANEL_FRAME_STYLE_COUNT);
+
+} // namespace
+
+// In the order of FRAME_STYLE.
+const char* const panel_frame_style_names[PANEL_FRAME_STYLE_COUNT] = {
     "PANEL_FRAME_BACKGROUND",
     "PANEL_FRAME_TAB_FIRST",
     "PANEL_FRAME_TAB_FIRST_SELECTED",
@@ -72,6 +77,8 @@ const char* const frame_style_names[FS_COUNT] = {
     "PANEL_FRAME_CENTRE_HOLDER_SMALL_BORDER",
     "PANEL_FRAME_CENTRE_HOLDER",
 };
+
+namespace {
 
 int32_t frame_style_hints[FS_COUNT];
 int32_t menu_style_hints[6];
@@ -199,7 +206,7 @@ void PANEL_FRAME::build(const char* title, const char* prefix) {
     const char* pre = prefix && *prefix ? prefix : nullptr;
     WM_STYLE_SET* styles[FS_COUNT];
     for (int32_t i = 0; i < FS_COUNT; ++i)
-        styles[i] = &skin->get_style_set(frame_style_names[i], pre, &frame_style_hints[i]);
+        styles[i] = &skin->get_style_set(panel_frame_style_names[i], pre, &frame_style_hints[i]);
     WM_STYLE_SET* blank = &skin->get_style_set("BLANK", nullptr, &menu_style_hints[5]);
     int32_t main_start = skin->get_constant("PANEL_FRAME_MAIN_TAB_START_X", &constant_hints[0]);
     int32_t main_gap = skin->get_constant("PANEL_FRAME_MAIN_TAB_X_GAP", &constant_hints[1]);

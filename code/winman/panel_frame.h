@@ -104,6 +104,10 @@ private:
     void layout_secondary_action_items();
 };
 
+// The frame's style set names in the skin, each also looked up with a prefix ("DIALOG_...").
+constexpr int32_t PANEL_FRAME_STYLE_COUNT = 25;
+extern const char* const panel_frame_style_names[PANEL_FRAME_STYLE_COUNT];
+
 // The most recently built frame (null once it is gone); the upper page area recolours it.
 extern PANEL_FRAME* latest_panel_frame;
 

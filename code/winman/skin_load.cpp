@@ -185,7 +185,7 @@ void skin_load_progress() {
 
 bool skin_cache_folder(const char* skin_name, FOLDER& out) {
     FOLDER folder;
-    if (!skin_name || !folder.set("$MYCUSTDATA", true)) return false;
+    if (!skin_name || !goto_cache_folder(folder)) return false;
     if (!folder.enter("skin_cache", true) || !folder.enter(skin_name, true)) return false;
     out = folder;
     return true;
@@ -342,7 +342,7 @@ bool WM_PAGE_TOOL_MANAGER::load_skin(const char* name, int32_t modifier, bool fo
         skin_loaded = true;
         if (have_cache && app.save_skin_file(cache)) {
             FOLDER settings;
-            if (settings.set("$MYCUSTDATA")) {
+            if (settings.set("$MYPREFDATA")) {
                 config_file app_cfg(&settings, "app.cfg");
                 app_cfg.write_int(name, 1);
             }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "panel_frame.h"
 #include "skin_records.h"
 #include "style_catalogue_names.h"
 
@@ -125,33 +126,6 @@ const SKIN_NAME call_time_names[] = {
     {SKIN_FONT, "italic"},
 };
 
-// The tabbed panel frame's style sets, looked up with no prefix and with "DIALOG".
-const char* const panel_frame_styles[] = {"PANEL_FRAME_BACKGROUND",
-                                          "PANEL_FRAME_TAB_FIRST",
-                                          "PANEL_FRAME_TAB_FIRST_SELECTED",
-                                          "PANEL_FRAME_TAB_MID",
-                                          "PANEL_FRAME_TAB_MID_SELECTED",
-                                          "PANEL_FRAME_TAB_LAST",
-                                          "PANEL_FRAME_TAB_LAST_SELECTED",
-                                          "PANEL_FRAME_SUB_FIRST",
-                                          "PANEL_FRAME_SUB_FIRST_SELECTED",
-                                          "PANEL_FRAME_SUB_MID",
-                                          "PANEL_FRAME_SUB_MID_SELECTED",
-                                          "PANEL_FRAME_SUB_LAST",
-                                          "PANEL_FRAME_SUB_LAST_SELECTED",
-                                          "PANEL_FRAME_TOP_FIRST",
-                                          "PANEL_FRAME_TOP_MID",
-                                          "PANEL_FRAME_TOP_MID_SELECTED",
-                                          "PANEL_FRAME_TOP_LAST",
-                                          "PANEL_FRAME_TOP_NO_TABS_FIRST",
-                                          "PANEL_FRAME_TOP_NO_TABS_MID",
-                                          "PANEL_FRAME_TOP_NO_TABS_LAST",
-                                          "PANEL_FRAME_TITLE",
-                                          "PANEL_FRAME_TITLE_NO_TABS",
-                                          "PANEL_FRAME_TITLE_SUBS",
-                                          "PANEL_FRAME_CENTRE_HOLDER",
-                                          "PANEL_FRAME_CENTRE_HOLDER_SMALL_BORDER"};
-
 struct NAME_TABLE {
     std::vector<SKIN_NAME> names;
     std::vector<std::string> owned; // formatted names
@@ -176,8 +150,9 @@ NAME_TABLE& build_table() {
 #undef ZANT_CONSTANT_NAME
     for (const SKIN_NAME& name : call_time_names)
         add(name.kind, name.name);
-    table.owned.reserve(sizeof panel_frame_styles / sizeof panel_frame_styles[0]);
-    for (const char* name : panel_frame_styles) {
+    // The tabbed panel frame's style sets, looked up with no prefix and with "DIALOG".
+    table.owned.reserve(PANEL_FRAME_STYLE_COUNT);
+    for (const char* name : panel_frame_style_names) {
         add(SKIN_STYLE_SET, name);
         table.owned.push_back(std::string("DIALOG_") + name);
     }

@@ -205,6 +205,7 @@ WM_PAGE_TOOL_MANAGER& page_tool_manager();
 extern IMAGE* skin_screen_image;
 
 bool is_valid_skin_folder(const char* name, const char* base_macro);
-// Where "skin.bin" of a skin is kept: "$MYCUSTDATA"/"skin_cache"/name, a folder the user may
-// write (never the installation), apart from the skins folders so it shadows no installed skin.
+// Where "skin.bin" of a skin is kept: "skin_cache"/name in the cache root (goto_cache_folder),
+// a folder the user may write (never the installation) and may clear, apart from the skins
+// folders so it shadows no installed skin.
 bool skin_cache_folder(const char* skin_name, FOLDER& out);

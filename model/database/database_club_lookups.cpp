@@ -7,19 +7,12 @@
 #include "standin_coach.h"
 #include "standin_team_world.h"
 #include "team.h"
+#include "text_ring.h"
 #include "world.h"
 
 namespace {
 
-struct TEXT_RING {
-    QELM_STRING slots[3];
-    uint16_t next = 0;
-    QELM_STRING& take() {
-        QELM_STRING& slot = slots[next];
-        next = uint16_t((next + 1) % 3);
-        return slot;
-    }
-};
+using RECENT_TEXTS = QELM_STRING_RING<3>;
 
 constexpr int32_t FIRST_FREE_LEAGUE_ID = 100;
 
@@ -44,7 +37,7 @@ bool other_league_takes(int32_t league_id, bool now) {
 } // namespace
 
 const QELM_STRING& get_team_full_name(const TEAM* team) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& slot = ring.take();
     slot.assign(team ? team->name.c_str() : nullptr);
     if (team && !team->nickname.is_empty()) {
@@ -56,7 +49,7 @@ const QELM_STRING& get_team_full_name(const TEAM* team) {
 }
 
 const QELM_STRING& get_team_nickname_or_name(int32_t team_id) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& slot = ring.take();
     const TEAM* team = database_find_team(team_id);
     slot.assign(team ? (team->nickname.is_empty() ? team->name.c_str() : team->nickname.c_str()) : nullptr);
@@ -65,7 +58,7 @@ const QELM_STRING& get_team_nickname_or_name(int32_t team_id) {
 }
 
 const QELM_STRING& get_team_name_in_year(int32_t team_id, int32_t year) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& slot = ring.take();
     TEAM* team = database_find_team(team_id);
     slot.assign(team ? team->get_name_in_year(year, true).c_str() : nullptr);
@@ -74,7 +67,7 @@ const QELM_STRING& get_team_name_in_year(int32_t team_id, int32_t year) {
 }
 
 const QELM_STRING& get_team_abbreviation_in_year(int32_t team_id, int32_t year) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& slot = ring.take();
     TEAM* team = database_find_team(team_id);
     slot.assign(team ? team->get_abbr_in_year(year).c_str() : nullptr);

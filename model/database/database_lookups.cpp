@@ -11,25 +11,12 @@
 #include "standin_coach.h"
 #include "standin_team_world.h"
 #include "team.h"
+#include "text_ring.h"
 #include "world.h"
 
 namespace {
 
-// Three texts used in turn: a result stays valid for three more calls of the same operation.
-struct TEXT_RING {
-    QELM_STRING slots[3];
-    uint16_t next = 0;
-    QELM_STRING& take() {
-        QELM_STRING& slot = slots[next];
-        next = uint16_t((next + 1) % 3);
-        return slot;
-    }
-    const QELM_STRING& give(const char* text, const char* fallback) {
-        QELM_STRING& slot = take();
-        slot.assign(text && *text ? text : fallback);
-        return slot;
-    }
-};
+using RECENT_TEXTS = QELM_STRING_RING<3>;
 
 bool is_active(const TEAM_WORLD_LEAGUE& league) {
     return league.inactive == 0;
@@ -63,19 +50,19 @@ PLAYER* database_find_player(int32_t player_id) {
 }
 
 const QELM_STRING& DATABASE::get_league_name(int32_t league_id) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
     return ring.give(league ? league->name.c_str() : nullptr, " ");
 }
 
 const QELM_STRING& DATABASE::get_league_abbreviation(int32_t league_id) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
     return ring.give(league ? league->abbreviation.c_str() : nullptr, " ");
 }
 
 const QELM_STRING& DATABASE::get_team_name(int32_t team_id, bool with_nickname) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     const TEAM* team = database_find_team(team_id);
     QELM_STRING& slot = ring.take();
     slot.assign(team ? team->name.c_str() : nullptr);
@@ -88,13 +75,13 @@ const QELM_STRING& DATABASE::get_team_name(int32_t team_id, bool with_nickname) 
 }
 
 const QELM_STRING& DATABASE::get_team_abbreviation(int32_t team_id) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     const TEAM* team = database_find_team(team_id);
     return ring.give(team ? team->abbr.c_str() : nullptr, "-");
 }
 
 const QELM_STRING& DATABASE::get_player_name(int32_t player_id, bool with_nickname) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     const PLAYER* player = database_find_player(player_id);
     return ring.give(player ? player->get_name(with_nickname) : nullptr, " ");
 }
@@ -103,7 +90,8 @@ namespace {
 
 // The player's current injury by one of the catalogue entry's texts, else his own injury text;
 // " " when that is empty.
-const QELM_STRING& injury_text(TEXT_RING& ring, const DATABASE& database, const PLAYER* player, bool second) {
+const QELM_STRING& injury_text(RECENT_TEXTS& ring, const DATABASE& database, const PLAYER* player,
+                               bool second) {
     QELM_STRING& slot = ring.take();
     slot.assign(nullptr);
     if (!player) {
@@ -126,12 +114,12 @@ INJURY* DATABASE::get_injury(int32_t id) const {
 }
 
 const QELM_STRING& DATABASE::get_player_injury_name(const PLAYER* player) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     return injury_text(ring, *this, player, false);
 }
 
 const QELM_STRING& get_player_injury_text(const PLAYER* player) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     if (!current_database) {
         QELM_STRING& slot = ring.take();
         slot.assign(player && !player->injury_diagnosis.is_empty() ? player->injury_diagnosis.c_str() : " ");

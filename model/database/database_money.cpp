@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "database.h"
+#include "text_ring.h"
 #include "world.h"
 
 namespace {
@@ -15,15 +16,7 @@ namespace {
 // Longest digit run that is grouped; longer texts show "#ERROR".
 constexpr size_t MONEY_DIGITS_LIMIT = 100;
 
-struct MONEY_RING {
-    QELM_STRING slots[3];
-    uint16_t next = 0;
-    QELM_STRING& take() {
-        QELM_STRING& slot = slots[next];
-        next = uint16_t((next + 1) % 3);
-        return slot;
-    }
-};
+using RECENT_TEXTS = QELM_STRING_RING<3>;
 
 // Symbols by currency choice, in the program's Latin-1.
 const char* const currency_symbols[] = {"$", "E", "\xA3", "\xA5", "W", "P"};
@@ -80,7 +73,7 @@ const QELM_STRING& DATABASE::get_currency_symbol() {
 }
 
 const QELM_STRING& DATABASE::format_money(int64_t amount, bool short_form) {
-    static MONEY_RING ring;
+    static RECENT_TEXTS ring;
     static QELM_STRING scratch;
     int64_t value = round_away_from_zero(double(amount) * currency_factor(world));
     scratch.assign(get_currency_symbol().c_str());
@@ -111,7 +104,7 @@ const QELM_STRING& DATABASE::format_money(int64_t amount, bool short_form) {
 }
 
 const QELM_STRING& DATABASE::format_money_decimal(double amount) {
-    static MONEY_RING ring;
+    static RECENT_TEXTS ring;
     static QELM_STRING scratch;
     double value = currency_factor(world) * amount;
     scratch.assign(get_currency_symbol().c_str());

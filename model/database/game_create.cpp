@@ -7,6 +7,7 @@
 #include "game_place.h"
 #include "geography.h"
 #include "names_database.h"
+#include "player.h"
 #include "qelm_string.h"
 #include "random.h"
 #include "world.h"
@@ -15,7 +16,7 @@ bool make_new_game(const char* path, QELM_STRING& error) {
     return make_new_game(path, GAME_GENERATION(), error);
 }
 
-bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STRING& error) {
+bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STRING& error, GAME_MADE* made) {
     std::string parent, name;
     if (!split_game_path(path, parent, name)) {
         error = "the game folder's name must end in \".lg\"";
@@ -55,6 +56,12 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
     if (!generate_players(database, names, generation.players, error) ||
         !generate_teams(database, generated_team_count(generation), error))
         return false;
+    if (made) {
+        made->retired_players = 0;
+        for (int32_t i = 0; i < database.players.length; ++i)
+            if (auto* player = static_cast<const PLAYER*>(database.players.get(i)); player && player->retired)
+                ++made->retired_players;
+    }
     database.world->new_game = 1;
     database.loaded = 1;
     if (!database.save_database(1)) {

@@ -14,4 +14,9 @@ bool make_new_game(const char* path, QELM_STRING& error);
 // The same with generated players (none by default) drawn after seeding the program's generator
 // with `generation.seed`: one seed always gives the same files, apart from the times of writing
 // in their headers. The names file holds the whole names database the players draw from.
-bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STRING& error);
+// `made`, when given, learns how many of the generated players are retired.
+struct GAME_MADE {
+    int32_t retired_players = 0;
+};
+bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STRING& error,
+                   GAME_MADE* made = nullptr);

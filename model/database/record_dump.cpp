@@ -396,6 +396,33 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
     DAT_FILE_HEADER_FIELDS h;
     const bool whole = read_dat_file_header_fields(*file, h);
     print(out, "file: %s\nbytes after the order byte: %d\n", path, int(length));
+    // Whatever the file is, nothing after a wrong magic means anything: no header fields, no
+    // records made of its bytes.
+    const int32_t magic_bytes = length < 4 ? (length < 0 ? 0 : length) : 4;
+    if (magic_bytes < 4 || std::memcmp(h.magic, "ZANT", 4) != 0) {
+        // Shown from the file's first byte (the byte-order byte, then where the magic goes), as
+        // a reader of the file sees it.
+        unsigned char first[5] = {};
+        size_t first_length = 0;
+        if (FILE* raw = std::fopen(path, "rb")) {
+            first_length = std::fread(first, 1, sizeof first, raw);
+            std::fclose(raw);
+        }
+        std::string start;
+        for (size_t i = 0; i < first_length; ++i) {
+            const unsigned char c = first[i];
+            if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+                start += char(c);
+            } else {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(c));
+                start += escaped;
+            }
+        }
+        print(problems, "not a record file: starts with \"%s\", expected ZANT\n", start.c_str());
+        close_data_file(&file);
+        return 1;
+    }
     if (!whole) {
         print(problems, "header: cut short or unreadable (%d of %d bytes)\n", int(length),
               int(DAT_FILE_HEADER_SIZE));

@@ -4,10 +4,6 @@
 
 namespace {
 
-double ratio(double numerator, double divisor) {
-    return divisor != 0 ? numerator / divisor : 0.0;
-}
-
 // A projection keeps part of a park's effect: a factor x counts as (3x + 4) / 7.
 double partial(double factor) {
     return (factor + (8 - factor) / 7) * 0.5;
@@ -46,16 +42,17 @@ void apply_park_to_batting_rates(BATTING_RATES& rates, const PARK_FACTORS& park,
     rates.home_runs *= batter_left ? park.hr_l : park.hr_r;
     rates.doubles *= park.d;
     rates.triples *= park.t;
-    rates.avg = ratio(rates.hits, rates.at_bats);
-    rates.slg = ratio(rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs, rates.at_bats);
-    rates.obp = ratio(rates.hits + rates.walks + rates.hit_by_pitch, rates.plate_appearances);
+    rates.avg = ratio_or_zero(rates.hits, rates.at_bats);
+    rates.slg =
+        ratio_or_zero(rates.hits + rates.doubles + 2 * rates.triples + 3 * rates.home_runs, rates.at_bats);
+    rates.obp = ratio_or_zero(rates.hits + rates.walks + rates.hit_by_pitch, rates.plate_appearances);
 }
 
 void apply_park_to_pitching_rates(PITCHING_RATES& rates, const PARK_FACTORS& park, bool batter_left,
                                   double babip) {
     rates.home_runs *= ((batter_left ? park.hr_l : park.hr_r) + 1) * 0.5;
     rates.hits = rates.home_runs + (rates.at_bats - rates.strikeouts - rates.home_runs) * babip;
-    rates.avg = ratio(rates.hits, rates.at_bats);
+    rates.avg = ratio_or_zero(rates.hits, rates.at_bats);
     // With the engine's 550 at-bats the innings are always positive; a zero estimate gives ERA 0.
     innings_and_era(rates);
 }

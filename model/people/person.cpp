@@ -14,20 +14,12 @@
 #include "random.h"
 #include "standin_people_database.h"
 #include "standin_people_world.h"
+#include "text_ring.h"
 
 namespace {
 
 // Each text operation keeps its last five results alive for its callers.
-struct TEXT_RING {
-    QELM_STRING slots[5];
-    int32_t next = 0;
-    const char* keep(const QELM_STRING& text) {
-        QELM_STRING& slot = slots[next];
-        next = (next + 1) % 5;
-        slot = text;
-        return slot.c_str();
-    }
-};
+using RECENT_TEXTS = QELM_STRING_RING<5>;
 
 // The box-score name forms and the report file name share one buffer.
 char shared_buffer[512];
@@ -152,23 +144,23 @@ bool PERSON::put_to_data_device(DATA_DEVICE& device) {
 }
 
 const char* PERSON::get_first_name() const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     return ring.keep(QELM_STRING(first_name ? first_name->get_text() : ""));
 }
 
 const char* PERSON::get_last_name() const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     return ring.keep(QELM_STRING(last_name ? last_name->get_text() : ""));
 }
 
 const char* PERSON::get_nick_name() const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     bool shown = nick_name && people_world().show_nicknames;
     return ring.keep(QELM_STRING(shown ? nick_name->get_text() : ""));
 }
 
 const char* PERSON::get_name(bool with_nickname) const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     if (!first_name || !last_name) return ring.keep(QELM_STRING());
     QELM_STRING nick(get_nick_name());
     if (!with_nickname || nick.is_empty()) return ring.keep(full_name_of(*this));
@@ -181,7 +173,7 @@ const char* PERSON::get_name(bool with_nickname) const {
 }
 
 const char* PERSON::get_short_name(bool space) const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     return ring.keep(short_name_of(*this, space));
 }
 
@@ -194,22 +186,22 @@ const char* PERSON::get_short_name_buffer() const {
 }
 
 const char* PERSON::get_link_tag(bool full) const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     return ring.keep(link_tag(*this, full ? full_name_of(*this) : short_name_of(*this, true)));
 }
 
 const char* PERSON::get_last_name_link_tag() const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     return ring.keep(link_tag(*this, QELM_STRING(get_last_name())));
 }
 
 const char* PERSON::get_first_name_link_tag() const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     return ring.keep(link_tag(*this, QELM_STRING(get_first_name())));
 }
 
 const char* PERSON::get_birthplace() const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     PEOPLE_CITY_FACTS city;
     PEOPLE_NATION_FACTS nation;
     bool has_city = people_world_find_city_in_nation(city_of_birth_id, nation_id, city);
@@ -226,7 +218,7 @@ const char* PERSON::get_birthplace() const {
 }
 
 const char* PERSON::get_birth_city(bool with_state) const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     PEOPLE_CITY_FACTS city;
     if (!people_world_find_city_in_nation(city_of_birth_id, nation_id, city))
         return ring.keep(QELM_STRING("Unknown"));
@@ -280,7 +272,7 @@ const char* PERSON::get_report_file_name() const {
 }
 
 const char* PERSON::get_html_link() const {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     bool coach = person_type == PERSON_TYPE_COACH || person_type == PERSON_TYPE_MANAGER;
     QELM_STRING text("<a href=\"");
     text.append(coach ? "../coaches/" : "../players/");

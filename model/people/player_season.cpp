@@ -130,10 +130,6 @@ double log5_share(double batter, double pitcher, double league) {
     return log5_rate(batter, pitcher, league) / 100000.0;
 }
 
-double ratio(double a, double b) {
-    return b != 0 ? a / b : 0;
-}
-
 int32_t to_multiple(double value, int32_t step) {
     return step * round_to_int(value / step);
 }
@@ -170,8 +166,8 @@ ENVIRONMENT environment_of(const PEOPLE_LEAGUE_FACTS& league) {
     e.k = adjusted(league.league_totals_k, league.league_totals_mod_k);
     e.babip = league.league_totals_babip;
     const double raw_babip =
-        ratio(league.league_totals_h - league.league_totals_hr,
-              league.league_totals_ab - league.league_totals_k - league.league_totals_hr);
+        ratio_or_zero(league.league_totals_h - league.league_totals_hr,
+                      league.league_totals_ab - league.league_totals_k - league.league_totals_hr);
     e.babip_factor =
         league.league_totals_ab > 0 && raw_babip > 0 ? league.league_totals_babip / raw_babip : 1;
     e.mod_h = league.league_totals_mod_h > 0 ? league.league_totals_mod_h : 1;
@@ -192,7 +188,7 @@ PROJECTED_COUNTS project_counts(const PLAYER& player, const ENVIRONMENT& e, BATT
                                 PITCHING_RATES& p, bool cap_batter_strikeouts) {
     if (cap_batter_strikeouts) b.strikeouts = std::min(b.strikeouts, 150.0);
     double x = std::clamp(p.home_runs, 3.0, 22.0);
-    const double y = ratio(e.hr, e.ab);
+    const double y = ratio_or_zero(e.hr, e.ab);
     if (e.historical && !player.historical_id.is_empty()) {
         x = std::clamp(x, 0.2 * 550 * y, 1.3 * 550 * y);
     } else {
@@ -207,24 +203,27 @@ PROJECTED_COUNTS project_counts(const PLAYER& player, const ENVIRONMENT& e, BATT
     const double batter_pa = b.plate_appearances > 0 ? b.plate_appearances : 550 + b.walks + b.hit_by_pitch;
     const double pitcher_bf = p.batters_faced > 0 ? p.batters_faced : 550 + p.walks + p.hit_by_pitch;
     const double pitcher_ab = p.at_bats > 0 ? p.at_bats : 550;
-    c.bb = round_to_int(log5_share(ratio(b.walks, batter_pa), ratio(p.walks, pitcher_bf), ratio(e.bb, e.pa)) *
+    c.bb = round_to_int(log5_share(ratio_or_zero(b.walks, batter_pa), ratio_or_zero(p.walks, pitcher_bf),
+                                   ratio_or_zero(e.bb, e.pa)) *
                         batter_pa);
-    c.hp = round_to_int(
-        log5_share(ratio(b.hit_by_pitch, batter_pa), ratio(p.hit_by_pitch, pitcher_bf), ratio(e.hp, e.pa)) *
-        batter_pa);
+    c.hp = round_to_int(log5_share(ratio_or_zero(b.hit_by_pitch, batter_pa),
+                                   ratio_or_zero(p.hit_by_pitch, pitcher_bf), ratio_or_zero(e.hp, e.pa)) *
+                        batter_pa);
     c.ab = 550;
     c.pa = 550 + c.bb + c.hp;
     const double batter_ab = b.at_bats > 0 ? b.at_bats : 550;
-    c.k = round_to_int(
-        log5_share(ratio(b.strikeouts, batter_ab), ratio(p.strikeouts, pitcher_ab), ratio(e.k, e.ab)) * 550);
-    c.hr = round_to_int(
-        log5_share(ratio(b.home_runs, batter_ab), ratio(p.home_runs, pitcher_ab), ratio(e.hr, e.ab)) * 550);
+    c.k = round_to_int(log5_share(ratio_or_zero(b.strikeouts, batter_ab),
+                                  ratio_or_zero(p.strikeouts, pitcher_ab), ratio_or_zero(e.k, e.ab)) *
+                       550);
+    c.hr = round_to_int(log5_share(ratio_or_zero(b.home_runs, batter_ab),
+                                   ratio_or_zero(p.home_runs, pitcher_ab), ratio_or_zero(e.hr, e.ab)) *
+                        550);
     const double league_babip = e.babip;
     c.h = c.hr + round_to_int(log5_share(b.babip * e.mod_h, p.babip * e.babip_factor, league_babip) *
                               (550 - c.k - c.hr));
-    const double league_d = ratio(e.d, e.h), league_t = ratio(e.t, e.h);
-    c.d = round_to_int(log5_share(ratio(b.doubles, b.hits) * e.mod_d, league_d, league_d) * c.h);
-    c.t = round_to_int(log5_share(ratio(b.triples, b.hits) * e.mod_t, league_t, league_t) * c.h);
+    const double league_d = ratio_or_zero(e.d, e.h), league_t = ratio_or_zero(e.t, e.h);
+    c.d = round_to_int(log5_share(ratio_or_zero(b.doubles, b.hits) * e.mod_d, league_d, league_d) * c.h);
+    c.t = round_to_int(log5_share(ratio_or_zero(b.triples, b.hits) * e.mod_t, league_t, league_t) * c.h);
     return c;
 }
 

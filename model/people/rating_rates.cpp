@@ -12,10 +12,6 @@ int32_t clamp_rating(int32_t value, int32_t low, int32_t high) {
     return std::clamp(value, low, high);
 }
 
-double ratio(double numerator, double divisor) {
-    return divisor != 0 ? numerator / divisor : 0.0;
-}
-
 // Half away from zero in doubles, for values that may lie outside the int32 range.
 double round_half_away(double value) {
     if (std::isnan(value)) return 0;
@@ -62,7 +58,7 @@ int32_t babip_rating_from_rate(double babip) {
 
 void BATTING_RATES::compute_babip() {
     if (at_bats == 0) at_bats = RATE_AT_BATS;
-    babip = ratio(hits - home_runs, at_bats - strikeouts - home_runs);
+    babip = ratio_or_zero(hits - home_runs, at_bats - strikeouts - home_runs);
 }
 
 void batting_rates_from_ratings(const RATE_CONVERSION_PLAYER& player, BATTING_RATES& out, BATTING_RATINGS& in,
@@ -92,7 +88,7 @@ void batting_rates_from_ratings(const RATE_CONVERSION_PLAYER& player, BATTING_RA
 
     if (in.babip == 0) {
         const double hits = contact_avg * RATE_AT_BATS;
-        const double rate = ratio(hits - home_runs, RATE_AT_BATS - strikeouts - home_runs);
+        const double rate = ratio_or_zero(hits - home_runs, RATE_AT_BATS - strikeouts - home_runs);
         in.babip = uint8_t(babip_rating_from_rate(rate));
     }
     const double babip = batting_babip_from_rating(in.babip);
@@ -193,20 +189,21 @@ void pitching_rates_from_ratings(const RATE_CONVERSION_PLAYER& player, PITCHING_
     out.babip = babip;
     out.batters_faced = ab + walks + hit_by_pitch;
     out.hits = (ab - strikeouts - home_runs) * babip + home_runs;
-    out.avg = ratio(out.hits, ab);
+    out.avg = ratio_or_zero(out.hits, ab);
 
     // Innings and ERA come from a league-neutral hit estimate of their own.
     double c = player.is_knuckleballer() ? 0.279396 : 0.304396;
     if (player.is_old_knuckleballer()) c -= 0.015;
     if (player.throws == 2) c += 0.002;
-    c -= 0.04782 * ratio(strikeouts, ab);
-    c -= 0.08095 * ratio(home_runs, ab - strikeouts);
+    c -= 0.04782 * ratio_or_zero(strikeouts, ab);
+    c -= 0.08095 * ratio_or_zero(home_runs, ab - strikeouts);
     const double hits = home_runs + (ab - home_runs - strikeouts) * c;
     const double innings = (1.048 * (ab - strikeouts - hits) + strikeouts) / 3;
     out.innings = round_to_int(innings);
-    out.era = ratio(9 * (0.49674 * (hits - home_runs) + 1.294375 * home_runs + 0.3325 * walks -
-                         0.084691 * strikeouts + 0.3077 * hit_by_pitch - 0.082927 * (ab - strikeouts - hits)),
-                    innings);
+    out.era = ratio_or_zero(9 * (0.49674 * (hits - home_runs) + 1.294375 * home_runs + 0.3325 * walks -
+                                 0.084691 * strikeouts + 0.3077 * hit_by_pitch -
+                                 0.082927 * (ab - strikeouts - hits)),
+                            innings);
 }
 
 void pitching_ratings_from_rates(const RATE_CONVERSION_PLAYER& player, const PITCHING_RATES& in,

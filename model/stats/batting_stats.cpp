@@ -1,36 +1,93 @@
 #include "batting_stats.h"
 
-#include <climits>
-#include <initializer_list>
-
 #include "number_text.h"
+#include "stat_categories.h"
 #include "stats_versions.h"
 
 namespace {
 
-// Whole-number texts truncate; a value outside the int32 range (a damaged file) is cut to it.
-int32_t truncate_to_int(double value) {
-    if (!(value > -2147483648.0)) return value != value ? 0 : INT32_MIN;
-    if (value >= 2147483647.0) return INT32_MAX;
-    return int32_t(value);
+using T = BATTING_STATS;
+using L = BASIC_BATTING_STATS;
+using F = BATTING_FIELD;
+
+// The totals' fields in their saved order; the line saves its counters in the same order, its
+// WPA after its text.
+constexpr BATTING_FIELD batting_field_table[] = {
+    F("ab", &T::ab).line(&L::ab).saved().sum().exported(2),
+    F("h", &T::h).line(&L::h).saved().sum().exported(3),
+    F("k", &T::k).line(&L::k).saved().sum().exported(4),
+    F("pa", &T::pa).line(&L::pa).saved().sum().exported(1),
+    F("pitches_seen", &T::pitches_seen).line(&L::pitches_seen).saved().sum().exported(24),
+    F("g", &T::g).line(&L::g).saved().sum().exported(21),
+    F("gs", &T::gs).line(&L::gs).saved().sum().exported(22),
+    F("d", &T::d).line(&L::d).saved().sum().exported(7),
+    F("t", &T::t).line(&L::t).saved().sum().exported(8),
+    F("hr", &T::hr).line(&L::hr).saved().sum().exported(9),
+    F("r", &T::r).line(&L::r).saved().sum().exported(13),
+    F("rbi", &T::rbi).line(&L::rbi).saved().sum().exported(12),
+    F("sb", &T::sb).line(&L::sb).saved().sum().exported(10),
+    F("cs", &T::cs).line(&L::cs).saved().sum().exported(11),
+    F("bb", &T::bb).line(&L::bb).saved().sum().exported(14),
+    F("ibb", &T::ibb).line(&L::ibb).saved().sum().exported(15),
+    F("gdp", &T::gdp).line(&L::gdp).saved().sum().exported(20),
+    F("sh", &T::sh).line(&L::sh).saved().sum().exported(17),
+    F("sf", &T::sf).line(&L::sf).saved().sum().exported(18),
+    F("hp", &T::hp).line(&L::hp).saved().sum().exported(16),
+    F("ci", &T::ci).line(&L::ci).saved().sum().exported(19),
+    F("avg", &T::avg).saved().exported(25),
+    F("obp", &T::obp).saved().exported(26),
+    F("slg", &T::slg).saved().exported(27),
+    F("rc", &T::rc).saved().exported(28),
+    F("rc27", &T::rc27).saved().exported(29),
+    F("iso", &T::iso).saved().exported(30),
+    F("woba", &T::woba).saved().exported(31),
+    F("ops", &T::ops).saved().exported(32),
+    F("sbp", &T::sbp).saved().exported(33),
+    F("ws", &T::ws).saved().exported(34),
+    F::dropped(6),
+    F("wpa", &T::wpa).line(&L::wpa, STAT_NOT_SAVED).saved(5).sum(),
+    F("kp", &T::kp).saved(5),
+    F("bbp", &T::bbp).saved(5),
+    F("babip", &T::babip).saved(5),
+    F("tb", &T::tb).exported(5),
+    F("s", &T::s).exported(6),
+    F("ebh", &T::ebh).exported(23),
+    F("ops_plus", &T::ops_plus),
+    F("war", &T::war).sum(),
+    F("wrc", &T::wrc).sum(),
+    F("wraa", &T::wraa).sum(),
+    F("batting_runs", &T::batting_runs).sum(),
+    F("stolen_base_runs", &T::stolen_base_runs).sum(),
+    F("wrc_plus", &T::wrc_plus),
+};
+
+// The line's fields before and after the shared counters; one walk reads and writes.
+bool transfer_batting_line(BASIC_BATTING_STATS& line, STAT_FIELD_IO& io) {
+    if (!transfer_stat_head(line, io) || !io.io(line.position)) return false;
+    if (io.carries(3) && !io.io(line.stint)) return false;
+    if (!transfer_line(batting_fields(), line, io)) return false;
+    if (io.reading && line.pa == 0)
+        line.pa = uint16_t(line.ab + line.bb + line.hp + line.sh + line.sf + line.ci);
+    if (!io.dropped(6)) return false;
+    if (io.carries(4) && !io.client(line.text)) return false;
+    return !io.carries(5) || io.io(line.wpa);
 }
 
-double ratio(double numerator, double divisor) {
-    return divisor != 0 ? numerator / divisor : 0.0;
-}
-
-// Sums of counters that may come from a damaged file: wrapped, never undefined.
-int32_t wrapped(int64_t value) {
-    return int32_t(uint32_t(uint64_t(value)));
-}
-
-// Eight bytes that files before the current layout carried and nothing reads.
-bool skip_dropped_bytes(DATA_DEVICE& device) {
-    double dropped = 0;
-    return device.read_double(dropped);
+bool transfer_batting_totals(BATTING_STATS& record, STAT_FIELD_IO& io) {
+    if (!transfer_stat_head(record, io) || !transfer_totals(batting_fields(), record, io)) return false;
+    if (io.reading) {
+        record.ebh = wrapped_int32(int64_t(record.d) + record.t + record.hr);
+        if (record.pa == 0)
+            record.pa = wrapped_int32(int64_t(record.ab) + record.bb + record.hp + record.sh + record.sf);
+    }
+    return true;
 }
 
 } // namespace
+
+std::span<const BATTING_FIELD> batting_fields() {
+    return batting_field_table;
+}
 
 bool SHORT_BATTING_STATS::get_from_data_device(DATA_DEVICE& device) {
     return device.read_int(game_id) && device.read_int(opponent_player_id) && device.read_ushort(team_id) &&
@@ -71,64 +128,17 @@ void BASIC_BATTING_STATS::clear() {
 }
 
 void BASIC_BATTING_STATS::add(const BASIC_BATTING_STATS& other) {
-    ab += other.ab;
-    h += other.h;
-    k += other.k;
-    pa += other.pa;
-    pitches_seen += other.pitches_seen;
-    r += other.r;
-    rbi += other.rbi;
-    bb += other.bb;
-    sb += other.sb;
-    g += other.g;
-    gs += other.gs;
-    d += other.d;
-    t += other.t;
-    hr += other.hr;
-    cs += other.cs;
-    ibb += other.ibb;
-    gdp += other.gdp;
-    sh += other.sh;
-    sf += other.sf;
-    hp += other.hp;
-    ci += other.ci;
-    wpa += other.wpa;
+    sum_lines(batting_fields(), *this, other);
 }
 
 bool BASIC_BATTING_STATS::get_from_data_device(DATA_DEVICE& device) {
-    const int32_t version = stats_data_versions.batting_stats;
-    if (!device.read_short(year) || !device.read_int(team_id) || !device.read_int(game_id) ||
-        !device.read_int(league_id) || !device.read_byte(level_id))
-        return false;
-    level_id = upgrade_stored_level_id(level_id);
-    if (!device.read_byte(split_id) || !device.read_byte(position)) return false;
-    if (version > 2 && !device.read_byte(stint)) return false;
-    if (!device.read_ushort(ab) || !device.read_ushort(h) || !device.read_ushort(k) ||
-        !device.read_ushort(pa) || !device.read_ushort(pitches_seen) || !device.read_ushort(g) ||
-        !device.read_ushort(gs) || !device.read_byte(d) || !device.read_byte(t) || !device.read_byte(hr) ||
-        !device.read_ushort(r) || !device.read_ushort(rbi) || !device.read_ushort(sb) ||
-        !device.read_byte(cs) || !device.read_ushort(bb) || !device.read_byte(ibb) ||
-        !device.read_byte(gdp) || !device.read_byte(sh) || !device.read_byte(sf) || !device.read_byte(hp) ||
-        !device.read_byte(ci))
-        return false;
-    if (pa == 0) pa = uint16_t(ab + bb + hp + sh + sf + ci);
-    if (version < 6 && !skip_dropped_bytes(device)) return false;
-    if (version > 3 && !device.read_client(text)) return false;
-    if (version >= 5 && !device.read_double(wpa)) return false;
-    return true;
+    STAT_FIELD_IO io(device, true, stats_data_versions.batting_stats);
+    return transfer_batting_line(*this, io);
 }
 
 bool BASIC_BATTING_STATS::put_to_data_device(DATA_DEVICE& device) {
-    return device.write_short(year) && device.write_int(team_id) && device.write_int(game_id) &&
-           device.write_int(league_id) && device.write_byte(level_id) && device.write_byte(split_id) &&
-           device.write_byte(position) && device.write_byte(stint) && device.write_ushort(ab) &&
-           device.write_ushort(h) && device.write_ushort(k) && device.write_ushort(pa) &&
-           device.write_ushort(pitches_seen) && device.write_ushort(g) && device.write_ushort(gs) &&
-           device.write_byte(d) && device.write_byte(t) && device.write_byte(hr) && device.write_ushort(r) &&
-           device.write_ushort(rbi) && device.write_ushort(sb) && device.write_byte(cs) &&
-           device.write_ushort(bb) && device.write_byte(ibb) && device.write_byte(gdp) &&
-           device.write_byte(sh) && device.write_byte(sf) && device.write_byte(hp) && device.write_byte(ci) &&
-           device.write_client(text) && device.write_double(wpa);
+    STAT_FIELD_IO io(device, false, CURRENT_BATTING_STATS_VERSION);
+    return transfer_batting_line(*this, io);
 }
 
 BATTING_STATS::BATTING_STATS() {
@@ -141,79 +151,22 @@ void BATTING_STATS::clear() {
 }
 
 BATTING_STATS& BATTING_STATS::add(const BATTING_STATS& other) {
-    year = other.year;
-    team_id = other.team_id;
-    game_id = other.game_id;
-    league_id = other.league_id;
-    level_id = other.level_id;
-    split_id = other.split_id;
+    take_identity(*this, other);
     if (other.pa > 0) {
         const double own_weight = pa, other_weight = other.pa, sum = own_weight + other_weight;
         woba = (own_weight * woba + other_weight * other.woba) / sum;
         ops_plus = (own_weight * ops_plus + other_weight * other.ops_plus) / sum;
         wrc_plus = (own_weight * wrc_plus + other_weight * other.wrc_plus) / sum;
     }
-    pa += other.pa;
-    ab += other.ab;
-    h += other.h;
-    d += other.d;
-    t += other.t;
-    hr += other.hr;
-    sb += other.sb;
-    cs += other.cs;
-    rbi += other.rbi;
-    r += other.r;
-    bb += other.bb;
-    ibb += other.ibb;
-    k += other.k;
-    hp += other.hp;
-    sh += other.sh;
-    sf += other.sf;
-    ci += other.ci;
-    gdp += other.gdp;
-    g += other.g;
-    gs += other.gs;
-    pitches_seen += other.pitches_seen;
-    war += other.war;
-    wpa += other.wpa;
-    wrc += other.wrc;
-    wraa += other.wraa;
-    batting_runs += other.batting_runs;
-    stolen_base_runs += other.stolen_base_runs;
+    sum_totals(batting_fields(), *this, other);
     if (&other != this) text = other.text;
     compute_derived_stats();
     return *this;
 }
 
 void BATTING_STATS::add_basic(const BASIC_BATTING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    game_id = line.game_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
-    ab += line.ab;
-    h += line.h;
-    k += line.k;
-    pa += line.pa;
-    pitches_seen += line.pitches_seen;
-    r += line.r;
-    rbi += line.rbi;
-    bb += line.bb;
-    sb += line.sb;
-    g += line.g;
-    gs += line.gs;
-    d += line.d;
-    t += line.t;
-    hr += line.hr;
-    cs += line.cs;
-    ibb += line.ibb;
-    gdp += line.gdp;
-    sh += line.sh;
-    sf += line.sf;
-    hp += line.hp;
-    ci += line.ci;
-    wpa += line.wpa;
+    take_identity(*this, line);
+    sum_line_into_totals(batting_fields(), *this, line);
     if (!line.text.is_empty()) text = line.text;
     compute_derived_stats();
 }
@@ -274,22 +227,22 @@ void BATTING_STATS::add_projected_line(const BATTING_RATES& line) {
 }
 
 void BATTING_STATS::compute_derived_stats() {
-    s = wrapped(int64_t(h) - d - t - hr);
-    tb = wrapped(int64_t(h) + d + 2 * int64_t(t) + 3 * int64_t(hr));
-    ebh = wrapped(int64_t(d) + t + hr);
-    avg = ratio(h, ab);
-    slg = ratio(tb, ab);
-    rc = ratio((tb + 0.26 * (double(bb) + hp - ibb) + 0.52 * (double(sf) + sh + sb)) *
-                   (double(bb) + hp + h - cs - gdp),
-               double(sf) + sh + bb + hp + ab);
-    rc27 = ratio(rc, double(sf) + sh + gdp + cs + ab - h) * 27;
-    obp = ratio(double(bb) + hp + h, double(bb) + sf + hp + ab);
-    kp = ratio(k, pa) * 100;
-    bbp = ratio(bb, pa) * 100;
-    babip = ratio(double(h) - hr, double(sf) + ab - k - hr);
+    s = wrapped_int32(int64_t(h) - d - t - hr);
+    tb = wrapped_int32(int64_t(h) + d + 2 * int64_t(t) + 3 * int64_t(hr));
+    ebh = wrapped_int32(int64_t(d) + t + hr);
+    avg = ratio_or_zero(h, ab);
+    slg = ratio_or_zero(tb, ab);
+    rc = ratio_or_zero((tb + 0.26 * (double(bb) + hp - ibb) + 0.52 * (double(sf) + sh + sb)) *
+                           (double(bb) + hp + h - cs - gdp),
+                       double(sf) + sh + bb + hp + ab);
+    rc27 = ratio_or_zero(rc, double(sf) + sh + gdp + cs + ab - h) * 27;
+    obp = ratio_or_zero(double(bb) + hp + h, double(bb) + sf + hp + ab);
+    kp = ratio_or_zero(k, pa) * 100;
+    bbp = ratio_or_zero(bb, pa) * 100;
+    babip = ratio_or_zero(double(h) - hr, double(sf) + ab - k - hr);
     iso = slg - avg;
     ops = slg + obp;
-    sbp = ratio(sb, double(sb) + cs) * 100;
+    sbp = ratio_or_zero(sb, double(sb) + cs) * 100;
 }
 
 void BATTING_STATS::compute_woba(double w_bb, double w_hbp, double w_1b, double w_2b, double w_3b,
@@ -402,148 +355,20 @@ void BATTING_STATS::scale_to_162_games(BATTING_STATS& out) const {
 }
 
 double BATTING_STATS::get_stat_value(int32_t category) const {
-    switch (category) {
-    case 501:
-        return g;
-    case 502:
-        return gs;
-    case 503:
-        return pa;
-    case 504:
-        return ab;
-    case 505:
-        return h;
-    case 506:
-        return k;
-    case 507:
-        return kp;
-    case 508:
-        return tb;
-    case 509:
-        return s;
-    case 510:
-        return d;
-    case 511:
-        return t;
-    case 512:
-        return hr;
-    case 513:
-        return sb;
-    case 514:
-        return cs;
-    case 515:
-        return rbi;
-    case 516:
-        return r;
-    case 517:
-        return bb;
-    case 518:
-        return bbp;
-    case 519:
-        return ibb;
-    case 520:
-        return hp;
-    case 521:
-        return sh;
-    case 522:
-        return sf;
-    case 523:
-        return ci;
-    case 524:
-        return gdp;
-    case 526:
-        return ebh;
-    case 527:
-        return pitches_seen;
-    case 528:
-        return avg;
-    case 529:
-        return obp;
-    case 530:
-        return slg;
-    case 531:
-        return rc;
-    case 532:
-        return rc27;
-    case 533:
-        return iso;
-    case 534:
-        return woba;
-    case 535:
-        return ops;
-    case 536:
-        return sbp;
-    case 537:
-        return ws;
-    case 538:
-        return ops_plus;
-    case 539:
-        return babip;
-    case 540:
-        return wpa;
-    case 541:
-        return war;
-    case 542:
-        return wrc;
-    case 543:
-        return wrc_plus;
-    case 544:
-        return wraa;
-    case 545:
-        return batting_runs;
-    case 546:
-        return stolen_base_runs;
-    default:
-        return gs;
-    }
+    return batting_stat_category(category).value(*this);
 }
 
 QELM_STRING BATTING_STATS::format_stat_value(int32_t category) const {
-    const double value = get_stat_value(category);
-    switch (category) {
-    case 528:
-    case 529:
-    case 530:
-    case 535:
-        return format_decimal_string(value, 3);
-    case 541:
-        return format_decimal_string(value, 1);
-    case 538:
-        return value == 0 ? QELM_STRING("-") : get_int_string(round_to_int(value));
-    default:
-        return get_int_string(truncate_to_int(value));
-    }
+    const STAT_CATEGORY<BATTING_STATS>& row = batting_stat_category(category);
+    return ::format_stat_value(row.value(*this), row.format);
 }
 
 bool BATTING_STATS::get_from_data_device(DATA_DEVICE& device) {
-    const int32_t version = stats_data_versions.batting_stats;
-    if (!device.read_short(year) || !device.read_int(team_id) || !device.read_int(game_id) ||
-        !device.read_int(league_id) || !device.read_byte(level_id))
-        return false;
-    level_id = upgrade_stored_level_id(level_id);
-    if (!device.read_byte(split_id)) return false;
-    for (int32_t* counter : {&ab,  &h,  &k,  &pa, &pitches_seen, &g,   &gs, &d,  &t,  &hr, &r,
-                             &rbi, &sb, &cs, &bb, &ibb,          &gdp, &sh, &sf, &hp, &ci})
-        if (!device.read_int(*counter)) return false;
-    for (double* value : {&avg, &obp, &slg, &rc, &rc27, &iso, &woba, &ops, &sbp, &ws})
-        if (!device.read_double(*value)) return false;
-    if (version < 6 && !skip_dropped_bytes(device)) return false;
-    if (version >= 5)
-        for (double* value : {&wpa, &kp, &bbp, &babip})
-            if (!device.read_double(*value)) return false;
-    ebh = wrapped(int64_t(d) + t + hr);
-    if (pa == 0) pa = wrapped(int64_t(ab) + bb + hp + sh + sf);
-    return true;
+    STAT_FIELD_IO io(device, true, stats_data_versions.batting_stats);
+    return transfer_batting_totals(*this, io);
 }
 
 bool BATTING_STATS::put_to_data_device(DATA_DEVICE& device) {
-    if (!device.write_short(year) || !device.write_int(team_id) || !device.write_int(game_id) ||
-        !device.write_int(league_id) || !device.write_byte(level_id) || !device.write_byte(split_id))
-        return false;
-    for (int32_t counter :
-         {ab, h, k, pa, pitches_seen, g, gs, d, t, hr, r, rbi, sb, cs, bb, ibb, gdp, sh, sf, hp, ci})
-        if (!device.write_int(counter)) return false;
-    for (double value : {avg, obp, slg, rc, rc27, iso, woba, ops, sbp, ws, wpa, kp, bbp, babip})
-        if (!device.write_double(value)) return false;
-    return true;
+    STAT_FIELD_IO io(device, false, CURRENT_BATTING_STATS_VERSION);
+    return transfer_batting_totals(*this, io);
 }

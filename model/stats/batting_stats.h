@@ -7,6 +7,7 @@
 #include "linear_weights.h"
 #include "qelm_string.h"
 #include "rating_rates.h"
+#include "stat_fields.h"
 
 // One plate appearance, as the game engine records it.
 class SHORT_BATTING_STATS : public DATA_DEVICE_CLIENT {
@@ -142,6 +143,10 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };
+
+// The field list of batting totals and lines (see stat_fields.h).
+using BATTING_FIELD = STAT_FIELD<BATTING_STATS, BASIC_BATTING_STATS>;
+std::span<const BATTING_FIELD> batting_fields();
 
 // Default weights of the league-free wOBA.
 constexpr double DEFAULT_WOBA_WEIGHTS[6] = {0.72, 0.75, 0.9, 1.24, 1.56, 1.95};

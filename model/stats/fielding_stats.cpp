@@ -1,17 +1,65 @@
 #include "fielding_stats.h"
 
-#include <initializer_list>
-#include <utility>
-
+#include "number_text.h"
 #include "stats_versions.h"
 
 namespace {
 
-double ratio(double numerator, double divisor) {
-    return divisor != 0 ? numerator / divisor : 0.0;
+using T = FIELDING_STATS;
+using L = BASIC_FIELDING_STATS;
+using F = FIELDING_FIELD;
+
+// The totals' fields in their saved order; the line saves its counters in the same order.
+constexpr FIELDING_FIELD fielding_field_table[] = {
+    F("g", &T::g).line(&L::g).saved().sum().exported(1),
+    F("gs", &T::gs).line(&L::gs).saved().sum().exported(2),
+    F("tc", &T::tc).line(&L::tc).saved().sum().exported(3),
+    F("a", &T::a).line(&L::a).saved().sum().exported(4),
+    F("po", &T::po).line(&L::po).saved().sum().exported(5),
+    F("e", &T::e).line(&L::e).saved().sum().exported(6),
+    F("dp", &T::dp).line(&L::dp).saved().sum().exported(7),
+    F("pb", &T::pb).line(&L::pb).saved().sum().exported(9),
+    F("sba", &T::sba).line(&L::sba).saved().sum().exported(10),
+    F("rto", &T::rto).line(&L::rto).saved().sum().exported(11),
+    F("tp", &T::tp).line(&L::tp).saved().sum().exported(8),
+    F("ip", &T::ip).line(&L::ip).saved().sum().exported(13),
+    F("ipf", &T::ipf).line(&L::ipf).saved().sum().exported(14),
+    F("er", &T::er).line(&L::er).saved().sum().exported(12),
+    F("pct", &T::pct).saved().exported(15),
+    F("range", &T::range).saved().exported(16),
+    F("rtop", &T::rtop).saved().exported(17),
+    F("cera", &T::cera).saved().exported(18),
+    F("plays", &T::plays).line(&L::plays, 3).saved(3).sum(),
+    F("plays_base", &T::plays_base).line(&L::plays_base, 3).saved(3).sum(),
+    F("zr", &T::zr).saved(3).sum(),
+    F("eff", &T::eff).saved(4),
+    F("roe", &T::roe).line(&L::roe, 4).saved(4).sum(),
+};
+
+// Season, position, team, league, level and split; one walk reads and writes.
+template <class RECORD>
+bool transfer_fielding_head(RECORD& record, STAT_FIELD_IO& io) {
+    if (!io.io(record.year) || !io.io(record.position) || !io.io(record.team_id) ||
+        !io.io(record.league_id) || !io.io(record.level_id))
+        return false;
+    if (io.reading) record.level_id = upgrade_stored_level_id(record.level_id);
+    return io.io(record.split_id);
+}
+
+bool transfer_fielding_line(BASIC_FIELDING_STATS& line, STAT_FIELD_IO& io) {
+    return transfer_fielding_head(line, io) && transfer_line(fielding_fields(), line, io) &&
+           (!io.carries(5) || io.client(line.text));
+}
+
+bool transfer_fielding_totals(FIELDING_STATS& record, STAT_FIELD_IO& io) {
+    return transfer_fielding_head(record, io) && transfer_totals(fielding_fields(), record, io);
 }
 
 } // namespace
+
+std::span<const FIELDING_FIELD> fielding_fields() {
+    return fielding_field_table;
+}
 
 double zone_rating_position_factor(int32_t position) {
     switch (position) {
@@ -45,27 +93,13 @@ void BASIC_FIELDING_STATS::clear() {
 }
 
 bool BASIC_FIELDING_STATS::get_from_data_device(DATA_DEVICE& device) {
-    const int32_t version = stats_data_versions.fielding_stats;
-    if (!device.read_short(year) || !device.read_short(position) || !device.read_int(team_id) ||
-        !device.read_int(league_id) || !device.read_byte(level_id))
-        return false;
-    level_id = upgrade_stored_level_id(level_id);
-    if (!device.read_byte(split_id)) return false;
-    for (uint16_t* counter : {&g, &gs, &tc, &a, &po, &e, &dp, &pb, &sba, &rto, &tp, &ip, &ipf, &er})
-        if (!device.read_ushort(*counter)) return false;
-    if (version > 2 && (!device.read_ushort(plays) || !device.read_ushort(plays_base))) return false;
-    if (version > 3 && !device.read_ushort(roe)) return false;
-    if (version > 4 && !device.read_client(text)) return false;
-    return true;
+    STAT_FIELD_IO io(device, true, stats_data_versions.fielding_stats);
+    return transfer_fielding_line(*this, io);
 }
 
 bool BASIC_FIELDING_STATS::put_to_data_device(DATA_DEVICE& device) {
-    if (!device.write_short(year) || !device.write_short(position) || !device.write_int(team_id) ||
-        !device.write_int(league_id) || !device.write_byte(level_id) || !device.write_byte(split_id))
-        return false;
-    for (uint16_t counter : {g, gs, tc, a, po, e, dp, pb, sba, rto, tp, ip, ipf, er, plays, plays_base, roe})
-        if (!device.write_ushort(counter)) return false;
-    return device.write_client(text);
+    STAT_FIELD_IO io(device, false, CURRENT_FIELDING_STATS_VERSION);
+    return transfer_fielding_line(*this, io);
 }
 
 FIELDING_STATS::FIELDING_STATS() {
@@ -78,76 +112,27 @@ void FIELDING_STATS::clear() {
 
 void FIELDING_STATS::compute_rates() {
     const double innings = ip + ipf / 3.0;
-    pct = ratio(double(tc) - e, tc);
-    range = ratio(9.0 * (double(po) + a), innings);
-    rtop = ratio(rto, sba);
-    cera = ratio(9.0 * er, innings);
+    pct = ratio_or_zero(double(tc) - e, tc);
+    range = ratio_or_zero(9.0 * (double(po) + a), innings);
+    rtop = ratio_or_zero(rto, sba);
+    cera = ratio_or_zero(9.0 * er, innings);
 }
 
 void FIELDING_STATS::add(const FIELDING_STATS& other) {
-    year = other.year;
-    team_id = other.team_id;
-    league_id = other.league_id;
-    level_id = other.level_id;
-    split_id = other.split_id;
-    position = other.position;
+    take_identity(*this, other);
     if (&other != this) text = other.text;
     const double zone_chances = double(plays_base) + other.plays_base;
     if (zone_chances > 0) eff = (plays_base * eff + other.plays_base * other.eff) / zone_chances;
-    zr += other.zr;
-    for (auto [into, from] : {std::pair{&g, other.g},
-                              {&gs, other.gs},
-                              {&tc, other.tc},
-                              {&a, other.a},
-                              {&po, other.po},
-                              {&e, other.e},
-                              {&dp, other.dp},
-                              {&tp, other.tp},
-                              {&pb, other.pb},
-                              {&sba, other.sba},
-                              {&rto, other.rto},
-                              {&er, other.er},
-                              {&ip, other.ip},
-                              {&ipf, other.ipf},
-                              {&plays, other.plays},
-                              {&plays_base, other.plays_base},
-                              {&roe, other.roe}})
-        *into += from;
-    if (ipf > 2) {
-        ip += 1;
-        ipf -= 3;
-    }
+    sum_totals(fielding_fields(), *this, other);
+    carry_outs(ip, ipf);
     compute_rates();
 }
 
 void FIELDING_STATS::add_basic(const BASIC_FIELDING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
-    position = line.position;
+    take_identity(*this, line);
     if (!line.text.is_empty()) text = line.text;
-    for (auto [into, from] : {std::pair{&g, line.g},
-                              {&gs, line.gs},
-                              {&tc, line.tc},
-                              {&a, line.a},
-                              {&po, line.po},
-                              {&e, line.e},
-                              {&dp, line.dp},
-                              {&tp, line.tp},
-                              {&pb, line.pb},
-                              {&sba, line.sba},
-                              {&rto, line.rto},
-                              {&er, line.er},
-                              {&ip, line.ip},
-                              {&ipf, line.ipf},
-                              {&plays, line.plays},
-                              {&plays_base, line.plays_base},
-                              {&roe, line.roe}})
-        *into += from;
-    ip += ipf / 3;
-    ipf %= 3;
+    sum_line_into_totals(fielding_fields(), *this, line);
+    carry_outs(ip, ipf);
     compute_rates();
 }
 
@@ -180,30 +165,11 @@ void FIELDING_STATS::calculate_derived(const FIELDING_LEAGUE_CONTEXT& context) {
 }
 
 bool FIELDING_STATS::get_from_data_device(DATA_DEVICE& device) {
-    const int32_t version = stats_data_versions.fielding_stats;
-    if (!device.read_short(year) || !device.read_short(position) || !device.read_int(team_id) ||
-        !device.read_int(league_id) || !device.read_byte(level_id))
-        return false;
-    level_id = upgrade_stored_level_id(level_id);
-    if (!device.read_byte(split_id)) return false;
-    for (int32_t* counter : {&g, &gs, &tc, &a, &po, &e, &dp, &pb, &sba, &rto, &tp, &ip, &ipf, &er})
-        if (!device.read_int(*counter)) return false;
-    for (double* value : {&pct, &range, &rtop, &cera})
-        if (!device.read_double(*value)) return false;
-    if (version > 2 && (!device.read_int(plays) || !device.read_int(plays_base) || !device.read_double(zr)))
-        return false;
-    if (version > 3 && (!device.read_double(eff) || !device.read_int(roe))) return false;
-    return true;
+    STAT_FIELD_IO io(device, true, stats_data_versions.fielding_stats);
+    return transfer_fielding_totals(*this, io);
 }
 
 bool FIELDING_STATS::put_to_data_device(DATA_DEVICE& device) {
-    if (!device.write_short(year) || !device.write_short(position) || !device.write_int(team_id) ||
-        !device.write_int(league_id) || !device.write_byte(level_id) || !device.write_byte(split_id))
-        return false;
-    for (int32_t counter : {g, gs, tc, a, po, e, dp, pb, sba, rto, tp, ip, ipf, er})
-        if (!device.write_int(counter)) return false;
-    for (double value : {pct, range, rtop, cera})
-        if (!device.write_double(value)) return false;
-    return device.write_int(plays) && device.write_int(plays_base) && device.write_double(zr) &&
-           device.write_double(eff) && device.write_int(roe);
+    STAT_FIELD_IO io(device, false, CURRENT_FIELDING_STATS_VERSION);
+    return transfer_fielding_totals(*this, io);
 }

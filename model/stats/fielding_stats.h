@@ -6,6 +6,7 @@
 
 #include "data_device.h"
 #include "qelm_string.h"
+#include "stat_fields.h"
 
 enum FIELDING_POSITION : int16_t {
     POSITION_PITCHER = 1,
@@ -74,6 +75,10 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };
+
+// The field list of fielding totals and lines (see stat_fields.h).
+using FIELDING_FIELD = STAT_FIELD<FIELDING_STATS, BASIC_FIELDING_STATS>;
+std::span<const FIELDING_FIELD> fielding_fields();
 
 // Share of a fielder's zone-rating runs by position (0.5 for any other code).
 double zone_rating_position_factor(int32_t position);

@@ -1,32 +1,114 @@
 #include "pitching_stats.h"
 
-#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "number_text.h"
+#include "stat_categories.h"
 #include "stats_versions.h"
 
 namespace {
 
-// Whole-number texts truncate; a value outside the int32 range (a damaged file) is cut to it.
-int32_t truncate_to_int(double value) {
-    if (!(value > -2147483648.0)) return value != value ? 0 : INT32_MIN;
-    if (value >= 2147483647.0) return INT32_MAX;
-    return int32_t(value);
+using T = PITCHING_STATS;
+using L = BASIC_PITCHING_STATS;
+using F = PITCHING_FIELD;
+
+// The totals' fields in their saved order; the line saves its counters in the same order, then
+// its text, WPA and inherited runners.
+constexpr PITCHING_FIELD pitching_field_table[] = {
+    F("ip", &T::ip).line(&L::ip).saved().sum().exported(2),
+    F("ab", &T::ab).line(&L::ab).saved().sum().exported(1),
+    F("tb", &T::tb).line(&L::tb).saved().sum().exported(4),
+    F("ha", &T::ha).line(&L::ha).saved().sum().exported(5),
+    F("k", &T::k).line(&L::k).saved().sum().exported(6),
+    F("bf", &T::bf).line(&L::bf).saved().sum().exported(3),
+    F("rs", &T::rs).line(&L::rs).saved().sum().exported(7),
+    F("bb", &T::bb).line(&L::bb).saved().sum().exported(8),
+    F("r", &T::r).line(&L::r).saved().sum().exported(9),
+    F("er", &T::er).line(&L::er).saved().sum().exported(10),
+    F("gb", &T::gb).line(&L::gb).saved().sum().exported(11),
+    F("fb", &T::fb).line(&L::fb).saved().sum().exported(12),
+    F("pi", &T::pi).line(&L::pi).saved().sum().exported(13),
+    F("ipf", &T::ipf).line(&L::ipf).saved().sum().exported(14),
+    F("g", &T::g).line(&L::g).saved().sum().exported(15),
+    F("gs", &T::gs).line(&L::gs).saved().sum().exported(16),
+    F("w", &T::w).line(&L::w).saved().sum().exported(17),
+    F("l", &T::l).line(&L::l).saved().sum().exported(18),
+    F("s", &T::s).line(&L::s).saved().sum().exported(19),
+    F("sa", &T::sa).line(&L::sa).saved().sum().exported(20),
+    F("da", &T::da).line(&L::da).saved().sum().exported(21),
+    F("sh", &T::sh).line(&L::sh).saved().sum().exported(22),
+    F("sf", &T::sf).line(&L::sf).saved().sum().exported(23),
+    F("ta", &T::ta).line(&L::ta).saved().sum().exported(24),
+    F("hra", &T::hra).line(&L::hra).saved().sum().exported(25),
+    F("bk", &T::bk).line(&L::bk).saved().sum().exported(26),
+    F("ci", &T::ci).line(&L::ci).saved().sum().exported(27),
+    F("iw", &T::iw).line(&L::iw).saved().sum().exported(28),
+    F("wp", &T::wp).line(&L::wp).saved().sum().exported(29),
+    F("hp", &T::hp).line(&L::hp).saved().sum().exported(30),
+    F("gf", &T::gf).line(&L::gf).saved().sum().exported(31),
+    F("dp", &T::dp).line(&L::dp).saved().sum().exported(32),
+    F("qs", &T::qs).line(&L::qs).saved().sum().exported(33),
+    F("svo", &T::svo).line(&L::svo).saved().sum().exported(34),
+    F("bs", &T::bs).line(&L::bs).saved().sum().exported(35),
+    F("ra", &T::ra).line(&L::ra).saved().sum().exported(36),
+    F("cg", &T::cg).line(&L::cg).saved().sum().exported(37),
+    F("sho", &T::sho).line(&L::sho).saved().sum().exported(38),
+    F("sb", &T::sb).line(&L::sb).saved().sum().exported(39),
+    F("cs", &T::cs).line(&L::cs).saved().sum().exported(40),
+    F("hld", &T::hld).line(&L::hld).saved().sum().exported(41),
+    F("r9", &T::r9).saved().exported(42),
+    F("avg", &T::avg).saved().exported(43),
+    F("obp", &T::obp).saved().exported(44),
+    F("slg", &T::slg).saved().exported(45),
+    F("ops", &T::ops).saved().exported(46),
+    F("h9", &T::h9).saved().exported(47),
+    F("k9", &T::k9).saved().exported(48),
+    F("hr9", &T::hr9).saved().exported(49),
+    F("bb9", &T::bb9).saved().exported(50),
+    F("cgp", &T::cgp).saved().exported(51),
+    F("fip", &T::fip).saved().exported(52),
+    F("qsp", &T::qsp).saved().exported(53),
+    F("rsg", &T::rsg).saved().exported(55),
+    F("svp", &T::svp).saved().exported(56),
+    F("bsvp", &T::bsvp).saved().exported(57),
+    F("gfp", &T::gfp).saved().exported(58),
+    F("era", &T::era).saved().exported(59),
+    F("pig", &T::pig).saved().exported(60),
+    F("kbb", &T::kbb).saved().exported(64),
+    F("ws", &T::ws).saved().exported(61),
+    F("winp", &T::winp).saved().exported(54),
+    F("whip", &T::whip).saved().exported(62),
+    F("gbfbp", &T::gbfbp).saved().exported(63),
+    F("babip", &T::babip).saved().exported(65),
+    F::dropped(6),
+    F("ir", &T::ir).line(&L::ir, STAT_NOT_SAVED).saved(5).sum(),
+    F("irs", &T::irs).line(&L::irs, STAT_NOT_SAVED).saved(5).sum(),
+    F("irsp", &T::irsp).saved(5),
+    F("wpa", &T::wpa).line(&L::wpa, STAT_NOT_SAVED).saved(5).sum(),
+    F("era_plus", &T::era_plus),
+    F("war", &T::war).sum(),
+    F("fip_minus", &T::fip_minus),
+};
+
+bool transfer_pitching_line(BASIC_PITCHING_STATS& line, STAT_FIELD_IO& io) {
+    if (!transfer_stat_head(line, io)) return false;
+    if (io.carries(3) && !io.io(line.stint)) return false;
+    if (!transfer_line(pitching_fields(), line, io) || !io.dropped(6)) return false;
+    if (io.carries(4) && !io.client(line.text)) return false;
+    return !io.carries(5) || (io.io(line.wpa) && io.io(line.ir) && io.io(line.irs));
 }
 
-double ratio(double numerator, double divisor) {
-    return divisor != 0 ? numerator / divisor : 0.0;
-}
-
-bool skip_dropped_bytes(DATA_DEVICE& device) {
-    double dropped = 0;
-    return device.read_double(dropped);
+bool transfer_pitching_totals(PITCHING_STATS& record, STAT_FIELD_IO& io) {
+    return transfer_stat_head(record, io) && transfer_totals(pitching_fields(), record, io);
 }
 
 } // namespace
+
+std::span<const PITCHING_FIELD> pitching_fields() {
+    return pitching_field_table;
+}
 
 BASIC_PITCHING_STATS::BASIC_PITCHING_STATS() {
     text.min_allocation = 4;
@@ -37,69 +119,19 @@ void BASIC_PITCHING_STATS::clear() {
 }
 
 void BASIC_PITCHING_STATS::add(const BASIC_PITCHING_STATS& other) {
-    ip += other.ip;
-    ipf += other.ipf;
-    if (ipf > 2) {
-        ip += 1;
-        ipf -= 3;
-    }
-    for (auto [into, from] : {std::pair{&ab, other.ab},
-                              {&tb, other.tb},
-                              {&ha, other.ha},
-                              {&k, other.k},
-                              {&bf, other.bf},
-                              {&rs, other.rs},
-                              {&bb, other.bb},
-                              {&r, other.r},
-                              {&er, other.er},
-                              {&gb, other.gb},
-                              {&fb, other.fb},
-                              {&pi, other.pi}})
-        *into = uint16_t(*into + from);
-    for (auto [into, from] :
-         {std::pair{&g, other.g}, {&gs, other.gs},   {&w, other.w},   {&l, other.l},     {&s, other.s},
-          {&sa, other.sa},        {&da, other.da},   {&sh, other.sh}, {&sf, other.sf},   {&ta, other.ta},
-          {&hra, other.hra},      {&bk, other.bk},   {&ci, other.ci}, {&iw, other.iw},   {&wp, other.wp},
-          {&hp, other.hp},        {&gf, other.gf},   {&dp, other.dp}, {&qs, other.qs},   {&svo, other.svo},
-          {&bs, other.bs},        {&ra, other.ra},   {&cg, other.cg}, {&sho, other.sho}, {&sb, other.sb},
-          {&cs, other.cs},        {&hld, other.hld}, {&ir, other.ir}, {&irs, other.irs}})
-        *into = uint8_t(*into + from);
-    wpa += other.wpa;
+    sum_lines(pitching_fields(), *this, other);
+    carry_outs(ip, ipf);
     if (&other != this) text = other.text;
 }
 
 bool BASIC_PITCHING_STATS::get_from_data_device(DATA_DEVICE& device) {
-    const int32_t version = stats_data_versions.pitching_stats;
-    if (!device.read_short(year) || !device.read_int(team_id) || !device.read_int(game_id) ||
-        !device.read_int(league_id) || !device.read_byte(level_id))
-        return false;
-    level_id = upgrade_stored_level_id(level_id);
-    if (!device.read_byte(split_id)) return false;
-    if (version > 2 && !device.read_byte(stint)) return false;
-    for (uint16_t* counter : {&ip, &ab, &tb, &ha, &k, &bf, &rs, &bb, &r, &er, &gb, &fb, &pi})
-        if (!device.read_ushort(*counter)) return false;
-    for (uint8_t* counter : {&ipf, &g,  &gs, &w,  &l,  &s,  &sa,  &da, &sh, &sf, &ta,  &hra, &bk, &ci,
-                             &iw,  &wp, &hp, &gf, &dp, &qs, &svo, &bs, &ra, &cg, &sho, &sb,  &cs, &hld})
-        if (!device.read_byte(*counter)) return false;
-    if (version < 6 && !skip_dropped_bytes(device)) return false;
-    if (version > 3 && !device.read_client(text)) return false;
-    if (version >= 5 && (!device.read_double(wpa) || !device.read_byte(ir) || !device.read_byte(irs)))
-        return false;
-    return true;
+    STAT_FIELD_IO io(device, true, stats_data_versions.pitching_stats);
+    return transfer_pitching_line(*this, io);
 }
 
 bool BASIC_PITCHING_STATS::put_to_data_device(DATA_DEVICE& device) {
-    if (!device.write_short(year) || !device.write_int(team_id) || !device.write_int(game_id) ||
-        !device.write_int(league_id) || !device.write_byte(level_id) || !device.write_byte(split_id) ||
-        !device.write_byte(stint))
-        return false;
-    for (uint16_t counter : {ip, ab, tb, ha, k, bf, rs, bb, r, er, gb, fb, pi})
-        if (!device.write_ushort(counter)) return false;
-    for (uint8_t counter : {ipf, g,  gs, w,  l,  s,  sa,  da, sh, sf, ta,  hra, bk, ci,
-                            iw,  wp, hp, gf, dp, qs, svo, bs, ra, cg, sho, sb,  cs, hld})
-        if (!device.write_byte(counter)) return false;
-    return device.write_client(text) && device.write_double(wpa) && device.write_byte(ir) &&
-           device.write_byte(irs);
+    STAT_FIELD_IO io(device, false, CURRENT_PITCHING_STATS_VERSION);
+    return transfer_pitching_line(*this, io);
 }
 
 PITCHING_STATS::PITCHING_STATS() {
@@ -111,12 +143,7 @@ void PITCHING_STATS::clear() {
 }
 
 PITCHING_STATS& PITCHING_STATS::add(const PITCHING_STATS& other) {
-    year = other.year;
-    team_id = other.team_id;
-    game_id = other.game_id;
-    league_id = other.league_id;
-    level_id = other.level_id;
-    split_id = other.split_id;
+    take_identity(*this, other);
     if (&other != this) text = other.text;
     const double own_innings = ip + ipf / 3.0, other_innings = other.ip + other.ipf / 3.0;
     const double innings = own_innings + other_innings;
@@ -125,63 +152,17 @@ PITCHING_STATS& PITCHING_STATS::add(const PITCHING_STATS& other) {
         era_plus = (own_innings * era_plus + other_innings * other.era_plus) / innings;
         fip_minus = (own_innings * fip_minus + other_innings * other.fip_minus) / innings;
     }
-    ip += other.ip;
-    ipf += other.ipf;
-    if (ipf >= 3) {
-        ip += 1;
-        ipf -= 3;
-    }
-    for (auto [into, from] :
-         {std::pair{&ab, other.ab}, {&tb, other.tb}, {&ha, other.ha},   {&k, other.k},     {&bf, other.bf},
-          {&rs, other.rs},          {&bb, other.bb}, {&r, other.r},     {&er, other.er},   {&g, other.g},
-          {&gs, other.gs},          {&w, other.w},   {&l, other.l},     {&s, other.s},     {&sa, other.sa},
-          {&da, other.da},          {&sh, other.sh}, {&sf, other.sf},   {&ta, other.ta},   {&hra, other.hra},
-          {&bk, other.bk},          {&ci, other.ci}, {&iw, other.iw},   {&wp, other.wp},   {&hp, other.hp},
-          {&gf, other.gf},          {&dp, other.dp}, {&qs, other.qs},   {&svo, other.svo}, {&bs, other.bs},
-          {&ra, other.ra},          {&cg, other.cg}, {&sho, other.sho}, {&sb, other.sb},   {&cs, other.cs},
-          {&hld, other.hld},        {&pi, other.pi}, {&gb, other.gb},   {&fb, other.fb},   {&ir, other.ir},
-          {&irs, other.irs}})
-        *into += from;
-    war += other.war;
-    wpa += other.wpa;
+    sum_totals(pitching_fields(), *this, other);
+    carry_outs(ip, ipf);
     tb = ha + da + 2 * ta + 3 * hra;
     compute_derived_stats();
     return *this;
 }
 
 void PITCHING_STATS::add_basic(const BASIC_PITCHING_STATS& line) {
-    year = line.year;
-    team_id = line.team_id;
-    game_id = line.game_id;
-    league_id = line.league_id;
-    level_id = line.level_id;
-    split_id = line.split_id;
-    ip += line.ip;
-    ipf += line.ipf;
-    ip += ipf / 3;
-    ipf %= 3;
-    for (auto [into, from] : {std::pair{&ab, line.ab},
-                              {&tb, line.tb},
-                              {&ha, line.ha},
-                              {&k, line.k},
-                              {&bf, line.bf},
-                              {&rs, line.rs},
-                              {&bb, line.bb},
-                              {&r, line.r},
-                              {&er, line.er},
-                              {&gb, line.gb},
-                              {&fb, line.fb},
-                              {&pi, line.pi}})
-        *into += from;
-    for (auto [into, from] :
-         {std::pair{&g, line.g}, {&gs, line.gs},   {&w, line.w},   {&l, line.l},     {&s, line.s},
-          {&sa, line.sa},        {&da, line.da},   {&sh, line.sh}, {&sf, line.sf},   {&ta, line.ta},
-          {&hra, line.hra},      {&bk, line.bk},   {&ci, line.ci}, {&iw, line.iw},   {&wp, line.wp},
-          {&hp, line.hp},        {&gf, line.gf},   {&dp, line.dp}, {&qs, line.qs},   {&svo, line.svo},
-          {&bs, line.bs},        {&ra, line.ra},   {&cg, line.cg}, {&sho, line.sho}, {&sb, line.sb},
-          {&cs, line.cs},        {&hld, line.hld}, {&ir, line.ir}, {&irs, line.irs}})
-        *into += from;
-    wpa += line.wpa;
+    take_identity(*this, line);
+    sum_line_into_totals(pitching_fields(), *this, line);
+    carry_outs(ip, ipf);
     if (!line.text.is_empty()) text = line.text;
     compute_derived_stats();
 }
@@ -190,10 +171,7 @@ void PITCHING_STATS::add_projected_line(const PITCHING_RATES& line) {
     const double whole = std::trunc(line.innings);
     ip += int32_t(whole);
     ipf += round_to_int((line.innings - whole) * 3);
-    if (ipf > 2) {
-        ip += 1;
-        ipf -= 3;
-    }
+    carry_outs(ip, ipf);
     ab += round_to_int(line.at_bats);
     ha += round_to_int(line.hits);
     bf += round_to_int(line.batters_faced);
@@ -210,29 +188,29 @@ void PITCHING_STATS::add_projected_line(const PITCHING_RATES& line) {
 
 void PITCHING_STATS::compute_derived_stats() {
     const double innings = ip + ipf / 3.0;
-    era = ratio(er * 9.0, innings);
-    h9 = ratio(ha * 9.0, innings);
-    hr9 = ratio(hra * 9.0, innings);
-    bb9 = ratio(bb * 9.0, innings);
-    k9 = ratio(k * 9.0, innings);
-    r9 = ratio((double(bb) + hp + ha) * 9.0, innings);
-    whip = ratio(double(ha) + bb, innings);
-    kbb = ratio(k, bb);
-    pig = ratio(pi, g);
-    qsp = ratio(qs, gs);
-    gfp = ratio(gf, ra);
-    cgp = ratio(cg, gs);
-    rsg = ratio(rs, gs);
-    gbfbp = ratio(gb, double(gb) + fb);
-    avg = ratio(ha, ab);
-    slg = ratio(3.0 * hra + 2.0 * ta + da + ha, ab);
-    babip = ratio(double(ha) - hra, double(ab) + sf - k - hra);
-    obp = ratio(double(hp) + ha + bb, double(ab) + sf + hp + bb);
+    era = ratio_or_zero(er * 9.0, innings);
+    h9 = ratio_or_zero(ha * 9.0, innings);
+    hr9 = ratio_or_zero(hra * 9.0, innings);
+    bb9 = ratio_or_zero(bb * 9.0, innings);
+    k9 = ratio_or_zero(k * 9.0, innings);
+    r9 = ratio_or_zero((double(bb) + hp + ha) * 9.0, innings);
+    whip = ratio_or_zero(double(ha) + bb, innings);
+    kbb = ratio_or_zero(k, bb);
+    pig = ratio_or_zero(pi, g);
+    qsp = ratio_or_zero(qs, gs);
+    gfp = ratio_or_zero(gf, ra);
+    cgp = ratio_or_zero(cg, gs);
+    rsg = ratio_or_zero(rs, gs);
+    gbfbp = ratio_or_zero(gb, double(gb) + fb);
+    avg = ratio_or_zero(ha, ab);
+    slg = ratio_or_zero(3.0 * hra + 2.0 * ta + da + ha, ab);
+    babip = ratio_or_zero(double(ha) - hra, double(ab) + sf - k - hra);
+    obp = ratio_or_zero(double(hp) + ha + bb, double(ab) + sf + hp + bb);
     ops = obp + slg;
-    winp = ratio(w, double(w) + l);
-    svp = ratio(s, double(s) + bs);
-    bsvp = ratio(bs, svo);
-    irsp = ratio(irs, ir) * 100;
+    winp = ratio_or_zero(w, double(w) + l);
+    svp = ratio_or_zero(s, double(s) + bs);
+    bsvp = ratio_or_zero(bs, svo);
+    irsp = ratio_or_zero(irs, ir) * 100;
 }
 
 int32_t PITCHING_STATS::qualifying_innings(int32_t games_per_team) const {
@@ -330,223 +308,20 @@ void PITCHING_STATS::merge_career_best(PITCHING_STATS& best, bool qualifies) con
 }
 
 double PITCHING_STATS::get_stat_value(int32_t category) const {
-    switch (category) {
-    case 601:
-        return g;
-    case 602:
-        return gs;
-    case 603:
-        return w;
-    case 604:
-        return l;
-    case 605:
-        return winp;
-    case 606:
-        return svo;
-    case 607:
-        return s;
-    case 608:
-        return svp;
-    case 609:
-        return bs;
-    case 610:
-        return bsvp;
-    case 611:
-        return hld;
-    case 612:
-        return ip + ipf / 10.0;
-    case 613:
-        return bf;
-    case 614:
-        return ab;
-    case 615:
-        return ha;
-    case 616:
-        return sa;
-    case 617:
-        return da;
-    case 618:
-        return ta;
-    case 619:
-        return hra;
-    case 620:
-        return tb;
-    case 622:
-        return r;
-    case 623:
-        return er;
-    case 624:
-        return bb;
-    case 625:
-        return k;
-    case 626:
-        return iw;
-    case 627:
-        return hp;
-    case 628:
-        return sh;
-    case 629:
-        return sf;
-    case 630:
-        return wp;
-    case 631:
-        return bk;
-    case 632:
-        return ci;
-    case 633:
-        return dp;
-    case 634:
-        return era;
-    case 637:
-        return avg;
-    case 638:
-        return obp;
-    case 639:
-        return slg;
-    case 640:
-        return ops;
-    case 641:
-        return babip;
-    case 642:
-        return whip;
-    case 643:
-        return kbb;
-    case 644:
-        return r9;
-    case 645:
-        return hr9;
-    case 646:
-        return h9;
-    case 647:
-        return bb9;
-    case 648:
-        return k9;
-    case 649:
-        return ra;
-    case 650:
-        return gf;
-    case 651:
-        return gfp;
-    case 652:
-        return ir;
-    case 653:
-        return irs;
-    case 654:
-        return irsp;
-    case 655:
-        return qs;
-    case 656:
-        return qsp;
-    case 657:
-        return cg;
-    case 658:
-        return cgp;
-    case 659:
-        return sho;
-    case 661:
-        return rs;
-    case 662:
-        return rsg;
-    case 663:
-        return pi;
-    case 664:
-        return gb;
-    case 665:
-        return fb;
-    case 666:
-        return gbfbp;
-    case 667:
-        return sb;
-    case 668:
-        return cs;
-    case 669:
-        return ws;
-    case 670:
-        return fip;
-    case 671:
-        return era_plus;
-    case 672:
-        return wpa;
-    case 673:
-        return war;
-    case 674:
-        return fip_minus;
-    default:
-        return gs;
-    }
+    return pitching_stat_category(category).value(*this);
 }
 
 QELM_STRING PITCHING_STATS::format_stat_value(int32_t category) const {
-    const double value = get_stat_value(category);
-    switch (category) {
-    case 605:
-    case 608:
-    case 610:
-    case 637:
-    case 638:
-    case 639:
-    case 640:
-    case 641:
-    case 651:
-    case 654:
-    case 656:
-    case 658:
-        return format_decimal_string(value, 3);
-    case 634:
-    case 642:
-    case 666:
-    case 670:
-        return format_decimal_string(value, 2);
-    case 612:
-    case 643:
-    case 644:
-    case 645:
-    case 646:
-    case 647:
-    case 648:
-    case 662:
-    case 672:
-    case 673:
-        return format_decimal_string(value, 1);
-    case 671:
-        return value == 0 ? QELM_STRING("-") : get_int_string(round_to_int(value));
-    default:
-        return get_int_string(truncate_to_int(value));
-    }
+    const STAT_CATEGORY<PITCHING_STATS>& row = pitching_stat_category(category);
+    return ::format_stat_value(row.value(*this), row.format);
 }
 
 bool PITCHING_STATS::get_from_data_device(DATA_DEVICE& device) {
-    const int32_t version = stats_data_versions.pitching_stats;
-    if (!device.read_short(year) || !device.read_int(team_id) || !device.read_int(game_id) ||
-        !device.read_int(league_id) || !device.read_byte(level_id))
-        return false;
-    level_id = upgrade_stored_level_id(level_id);
-    if (!device.read_byte(split_id)) return false;
-    for (int32_t* counter : {&ip, &ab, &tb, &ha, &k,  &bf,  &rs, &bb, &r,  &er,  &gb,  &fb, &pi, &ipf,
-                             &g,  &gs, &w,  &l,  &s,  &sa,  &da, &sh, &sf, &ta,  &hra, &bk, &ci, &iw,
-                             &wp, &hp, &gf, &dp, &qs, &svo, &bs, &ra, &cg, &sho, &sb,  &cs, &hld})
-        if (!device.read_int(*counter)) return false;
-    for (double* value : {&r9,  &avg, &obp,  &slg, &ops, &h9,  &k9,  &hr9, &bb9,  &cgp,  &fip,   &qsp,
-                          &rsg, &svp, &bsvp, &gfp, &era, &pig, &kbb, &ws,  &winp, &whip, &gbfbp, &babip})
-        if (!device.read_double(*value)) return false;
-    if (version < 6 && !skip_dropped_bytes(device)) return false;
-    if (version >= 5 && (!device.read_int(ir) || !device.read_int(irs) || !device.read_double(irsp) ||
-                         !device.read_double(wpa)))
-        return false;
-    return true;
+    STAT_FIELD_IO io(device, true, stats_data_versions.pitching_stats);
+    return transfer_pitching_totals(*this, io);
 }
 
 bool PITCHING_STATS::put_to_data_device(DATA_DEVICE& device) {
-    if (!device.write_short(year) || !device.write_int(team_id) || !device.write_int(game_id) ||
-        !device.write_int(league_id) || !device.write_byte(level_id) || !device.write_byte(split_id))
-        return false;
-    for (int32_t counter :
-         {ip, ab, tb, ha,  k,  bf, rs, bb, r,  er, gb, fb, pi,  ipf, g,  gs, w,   l,  s,  sa, da,
-          sh, sf, ta, hra, bk, ci, iw, wp, hp, gf, dp, qs, svo, bs,  ra, cg, sho, sb, cs, hld})
-        if (!device.write_int(counter)) return false;
-    for (double value : {r9,  avg, obp,  slg, ops, h9,  k9,  hr9, bb9,  cgp,  fip,   qsp,
-                         rsg, svp, bsvp, gfp, era, pig, kbb, ws,  winp, whip, gbfbp, babip})
-        if (!device.write_double(value)) return false;
-    return device.write_int(ir) && device.write_int(irs) && device.write_double(irsp) &&
-           device.write_double(wpa);
+    STAT_FIELD_IO io(device, false, CURRENT_PITCHING_STATS_VERSION);
+    return transfer_pitching_totals(*this, io);
 }

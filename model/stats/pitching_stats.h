@@ -6,6 +6,7 @@
 #include "data_device.h"
 #include "qelm_string.h"
 #include "rating_rates.h"
+#include "stat_fields.h"
 
 // One pitching line: a game, or a season split at one team, league, level and stint.
 class BASIC_PITCHING_STATS : public DATA_DEVICE_CLIENT {
@@ -94,3 +95,7 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };
+
+// The field list of pitching totals and lines (see stat_fields.h).
+using PITCHING_FIELD = STAT_FIELD<PITCHING_STATS, BASIC_PITCHING_STATS>;
+std::span<const PITCHING_FIELD> pitching_fields();

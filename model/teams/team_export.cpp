@@ -44,56 +44,18 @@ void put(ROW& row, const char* column, double value) {
     row.real(column, value);
 }
 
-#define ZB_STAT_COLUMN(field) put(row, #field, record.field);
-
-// clang-format off
-// The statistics columns of the dump, in their order.
-#define ZB_BATTING_VALUE_COLUMNS(X) \
-    X(pa) X(ab) X(h) X(k) X(tb) X(s) X(d) X(t) X(hr) X(sb) X(cs) X(rbi) X(r) X(bb) X(ibb) X(hp) \
-    X(sh) X(sf) X(ci) X(gdp) X(g) X(gs) X(ebh) X(pitches_seen) X(avg) X(obp) X(slg) X(rc) \
-    X(rc27) X(iso) X(woba) X(ops) X(sbp) X(ws)
-
-#define ZB_PITCHING_VALUE_COLUMNS(X) \
-    X(ab) X(ip) X(bf) X(tb) X(ha) X(k) X(rs) X(bb) X(r) X(er) X(gb) X(fb) X(pi) X(ipf) X(g) \
-    X(gs) X(w) X(l) X(s) X(sa) X(da) X(sh) X(sf) X(ta) X(hra) X(bk) X(ci) X(iw) X(wp) X(hp) \
-    X(gf) X(dp) X(qs) X(svo) X(bs) X(ra) X(cg) X(sho) X(sb) X(cs) X(hld) X(r9) X(avg) X(obp) \
-    X(slg) X(ops) X(h9) X(k9) X(hr9) X(bb9) X(cgp) X(fip) X(qsp) X(winp) X(rsg) X(svp) X(bsvp) \
-    X(gfp) X(era) X(pig) X(ws) X(whip) X(gbfbp) X(kbb) X(babip)
-
-#define ZB_FIELDING_VALUE_COLUMNS(X) \
-    X(g) X(gs) X(tc) X(a) X(po) X(e) X(dp) X(tp) X(pb) X(sba) X(rto) X(er) X(ip) X(ipf) X(pct) \
-    X(range) X(rtop) X(cera)
-// clang-format on
-
-void batting_columns(ROW& row, const BATTING_STATS& record, bool with_year) {
+// The columns of a statistics record: its identity, then its statistics in the order of its
+// field list's export columns.
+template <class FIELDS, class RECORD>
+void statistics_columns(ROW& row, FIELDS fields, const RECORD& record, bool with_year) {
     if (with_year) {
         put(row, "year", int32_t(record.year));
         put(row, "league_id", record.league_id);
     }
     put(row, "level_id", int32_t(record.level_id));
     put(row, "split_id", int32_t(record.split_id));
-    ZB_BATTING_VALUE_COLUMNS(ZB_STAT_COLUMN)
-}
-
-void pitching_columns(ROW& row, const PITCHING_STATS& record, bool with_year) {
-    if (with_year) {
-        put(row, "year", int32_t(record.year));
-        put(row, "league_id", record.league_id);
-    }
-    put(row, "level_id", int32_t(record.level_id));
-    put(row, "split_id", int32_t(record.split_id));
-    ZB_PITCHING_VALUE_COLUMNS(ZB_STAT_COLUMN)
-}
-
-void fielding_columns(ROW& row, const FIELDING_STATS& record, bool with_year) {
-    if (with_year) {
-        put(row, "year", int32_t(record.year));
-        put(row, "league_id", record.league_id);
-    }
-    put(row, "level_id", int32_t(record.level_id));
-    put(row, "split_id", int32_t(record.split_id));
-    put(row, "position", int32_t(record.position));
-    ZB_FIELDING_VALUE_COLUMNS(ZB_STAT_COLUMN)
+    if constexpr (requires { record.position; }) put(row, "position", int32_t(record.position));
+    walk_export_columns(fields, record, [&row](const char* column, auto value) { put(row, column, value); });
 }
 
 void standing_columns(ROW& row, const TEAM_STANDING& record) {
@@ -196,19 +158,19 @@ bool TEAM::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_t
         return true;
     }
     case 1:
-        batting_columns(row, stats.batting, true);
+        statistics_columns(row, batting_fields(), stats.batting, true);
         return true;
     case 2:
-        pitching_columns(row, stats.pitching, true);
+        statistics_columns(row, pitching_fields(), stats.pitching, true);
         return true;
     case 3:
-        pitching_columns(row, stats.bullpen_pitching, true);
+        statistics_columns(row, pitching_fields(), stats.bullpen_pitching, true);
         return true;
     case 4:
-        pitching_columns(row, stats.starting_pitching, true);
+        statistics_columns(row, pitching_fields(), stats.starting_pitching, true);
         return true;
     case 5:
-        fielding_columns(row, stats.fielding, true);
+        statistics_columns(row, fielding_fields(), stats.fielding, true);
         return true;
     case 6:
         standing_columns(row, record);
@@ -271,13 +233,13 @@ bool TEAM_HISTORY::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t
         row.number("position_in_division", position_in_division);
         return true;
     case 1:
-        batting_columns(row, batting, false);
+        statistics_columns(row, batting_fields(), batting, false);
         return true;
     case 2:
-        pitching_columns(row, pitching, false);
+        statistics_columns(row, pitching_fields(), pitching, false);
         return true;
     case 3:
-        fielding_columns(row, fielding, false);
+        statistics_columns(row, fielding_fields(), fielding, false);
         return true;
     case 4:
         standing_columns(row, standing);

@@ -5,18 +5,11 @@
 
 #include "standin_team_world.h"
 #include "team.h"
+#include "text_ring.h"
 
 namespace {
 
-struct TEXT_RING {
-    QELM_STRING texts[3];
-    int32_t next = 0;
-    QELM_STRING& take() {
-        QELM_STRING& text = texts[next];
-        next = (next + 1) % 3;
-        return text;
-    }
-};
+using RECENT_TEXTS = QELM_STRING_RING<3>;
 
 } // namespace
 
@@ -36,7 +29,7 @@ void TEAM_HISTORY::set_league_from_team() {
 }
 
 const QELM_STRING& TEAM::get_name_in_year(int32_t year, bool with_nickname) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     for (const auto& entry : history) {
         if (!entry || entry->year != year || entry->name.is_empty()) continue;
         QELM_STRING& out = ring.take();
@@ -53,7 +46,7 @@ const QELM_STRING& TEAM::get_name_in_year(int32_t year, bool with_nickname) {
 }
 
 const QELM_STRING& TEAM::get_abbr_in_year(int32_t year) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& out = ring.take();
     for (const auto& entry : history)
         if (entry && entry->year == year && !entry->abbr.is_empty()) {

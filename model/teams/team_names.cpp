@@ -8,20 +8,13 @@
 #include "random.h"
 #include "standin_team_world.h"
 #include "team.h"
+#include "text_ring.h"
 
 QELM_STRING html_link_buffer;
 
 namespace {
 
-struct TEXT_RING {
-    QELM_STRING texts[3];
-    int32_t next = 0;
-    QELM_STRING& take() {
-        QELM_STRING& text = texts[next];
-        next = (next + 1) % 3;
-        return text;
-    }
-};
+using RECENT_TEXTS = QELM_STRING_RING<3>;
 
 void append_shown_name(QELM_STRING& out, const TEAM& team, bool with_nickname) {
     out.append(team.name.c_str());
@@ -34,7 +27,7 @@ void append_shown_name(QELM_STRING& out, const TEAM& team, bool with_nickname) {
 } // namespace
 
 const QELM_STRING& TEAM::get_name(bool with_nickname) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& out = ring.take();
     if (name.is_empty()) {
         out.assign(" ");
@@ -46,7 +39,7 @@ const QELM_STRING& TEAM::get_name(bool with_nickname) {
 }
 
 const QELM_STRING& TEAM::get_link_markup(bool with_nickname, bool nickname_only) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& out = ring.take();
     out.assign("<");
     if (nickname_only)
@@ -58,7 +51,7 @@ const QELM_STRING& TEAM::get_link_markup(bool with_nickname, bool nickname_only)
 }
 
 const QELM_STRING& TEAM::get_abbr_link_markup() {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& out = ring.take();
     out.printf("<%s:team#%d>", abbr.c_str(), team_id);
     return out;
@@ -71,7 +64,7 @@ void TEAM::build_html_link(bool with_nickname) {
 }
 
 const QELM_STRING& TEAM::get_html_link(bool with_nickname) {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     build_html_link(with_nickname);
     QELM_STRING& out = ring.take();
     out = html_link_buffer;
@@ -79,7 +72,7 @@ const QELM_STRING& TEAM::get_html_link(bool with_nickname) {
 }
 
 const QELM_STRING& TEAM::get_html_file_name() {
-    static TEXT_RING ring;
+    static RECENT_TEXTS ring;
     QELM_STRING& out = ring.take();
     out.printf("team_%d.html", team_id);
     return out;

@@ -153,7 +153,7 @@ TEST_F(Folder, defined_macros_override_and_reset_restores_the_defaults) {
 }
 
 TEST_F(Folder, xdg_folders_and_a_private_temp_folder_without_a_root) {
-    ENVIRONMENT keep({"ZANTHE_ROOT", "ZANTHE_DATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR"});
+    ENVIRONMENT keep({"ZANTHE_ROOT", "ZANTHE_DATA", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "TMPDIR", "HOME"});
     std::string base = zb_test::make_temp_folder("xdg");
     unsetenv("ZANTHE_ROOT");
     setenv("ZANTHE_DATA", (base + "/install/").c_str(), 1);
@@ -181,6 +181,43 @@ TEST_F(Folder, xdg_folders_and_a_private_temp_folder_without_a_root) {
     setenv("HOME", base.c_str(), 1);
     reset_folder_macros();
     EXPECT_EQ(std::string(FOLDER("$MYUSERDATA").path), base + "/.local/share/zanthe");
+}
+
+TEST_F(Folder, user_folders_are_private_and_the_temporary_folder_never_falls_back_to_tmp) {
+    ENVIRONMENT keep({"ZANTHE_ROOT", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"});
+    std::string base = zb_test::make_temp_folder("private");
+    unsetenv("ZANTHE_ROOT");
+    setenv("XDG_DATA_HOME", (base + "/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (base + "/conf").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (base + "/cache").c_str(), 1);
+    setenv("TMPDIR", (base + "/missing").c_str(), 1);
+    reset_folder_macros();
+
+    // Saved games and passwords: nobody else may look in.
+    auto mode = [](const std::string& path) {
+        struct stat info {};
+        return stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    EXPECT_STREQ(FOLDER("$MYUSERDATA").path, (base + "/share/zanthe").c_str());
+    EXPECT_EQ(mode(base + "/share/zanthe"), 0700);
+    EXPECT_STREQ(FOLDER("$MYPREFDATA").path, (base + "/conf/zanthe").c_str());
+    EXPECT_EQ(mode(base + "/conf/zanthe"), 0700);
+    FOLDER cache;
+    ASSERT_TRUE(goto_cache_folder(cache));
+    EXPECT_STREQ(cache.path, (base + "/cache/zanthe").c_str());
+    EXPECT_EQ(mode(base + "/cache/zanthe"), 0700);
+
+    // No private temporary folder: "$TEMP" does not resolve, and the reason names the place.
+    std::string reason;
+    EXPECT_FALSE(temporary_folder_ready(reason));
+    EXPECT_EQ(reason, "cannot make a private folder in " + base + "/missing: No such file or directory");
+    FOLDER temp;
+    EXPECT_FALSE(temp.set("$TEMP"));
+    EXPECT_STRNE(temp.path, "/tmp");
+    ASSERT_EQ(mkdir((base + "/missing").c_str(), 0700), 0);
+    EXPECT_TRUE(temporary_folder_ready(reason)) << reason;
+    EXPECT_EQ(std::string(FOLDER("$TEMP").path).rfind(base + "/missing/zanthe-", 0), 0u);
+    remove_temp_folder();
 }
 
 TEST_F(Folder, installation_is_the_data_folder_above_the_program) {

@@ -65,6 +65,19 @@ TEST(TextRing, program_ring_is_one_object) {
     EXPECT_EQ(sizeof shared_text_buffer, 32768u);
 }
 
+TEST(QelmStringRing, a_result_lasts_until_the_ring_comes_round) {
+    QELM_STRING_RING<3> ring;
+    const QELM_STRING& first = ring.give("one", "-");
+    const QELM_STRING& second = ring.give("", "-"); // empty or null text gives the fallback
+    const char* third = ring.keep(QELM_STRING("three"));
+    EXPECT_STREQ(first.c_str(), "one");
+    EXPECT_STREQ(second.c_str(), "-");
+    EXPECT_STREQ(third, "three");
+    EXPECT_STREQ(ring.give(nullptr, "fourth").c_str(), "fourth");
+    EXPECT_STREQ(first.c_str(), "fourth") << "the fourth call reuses the first slot";
+    EXPECT_STREQ(second.c_str(), "-");
+}
+
 TEST(SharedBuffer, first_reference_allocates_and_last_frees) {
     ASSERT_EQ(shared_scratch_buffer.references, 0);
     EXPECT_EQ(acquire_shared_buffer(42), 42);

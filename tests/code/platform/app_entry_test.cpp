@@ -129,11 +129,10 @@ TEST(PlatformOptions, are_taken_out_and_the_rest_stays_in_order) {
                                           "--exit-after=5",
                                           "--snap-at-exit=end.png",
                                           "--qelm-showdebug=HTTP",
-                                          "--unknown-option"};
+                                          "-"};
     PLATFORM_OPTIONS options;
     ASSERT_TRUE(take_platform_options(arguments, options)) << options.error;
-    EXPECT_EQ(arguments,
-              (std::vector<std::string>{"zanthe", "nosound", "web_server_mode", "--unknown-option"}));
+    EXPECT_EQ(arguments, (std::vector<std::string>{"zanthe", "nosound", "web_server_mode", "-"}));
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.headless_width, 800);
     EXPECT_EQ(options.headless_height, 600);
@@ -165,6 +164,14 @@ TEST(PlatformOptions, reporting_options_end_the_run_and_bad_ones_are_named) {
         {{"zanthe", "--script"}, false, true, "--script needs a file name"},
         {{"zanthe", "--script="}, false, true, "--script needs a file name"},
         {{"zanthe", "--exit-after=0"}, false, true, "--exit-after=N needs a number of frames"},
+        {{"zanthe", "--help"}, true, false, ""},
+        {{"zanthe", "-h"}, true, false, ""},
+        {{"zanthe", "--version"}, true, false, ""},
+        {{"zanthe", "--headles"},
+         false,
+         true,
+         "unknown option '--headles' (zanthe --help lists the options)"},
+        {{"zanthe", "-q"}, false, true, "unknown option '-q' (zanthe --help lists the options)"},
     };
     for (const CASE& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -108,16 +108,32 @@ TEST_F(FrameLoop, http_service_runs_before_the_monitor_only_while_on) {
     EXPECT_EQ(calls, (std::vector<std::string>{"http", "monitor", "http", "monitor"}));
 }
 
-TEST_F(FrameLoop, idle_headless_run_ends_itself_after_one_second) {
-    open_headless();
+TEST_F(FrameLoop, idle_scripted_run_ends_itself_after_one_second) {
+    open_headless(write_script("").c_str());
     int64_t turns = run_frame_loop(1000);
     EXPECT_EQ(turns, HEADLESS_IDLE_FRAMES);
     EXPECT_TRUE(platform_quit_requested());
     EXPECT_GE(presented_frame_count(), HEADLESS_IDLE_FRAMES);
 }
 
-TEST_F(FrameLoop, quit_callback_decides_whether_the_window_ends_the_loop) {
+TEST_F(FrameLoop, a_run_without_a_script_or_before_its_first_page_does_not_end_idle) {
     open_headless();
+    EXPECT_EQ(run_frame_loop(200), 200);
+    EXPECT_FALSE(platform_quit_requested());
+    close_platform_window();
+
+    // Start-up holds the idle end until its first page is up; the idle second counts from then.
+    open_headless(write_script("").c_str());
+    hold_headless_idle_exit(true);
+    EXPECT_EQ(run_frame_loop(120), 120);
+    EXPECT_FALSE(platform_quit_requested());
+    hold_headless_idle_exit(false);
+    EXPECT_EQ(run_frame_loop(1000), HEADLESS_IDLE_FRAMES);
+    EXPECT_TRUE(platform_quit_requested());
+}
+
+TEST_F(FrameLoop, quit_callback_decides_whether_the_window_ends_the_loop) {
+    open_headless(write_script("").c_str());
     set_window_quit_callback(recording_quit);
     quit_answer = false; // the application means to end by itself, then does not
     int64_t turns = run_frame_loop(1000);

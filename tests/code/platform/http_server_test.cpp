@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -208,6 +210,30 @@ TEST_F(HttpServer, drops_idle_connections_and_refuses_beyond_its_limit) {
     for (int fd : idle)
         close(fd);
     EXPECT_EQ(status_of(get(server, "/echo.txt")), 200);
+}
+
+TEST_F(HttpServer, a_connection_beyond_the_limit_reads_its_503_and_a_clean_end_not_a_reset) {
+    server.set_limits(1, 60000, 60000);
+    // Both requests are on their way before the server takes either connection.
+    int first = connect_loopback(server.get_port());
+    int second = connect_loopback(server.get_port());
+    ASSERT_TRUE(send_all(first, "GET /echo.txt HTTP/1.0\r\n\r\n"));
+    ASSERT_TRUE(send_all(second, "GET /echo.txt HTTP/1.0\r\n\r\n"));
+    for (int i = 0; i < 20; i++)
+        server.serve_pending(5);
+    // The refused one reads its answer and then the end of the stream; a socket closed with the
+    // request unread would reset instead, and a reset may throw away the answer on its way.
+    std::string refused;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = recv(second, buffer, sizeof buffer, 0)) > 0)
+        refused.append(buffer, static_cast<size_t>(got));
+    EXPECT_EQ(status_of(refused), 503) << refused;
+    EXPECT_EQ(got, 0) << "the connection ended with " << std::strerror(errno);
+    EXPECT_EQ(status_of(read_all(first)), 200);
+    close(first);
+    close(second);
+    EXPECT_EQ(server.requests_refused, 1);
 }
 
 TEST_F(HttpServer, connections_opened_and_dropped_in_every_state_leave_nothing_open) {

@@ -51,8 +51,11 @@ TEST_F(RemoteView, the_page_is_a_clickable_image_of_the_screen) {
     EXPECT_NE(html.find("<TITLE>Zanthe Baseball</TITLE>\n"), std::string::npos);
     EXPECT_NE(html.find("<BODY text=#FF0000 link=#FF0000 vlink=#FF0000 BGCOLOR=#000000>\n"),
               std::string::npos);
-    EXPECT_NE(html.find("<A HREF=\"/index.html\"><IMG SRC=\"/screen.jpg\" BORDER=0 ISMap></A>"),
+    EXPECT_NE(html.find("<A HREF=\"/index.html\"><IMG ID=\"screen\" SRC=\"/screen.jpg\" BORDER=0 ISMap></A>"),
               std::string::npos);
+    // The picture follows the game without a click: a new one after each has arrived.
+    EXPECT_NE(html.find("screen_image.src = '/screen.jpg?' + (++screen_frame); }, 500);"), std::string::npos)
+        << html;
     EXPECT_NE(html.find("<TABLE WIDTH=800>"), std::string::npos);
     EXPECT_EQ(html.find('\r'), std::string::npos); // single line feeds
     EXPECT_TRUE(host.clicks.empty());
@@ -117,14 +120,20 @@ TEST_F(RemoteView, the_started_server_answers_both_pages_over_loopback) {
     http_listen_port = 0; // a free port instead of 8008, which the machine may be using
     ASSERT_TRUE(start_remote_view_server());
     http_listen_port = configured;
-    std::string page = http_test::get(http_server(), "/index.html?7,9");
-    EXPECT_EQ(http_test::status_of(page), 200);
-    EXPECT_EQ(http_test::header_of(page, "Content-Type"), "text/html");
+    // A click is answered by sending the browser to the page without it, so that a reload
+    // shows the page and does not click again.
+    std::string click = http_test::get(http_server(), "/index.html?7,9");
+    EXPECT_EQ(http_test::status_of(click), 303);
+    EXPECT_EQ(http_test::header_of(click, "Location"), "/index.html");
     ASSERT_EQ(host.clicks.size(), 1u);
     EXPECT_EQ(host.clicks[0], std::make_pair(7, 9));
+    std::string page = http_test::get(http_server(), "/index.html");
+    EXPECT_EQ(http_test::status_of(page), 200);
+    EXPECT_EQ(http_test::header_of(page, "Content-Type"), "text/html");
+    EXPECT_EQ(host.clicks.size(), 1u);
     std::string screen = http_test::get(http_server(), "/screen.jpg");
     EXPECT_EQ(http_test::status_of(screen), 200);
-    EXPECT_EQ(http_test::header_of(screen, "Content-Type"), "image/jpg");
+    EXPECT_EQ(http_test::header_of(screen, "Content-Type"), "image/jpeg");
     EXPECT_EQ(http_test::body_of(screen).compare(0, 2, "\xFF\xD8"), 0); // a JPEG's start marker
     host.frame = nullptr;
     EXPECT_EQ(http_test::status_of(http_test::get(http_server(), "/screen.jpg")), 500);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,18 +13,12 @@
 #include "sound_data.h"
 #include "sound_manager.h"
 #include "sound_output.h"
+#include "test_bytes.h"
 #include "test_support.h"
 
 namespace {
 
-void put16(std::string& out, uint32_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void put32(std::string& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
+using zb_test::BYTES;
 
 struct WAV_SHAPE {
     uint16_t tag; // 1 integer PCM, 3 float, 0xFFFE extensible
@@ -39,52 +32,41 @@ struct WAV_SHAPE {
 std::string make_wav(const WAV_SHAPE& shape, int frames, double level) {
     int bytes = shape.bits / 8;
     uint16_t encoding = shape.tag == 0xFFFE ? shape.sub_tag : shape.tag;
-    std::string data;
+    BYTES data;
     for (int i = 0; i < frames * shape.channels; i++) {
         if (encoding == 3 && bytes == 4) {
-            float f = static_cast<float>(level);
-            uint32_t u;
-            std::memcpy(&u, &f, 4);
-            put32(data, u);
+            data.f32(static_cast<float>(level));
         } else if (encoding == 3) {
-            uint64_t u;
-            std::memcpy(&u, &level, 8);
-            put32(data, static_cast<uint32_t>(u));
-            put32(data, static_cast<uint32_t>(u >> 32));
+            data.f64(level);
         } else if (bytes == 1) {
-            data.push_back(static_cast<char>(128 + std::lround(level * 127)));
+            data.u8(static_cast<uint32_t>(128 + std::lround(level * 127)));
         } else {
             int64_t v = std::llround(level * ((int64_t{1} << (shape.bits - 1)) - 1));
             for (int b = 0; b < bytes; b++)
-                data.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
+                data.u8(static_cast<uint32_t>(v >> (8 * b)));
         }
     }
-    std::string fmt;
-    put16(fmt, shape.tag);
-    put16(fmt, static_cast<uint32_t>(shape.channels));
-    put32(fmt, static_cast<uint32_t>(shape.rate));
-    put32(fmt, static_cast<uint32_t>(shape.rate * shape.channels * bytes));
-    put16(fmt, static_cast<uint32_t>(shape.channels * bytes));
-    put16(fmt, static_cast<uint32_t>(shape.bits));
+    BYTES fmt;
+    fmt.u16(shape.tag).u16(static_cast<uint32_t>(shape.channels)).u32(static_cast<uint32_t>(shape.rate));
+    fmt.u32(static_cast<uint32_t>(shape.rate * shape.channels * bytes));
+    fmt.u16(static_cast<uint32_t>(shape.channels * bytes)).u16(static_cast<uint32_t>(shape.bits));
     if (shape.tag == 0xFFFE) {
-        put16(fmt, 22);
-        put16(fmt, static_cast<uint32_t>(shape.bits));
-        put32(fmt, 3);
-        put16(fmt, shape.sub_tag);
-        fmt += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+        fmt.u16(22).u16(static_cast<uint32_t>(shape.bits)).u32(3).u16(shape.sub_tag);
+        fmt.data += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     }
-    std::string body = "WAVEfmt ";
-    put32(body, static_cast<uint32_t>(fmt.size()));
-    body += fmt;
-    body += "LIST";
-    put32(body, 3);
-    body += std::string("abc\0", 4); // an odd-sized chunk with its pad byte, to be skipped
-    body += "data";
-    put32(body, static_cast<uint32_t>(data.size()));
-    body += data;
-    std::string file = "RIFF";
-    put32(file, static_cast<uint32_t>(body.size()));
-    return file + body;
+    BYTES body;
+    body.data = "WAVEfmt ";
+    body.u32(static_cast<uint32_t>(fmt.data.size()));
+    body.data += fmt.data + "LIST";
+    body.u32(3);
+    body.data += std::string("abc\0", 4); // an odd-sized chunk with its pad byte, to be skipped
+    body.data += "data";
+    body.u32(static_cast<uint32_t>(data.data.size()));
+    body.data += data.data;
+    BYTES file;
+    file.data = "RIFF";
+    file.u32(static_cast<uint32_t>(body.data.size()));
+    return file.data + body.data;
 }
 
 bool decode(const std::string& bytes, SOUND_DATA& out, std::string& error) {

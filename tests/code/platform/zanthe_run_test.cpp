@@ -2,14 +2,8 @@
 // virtual X display when one can be had.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -18,128 +12,11 @@
 #include <vector>
 
 #include "image.h"
+#include "program_runner.h"
+#include "system_integration.h"
 #include "test_support.h"
 
-namespace {
-
-std::string program_path() {
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (length <= 0) return "";
-    std::string path(buffer, size_t(length));
-    return path.substr(0, path.rfind('/')) + "/zanthe";
-}
-
-bool program_in_path(const char* name) {
-    const char* path = getenv("PATH");
-    std::string folders = path ? path : "";
-    size_t start = 0;
-    while (start <= folders.size()) {
-        size_t end = folders.find(':', start);
-        if (end == std::string::npos) end = folders.size();
-        std::string candidate = folders.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// A child process with its output in files of the folder.
-struct CHILD {
-    pid_t pid = -1;
-    std::string out_path;
-    std::string err_path;
-    std::string out() const { return zb_test::read_file_bytes(out_path); }
-    std::string err() const { return zb_test::read_file_bytes(err_path); }
-    // The exit code, or 128 + the signal.
-    int wait() {
-        int status = 0;
-        if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-};
-
-CHILD start(const std::string& folder, const std::vector<std::string>& arguments, const char* label,
-            const std::vector<std::string>& environment = {}) {
-    CHILD child;
-    child.out_path = folder + "/" + label + ".out";
-    child.err_path = folder + "/" + label + ".err";
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        int out = open(child.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int err = open(child.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
-        for (const std::string& setting : environment)
-            putenv(strdup(setting.c_str()));
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    child.pid = pid;
-    return child;
-}
-
-int run(const std::string& folder, const std::vector<std::string>& arguments, const char* label,
-        CHILD* finished = nullptr, const std::vector<std::string>& environment = {}) {
-    CHILD child = start(folder, arguments, label, environment);
-    int code = child.wait();
-    if (finished) *finished = child;
-    return code;
-}
-
-// Waits until the child's standard output holds `text` (or it ends, or 20 s pass).
-bool wait_for_output(CHILD& child, const char* text) {
-    for (int i = 0; i < 400; ++i) {
-        if (child.out().find(text) != std::string::npos) return true;
-        int status = 0;
-        if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
-            child.pid = -1;
-            return child.out().find(text) != std::string::npos;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-bool load_png(const std::string& path, IMAGE& image) {
-    std::string bytes = zb_test::read_file_bytes(path);
-    return !bytes.empty() && image.decode_png(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
-bool same_pixels(const IMAGE& a, const IMAGE& b) {
-    return a.width == b.width && a.height == b.height &&
-           memcmp(a.pixels, b.pixels, size_t(a.width) * size_t(a.height) * 4u) == 0;
-}
-
-// One HTTP GET to 127.0.0.1; the body, empty on failure.
-std::string http_get(uint16_t port, const std::string& path) {
-    int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
-        std::string request = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
-        if (send(connection, request.data(), request.size(), 0) == ssize_t(request.size())) {
-            char buffer[65536];
-            ssize_t got = 0;
-            while ((got = recv(connection, buffer, sizeof(buffer), 0)) > 0)
-                reply.append(buffer, size_t(got));
-        }
-    }
-    close(connection);
-    size_t body = reply.find("\r\n\r\n");
-    return body == std::string::npos ? "" : reply.substr(body + 4);
-}
-
-} // namespace
+using namespace program_runner;
 
 TEST(ZantheRun, headless_script_snaps_frames_that_follow_the_input) {
     std::string folder = zb_test::make_temp_folder("run");
@@ -197,21 +74,63 @@ TEST(ZantheRun, headless_script_snaps_frames_that_follow_the_input) {
     EXPECT_FALSE(label_differs(clicked, outside)) << "a click beside the button is not";
 }
 
-TEST(ZantheRun, headless_run_without_a_script_ends_after_one_idle_second) {
+TEST(ZantheRun, a_run_without_a_script_ends_at_exit_after_and_shows_the_first_page) {
     std::string folder = zb_test::make_temp_folder("run");
+    // The settled start page, as a script sees it.
+    zb_test::write_file_bytes(folder + "/settle.txt", "wait 150\nsnap page.png\nquit\n");
     CHILD child;
-    EXPECT_EQ(run(folder,
-                  {program_path(), "--headless", "--snap-at-exit=end.png", "--sound-capture", "run.wav"},
-                  "idle", &child),
+    ASSERT_EQ(run(folder, {program_path(), "--headless", "--script", "settle.txt"}, "settle", &child), 0)
+        << child.err();
+    // No script: no idle end; the run lasts the 150 frames asked for.
+    ASSERT_EQ(run(folder,
+                  {program_path(), "--headless", "--exit-after=150", "--snap-at-exit=end.png",
+                   "--sound-capture", "run.wav"},
+                  "plain", &child),
               0)
         << child.err();
-    IMAGE end;
+    IMAGE page, end;
+    ASSERT_TRUE(load_png(folder + "/page.png", page));
     ASSERT_TRUE(load_png(folder + "/end.png", end));
     EXPECT_EQ(end.width, 1280);
     EXPECT_EQ(end.height, 800);
-    // The sound capture follows the virtual clock: 50 frames of 20 ms, 44,100 stereo 16-bit
+    EXPECT_TRUE(same_pixels(page, end)) << "the run ended on the start page, not the loading screen";
+    // The sound capture follows the virtual clock: 150 frames of 20 ms, 44,100 stereo 16-bit
     // samples a second, after the 44-byte header.
-    EXPECT_EQ(zb_test::read_file_bytes(folder + "/run.wav").size(), 44u + 44100u * 4u);
+    EXPECT_EQ(zb_test::read_file_bytes(folder + "/run.wav").size(), 44u + 44100u * 4u * 3u);
+}
+
+TEST(ZantheRun, a_finished_script_ends_the_run_only_after_the_first_page_is_up) {
+    std::string folder = zb_test::make_temp_folder("run");
+    zb_test::write_file_bytes(folder + "/settle.txt", "wait 150\nsnap page.png\nquit\n");
+    zb_test::write_file_bytes(folder + "/short.txt", "wait 1\n");
+    CHILD child;
+    ASSERT_EQ(run(folder, {program_path(), "--headless", "--script", "settle.txt"}, "settle", &child), 0)
+        << child.err();
+    ASSERT_EQ(run(folder, {program_path(), "--headless", "--script", "short.txt", "--snap-at-exit=end.png"},
+                  "short", &child),
+              0)
+        << child.err();
+    IMAGE page, end;
+    ASSERT_TRUE(load_png(folder + "/page.png", page));
+    ASSERT_TRUE(load_png(folder + "/end.png", end));
+    EXPECT_TRUE(same_pixels(page, end)) << "the idle second counts from the first page";
+}
+
+TEST(ZantheRun, a_headless_size_is_the_size_asked_for) {
+    std::string folder = zb_test::make_temp_folder("run");
+    for (const char* size : {"1920x1080", "640x480"}) {
+        CHILD child;
+        std::string shot = std::string(size) + ".png";
+        ASSERT_EQ(run(folder,
+                      {program_path(), std::string("--headless=") + size, "--exit-after=3",
+                       "--snap-at-exit=" + shot},
+                      size, &child),
+                  0)
+            << child.err();
+        IMAGE frame;
+        ASSERT_TRUE(load_png(folder + "/" + shot, frame)) << size;
+        EXPECT_EQ(std::to_string(frame.width) + "x" + std::to_string(frame.height), size);
+    }
 }
 
 TEST(ZantheRun, bad_script_or_option_ends_before_the_window) {
@@ -228,18 +147,82 @@ TEST(ZantheRun, bad_script_or_option_ends_before_the_window) {
     EXPECT_NE(child.out().find("QELM platform"), std::string::npos);
 }
 
-TEST(ZantheRun, second_copy_ends_while_the_first_runs) {
+TEST(ZantheRun, help_and_version_answer_and_an_unknown_option_is_named) {
     std::string folder = zb_test::make_temp_folder("run");
-    // A web server run goes on until it is told to stop, holding the lock all the while.
-    CHILD first = start(folder, {program_path(), "--headless", "web_server_mode", "--http-port=0"}, "first");
-    ASSERT_TRUE(wait_for_output(first, "Remote view at")) << first.err();
+    struct CASE {
+        const char* argument;
+        int code;
+        const char* out;
+        const char* err;
+    };
+    const CASE cases[] = {
+        {"--help", 0, "usage: zanthe", ""},         {"-h", 0, "--headless[=WxH]", ""},
+        {"--version", 0, "Zanthe Baseball 16", ""}, {"--headles", 2, "", "unknown option '--headles'"},
+        {"-x", 2, "", "unknown option '-x'"},
+    };
+    for (const CASE& c : cases) {
+        CHILD child;
+        // Each of these ends before any window: no display is needed, and no run starts.
+        EXPECT_EQ(run(folder, {program_path(), c.argument}, "option", &child, {"DISPLAY", "WAYLAND_DISPLAY"}),
+                  c.code)
+            << c.argument << ": " << child.err();
+        EXPECT_NE(child.out().find(c.out), std::string::npos) << c.argument << ": " << child.out();
+        EXPECT_NE(child.err().find(c.err), std::string::npos) << c.argument << ": " << child.err();
+        if (c.code == 0) {
+            EXPECT_EQ(child.err(), "") << c.argument;
+        }
+    }
+}
+
+TEST(ZantheRun, without_a_display_it_says_so_and_ends_at_once) {
+    std::string folder = zb_test::make_temp_folder("run");
+    // A display number nobody serves.
+    int unserved = 90;
+    while (unserved < 200 && access(("/tmp/.X11-unix/X" + std::to_string(unserved)).c_str(), F_OK) == 0)
+        ++unserved;
+    // Libraries the display stack loads keep some memory to the end; that is not ours to mend.
+    const std::vector<std::vector<std::string>> environments = {
+        {"DISPLAY", "WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0"},
+        {"DISPLAY=:" + std::to_string(unserved), "WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0"},
+        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"},
+    };
+    for (const auto& environment : environments) {
+        CHILD child = start(folder, {program_path()}, "nodisplay", environment);
+        // A bound for a loaded machine; the run ends well within a second.
+        EXPECT_EQ(child.wait_at_most(30), 1) << environment[0] << ": " << child.err();
+        EXPECT_NE(child.err().find("No display found; use --headless ("), std::string::npos)
+            << environment[0] << ": " << child.err();
+    }
+    // The lock was never taken: a headless run goes ahead.
+    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=3"}, "headless"), 0);
+}
+
+TEST(ZantheRun, a_second_copy_brings_the_first_forward_and_ends_quietly) {
+    std::string folder = zb_test::make_temp_folder("run");
+    // A run without a script goes on until it is told to stop, holding the lock all the while.
+    CHILD first = start(folder, {program_path(), "--headless"}, "first");
+    std::string lock = single_instance_lock_path();
+    std::string request = raise_request_path();
+    ASSERT_FALSE(request.empty());
+    auto lock_held = [&] { return zb_test::read_file_bytes(lock) == std::to_string(first.pid) + "\n"; };
+    for (int i = 0; i < 400 && !lock_held(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(lock_held()) << first.err();
     CHILD second;
-    EXPECT_EQ(run(folder, {program_path(), "--headless"}, "second", &second), 1);
-    EXPECT_NE(second.err().find("Zanthe Baseball is already running..."), std::string::npos) << second.err();
+    EXPECT_EQ(run(folder, {program_path(), "--headless"}, "second", &second), 0);
+    EXPECT_EQ(second.err(), "");
+    EXPECT_NE(second.out().find("already running"), std::string::npos) << second.out();
+    // The first copy took the request (and raised its window).
+    bool taken = false;
+    for (int i = 0; i < 400 && !taken; ++i) {
+        taken = access(request.c_str(), F_OK) != 0;
+        if (!taken) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(taken) << "the request file is still there";
     kill(first.pid, SIGTERM);
-    EXPECT_EQ(first.wait(), 0) << first.err();
+    EXPECT_EQ(first.wait_at_most(60), 0) << first.err();
     // With the first gone, a new copy runs.
-    EXPECT_EQ(run(folder, {program_path(), "--headless"}, "third"), 0);
+    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=3"}, "third"), 0);
 }
 
 TEST(ZantheRun, a_lock_that_cannot_be_made_is_not_reported_as_a_second_copy) {
@@ -259,6 +242,25 @@ TEST(ZantheRun, a_lock_that_cannot_be_made_is_not_reported_as_a_second_copy) {
     EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=5"}, "fresh", nullptr,
                   {"ZANTHE_ROOT=" + folder + "/fresh_root"}),
               0);
+}
+
+TEST(ZantheRun, without_a_private_temporary_folder_it_does_not_start) {
+    std::string folder = zb_test::make_temp_folder("run");
+    // The user's own places, as without ZANTHE_ROOT, and a temporary folder that does not exist.
+    std::vector<std::string> environment = {"ZANTHE_ROOT",
+                                            "HOME=" + folder,
+                                            "XDG_DATA_HOME=" + folder + "/share",
+                                            "XDG_CONFIG_HOME=" + folder + "/config",
+                                            "XDG_CACHE_HOME=" + folder + "/cache",
+                                            "XDG_RUNTIME_DIR=" + folder,
+                                            "TMPDIR=" + folder + "/missing"};
+    CHILD child;
+    EXPECT_EQ(run(folder, {program_path(), "--headless", "--exit-after=3"}, "notemp", &child, environment),
+              1);
+    EXPECT_NE(child.err().find("Zanthe Baseball cannot start: cannot make a private folder in " + folder +
+                               "/missing: No such file or directory"),
+              std::string::npos)
+        << child.err();
 }
 
 TEST(ZantheRun, web_server_mode_serves_the_screen_and_takes_clicks) {
@@ -285,8 +287,15 @@ TEST(ZantheRun, web_server_mode_serves_the_screen_and_takes_clicks) {
     EXPECT_EQ(shown.width, 800);
     EXPECT_EQ(shown.height, 600);
 
-    // A click on the start page's button (centred, just below the middle) is counted on screen.
-    EXPECT_NE(http_get(port, "/index.html?400,330").find("ISMap"), std::string::npos);
+    EXPECT_NE(http_reply(port, "/screen.jpg").find("\r\nContent-Type: image/jpeg\r\n"), std::string::npos);
+    // The page fetches new pictures by itself.
+    EXPECT_NE(page.find("setTimeout"), std::string::npos) << page;
+
+    // A click on the start page's button (centred, just below the middle) is counted on screen,
+    // and the answer sends the browser back to the address without the click.
+    std::string click = http_reply(port, "/index.html?400,330");
+    EXPECT_EQ(click.substr(0, 13), "HTTP/1.0 303 ") << click;
+    EXPECT_NE(click.find("\r\nLocation: /index.html\r\n"), std::string::npos) << click;
     // The click is pressed in one frame and released in the next; give the frames time.
     std::string after;
     for (int i = 0; i < 100 && (after.empty() || after == before); ++i) {
@@ -296,6 +305,25 @@ TEST(ZantheRun, web_server_mode_serves_the_screen_and_takes_clicks) {
     EXPECT_NE(after, before) << "the click reached the button";
     kill(server.pid, SIGTERM);
     EXPECT_EQ(server.wait(), 0) << server.err();
+}
+
+TEST(ZantheRun, web_server_mode_on_a_taken_port_names_it_and_fails) {
+    std::string folder = zb_test::make_temp_folder("run");
+    int taken = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(taken, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::string port = std::to_string(ntohs(address.sin_port));
+    CHILD child =
+        start(folder, {program_path(), "--headless", "web_server_mode", "--http-port=" + port}, "taken");
+    EXPECT_EQ(child.wait_at_most(60), 1) << child.err();
+    EXPECT_NE(child.err().find("127.0.0.1:" + port + ": Address already in use"), std::string::npos)
+        << child.err();
+    close(taken);
 }
 
 TEST(ZantheRun, real_window_opens_and_presents_under_a_virtual_display) {

@@ -4,6 +4,7 @@
 
 #include "headless_script.h"
 #include "input_state.h"
+#include "panel_frame.h"
 #include "platform_window.h"
 #include "scripted_screen.h"
 #include "skin_fixture.h"
@@ -47,31 +48,6 @@ bool CompositeTest::load_default_skin() {
 }
 
 bool CompositeTest::load_composite_skin() {
-    static const char* const frame_styles[] = {"PANEL_FRAME_BACKGROUND",
-                                               "PANEL_FRAME_TAB_FIRST",
-                                               "PANEL_FRAME_TAB_FIRST_SELECTED",
-                                               "PANEL_FRAME_TAB_MID",
-                                               "PANEL_FRAME_TAB_MID_SELECTED",
-                                               "PANEL_FRAME_TAB_LAST",
-                                               "PANEL_FRAME_TAB_LAST_SELECTED",
-                                               "PANEL_FRAME_TOP_FIRST",
-                                               "PANEL_FRAME_TOP_MID",
-                                               "PANEL_FRAME_TOP_MID_SELECTED",
-                                               "PANEL_FRAME_TOP_LAST",
-                                               "PANEL_FRAME_TOP_NO_TABS_FIRST",
-                                               "PANEL_FRAME_TOP_NO_TABS_MID",
-                                               "PANEL_FRAME_TOP_NO_TABS_LAST",
-                                               "PANEL_FRAME_SUB_FIRST",
-                                               "PANEL_FRAME_SUB_FIRST_SELECTED",
-                                               "PANEL_FRAME_SUB_MID",
-                                               "PANEL_FRAME_SUB_MID_SELECTED",
-                                               "PANEL_FRAME_SUB_LAST",
-                                               "PANEL_FRAME_SUB_LAST_SELECTED",
-                                               "PANEL_FRAME_TITLE",
-                                               "PANEL_FRAME_TITLE_NO_TABS",
-                                               "PANEL_FRAME_TITLE_SUBS",
-                                               "PANEL_FRAME_CENTRE_HOLDER",
-                                               "PANEL_FRAME_CENTRE_HOLDER_SMALL_BORDER"};
     static const char* const other_styles[] = {"BLANK",
                                                "FLOATING_MENU_POPUP",
                                                "FLOATING_MENU_TITLE",
@@ -105,7 +81,7 @@ bool CompositeTest::load_composite_skin() {
             skin_fixture::write_text(folder + std::to_string(n++) + ".ss",
                                      skin_fixture::style_text(style.c_str(), "", "none", extra));
         };
-        for (const char* style : frame_styles) {
+        for (const char* style : panel_frame_style_names) {
             add(style);
             add(std::string("DIALOG_") + style);
         }

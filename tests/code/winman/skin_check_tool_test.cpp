@@ -19,9 +19,10 @@ TEST(SkinCheckTool, reports_no_missing_names_for_the_default_skin) {
         output += buffer;
     int status = pclose(pipe);
     EXPECT_EQ(status, 0) << output;
-    // The count comes last, alone on its line.
+    // A sentence for the reader, then the count last, alone on its line.
     ASSERT_FALSE(output.empty());
     EXPECT_EQ(output.substr(output.rfind('\n', output.size() - 2) + 1), "0\n") << output;
+    EXPECT_NE(output.find("zant default: no skin names missing\n0\n"), std::string::npos) << output;
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "image_cache.h"
+#include "panel_frame.h"
 #include "skin_fixture.h"
 #include "skin_names.h"
 #include "skin_records.h"
@@ -37,6 +40,11 @@ TEST_F(SkinLoadTest, rebuilds_writes_the_skin_file_to_the_user_folder_and_loads_
     FOLDER cache;
     ASSERT_TRUE(skin_cache_folder("small", cache));
     EXPECT_TRUE(cache.file_exists("skin.bin"));
+    // A cache, kept with the user's caches and not with the saved games; the skins built are
+    // noted in the preferences' "app.cfg".
+    EXPECT_EQ(std::string(cache.path), zb_test::root_folder() + "/cache/skin_cache/small");
+    EXPECT_TRUE(std::filesystem::exists(zb_test::root_folder() + "/config/app.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(zb_test::root_folder() + "/data/app.cfg"));
 
     // Without its text files the skin still loads, from "skin.bin", with the same tables.
     std::filesystem::remove_all(skin + "/style_sets");
@@ -236,14 +244,18 @@ TEST(SkinNames, the_registry_has_each_name_once_and_spells_out_prefixed_variants
     int32_t count = 0;
     const SKIN_NAME* names = registered_skin_names(&count);
     ASSERT_GT(count, 400);
-    bool dialog_tab = false;
+    std::set<std::string> style_sets;
     for (int32_t i = 0; i < count; ++i) {
         for (int32_t j = i + 1; j < count; ++j)
             ASSERT_FALSE(names[i].kind == names[j].kind && strcmp(names[i].name, names[j].name) == 0)
                 << names[i].name;
-        dialog_tab = dialog_tab || strcmp(names[i].name, "DIALOG_PANEL_FRAME_TAB_MID") == 0;
+        if (names[i].kind == SKIN_STYLE_SET) style_sets.insert(names[i].name);
     }
-    EXPECT_TRUE(dialog_tab);
+    // Every panel frame style, plain and with the dialogs' prefix.
+    for (const char* frame_style : panel_frame_style_names) {
+        EXPECT_TRUE(style_sets.count(frame_style)) << frame_style;
+        EXPECT_TRUE(style_sets.count(std::string("DIALOG_") + frame_style)) << frame_style;
+    }
     WM_PTM_APP_INFO empty;
     EXPECT_EQ(check_skin_names(empty, nullptr, nullptr), count);
 }

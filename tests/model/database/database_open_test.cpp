@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "record_file.h"
 #include "saved_games.h"
+#include "test_bytes.h"
 #include "test_support.h"
 #include "world.h"
 
@@ -59,12 +60,7 @@ std::string get(const FOLDER& folder, const char* name) {
     return zb_test::read_file_bytes(folder.file_path(name));
 }
 
-std::string le32(int32_t value) {
-    std::string out(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        out[size_t(i)] = char((uint32_t(value) >> (8 * i)) & 0xFF);
-    return out;
-}
+using zb_test::le32;
 
 class DatabaseOpen : public ::testing::Test {
 protected:

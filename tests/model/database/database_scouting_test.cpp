@@ -8,9 +8,10 @@
 #include "people_test_support.h"
 #include "record_file.h"
 #include "store_test_support.h"
+#include "test_bytes.h"
 
 using namespace store_test;
-using people_test::BYTES;
+using zb_test::BYTES;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "data_versions.h"
 #include "folder.h"
 #include "record_file.h"
+#include "test_bytes.h"
 #include "test_support.h"
 
 namespace {
@@ -16,12 +17,7 @@ namespace {
 constexpr int32_t write_time_offset = 86;
 constexpr int32_t write_time_bytes = 24;
 
-std::string le32(int32_t value) {
-    std::string out(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        out[size_t(i)] = char((uint32_t(value) >> (8 * i)) & 0xFF);
-    return out;
-}
+using zb_test::le32;
 
 std::string padded(const char* name, size_t size) {
     std::string out(name);

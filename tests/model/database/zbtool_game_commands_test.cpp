@@ -45,6 +45,10 @@ TEST(ZbtoolGameCommands, makes_a_generated_game_and_dumps_it_with_names) {
     RUN_RESULT made = run("make-game '" + game + "' --players 40 --teams 3 --seed 11");
     ASSERT_EQ(made.exit_code, 0) << made.output;
     EXPECT_NE(made.output.find("with 40 players and 3 teams"), std::string::npos) << made.output;
+    // The tool says how many of them are retired (they are kept in a file of their own).
+    size_t said = made.output.find(" of the players are retired\n");
+    ASSERT_NE(said, std::string::npos) << made.output;
+    const int said_retired = std::stoi(made.output.substr(made.output.rfind(' ', said - 1) + 1));
 
     RUN_RESULT plain = run("dump '" + game + "/players.dat'");
     EXPECT_EQ(plain.exit_code, 0);
@@ -61,8 +65,9 @@ TEST(ZbtoolGameCommands, makes_a_generated_game_and_dumps_it_with_names) {
 
     RUN_RESULT retired = run("dump '" + game + "/retired.dat'");
     EXPECT_EQ(retired.exit_code, 0);
-    EXPECT_EQ(count_lines(plain_table) + count_lines(retired.output.substr(retired.output.find("\n\n") + 2)),
-              40u + 2u); // a column row in each
+    const size_t retired_rows = count_lines(retired.output.substr(retired.output.find("\n\n") + 2)) - 1;
+    EXPECT_EQ(count_lines(plain_table) - 1 + retired_rows, 40u);
+    EXPECT_EQ(size_t(said_retired), retired_rows);
 
     // Each team plays in a park of its own, which the dump names.
     RUN_RESULT teams = run("dump '" + game + "/teams.dat' --game '" + game + "'");

@@ -11,6 +11,7 @@
 #include "random.h"
 #include "standin_sql_table.h"
 #include "standin_world.h"
+#include "test_bytes.h"
 #include "trace_log.h"
 
 namespace {
@@ -26,12 +27,11 @@ std::string written(RECORD& record) {
     return bytes_of(device);
 }
 
-// Little-endian pieces for pinned byte strings.
-std::string le32(uint32_t v) {
-    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-}
+using zb_test::le32;
+
+// A stored text, as a piece of a pinned byte string.
 std::string text(const char* s) {
-    return le32(uint32_t(std::strlen(s))) + s;
+    return zb_test::BYTES().text(s).data;
 }
 
 class GeographicRecords : public ::testing::Test {

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the person and player tests: a byte builder for hand-made stored records (kept
-// apart from the writers under test), a guard that restores the program-wide record versions,
-// and a reset of the stand-in world and database.
+// Helpers of the person and player tests: the shared byte builder for hand-made stored records,
+// a guard that restores the program-wide record versions, and a reset of the stand-in world and
+// database.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -14,44 +14,11 @@
 #include "standin_people_database.h"
 #include "standin_people_world.h"
 #include "stats_versions.h"
+#include "test_bytes.h"
 
 namespace people_test {
 
-struct BYTES {
-    std::string data;
-    BYTES& u8(uint32_t v) {
-        data.push_back(char(v & 0xFF));
-        return *this;
-    }
-    BYTES& u16(uint32_t v) { return u8(v).u8(v >> 8); }
-    BYTES& u32(uint32_t v) { return u16(v).u16(v >> 16); }
-    BYTES& f32(float v) {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        return u32(bits);
-    }
-    BYTES& f64(double v) {
-        uint64_t bits;
-        std::memcpy(&bits, &v, 8);
-        u32(uint32_t(bits));
-        return u32(uint32_t(bits >> 32));
-    }
-    BYTES& text(const char* t) {
-        u32(uint32_t(std::strlen(t)));
-        data.append(t);
-        return *this;
-    }
-    BYTES& date(int day, int month, int year) { return u8(day).u8(month).u16(year).u8(0).u8(0).u8(0); }
-    BYTES& zeros(int n) {
-        data.append(size_t(n), '\0');
-        return *this;
-    }
-    BYTES& bytes(int n, int first) {
-        for (int i = 0; i < n; ++i)
-            u8(first + i);
-        return *this;
-    }
-};
+using zb_test::BYTES;
 
 inline std::string written(DATA_DEVICE_CLIENT& record) {
     MEMORY_DEVICE device;

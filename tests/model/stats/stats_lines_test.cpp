@@ -2,12 +2,17 @@
 // per-162-games line and the career bests.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <set>
+#include <span>
 
 #include "batting_stats.h"
 #include "fielding_stats.h"
 #include "pitching_stats.h"
 #include "standin_league_totals.h"
+#include "stat_categories.h"
 
 namespace {
 
@@ -247,6 +252,63 @@ TEST(StatsLines, pitching_outs_carry_into_innings) {
     EXPECT_EQ(a.ipf, 1);
 }
 
+// Totals from a file may hold more outs than an inning has; every sum leaves 0 to 2 outs.
+TEST(StatsLines, every_sum_carries_all_whole_innings_out_of_the_outs) {
+    struct CASE {
+        int32_t ip_a, ipf_a, ip_b, ipf_b, ip, ipf;
+    } cases[] = {
+        {5, 2, 5, 2, 11, 1}, {0, 0, 0, 2, 0, 2},
+        {1, 2, 0, 1, 2, 0},  {10, 5, 3, 4, 16, 0}, // nine outs are three innings, not one
+        {0, 8, 0, 8, 5, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ip_a << "." << c.ipf_a << " + " << c.ip_b << "." << c.ipf_b);
+        PITCHING_STATS a, b;
+        a.ip = c.ip_a, a.ipf = c.ipf_a, b.ip = c.ip_b, b.ipf = c.ipf_b;
+        a.add(b);
+        EXPECT_EQ(a.ip, c.ip);
+        EXPECT_EQ(a.ipf, c.ipf);
+
+        FIELDING_STATS fa, fb;
+        fa.ip = c.ip_a, fa.ipf = c.ipf_a, fb.ip = c.ip_b, fb.ipf = c.ipf_b;
+        fa.add(fb);
+        EXPECT_EQ(fa.ip, c.ip);
+        EXPECT_EQ(fa.ipf, c.ipf);
+
+        BASIC_PITCHING_STATS la, lb;
+        la.ip = uint16_t(c.ip_a), la.ipf = uint8_t(c.ipf_a), lb.ip = uint16_t(c.ip_b),
+        lb.ipf = uint8_t(c.ipf_b);
+        PITCHING_STATS from_lines;
+        from_lines.add_basic(la);
+        from_lines.add_basic(lb);
+        EXPECT_EQ(from_lines.ip, c.ip);
+        EXPECT_EQ(from_lines.ipf, c.ipf);
+        la.add(lb);
+        EXPECT_EQ(la.ip, c.ip);
+        EXPECT_EQ(la.ipf, c.ipf);
+    }
+}
+
+// Counters of a damaged file may sum past the int32 range: they wrap, nothing undefined happens.
+TEST(StatsLines, sums_past_the_counter_range_wrap) {
+    BATTING_STATS a, b;
+    a.ab = INT32_MAX;
+    b.ab = 2;
+    a.add(b);
+    EXPECT_EQ(a.ab, INT32_MIN + 1);
+    PITCHING_STATS p, q;
+    p.k = INT32_MAX;
+    BASIC_PITCHING_STATS line;
+    line.k = 1;
+    p.add_basic(line);
+    EXPECT_EQ(p.k, INT32_MIN);
+    q.bf = INT32_MIN;
+    PITCHING_STATS minus_one;
+    minus_one.bf = -1;
+    q.add(minus_one);
+    EXPECT_EQ(q.bf, INT32_MAX);
+}
+
 TEST(StatsLines, adding_pitching_totals_weights_fip_and_era_plus_by_innings) {
     PITCHING_STATS a;
     a.ip = 100;
@@ -407,128 +469,76 @@ TEST(StatsLines, fielding_lines_add_with_their_rates) {
     EXPECT_EQ(idle.range, 0.0);
 }
 
-TEST(StatsLines, batting_categories_read_their_fields) {
-    BATTING_STATS b;
-    // Each field gets its own code as value, so a wrong mapping shows.
-    struct FIELD {
-        int32_t code;
-        double BATTING_STATS::*real;
-        int32_t BATTING_STATS::*count;
-    } fields[] = {
-        {501, nullptr, &BATTING_STATS::g},
-        {502, nullptr, &BATTING_STATS::gs},
-        {503, nullptr, &BATTING_STATS::pa},
-        {504, nullptr, &BATTING_STATS::ab},
-        {505, nullptr, &BATTING_STATS::h},
-        {506, nullptr, &BATTING_STATS::k},
-        {507, &BATTING_STATS::kp, nullptr},
-        {508, nullptr, &BATTING_STATS::tb},
-        {509, nullptr, &BATTING_STATS::s},
-        {510, nullptr, &BATTING_STATS::d},
-        {511, nullptr, &BATTING_STATS::t},
-        {512, nullptr, &BATTING_STATS::hr},
-        {513, nullptr, &BATTING_STATS::sb},
-        {514, nullptr, &BATTING_STATS::cs},
-        {515, nullptr, &BATTING_STATS::rbi},
-        {516, nullptr, &BATTING_STATS::r},
-        {517, nullptr, &BATTING_STATS::bb},
-        {518, &BATTING_STATS::bbp, nullptr},
-        {519, nullptr, &BATTING_STATS::ibb},
-        {520, nullptr, &BATTING_STATS::hp},
-        {521, nullptr, &BATTING_STATS::sh},
-        {522, nullptr, &BATTING_STATS::sf},
-        {523, nullptr, &BATTING_STATS::ci},
-        {524, nullptr, &BATTING_STATS::gdp},
-        {526, nullptr, &BATTING_STATS::ebh},
-        {527, nullptr, &BATTING_STATS::pitches_seen},
-        {528, &BATTING_STATS::avg, nullptr},
-        {529, &BATTING_STATS::obp, nullptr},
-        {530, &BATTING_STATS::slg, nullptr},
-        {531, &BATTING_STATS::rc, nullptr},
-        {532, &BATTING_STATS::rc27, nullptr},
-        {533, &BATTING_STATS::iso, nullptr},
-        {534, &BATTING_STATS::woba, nullptr},
-        {535, &BATTING_STATS::ops, nullptr},
-        {536, &BATTING_STATS::sbp, nullptr},
-        {537, &BATTING_STATS::ws, nullptr},
-        {538, &BATTING_STATS::ops_plus, nullptr},
-        {539, &BATTING_STATS::babip, nullptr},
-        {540, &BATTING_STATS::wpa, nullptr},
-        {541, &BATTING_STATS::war, nullptr},
-        {542, &BATTING_STATS::wrc, nullptr},
-        {543, &BATTING_STATS::wrc_plus, nullptr},
-        {544, &BATTING_STATS::wraa, nullptr},
-        {545, &BATTING_STATS::batting_runs, nullptr},
-        {546, &BATTING_STATS::stolen_base_runs, nullptr},
-    };
-    for (const FIELD& f : fields) {
-        if (f.real)
-            b.*f.real = f.code;
-        else
-            b.*f.count = f.code;
+// Gives every field of the field list its own value (its row number, plus a half for values),
+// so a category that reads the wrong field shows.
+template <class RECORD, class FIELD>
+void fill_distinct(RECORD& record, std::span<const FIELD> fields) {
+    int32_t n = 0;
+    for (const FIELD& field : fields) {
+        ++n;
+        if (field.count) record.*field.count = 1000 + n;
+        if (field.value) record.*field.value = 1000 + n + 0.5;
     }
-    for (const FIELD& f : fields)
-        EXPECT_EQ(b.get_stat_value(f.code), f.code);
-    for (int32_t other : {525, 500, 547, 0, -1})
-        EXPECT_EQ(b.get_stat_value(other), 502) << other; // gs
 }
 
-TEST(StatsLines, pitching_categories_read_their_fields) {
-    PITCHING_STATS p;
-    struct FIELD {
-        int32_t code;
-        double PITCHING_STATS::*real;
-        int32_t PITCHING_STATS::*count;
-    } fields[] = {
-        {601, nullptr, &PITCHING_STATS::g},         {602, nullptr, &PITCHING_STATS::gs},
-        {603, nullptr, &PITCHING_STATS::w},         {604, nullptr, &PITCHING_STATS::l},
-        {605, &PITCHING_STATS::winp, nullptr},      {606, nullptr, &PITCHING_STATS::svo},
-        {607, nullptr, &PITCHING_STATS::s},         {608, &PITCHING_STATS::svp, nullptr},
-        {609, nullptr, &PITCHING_STATS::bs},        {610, &PITCHING_STATS::bsvp, nullptr},
-        {611, nullptr, &PITCHING_STATS::hld},       {613, nullptr, &PITCHING_STATS::bf},
-        {614, nullptr, &PITCHING_STATS::ab},        {615, nullptr, &PITCHING_STATS::ha},
-        {616, nullptr, &PITCHING_STATS::sa},        {617, nullptr, &PITCHING_STATS::da},
-        {618, nullptr, &PITCHING_STATS::ta},        {619, nullptr, &PITCHING_STATS::hra},
-        {620, nullptr, &PITCHING_STATS::tb},        {622, nullptr, &PITCHING_STATS::r},
-        {623, nullptr, &PITCHING_STATS::er},        {624, nullptr, &PITCHING_STATS::bb},
-        {625, nullptr, &PITCHING_STATS::k},         {626, nullptr, &PITCHING_STATS::iw},
-        {627, nullptr, &PITCHING_STATS::hp},        {628, nullptr, &PITCHING_STATS::sh},
-        {629, nullptr, &PITCHING_STATS::sf},        {630, nullptr, &PITCHING_STATS::wp},
-        {631, nullptr, &PITCHING_STATS::bk},        {632, nullptr, &PITCHING_STATS::ci},
-        {633, nullptr, &PITCHING_STATS::dp},        {634, &PITCHING_STATS::era, nullptr},
-        {637, &PITCHING_STATS::avg, nullptr},       {638, &PITCHING_STATS::obp, nullptr},
-        {639, &PITCHING_STATS::slg, nullptr},       {640, &PITCHING_STATS::ops, nullptr},
-        {641, &PITCHING_STATS::babip, nullptr},     {642, &PITCHING_STATS::whip, nullptr},
-        {643, &PITCHING_STATS::kbb, nullptr},       {644, &PITCHING_STATS::r9, nullptr},
-        {645, &PITCHING_STATS::hr9, nullptr},       {646, &PITCHING_STATS::h9, nullptr},
-        {647, &PITCHING_STATS::bb9, nullptr},       {648, &PITCHING_STATS::k9, nullptr},
-        {649, nullptr, &PITCHING_STATS::ra},        {650, nullptr, &PITCHING_STATS::gf},
-        {651, &PITCHING_STATS::gfp, nullptr},       {652, nullptr, &PITCHING_STATS::ir},
-        {653, nullptr, &PITCHING_STATS::irs},       {654, &PITCHING_STATS::irsp, nullptr},
-        {655, nullptr, &PITCHING_STATS::qs},        {656, &PITCHING_STATS::qsp, nullptr},
-        {657, nullptr, &PITCHING_STATS::cg},        {658, &PITCHING_STATS::cgp, nullptr},
-        {659, nullptr, &PITCHING_STATS::sho},       {661, nullptr, &PITCHING_STATS::rs},
-        {662, &PITCHING_STATS::rsg, nullptr},       {663, nullptr, &PITCHING_STATS::pi},
-        {664, nullptr, &PITCHING_STATS::gb},        {665, nullptr, &PITCHING_STATS::fb},
-        {666, &PITCHING_STATS::gbfbp, nullptr},     {667, nullptr, &PITCHING_STATS::sb},
-        {668, nullptr, &PITCHING_STATS::cs},        {669, &PITCHING_STATS::ws, nullptr},
-        {670, &PITCHING_STATS::fip, nullptr},       {671, &PITCHING_STATS::era_plus, nullptr},
-        {672, &PITCHING_STATS::wpa, nullptr},       {673, &PITCHING_STATS::war, nullptr},
-        {674, &PITCHING_STATS::fip_minus, nullptr},
-    };
-    for (const FIELD& f : fields) {
-        if (f.real)
-            p.*f.real = f.code;
-        else
-            p.*f.count = f.code;
+// The value of the field named `name`, and whether the field list has one.
+template <class RECORD, class FIELD>
+bool field_named(const RECORD& record, std::span<const FIELD> fields, const char* name, double& value) {
+    for (const FIELD& field : fields) {
+        if (!field.name || std::strcmp(field.name, name) != 0) continue;
+        value = field.count ? double(record.*field.count) : record.*field.value;
+        return true;
     }
-    for (const FIELD& f : fields)
-        EXPECT_EQ(p.get_stat_value(f.code), f.code);
-    for (int32_t other : {621, 635, 636, 660, 600, 675})
-        EXPECT_EQ(p.get_stat_value(other), 602) << other;
+    return false;
+}
+
+// Walks a category table whole: codes ascending, each code's name a field of the record read as
+// it stands (the shown innings excepted, which the caller checks), every code of [first, last]
+// present unless listed as falling back, and codes outside the table reading games started.
+template <class RECORD, class FIELD>
+void check_category_table(std::span<const STAT_CATEGORY<RECORD>> table, std::span<const FIELD> fields,
+                          const STAT_CATEGORY<RECORD>& (*find)(int32_t), int32_t first, int32_t last,
+                          std::set<int32_t> falling_back, std::set<int32_t> derived) {
+    RECORD record;
+    fill_distinct(record, fields);
+    std::set<int32_t> codes;
+    int32_t previous = 0;
+    for (const STAT_CATEGORY<RECORD>& row : table) {
+        SCOPED_TRACE(row.id);
+        EXPECT_GT(row.id, previous) << "codes ascend";
+        previous = row.id;
+        codes.insert(row.id);
+        double field_value = 0;
+        ASSERT_TRUE(field_named(record, fields, row.name, field_value)) << row.name;
+        if (!derived.count(row.id)) {
+            EXPECT_EQ(row.value(record), field_value) << row.name;
+        }
+        EXPECT_EQ(&find(row.id), &row);
+    }
+    for (int32_t code = first; code <= last; ++code)
+        EXPECT_EQ(codes.count(code), falling_back.count(code) ? 0u : 1u) << code;
+    double games_started = 0;
+    ASSERT_TRUE(field_named(record, fields, "gs", games_started));
+    falling_back.insert({first - 1, last + 1, 0, -1});
+    for (int32_t code : falling_back)
+        EXPECT_EQ(find(code).value(record), games_started) << code;
+}
+
+TEST(StatsLines, category_tables_read_the_field_each_code_names) {
+    check_category_table(batting_stat_categories(), batting_fields(), batting_stat_category, 501, 546, {525},
+                         {});
+    check_category_table(pitching_stat_categories(), pitching_fields(), pitching_stat_category, 601, 674,
+                         {621, 635, 636, 660}, {612});
+    // Innings show their outs as the tenths digit.
+    PITCHING_STATS p;
     p.ip = 123;
     p.ipf = 2;
     EXPECT_DOUBLE_EQ(p.get_stat_value(612), 123.2);
+    BATTING_STATS b;
+    b.gs = 7;
+    b.g = 9;
+    EXPECT_EQ(b.get_stat_value(525), 7);
+    EXPECT_EQ(b.get_stat_value(501), 9);
 }
 
 TEST(StatsLines, category_texts_use_the_category_precision) {

@@ -2,6 +2,12 @@
 // the level code fix of old files, and write -> read -> write staying byte for byte the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "batting_stats.h"
 #include "fielding_stats.h"
 #include "pitching_stats.h"
@@ -450,4 +456,116 @@ TEST(StatsRecords, a_negative_text_length_fails) {
     bytes.replace(48, 4, "\xFF\xFF\xFF\xFF");
     BASIC_FIELDING_STATS line;
     EXPECT_FALSE(read_from(bytes, line));
+}
+
+namespace {
+
+// A field list walked whole: every row names one member of the totals (or is a run of dropped
+// bytes), names are unique, a line member pairs with a totals member of its kind, and the export
+// columns run 1, 2, 3 ... without a gap or a repeat.
+template <class FIELD>
+void check_field_list(std::span<const FIELD> fields, int32_t export_columns) {
+    std::set<std::string> names;
+    std::vector<int32_t> columns;
+    for (const FIELD& field : fields) {
+        if (!field.name) {
+            EXPECT_GT(field.dropped_before, 0);
+            continue;
+        }
+        SCOPED_TRACE(field.name);
+        EXPECT_TRUE(names.insert(field.name).second) << "named once";
+        EXPECT_NE(field.count == nullptr, field.value == nullptr) << "one member of the totals";
+        if (field.line_wide || field.line_narrow) {
+            EXPECT_TRUE(field.count);
+        }
+        if (field.line_value) {
+            EXPECT_TRUE(field.value);
+        }
+        if (field.column) columns.push_back(field.column);
+    }
+    std::sort(columns.begin(), columns.end());
+    ASSERT_EQ(int32_t(columns.size()), export_columns);
+    for (int32_t i = 0; i < export_columns; ++i)
+        EXPECT_EQ(columns[size_t(i)], i + 1);
+}
+
+// Every field a line shares with its totals, one at a time: the line saves and reads it back,
+// adding the line to totals moves it to the totals' field of its name, and adding a line to
+// another sums it. A row whose line member the walks miss shows here.
+template <class TOTALS, class LINE>
+void check_line_fields(std::span<const STAT_FIELD<TOTALS, LINE>> fields, bool lines_add) {
+    for (const STAT_FIELD<TOTALS, LINE>& field : fields) {
+        if (!field.has_line()) continue;
+        SCOPED_TRACE(field.name);
+        LINE line;
+        auto line_value = [&field](const LINE& l) {
+            double value = 0;
+            field.with_line_member([&](auto member) { return (value = double(l.*member), true); });
+            return value;
+        };
+        field.with_line_member([&](auto member) { return (line.*member = 1, true); });
+        LINE read;
+        ASSERT_TRUE(read_from(bytes_of(line), read));
+        EXPECT_EQ(line_value(read), 1);
+        TOTALS totals;
+        totals.add_basic(line);
+        EXPECT_EQ(field.count ? double(totals.*field.count) : totals.*field.value, 1);
+        if constexpr (requires { line.add(line); }) {
+            if (lines_add) {
+                line.add(read);
+                EXPECT_EQ(line_value(line), 2);
+            }
+        }
+    }
+}
+
+// Every saved field of the totals keeps its own value through a write and a read. Adding totals
+// to a copy of themselves doubles every counter a line carries and the run values named in
+// `summed_values`, and sums nothing else (rates are worked out anew, some values weighted);
+// `recomputed` names a line counter the add works out anew.
+template <class TOTALS, class LINE>
+void check_totals_fields(std::span<const STAT_FIELD<TOTALS, LINE>> fields,
+                         std::set<std::string> summed_values, const char* recomputed) {
+    TOTALS totals;
+    int32_t n = 0;
+    for (const STAT_FIELD<TOTALS, LINE>& field : fields) {
+        ++n;
+        if (field.count) totals.*field.count = (field.name == std::string("ipf")) ? 0 : 100 + n;
+        if (field.value) totals.*field.value = 100 + n + 0.25;
+    }
+    TOTALS read;
+    ASSERT_TRUE(read_from(bytes_of(totals), read));
+    TOTALS doubled;
+    doubled.add(totals);
+    doubled.add(totals);
+    for (const STAT_FIELD<TOTALS, LINE>& field : fields) {
+        if (!field.name) continue;
+        SCOPED_TRACE(field.name);
+        auto value = [&field](const TOTALS& t) {
+            return field.count ? double(t.*field.count) : t.*field.value;
+        };
+        if (field.saved_since != STAT_NOT_SAVED) {
+            EXPECT_EQ(value(read), value(totals));
+        }
+        const bool sums = field.has_line() || summed_values.count(field.name);
+        EXPECT_EQ(field.summed, sums);
+        if (sums && field.name != std::string(recomputed)) {
+            EXPECT_EQ(value(doubled), 2 * value(totals));
+        }
+    }
+}
+
+} // namespace
+
+TEST(StatsRecords, field_lists_walk_every_field_into_saves_sums_and_columns) {
+    VERSIONS_GUARD versions;
+    check_field_list(batting_fields(), 34);
+    check_field_list(pitching_fields(), 65);
+    check_field_list(fielding_fields(), 18);
+    check_line_fields(batting_fields(), true);
+    check_line_fields(pitching_fields(), true);
+    check_line_fields(fielding_fields(), false);
+    check_totals_fields(batting_fields(), {"war", "wrc", "wraa", "batting_runs", "stolen_base_runs"}, "");
+    check_totals_fields(pitching_fields(), {"war"}, "tb"); // total bases follow the hits against
+    check_totals_fields(fielding_fields(), {"zr"}, "");
 }

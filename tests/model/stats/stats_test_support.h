@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the statistics tests: little-endian byte fixtures, a guard for the program-wide
+// Helpers of the statistics tests: the shared byte builder, a guard for the program-wide
 // data versions, and the 2019 team season totals of the fixture file.
 #include <cstdint>
 #include <cstring>
@@ -10,34 +10,11 @@
 #include "data_device.h"
 #include "pitching_stats.h"
 #include "stats_versions.h"
+#include "test_bytes.h"
 
 namespace stats_test {
 
-// Builds a stored record byte by byte, independent of the writers under test.
-struct BYTES {
-    std::string data;
-    BYTES& u8(uint32_t v) {
-        data.push_back(char(v & 0xFF));
-        return *this;
-    }
-    BYTES& u16(uint32_t v) { return u8(v).u8(v >> 8); }
-    BYTES& u32(uint32_t v) { return u16(v).u16(v >> 16); }
-    BYTES& f64(double v) {
-        uint64_t bits;
-        std::memcpy(&bits, &v, 8);
-        u32(uint32_t(bits));
-        return u32(uint32_t(bits >> 32));
-    }
-    BYTES& text(const char* t) {
-        u32(uint32_t(std::strlen(t)));
-        data.append(t);
-        return *this;
-    }
-    BYTES& zeros(int n) {
-        data.append(size_t(n), '\0');
-        return *this;
-    }
-};
+using zb_test::BYTES;
 
 // Sets the data versions for one test and puts the previous ones back.
 struct VERSIONS_GUARD {
