@@ -111,7 +111,7 @@ void check_staff(DATABASE& database, TEAM& team, const TEAM_WORLD_LEAGUE* league
         coach->league_id = team.league_id;
         coach->organization_id = organisation_of(team);
         if (league->rules_financials && league->rules_average_coach_salary &&
-            world_root_options().use_coaches && coach->contract_value == 0)
+            database.world && database.world->settings.use_coaches && coach->contract_value == 0)
             coach->contract_value = coach->compute_contract_demand(team, coach->role);
     }
 }
@@ -185,7 +185,7 @@ void check_human_staff(DATABASE& database, TEAM& team) {
 void check_owner_goals(DATABASE& database, TEAM& team) {
     COACH* owner = database.get_coach(team.owner);
     if (!owner) return;
-    if (!world_root_options().owner_goals) {
+    if (database.world && !database.world->settings.owner_goals) {
         if (!owner->owner_goals.empty()) {
             owner->clear_owner_goals();
             owner->goal_patience = OWNER_GOAL_PATIENCE_RESET;

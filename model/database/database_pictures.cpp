@@ -8,8 +8,8 @@
 #include "progress_dialog.h"
 #include "standin_face_pictures.h"
 #include "standin_team_world.h"
-#include "standin_world_root.h"
 #include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -25,12 +25,13 @@ void DATABASE::free_team_picture_caches() {
 }
 
 void DATABASE::generate_fictional_pictures() {
-    if (!world || !world_root_options().face_pictures) return;
+    if (!world || world->settings.player_pictures == 0) return;
+    const bool major_leagues_only = world->settings.player_pictures == 1;
     std::vector<PLAYER*> players;
     for (PLAYER* player : team_world().players) {
         if (!player) continue;
         const TEAM_WORLD_LEAGUE* league = database_find_league(player->league_id);
-        if (!league || (world_root_options().top_level_pictures && league->level != 1)) continue;
+        if (!league || (major_leagues_only && league->level != 1)) continue;
         players.push_back(player);
     }
     if (players.empty()) return;

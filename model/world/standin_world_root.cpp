@@ -17,11 +17,6 @@ void SCHEDULED_GAME::translate_ids(const ID_TRANSLATION& translation) {
         player_id = translation.translate_id(player_id, ID_KIND_PLAYER);
 }
 
-WORLD_ROOT_OPTIONS& world_root_options() {
-    static WORLD_ROOT_OPTIONS options;
-    return options;
-}
-
 PTRARRAY& world_scheduled_games() {
     static PTRARRAY list(1000, 1000, ptrarray_delete_item<SCHEDULED_GAME>);
     return list;
@@ -36,7 +31,6 @@ void standin_set_world_record_league_count(int32_t count) {
 }
 
 void standin_reset_world_root() {
-    world_root_options() = WORLD_ROOT_OPTIONS();
     world_scheduled_games().free_all();
     record_league_count = 0;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Stand-in for what the game database reads of the world root before the world owns its
-// schedule and game options: the scheduled games, the options the consistency pass and the
-// picture generation consult, and the league list that the players' league-indexed record lists
-// point into.
+// schedule: the scheduled games and the league list that the players' league-indexed record
+// lists point into.
 #include <cstdint>
 
 #include "calendar_date.h"
@@ -26,19 +25,11 @@ public:
     void translate_ids(const ID_TRANSLATION& translation);
 };
 
-struct WORLD_ROOT_OPTIONS {
-    uint8_t use_coaches = 1;
-    uint8_t owner_goals = 1;
-    uint8_t face_pictures = 0;      // fictional face pictures are made
-    uint8_t top_level_pictures = 0; // only for players of top-level leagues
-};
-
-WORLD_ROOT_OPTIONS& world_root_options();
 // Owning list of SCHEDULED_GAME records.
 PTRARRAY& world_scheduled_games();
 // The length of the world's list that the players' league-indexed record lists point into.
 int32_t world_record_league_count();
 void standin_set_world_record_league_count(int32_t count);
 
-// Empties the lists and restores the default options.
+// Empties the lists.
 void standin_reset_world_root();

@@ -97,7 +97,8 @@ void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks) {
 
 WORLD::WORLD(DATABASE* owner_database)
     : languages(10, 40, delete_language), owner(owner_database),
-      league_events(100, 100, ptrarray_delete_item<LEAGUE_EVENT>) {
+      league_events(100, 100, ptrarray_delete_item<LEAGUE_EVENT>),
+      score_updates(10, 0, ptrarray_delete_item<SCORE_UPDATE>) {
     make_world_id();
     spare_date.set_date(1, 1, 1);
     world_data_version = -1;
@@ -112,6 +113,8 @@ WORLD::~WORLD() {
     close_geography();
     trace_log("Closing league_events", world_label);
     league_events.free_all();
+    trace_log("Running clear_score_updates", world_label);
+    clear_score_updates();
     if (world_being_read == this) world_being_read = nullptr;
     trace_log("Finished", world_label);
 }
@@ -133,6 +136,10 @@ void WORLD::build_language_table() {
         languages.add(table.languages.get(i));
     table.languages.length = 0;
     languages.sort(compare_language_names);
+}
+
+void WORLD::clear_score_updates() {
+    score_updates.free_all();
 }
 
 const LANGUAGE* WORLD::find_language(int32_t id) const {

@@ -10,6 +10,7 @@
 #include "data_device.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
+#include "world_settings.h"
 
 class DATABASE;
 class FIELD_WALK;
@@ -69,6 +70,17 @@ public:
     // Lent by the database while "world.dat" is read or written.
     STORYLINE_ENGINE* storyline_engine = nullptr;
 
+    // The settings pages' game-wide settings, and how the league shows itself online.
+    WORLD_SETTINGS settings;
+    WORLD_ONLINE_IDENTITY online_identity;
+    // The score ticker: owned SCORE_UPDATE entries, added by the game engine only while
+    // `recording_scores` is set. Neither is saved.
+    PTRARRAY score_updates;
+    uint8_t recording_scores = 0;
+    // Set by the steps that finish the day's live games, cleared by the day advance after its
+    // pending-event check. Not saved.
+    uint8_t live_day = 0;
+
     explicit WORLD(DATABASE* owner);
     ~WORLD() override;
     WORLD(const WORLD&) = delete;
@@ -91,6 +103,9 @@ public:
 
     // The language with that id, or null.
     const LANGUAGE* find_language(int32_t id) const;
+
+    // Deletes every score-ticker entry.
+    void clear_score_updates();
 
     // ---- The commissioner password (world_password.cpp) ----
     // Stores the hash of the new password; an empty one removes the password. False (nothing

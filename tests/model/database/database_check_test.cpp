@@ -264,7 +264,7 @@ TEST_F(ConsistencyPass, a_human_field_manager_replaces_the_clubs_and_owner_goals
         EXPECT_EQ(field_manager.team_id != 0, c.keeps_field_manager) << int(c.job_role);
         EXPECT_EQ(!owner.owner_goals.empty(), c.owner_gets_goals) << int(c.job_role);
     }
-    world_root_options().owner_goals = 0;
+    database.world->settings.owner_goals = 0;
     database.check_and_repair_data();
     for (TEAM* club : team_world().teams) {
         const COACH* owner = database.get_coach(club->owner);

@@ -420,11 +420,11 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_pho
     for (int32_t league_id : {100, 100, 101, 0, 100})
         add_player().league_id = league_id;
     database.world = new WORLD(&database);
+    database.world->settings.player_pictures = 0;
     database.generate_fictional_pictures();
     EXPECT_EQ(prepared_faces, 0) << "the world makes no fictional pictures";
 
-    world_root_options().face_pictures = 1;
-    world_root_options().top_level_pictures = 1;
+    database.world->settings.player_pictures = 1; // major league players only
     database.generate_fictional_pictures();
     EXPECT_EQ(prepared_faces, 3);
     EXPECT_EQ(drawn_faces, (std::vector<int32_t>{1, 5}));
@@ -433,7 +433,7 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_pho
     static const PROGRESS_FRONT_END escape{nullptr, nullptr, nullptr, nullptr, [] { return true; }};
     set_progress_front_end(&escape);
     prepared_faces = 0;
-    world_root_options().top_level_pictures = 0;
+    database.world->settings.player_pictures = 2;
     database.generate_fictional_pictures();
     set_progress_front_end(nullptr);
     EXPECT_EQ(prepared_faces, 1) << "ESC stops after the current player";
