@@ -110,8 +110,8 @@ void check_staff(DATABASE& database, TEAM& team, const TEAM_WORLD_LEAGUE* league
         coach->team_id = team.team_id;
         coach->league_id = team.league_id;
         coach->organization_id = organisation_of(team);
-        if (league->rules_financials && league->rules_average_coach_salary &&
-            database.world && database.world->settings.use_coaches && coach->contract_value == 0)
+        if (league->rules_financials && league->rules_average_coach_salary && database.world &&
+            database.world->settings.use_coaches && coach->contract_value == 0)
             coach->contract_value = coach->compute_contract_demand(team, coach->role);
     }
 }
