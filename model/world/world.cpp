@@ -151,6 +151,10 @@ const LANGUAGE* WORLD::find_language(int32_t id) const {
 }
 
 void WORLD::close_geography() {
+    // The hits point into the geography's nations.
+    recent_nation_hits.clear();
+    usa_looked_up = 0;
+    usa_found = 0;
     // The world owns its geography whether or not hooks are installed.
     if (geography && g_geography_hooks.release)
         g_geography_hooks.release(*this);

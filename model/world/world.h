@@ -5,6 +5,7 @@
 // container belongs to the geography code and reaches the file through WORLD_GEOGRAPHY_HOOKS.
 // The leagues, schedule, events and the remaining settings join the record as their code lands.
 #include <cstdint>
+#include <vector>
 
 #include "calendar_date.h"
 #include "data_device.h"
@@ -16,6 +17,7 @@ class DATABASE;
 class FIELD_WALK;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
 class LEAGUE_EVENT;
+class NATION;
 class STORYLINE_ENGINE;
 
 struct LANGUAGE; // a language that nations and ethnicities refer to by id (geography.h)
@@ -67,6 +69,12 @@ public:
     // The drug-suspension option; the consistency pass turns it off in a world with the real
     // top league (abbreviation "MLB"). Kept in the settings block once that joins the record.
     uint8_t drug_suspensions = 1;
+    // Up to 20 nations found by name, searched before the whole list (not owned); whether the
+    // first name lookup has looked for the United States and put it here. Emptied with the
+    // geography.
+    PTRARRAY recent_nation_hits;
+    uint8_t usa_looked_up = 0;
+    uint8_t usa_found = 0;
     // Lent by the database while "world.dat" is read or written.
     STORYLINE_ENGINE* storyline_engine = nullptr;
 
@@ -103,6 +111,20 @@ public:
 
     // The language with that id, or null.
     const LANGUAGE* find_language(int32_t id) const;
+
+    // ---- Nation lookups (world_nation_lookups.cpp), over the geography ----
+    // The id of the nation with that name, without case; 0 for none, a null or an empty name.
+    // Imports look a nation up for every person, so the first 20 nations found, and the United
+    // States before them, are searched before the whole list.
+    int32_t find_nation_id_by_name(const char* name);
+    // The nation's texts; empty for an unknown nation. Each lookup keeps its last three results.
+    const QELM_STRING& get_nation_name(int32_t nation_id);
+    const QELM_STRING& get_nation_abbreviation(int32_t nation_id);
+    const QELM_STRING& get_nation_demonym(int32_t nation_id);
+    // A nation drawn by quality total among all but the excluded nation and the nations of the
+    // two exclusion lists (ids, either may be null); 0 when none is left.
+    int32_t pick_weighted_nation(int32_t excluded_nation_id, const std::vector<int32_t>* first_exclusions,
+                                 const std::vector<int32_t>* second_exclusions) const;
 
     // Deletes every score-ticker entry.
     void clear_score_updates();
