@@ -18,6 +18,7 @@ class FIELD_WALK;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
 class LEAGUE_EVENT;
 class NATION;
+class SCHOOL;
 class STORYLINE_ENGINE;
 
 struct LANGUAGE; // a language that nations and ethnicities refer to by id (geography.h)
@@ -125,6 +126,12 @@ public:
     // two exclusion lists (ids, either may be null); 0 when none is left.
     int32_t pick_weighted_nation(int32_t excluded_nation_id, const std::vector<int32_t>* first_exclusions,
                                  const std::vector<int32_t>* second_exclusions) const;
+
+    // The school a new person of the league comes from: of the kind (0 college, 1 high school),
+    // one of the ten nearest his home city or any within 9 miles of it (when he is from the
+    // league's nation, else one time in five), otherwise any of the league's nation, drawn by
+    // the square of the school's selection weight. Null when no school has weight.
+    SCHOOL* pick_school(uint8_t kind, int32_t league_id, int32_t nation_id, int32_t city_id) const;
 
     // Deletes every score-ticker entry.
     void clear_score_updates();
