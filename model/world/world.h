@@ -171,6 +171,11 @@ public:
     LEAGUE_EVENT* get_event_on_date(const CALENDAR_DATE& date, int32_t league_id) const;
     // A live First-Year Player Draft on the date, over or not.
     bool is_draft_on_date(int32_t league_id, const CALENDAR_DATE& date) const;
+    // Whether an event of the type that needs a human user holds the day for the league: true
+    // while a human-run club of the league still has to act (a custom event always waits for
+    // one; the drafts and protection lists unless the computer handles them for the club), and
+    // never while the current manager has asked not to be disturbed.
+    bool event_waits_for_human(int32_t league_id, int32_t type) const;
     // Marks over and deleted the event with that id (the one a calendar page has selected).
     void delete_selected_event(int32_t event_id);
     // Moves the date on to the eve of the next Opening Day of any league and brings every

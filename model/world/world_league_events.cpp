@@ -8,6 +8,8 @@
 #include "league_event.h"
 #include "player.h"
 #include "standin_coach.h"
+#include "standin_team_tasks.h"
+#include "team.h"
 #include "trace_log.h"
 #include "world.h"
 
@@ -186,4 +188,22 @@ bool WORLD::walk_league_events(FIELD_WALK& walk) {
         }
     }
     return true;
+}
+
+bool WORLD::event_waits_for_human(int32_t league_id, int32_t type) const {
+    if (!owner) return false;
+    if (owner->current_human_manager && owner->current_human_manager->away) return false;
+    const LEAGUE_EVENT_TYPE_INFO* info = find_league_event_type(type);
+    for (int32_t i = 0; i < owner->teams.length; ++i) {
+        const auto* team = owner->teams.get_as<TEAM>(i);
+        if (!team || team->deleted || team->league_id != league_id || !team->human_team) continue;
+        const auto* manager = owner->human_managers.get_as<HUMAN_MANAGER>(team->human_id - 1);
+        if (!manager) continue;
+        if (type == EVENT_CUSTOM) return true;
+        if (manager->away) continue;
+        if (info && info->needs_human_action &&
+            !team_task_computer_controlled(*team, TEAM_TASK_DRAFT_AND_PROTECTION, false))
+            return true;
+    }
+    return false;
 }

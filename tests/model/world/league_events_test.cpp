@@ -8,6 +8,7 @@
 #include "human_manager.h"
 #include "league_event.h"
 #include "player.h"
+#include "team.h"
 #include "world.h"
 
 namespace {
@@ -231,4 +232,57 @@ TEST_F(EventCalendar, the_stored_list_reads_back_with_deleted_events_and_renumbe
         EXPECT_FALSE(read.walk_league_events(reader)) << cut;
         EXPECT_EQ(input.failure, 1);
     }
+}
+
+namespace {
+
+// A league of two clubs, the second run by a human manager, in a loaded game.
+struct HumanEvents : ::testing::Test {
+    DATABASE database{"humans.lg"};
+    WORLD* world = nullptr;
+    HUMAN_MANAGER* manager = nullptr;
+    TEAM* human = nullptr;
+    void SetUp() override {
+        world = database.world = new WORLD(&database);
+        for (int32_t i = 0; i < 2; ++i) {
+            auto* team = new TEAM;
+            team->league_id = league;
+            database.teams.add(team);
+            human = team;
+        }
+        manager = new HUMAN_MANAGER;
+        database.human_managers.add(manager);
+        human->human_team = 1;
+        human->human_id = 1;
+    }
+};
+
+} // namespace
+
+TEST_F(HumanEvents, a_draft_waits_for_a_human_club_unless_its_manager_is_away) {
+    struct ROW {
+        const char* situation;
+        int32_t type;
+        uint8_t manager_away;
+        bool current_is_him;
+        bool waits;
+    };
+    const ROW rows[] = {
+        {"a human club drafts", EVENT_AMATEUR_DRAFT, 0, false, true},
+        {"the expansion protection lists", EVENT_PROTECTION_LISTS_DEADLINE, 0, false, true},
+        {"a trading deadline needs no one", EVENT_TRADING_DEADLINE, 0, false, false},
+        {"his manager does not want to be disturbed", EVENT_AMATEUR_DRAFT, 1, false, false},
+        {"a custom event waits for him even then", EVENT_CUSTOM, 1, false, true},
+        {"the current manager is away: nothing waits", EVENT_CUSTOM, 1, true, false},
+    };
+    for (const ROW& row : rows) {
+        manager->away = row.manager_away;
+        database.current_human_manager = row.current_is_him ? manager : nullptr;
+        EXPECT_EQ(world->event_waits_for_human(league, row.type), row.waits) << row.situation;
+    }
+    database.current_human_manager = nullptr;
+    manager->away = 0;
+    EXPECT_FALSE(world->event_waits_for_human(league + 1, EVENT_AMATEUR_DRAFT)) << "another league";
+    human->human_id = 5; // a manager the game does not have
+    EXPECT_FALSE(world->event_waits_for_human(league, EVENT_CUSTOM));
 }
