@@ -4,6 +4,7 @@
 // Sorting goes through one comparator signature and a program-wide sort state (comparator and
 // reverse flag) that every sort saves and restores, so a sort may start inside another.
 #include <cstdint>
+#include <type_traits>
 
 using PTRARRAY_FREE_CALLBACK = void (*)(void* item);
 
@@ -102,4 +103,54 @@ private:
 template <typename T>
 void ptrarray_delete_item(void* item) {
     delete static_cast<T*>(item);
+}
+
+// The items of a list that are not null, for a range-for loop, as T* (records_of) or as T&
+// (each_record): `for (TEAM* team : records_of<TEAM>(database.teams))`. The list's length is
+// read at every step, so records appended during the loop are visited too.
+template <typename T, bool AS_REFERENCE>
+class PTRARRAY_RECORDS {
+public:
+    using ITEM = std::conditional_t<AS_REFERENCE, T&, T*>;
+    class iterator {
+    public:
+        iterator(const PTRARRAY& list, int32_t index) : list_(&list), index_(index) { skip_empty(); }
+        ITEM operator*() const {
+            if constexpr (AS_REFERENCE)
+                return *list_->get_as<T>(index_);
+            else
+                return list_->get_as<T>(index_);
+        }
+        iterator& operator++() {
+            ++index_;
+            skip_empty();
+            return *this;
+        }
+        // Only the end iterator is compared with: a loop ends once the index passes the length.
+        bool operator!=(const iterator&) const { return index_ < list_->get_length(); }
+
+    private:
+        void skip_empty() {
+            while (index_ < list_->get_length() && !list_->get(index_))
+                ++index_;
+        }
+        const PTRARRAY* list_;
+        int32_t index_;
+    };
+    explicit PTRARRAY_RECORDS(const PTRARRAY& list) : list_(list) {}
+    iterator begin() const { return iterator(list_, 0); }
+    iterator end() const { return iterator(list_, list_.get_length()); }
+
+private:
+    const PTRARRAY& list_;
+};
+
+template <typename T>
+PTRARRAY_RECORDS<T, false> records_of(const PTRARRAY& list) {
+    return PTRARRAY_RECORDS<T, false>(list);
+}
+
+template <typename T>
+PTRARRAY_RECORDS<T, true> each_record(const PTRARRAY& list) {
+    return PTRARRAY_RECORDS<T, true>(list);
 }

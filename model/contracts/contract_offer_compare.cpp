@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database_records.h"
+#include "league.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
-#include "standin_people_database.h"
 #include "standin_player_services.h"
+#include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -19,16 +22,15 @@ int16_t strength_of(double ratio, double low, double mid) {
 }
 
 int32_t league_of_team(int32_t team_id) {
-    PEOPLE_TEAM_FACTS team;
-    PEOPLE_LEAGUE_FACTS league;
-    if (!people_database_team(team_id, team) || !people_database_contract_league(team.league_id, league))
-        return 0;
-    return league.league_id;
+    const TEAM* team = database_find_team(team_id);
+    const LEAGUE* league = team ? database_contract_league(team->league_id) : nullptr;
+    return league ? league->league_id : 0;
 }
 
 int32_t minimum_salary_of_team(int32_t team_id) {
-    PEOPLE_LEAGUE_FACTS league;
-    if (!people_database_contract_league(league_of_team(team_id), league)) return 0;
+    const LEAGUE* league_record = database_contract_league(league_of_team(team_id));
+    if (!league_record) return 0;
+    const LEAGUE& league = *league_record;
     return league.rules_minimum_salary;
 }
 
@@ -45,7 +47,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
     result = OFFER_JUDGEMENT();
     auto answer = [&result](int16_t response) { result.response = response; };
     if (!best) return answer(1);
-    PLAYER* player = people_database_find_player(player_id);
+    PLAYER* player = database_find_player(player_id);
     if (!player) return answer(2);
 
     // The judgement works on copies: the offers stay as they were made.
@@ -113,10 +115,11 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
 
         int32_t level = player->get_ability_level();
         const int32_t potential = player->get_potential_level();
-        PEOPLE_LEAGUE_FACTS league;
-        const bool has_league = people_database_contract_league(t_league, league);
+        const LEAGUE* league_record = database_contract_league(t_league);
+        const bool has_league = league_record != nullptr;
+        const LEAGUE& league = league_record ? *league_record : default_league();
 
-        if (t.is_extension && has_league && league.season_state > 2 && t.years == 1 &&
+        if (t.is_extension && has_league && league.league_state > 2 && t.years == 1 &&
             league_is_arbitration_eligible(*player, t_league)) {
             PLAYER_CONTRACT arbitration;
             league_compute_auto_contract(*player, t_league, arbitration);
@@ -155,7 +158,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
             }
         }
 
-        if (!t.is_extension && has_league && league.season_state >= 1 && league.season_state <= 3 &&
+        if (!t.is_extension && has_league && league.league_state >= 1 && league.league_state <= 3 &&
             t.years > 1) {
             CONTRACT_OFFER demanded;
             player->build_contract_demand(t.contract_team_id, demanded);

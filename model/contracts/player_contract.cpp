@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "database_records.h"
+#include "league.h"
 #include "number_text.h"
 #include "player.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "team.h"
+#include "world.h"
 
 int32_t PLAYER_CONTRACT::get_total_value() const {
     int64_t total = signing_bonus;
@@ -123,24 +125,21 @@ bool CONTRACT_OFFER::put_to_data_device(DATA_DEVICE& device) {
 
 namespace {
 
-// The league whose rules a team's contracts follow: its own, or its parent league.
-bool contract_league_of_team(int32_t team_id, PEOPLE_LEAGUE_FACTS& league) {
-    PEOPLE_TEAM_FACTS team;
-    if (!people_database_team(team_id, team) || !people_database_league(team.league_id, league)) return false;
-    PEOPLE_LEAGUE_FACTS parent;
-    if (league.parent_league_id != 0 && people_database_league(league.parent_league_id, parent))
-        league = parent;
-    return true;
+// The league whose rules a team's contracts follow: its own, or its parent league; null when the
+// team or its league is missing.
+const LEAGUE* contract_league_of_team(int32_t team_id) {
+    const TEAM* team = database_find_team(team_id);
+    return team ? database_contract_league(team->league_id) : nullptr;
 }
 
 } // namespace
 
 void PLAYER_CONTRACT::make_minimum_contract(int32_t league_id) {
-    PEOPLE_LEAGUE_FACTS league;
+    const LEAGUE* league = database_find_league(league_id);
     is_major = 1;
     years = 1;
     contract_league_id = league_id;
-    salary[0] = people_database_league(league_id, league) ? league.rules_minimum_salary : 0;
+    salary[0] = league ? league->rules_minimum_salary : 0;
 }
 
 void CONTRACT_OFFER::init_offer(int32_t offer_player_id, int32_t team_id, bool extension,
@@ -148,9 +147,10 @@ void CONTRACT_OFFER::init_offer(int32_t offer_player_id, int32_t team_id, bool e
     player_id = offer_player_id;
     contract_team_id = team_id;
     is_extension = extension ? 1 : 0;
-    date = people_world().current_date;
-    PEOPLE_LEAGUE_FACTS league;
-    bool has_league = contract_league_of_team(team_id, league);
+    date = world_current_date();
+    const LEAGUE* league_record = contract_league_of_team(team_id);
+    const bool has_league = league_record != nullptr;
+    const LEAGUE& league = has_league ? *league_record : default_league();
     if (one_year_minimum) {
         years = 1;
         salary[0] = has_league ? league.rules_minimum_salary : 0;
@@ -158,10 +158,10 @@ void CONTRACT_OFFER::init_offer(int32_t offer_player_id, int32_t team_id, bool e
     contract_league_id = has_league ? league.league_id : 0;
     if (!has_league) return;
     if (extension) {
-        PLAYER* player = people_database_find_player(offer_player_id);
+        PLAYER* player = database_find_player(offer_player_id);
         int32_t left = player ? player->contract.years - player->contract.current_year : 0;
         season_year = league.contract_season_year + left;
     } else {
-        season_year = league.year + (league.season_state == 4 ? 1 : 0);
+        season_year = league.season_year + (league.league_state == 4 ? 1 : 0);
     }
 }

@@ -2,17 +2,31 @@
 // the extension demand through his control years and the contract he gets when he signs.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "database_records.h"
+#include "league.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
 #include "player_records.h"
 #include "random.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
 #include "standin_player_services.h"
+#include "team.h"
+#include "world.h"
 
 namespace {
+
+// The game's leagues in id order, so that the search for the best offer does not depend on the
+// order the world lists them in.
+std::vector<const LEAGUE*> leagues_by_id() {
+    std::vector<const LEAGUE*> leagues;
+    for (const LEAGUE* league : records_of<LEAGUE>(database_leagues()))
+        leagues.push_back(league);
+    std::sort(leagues.begin(), leagues.end(),
+              [](const LEAGUE* a, const LEAGUE* b) { return a->league_id < b->league_id; });
+    return leagues;
+}
 
 constexpr int32_t ROLE_STARTER = 11;
 constexpr int32_t ROLE_RELIEVER = 12;
@@ -68,7 +82,7 @@ int32_t pitcher_role_from_games(const PITCHING_SUMS& sums) {
     return -1;
 }
 
-int32_t salary_at(const PEOPLE_LEAGUE_FACTS& league, int32_t index) {
+int32_t salary_at(const LEAGUE& league, int32_t index) {
     return league.rules_player_salary[std::clamp(index, 0, 7)];
 }
 
@@ -95,9 +109,10 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
                                      int32_t& years_out) {
     salary_out = 0;
     years_out = 1;
-    PEOPLE_LEAGUE_FACTS home;
-    if (!people_database_contract_league(league_id != 0 ? league_id : this->league_id, home)) return;
-    const int32_t year = home.year;
+    const LEAGUE* home_record = database_contract_league(league_id != 0 ? league_id : this->league_id);
+    if (!home_record) return;
+    const LEAGUE& home = *home_record;
+    const int32_t year = home.season_year;
 
     // The judged role.
     int32_t judged = 0;
@@ -161,7 +176,7 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
     const int32_t home_class = get_league_ability_class(home.league_id, w, judged);
     const bool is_pitcher = judged >= ROLE_STARTER;
 
-    auto demand_in = [&](const PEOPLE_LEAGUE_FACTS& league) {
+    auto demand_in = [&](const LEAGUE& league) {
         int32_t c = get_league_ability_class(league.league_id, w, judged);
         if (league.league_id != home.league_id && c >= home_class + 2) c -= 1;
         if (c >= 4 && trend < 0) c -= 1;
@@ -184,7 +199,8 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
         if (judged == ROLE_STARTER) salary *= 0.9;
         if (judged == ROLE_RELIEVER) salary *= 0.5;
         if (judged == ROLE_CLOSER) salary *= 0.75;
-        int32_t amount = round_down_to(round_to_int(salary * league.currency_factor), league.salary_unit);
+        int32_t amount =
+            round_down_to(round_to_int(salary * league.currency_factor), league.salary_rounding_step);
         if (!is_eligible_for_league(league.league_id, year) &&
             !is_eligible_for_league(league.league_id, year - 1) && misc_value_6 == 0)
             amount /= 2;
@@ -193,9 +209,8 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
 
     int32_t demand = demand_in(home);
     if (!own_league_only) {
-        for (int32_t i = 0; i < people_database_league_count(); ++i) {
-            PEOPLE_LEAGUE_FACTS other;
-            if (!people_database_league(people_database_league_id_at(i), other)) continue;
+        for (const LEAGUE* other_record : leagues_by_id()) {
+            const LEAGUE& other = *other_record;
             if (other.league_id == home.league_id || other.parent_league_id != 0 || other.deleted ||
                 !other.signings_set_up)
                 continue;
@@ -292,11 +307,11 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
             n = 1;
     }
     if (a > 25 && c < 3) n = 1;
-    if (n == 1 && home.season_state > 2 && !home.contract_renewal_done) n = 2;
+    if (n == 1 && home.league_state > 2 && !home.contract_renewal_done) n = 2;
     if (misc_value_6 > 0) n += 1;
     if (a <= 25 && values.ratings_value < round_to_int(0.9 * values.talent_value) && n > 3) n = 3;
     if (home.limit_age != 0 && a + n > home.limit_age) n = 1;
-    if (n > home.maximum_contract_length) n = home.maximum_contract_length;
+    if (n > home.contract_years_max) n = home.contract_years_max;
     years_out = n;
 }
 
@@ -308,11 +323,11 @@ void PLAYER_CONTRACT::make_demanded_contract(int32_t demand_player_id, int32_t l
     player_id = demand_player_id;
     contract_league_id = league_id;
     years = 1;
-    PLAYER* player = people_database_find_player(demand_player_id);
-    PEOPLE_LEAGUE_FACTS league;
-    if (!player || !people_database_contract_league(league_id, league)) return;
+    PLAYER* player = database_find_player(demand_player_id);
+    const LEAGUE* league = database_contract_league(league_id);
+    if (!player || !league) return;
     int32_t salary_demand = 0, years_demand = 1;
-    player->compute_contract_demand(league.league_id, own_league_only, salary_demand, years_demand);
+    player->compute_contract_demand(league->league_id, own_league_only, salary_demand, years_demand);
     years = uint8_t(std::clamp(years_demand, 1, 10));
     for (int32_t i = 0; i < years; ++i)
         salary[i] = salary_demand;
@@ -320,12 +335,13 @@ void PLAYER_CONTRACT::make_demanded_contract(int32_t demand_player_id, int32_t l
 }
 
 double PLAYER_CONTRACT::apply_playing_time(int32_t demand_player_id, int32_t league_id) {
-    PLAYER* player = people_database_find_player(demand_player_id);
-    PEOPLE_LEAGUE_FACTS league;
-    if (!player || !people_database_contract_league(league_id, league) || years == 0) return 1.0;
+    PLAYER* player = database_find_player(demand_player_id);
+    const LEAGUE* league_record = database_contract_league(league_id);
+    if (!player || !league_record || years == 0) return 1.0;
+    const LEAGUE& league = *league_record;
     if (!player->ever_played_in_league(league.league_id)) return 1.0;
     const int32_t avg = get_total_value() / years;
-    const int32_t y = league.year;
+    const int32_t y = league.season_year;
 
     PITCHING_SUMS pitching = pitching_of_year(*player, y);
     if (pitching.g == 0) pitching = pitching_of_year(*player, y - 1);
@@ -356,10 +372,9 @@ double PLAYER_CONTRACT::apply_playing_time(int32_t demand_player_id, int32_t lea
     if (judged == ROLE_CLOSER) d = round_to_int(avg / 0.65);
     if (d < league.rules_player_salary[3] && player->age < 32) return 1.0;
 
-    const int32_t g = league.games_per_team;
-    PEOPLE_TEAM_FACTS team;
-    double expected =
-        player->team_id > 0 && people_database_team(player->team_id, team) ? team.games_played : g;
+    const int32_t g = league.rules_schedule_games_per_team;
+    const TEAM* team = player->team_id > 0 ? database_find_team(player->team_id) : nullptr;
+    double expected = team ? team->record.g : g;
     const int32_t first_history = league.first_history_year != 0 ? league.first_history_year : y;
     int32_t k = 1;
     while (expected < 300 && k < 4 && first_history < y - k + 1) {
@@ -368,7 +383,7 @@ double PLAYER_CONTRACT::apply_playing_time(int32_t demand_player_id, int32_t lea
     }
     if (expected < 60) return 1.0;
 
-    const int32_t z = league.season_state < 2 ? y - 1 : y;
+    const int32_t z = league.league_state < 2 ? y - 1 : y;
     double p = 0;
     if (judged == 0) {
         int32_t pa = 0;
@@ -418,14 +433,15 @@ double PLAYER_CONTRACT::apply_playing_time(int32_t demand_player_id, int32_t lea
 
 void PLAYER_CONTRACT::make_extension_demand(int32_t demand_player_id, int32_t league_id, bool own_league_only,
                                             int32_t count) {
-    PLAYER* player = people_database_find_player(demand_player_id);
-    PEOPLE_LEAGUE_FACTS league;
+    PLAYER* player = database_find_player(demand_player_id);
+    const LEAGUE* league_record = database_contract_league(league_id);
     const int32_t keep_team = contract_team_id;
     *this = PLAYER_CONTRACT();
     contract_team_id = keep_team;
-    if (!player || !people_database_contract_league(league_id, league) ||
-        league.rules_fa_minimum_years == 0 || league.reserve_clause_rules)
+    if (!player || !league_record || league_record->rules_fa_minimum_years == 0 ||
+        league_record->reserve_clause_rules)
         return;
+    const LEAGUE& league = *league_record;
     count = std::clamp(count, 0, 10);
     if (league_is_free_agency_eligible_after(*player, league.league_id, 0)) {
         make_demanded_contract(demand_player_id, league.league_id, own_league_only);
@@ -475,12 +491,13 @@ void PLAYER_CONTRACT::make_extension_demand(int32_t demand_player_id, int32_t le
 
 void PLAYER_CONTRACT::make_signing_contract(int32_t demand_player_id, int32_t league_id, bool own_league_only,
                                             bool no_minimum, bool extension) {
-    PLAYER* player = people_database_find_player(demand_player_id);
-    PEOPLE_LEAGUE_FACTS league;
+    PLAYER* player = database_find_player(demand_player_id);
+    const LEAGUE* league_record = database_contract_league(league_id);
     const int32_t keep_team = contract_team_id;
     *this = PLAYER_CONTRACT();
     contract_team_id = keep_team;
-    if (!player || !people_database_contract_league(league_id, league)) return;
+    if (!player || !league_record) return;
+    const LEAGUE& league = *league_record;
     const int32_t lid = league.league_id;
     const int32_t level = player->get_ability_level();
     const int32_t potential = player->get_potential_level();
@@ -534,7 +551,7 @@ void PLAYER_CONTRACT::make_signing_contract(int32_t demand_player_id, int32_t le
                     player->random_seed_3 % 3;
             }
             v = std::max({v, 3, u + 1});
-            v = std::min({v, league.maximum_contract_length, potential});
+            v = std::min({v, league.contract_years_max, potential});
             make_extension_demand(demand_player_id, lid, true, v);
             contract_team_id = keep_team;
         }
@@ -574,7 +591,7 @@ void PLAYER_CONTRACT::make_signing_contract(int32_t demand_player_id, int32_t le
     }
 
     if (player->position == 1 && years > 7) years = 7;
-    if (years > league.maximum_contract_length) years = uint8_t(std::max(league.maximum_contract_length, 0));
+    if (years > league.contract_years_max) years = uint8_t(std::max(league.contract_years_max, 0));
     if (years > 10) years = 10;
     for (int32_t i = 0; i < 10; ++i) {
         if (i >= years)

@@ -4,34 +4,38 @@
 #include <cmath>
 #include <cstdio>
 
+#include "database_records.h"
+#include "league.h"
 #include "message_boxes.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
 #include "standin_sql_table.h"
+#include "team.h"
+#include "world.h"
 
 namespace {
 
 // The contract's player, team league and the facts its options and incentives are judged by.
 struct CONTRACT_VIEW {
     const PLAYER* player = nullptr;
-    PEOPLE_LEAGUE_FACTS league;
+    const LEAGUE* league = nullptr;
     int32_t level = 3;
     double percent_played = 0; // share of the league's season already played
     bool partial = false;      // a one-season contract well into the season
 };
 
 bool view_contract(const PLAYER_CONTRACT& contract, CONTRACT_VIEW& view) {
-    view.player = people_database_find_player(contract.player_id);
-    PEOPLE_TEAM_FACTS team;
-    if (!view.player || !people_database_team(contract.contract_team_id, team)) return false;
-    if (!people_database_contract_league(team.league_id, view.league)) return false;
+    view.player = database_find_player(contract.player_id);
+    const TEAM* team = database_find_team(contract.contract_team_id);
+    if (!view.player || !team) return false;
+    view.league = database_contract_league(team->league_id);
+    if (!view.league) return false;
     view.level = view.player->get_ability_level();
-    if (view.league.games_per_team > 0)
-        view.percent_played = 100.0 * view.league.games_played / view.league.games_per_team;
-    view.partial = contract.years == 1 && (view.league.season_state == 2 || view.league.season_state == 3) &&
+    if (view.league->rules_schedule_games_per_team > 0)
+        view.percent_played = 100.0 * view.league->games_played / view.league->rules_schedule_games_per_team;
+    view.partial = contract.years == 1 &&
+                   (view.league->league_state == 2 || view.league->league_state == 3) &&
                    view.percent_played >= 20;
     return true;
 }
@@ -44,9 +48,9 @@ struct OPTION_OUTCOME {
 
 double vesting_chance(const PLAYER_CONTRACT& contract, const CONTRACT_VIEW& view, int32_t index,
                       bool& known) {
-    const double g = view.league.games_per_team;
-    const double starters = view.league.starters_in_rotation > 0 ? view.league.starters_in_rotation : 5;
-    const int32_t judged = view.player->get_projected_role(view.league.league_id);
+    const double g = view.league->rules_schedule_games_per_team;
+    const double starters = view.league->starters_in_rotation > 0 ? view.league->starters_in_rotation : 5;
+    const int32_t judged = view.player->get_projected_role(view.league->league_id);
     const int32_t type = contract.vesting_type[index];
     int32_t u = 0, t = 0;
     known = true;
@@ -105,7 +109,7 @@ OPTION_OUTCOME weigh_options(const PLAYER_CONTRACT& contract, const CONTRACT_VIE
             else if (age + contract.years + index - 1 > 30)
                 projected = view.level - (age + contract.years + index - 32) / 2;
             projected = std::clamp(projected, 1, 7);
-            double p = 0.5 * view.league.rules_player_salary[projected] / salary;
+            double p = 0.5 * view.league->rules_player_salary[projected] / salary;
             p = std::clamp(p, 0.01, 1.0);
             if (round_to_int(salary * p) > contract.option_buyout[index])
                 outcome.value += round_to_int(salary * p - contract.option_buyout[index]);
@@ -126,7 +130,7 @@ OPTION_OUTCOME weigh_options(const PLAYER_CONTRACT& contract, const CONTRACT_VIE
 // The expected worth of an innings or plate-appearance bonus over the contract's seasons.
 int64_t playing_bonus_value(const PLAYER_CONTRACT& contract, const CONTRACT_VIEW& view, double hi_share,
                             double lo_share, int32_t minimum, int32_t bonus) {
-    const double g = view.league.games_per_team;
+    const double g = view.league->rules_schedule_games_per_team;
     int32_t hi = round_to_int(hi_share * g / 162);
     int32_t lo = round_to_int(lo_share * g / 162);
     if (view.partial) {
@@ -140,7 +144,7 @@ int64_t playing_bonus_value(const PLAYER_CONTRACT& contract, const CONTRACT_VIEW
         chance = 100;
     else
         chance = round_to_int(100.0 * (hi - minimum) / (hi - lo));
-    const int64_t base = int64_t(std::min(bonus, view.league.rules_player_salary[2])) * chance / 100;
+    const int64_t base = int64_t(std::min(bonus, view.league->rules_player_salary[2])) * chance / 100;
     int64_t total = 0;
     for (int32_t i = 0; i < contract.years; ++i) {
         int32_t k = std::clamp(int32_t(view.player->age) - 32 + i, 0, 9);
@@ -164,7 +168,7 @@ int32_t PLAYER_CONTRACT::get_expected_value() const {
     if (!view_contract(*this, view)) return int32_t(value);
     const PLAYER& player = *view.player;
     const int32_t level = view.level;
-    const PEOPLE_LEAGUE_FACTS& league = view.league;
+    const LEAGUE& league = *view.league;
 
     value = weigh_options(*this, view, value).value;
 
@@ -233,7 +237,7 @@ bool PLAYER_CONTRACT::sqldb_copy_values_into_table_object(SQL_TABLE* table) cons
         error_msgbox("PLAYER_CONTRACT::sqldb_copy_values_into_table_object - empty table object");
         return false;
     }
-    const double rate = people_world().exchange_rate;
+    const double rate = world_exchange_rate();
     char text[32];
     auto number = [&text](int32_t value) {
         std::snprintf(text, sizeof text, "%d", value);

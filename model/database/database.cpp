@@ -23,6 +23,20 @@ int32_t current_team_id = 0;
 int32_t gs_dat_file_mode = ODFM_AUTO_SAVE;
 QELM_STRING current_game_folder_name;
 
+DATABASE* game_database() {
+    return current_database ? current_database : new_game_database;
+}
+
+WORLD* game_world() {
+    DATABASE* database = game_database();
+    return database ? database->world : nullptr;
+}
+
+FOLDER* game_custom_folder() {
+    DATABASE* database = game_database();
+    return database ? database->custom_database_folder : nullptr;
+}
+
 namespace {
 
 constexpr const char* destructor_label = "DATABASE::~DATABASE";
@@ -135,6 +149,8 @@ void DATABASE::set_storylines_enabled(uint8_t enabled) {
 
 bool DATABASE::construct_database() {
     if (!world) world = new WORLD(this);
+    // The records made from here on reach their game through it.
+    new_game_database = this;
     world->password_key = random_key_text().c_str();
     world->start_year = 2015;
     world->current_date.set_date_time(1, 1, 2015, 0, 0, 0);

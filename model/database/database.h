@@ -20,7 +20,7 @@ class PLAYER;
 class TEAM;
 class INJURY_CATALOGUE;
 class INJURY;
-struct TEAM_WORLD_LEAGUE;
+class LEAGUE;
 class STORYLINE_ENGINE;
 class NAMES_DATABASE;
 class config_file;
@@ -51,6 +51,8 @@ void free_contract_offer_record(void* item);
 void free_scouting_set_record(void* item);
 void free_message_record(void* item);
 void free_message_recipient_record(void* item);
+void free_park_record(void* item);
+void free_weather_record(void* item);
 
 // The game's sub-folders in the order the folder tree makes them.
 enum DATABASE_FOLDER : int32_t {
@@ -145,6 +147,9 @@ public:
     PTRARRAY contract_offers{1000, 1000, free_contract_offer_record};
     PTRARRAY trades{1000, 1000, free_trade_record};
     PTRARRAY trade_logs{1000, 1000, free_trade_log_record};
+    // A park marked excluded and a weather record marked replaceable are free slots.
+    PTRARRAY parks{10, 50, free_park_record};
+    PTRARRAY weather{10, 0, free_weather_record};
     // The players split by the retired flag right before a save; not owned.
     PTRARRAY save_split_active{1000, 1000};
     PTRARRAY save_split_retired{1000, 1000};
@@ -183,6 +188,8 @@ public:
     QELM_STRING game_name;   // without ".lg"
     QELM_STRING folder_name; // game name and ending
     uint8_t refresh_report_files = 0;
+    // Set while imports and other bulk changes run: the teams' text logs are not written then.
+    uint8_t bulk_update = 0;
     uint8_t loaded = 0;
     uint8_t storylines_enabled = 1;
     uint8_t ignore_storyline_conditions = 0;
@@ -258,7 +265,7 @@ public:
     int32_t count_teams_in_nation(int32_t nation_id, int32_t league_id);
     // Among the active top-level leagues the one with the best average overall rating (the
     // first on ties); without any, the same over all active leagues. Null without a world.
-    TEAM_WORLD_LEAGUE* get_main_league();
+    LEAGUE* get_main_league();
 
     // ---- Reference text files of the installation's database folder ----
     // "schools.txt" into the world's school list and "weather.txt" into the weather list; true
@@ -393,16 +400,17 @@ public:
     CONTRACT_OFFER* get_contract_offer(int32_t id) const;
     TRADE* get_trade(int32_t id) const;
     MAIL_MESSAGE* get_message(int32_t id) const;
-    // Parks and weather records live in the lists of standin_database.h until the database
-    // owns them; a park marked excluded is a deleted one.
+    // A park marked excluded is a deleted one.
     PARK* get_park(int32_t id) const;
     WEATHER* get_weather(int32_t id) const;
     // Null without a world.
     ASSOCIATION* get_association(int32_t id) const;
-    TEAM_WORLD_LEAGUE* get_league(int32_t id) const;
+    LEAGUE* get_league(int32_t id) const;
     void add_park(PARK* park);
     void add_weather(WEATHER* weather);
     void add_coach(COACH* coach);
+    // Frees every coach (the coaches file is not stored yet: a closed game keeps none).
+    void clear_coaches();
     void add_human_manager(HUMAN_MANAGER* manager);
     void add_contract_offer(CONTRACT_OFFER* offer);
     int32_t get_team_id(const char* name, const char* nickname) const;
@@ -493,6 +501,13 @@ private:
 extern DATABASE* current_database;
 // A new game's database while it is being built.
 extern DATABASE* new_game_database;
+// The game that records reach from their own operations (a person's birthplace, a team's
+// affiliates, a park's climate): the loaded game, else the game being built; null when none.
+// Opening a game makes it the loaded one and construct_database the one being built.
+DATABASE* game_database();
+WORLD* game_world();
+// The custom database folder of that game; null when there is no game or it has none.
+FOLDER* game_custom_folder();
 extern int32_t load_result_code;
 extern int32_t current_league_id;
 extern int32_t current_team_id;

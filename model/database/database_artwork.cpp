@@ -5,10 +5,11 @@
 #include <string>
 
 #include "database.h"
+#include "database_records.h"
 #include "folder.h"
 #include "image.h"
+#include "league.h"
 #include "standin_services.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "world.h"
 
@@ -76,7 +77,7 @@ void DATABASE::assign_logo_file_names() {
     const FOLDER* team_logos = folders[DB_FOLDER_TEAM_LOGOS];
     const FOLDER* league_logos = folders[DB_FOLDER_LEAGUE_LOGOS];
     if (!world || !team_logos || !league_logos) return;
-    for (TEAM* team : team_world().teams) {
+    for (TEAM* team : records_of<TEAM>(teams)) {
         if (!team || team->deleted || team->allstar_team) continue;
         if (names_existing_file(*team_logos, team->logo_file_name)) continue;
         QELM_STRING base = team->name;
@@ -87,7 +88,7 @@ void DATABASE::assign_logo_file_names() {
             (team->logo_file_name.is_empty() || leaves_folder(team->logo_file_name)))
             team->logo_file_name.assign("default_team.png");
     }
-    for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+    for (LEAGUE& league : each_record<LEAGUE>(world->leagues)) {
         if (league.inactive) continue;
         if (names_existing_file(*league_logos, league.logo_file_name)) continue;
         if (!find_picture(*league_logos, file_base(league.name), league.logo_file_name) &&

@@ -9,6 +9,7 @@
 #include "database_records.h"
 #include "geography.h"
 #include "human_manager.h"
+#include "league.h"
 #include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
@@ -16,9 +17,9 @@
 #include "standin_associations.h"
 #include "standin_coach.h"
 #include "standin_game_creation.h"
+#include "standin_league_operations.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
-#include "standin_team_world.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
@@ -68,11 +69,11 @@ int32_t organisation_of(const TEAM& team) {
 
 // When two clubs list the same player one keeps him: a human-run club before a computer-run
 // one, else the club met later.
-void settle_roster_conflicts(TEAM& team, std::vector<TEAM*>& teams) {
+void settle_roster_conflicts(TEAM& team, const PTRARRAY& teams) {
     for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot) {
         int32_t player_id = team.roster[slot];
         if (player_id == 0) continue;
-        for (TEAM* other : teams) {
+        for (TEAM* other : records_of<TEAM>(teams)) {
             if (!other || other == &team || other->allstar_team || other->deleted) continue;
             if (!holds(other->roster, player_id) && !holds(other->active_roster, player_id)) continue;
             PLAYER* player = database_find_player(player_id);
@@ -99,7 +100,7 @@ void settle_roster_conflicts(TEAM& team, std::vector<TEAM*>& teams) {
 
 // Staff of a club without a league, or of a deleted club, are released; the others take the
 // club's ids and, under a league that pays coaches the average, a contract when they have none.
-void check_staff(DATABASE& database, TEAM& team, const TEAM_WORLD_LEAGUE* league) {
+void check_staff(DATABASE& database, TEAM& team, const LEAGUE* league) {
     for (int32_t* slot : team_staff_slots(team)) {
         COACH* coach = database.get_coach(*slot);
         if (!coach) continue;
@@ -116,10 +117,9 @@ void check_staff(DATABASE& database, TEAM& team, const TEAM_WORLD_LEAGUE* league
     }
 }
 
-void check_teams_first_round(DATABASE& database, std::vector<TEAM*>& teams) {
-    for (TEAM* team : teams) {
-        if (!team) continue;
-        TEAM_WORLD_LEAGUE* league = database_find_league(team->league_id);
+void check_teams_first_round(DATABASE& database, const PTRARRAY& teams) {
+    for (TEAM* team : records_of<TEAM>(teams)) {
+        LEAGUE* league = database_find_league(team->league_id);
         if (league && league->sub_leagues.size() == 1) team->sub_league_id = 0;
         if (!team->deleted) team_check_logo_file(*team);
         if (!league) {
@@ -148,8 +148,7 @@ void check_owner(DATABASE& database, TEAM& team) {
     if (!keeps_slot) {
         team_generate_owner(database, team);
         // The new owner is staff like the others: the next pass must find nothing to add.
-        if (TEAM_WORLD_LEAGUE* league = database_find_league(team.league_id))
-            check_staff(database, team, league);
+        if (LEAGUE* league = database_find_league(team.league_id)) check_staff(database, team, league);
         return;
     }
     COACH* owner = database.get_coach(team.owner);
@@ -199,7 +198,7 @@ void check_owner_goals(DATABASE& database, TEAM& team) {
         owner->update_owner_goals(true);
 }
 
-bool in_playoff_series(const DATABASE& database, const TEAM_WORLD_LEAGUE& league, int32_t team_id) {
+bool in_playoff_series(const DATABASE& database, const LEAGUE& league, int32_t team_id) {
     if (league.is_team_in_playoff_series(team_id)) return true;
     const ASSOCIATION* association = database.get_association(league.association_id);
     return association && association->is_team_in_playoff_series(team_id);
@@ -208,10 +207,10 @@ bool in_playoff_series(const DATABASE& database, const TEAM_WORLD_LEAGUE& league
 // In the playoffs only the playoff roster may play: everyone else leaves the line-ups.
 void check_playoff_roster(const DATABASE& database, TEAM& team) {
     if (team.allstar_team || team.deleted) return;
-    const TEAM_WORLD_LEAGUE* league = database_find_league(team.league_id);
+    const LEAGUE* league = database_find_league(team.league_id);
     if (!league || league->inactive || league->parent_league_id != 0 ||
         league->rules_active_roster_limit <= 0 || league->rules_expanded_roster_limit <= 0 ||
-        league->season_state != PLAYOFF_STATE)
+        league->league_state != PLAYOFF_STATE)
         return;
     if (!in_playoff_series(database, *league, team.team_id)) return;
     for (int32_t player_id : team.active_roster) {
@@ -238,9 +237,8 @@ void check_duplicates(TEAM& team) {
     }
 }
 
-void check_teams_second_round(DATABASE& database, std::vector<TEAM*>& teams) {
-    for (TEAM* team : teams) {
-        if (!team) continue;
+void check_teams_second_round(DATABASE& database, const PTRARRAY& teams) {
+    for (TEAM* team : records_of<TEAM>(teams)) {
         check_owner(database, *team);
         check_human_staff(database, *team);
         check_owner_goals(database, *team);
@@ -250,12 +248,12 @@ void check_teams_second_round(DATABASE& database, std::vector<TEAM*>& teams) {
 }
 
 // The real top league, or a league below it.
-bool reaches_mlb(const TEAM_WORLD_LEAGUE& league) {
-    const TEAM_WORLD_LEAGUE* step = &league;
+bool reaches_mlb(const LEAGUE& league) {
+    const LEAGUE* step = &league;
     // The chain is followed at most as far as there are leagues, so a loop of parents ends.
-    for (size_t hops = 0; step && hops <= team_world().leagues.size(); ++hops) {
-        if (step->abbreviation.equals("MLB")) return true;
-        step = step->parent_league_id ? team_world().find_league(step->parent_league_id) : nullptr;
+    for (int32_t hops = 0; step && hops <= database_leagues().get_length(); ++hops) {
+        if (step->abbr.equals("MLB")) return true;
+        step = step->parent_league_id ? database_find_league(step->parent_league_id) : nullptr;
     }
     return false;
 }
@@ -271,23 +269,21 @@ bool has_event(const WORLD& world, int32_t league_id, int32_t type, bool count_d
     return league_id != 0 && world.find_last_event(type, league_id, !count_deleted) != nullptr;
 }
 
-void check_allstar_events(TEAM_WORLD_LEAGUE& league, WORLD* world) {
+void check_allstar_events(LEAGUE& league, WORLD* world) {
     if (!league.allstar_game || !world || league.league_id == 0) return;
-    const LEAGUE_SERVICES& services = league_services();
-    if (league.season_state < 2) {
-        if (!world->has_event_ahead(EVENT_ALLSTAR_VOTING, league.league_id, 0) &&
-            services.make_allstar_game_events)
-            services.make_allstar_game_events(league);
-    } else if (league.season_state == 2 && world->has_event_ahead(EVENT_ALLSTAR_GAME, league.league_id, 0) &&
+    if (league.league_state < 2) {
+        if (!world->has_event_ahead(EVENT_ALLSTAR_VOTING, league.league_id, 0))
+            league_make_allstar_game_events(league);
+    } else if (league.league_state == 2 && world->has_event_ahead(EVENT_ALLSTAR_GAME, league.league_id, 0) &&
                !has_event(*world, league.league_id, EVENT_ALLSTAR_VOTING, true)) {
         world->add_league_event(world->current_date, EVENT_ALLSTAR_VOTING, league.league_id,
                                 "All-Star Voting Begins");
-        if (services.start_allstar_voting) services.start_allstar_voting(league);
+        league_start_allstar_voting(league);
     }
 }
 
 // One old layout of two sub-leagues kept a count one short.
-void check_structure(TEAM_WORLD_LEAGUE& league) {
+void check_structure(LEAGUE& league) {
     const int16_t* v = league.structure_values;
     if (!league.structure_layout_flag || v[0] != 2 || league.sub_leagues.size() != 2) return;
     if (v[1] != 1 || v[2] != 5 || v[3] != 7 || v[4] != 7 || league.structure_count != 3 || v[5] != 1) return;
@@ -297,41 +293,37 @@ void check_structure(TEAM_WORLD_LEAGUE& league) {
     league.structure_count = 4;
 }
 
-void check_hall_of_fame(TEAM_WORLD_LEAGUE& league, WORLD* world) {
+void check_hall_of_fame(LEAGUE& league, WORLD* world) {
     if (league.parent_league_id != 0 || !world) return;
     bool results = has_event(*world, league.league_id, EVENT_HALL_OF_FAME_RESULTS, false);
     bool voting = has_event(*world, league.league_id, EVENT_HALL_OF_FAME_VOTING, false);
     if (league.uses_hall_of_fame()) {
-        if (league.season_state >= HALL_OF_FAME_STATE && !(results && voting) &&
-            league_services().make_hall_of_fame_events)
-            league_services().make_hall_of_fame_events(league);
+        if (league.league_state >= HALL_OF_FAME_STATE && !(results && voting))
+            league_make_hall_of_fame_events(league);
     } else if (results || voting) {
         world->delete_league_events(EVENT_HALL_OF_FAME_VOTING, league.league_id);
         world->delete_league_events(EVENT_HALL_OF_FAME_RESULTS, league.league_id);
     }
 }
 
-void refresh_league(TEAM_WORLD_LEAGUE& league) {
-    const LEAGUE_SERVICES& services = league_services();
-    if (services.sort_division_standings) services.sort_division_standings(league);
-    if (services.compute_league_values) {
-        if (league.league_values_total == 0) services.compute_league_values(league, 0);
-        if (league.league_values_average == 0.0) services.compute_league_values(league, 1);
-    }
-    if (services.refresh_batting_norms) services.refresh_batting_norms(league);
+void refresh_league(LEAGUE& league) {
+    league_sort_division_standings(league);
+    if (league.league_values_total == 0) league_compute_league_values(league, 0);
+    if (league.league_values_average == 0.0) league_compute_league_values(league, 1);
+    league_refresh_batting_norms(league);
     if (!team_in_a_league(league.allstar_team_ids[0]) || !team_in_a_league(league.allstar_team_ids[1]))
-        if (services.create_allstar_teams) services.create_allstar_teams(league);
+        league_create_allstar_teams(league);
 }
 
 // Activity first, so that every later step sees the final state of every league.
 void check_league_activity() {
-    for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+    for (LEAGUE& league : each_record<LEAGUE>(database_leagues())) {
         if (league.rules_average_attendance == 0 || league.rules_average_attendance >= ATTENDANCE_LIMIT)
             league.rules_average_attendance = DEFAULT_AVERAGE_ATTENDANCE;
         int32_t team_count = 0;
-        for (const TEAM_WORLD_SUB_LEAGUE& sub : league.sub_leagues)
-            for (const TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
-                for (int32_t id : division.team_slots)
+        for (const SUB_LEAGUE& sub : league.sub_leagues)
+            for (const DIVISION& division : sub.divisions)
+                for (int32_t id : division.team_ids)
                     if (id != 0) ++team_count;
         if (team_count == 0) league.inactive = 1;
         if (league.inactive) league.second_parent = 0;
@@ -339,11 +331,11 @@ void check_league_activity() {
 }
 
 // Every club listed in an active league's structure takes that league and sub-league.
-void check_league_membership(TEAM_WORLD_LEAGUE& league) {
+void check_league_membership(LEAGUE& league) {
     if (league.inactive) return;
     for (size_t k = 0; k < league.sub_leagues.size(); ++k)
-        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : league.sub_leagues[k].divisions)
-            for (int32_t id : division.team_slots)
+        for (const DIVISION& division : league.sub_leagues[k].divisions)
+            for (int32_t id : division.team_ids)
                 if (TEAM* team = database_find_team(id)) {
                     team->league_id = league.league_id;
                     team->sub_league_id = int32_t(k);
@@ -352,11 +344,13 @@ void check_league_membership(TEAM_WORLD_LEAGUE& league) {
 
 void check_leagues(DATABASE& database) {
     WORLD* world = database.world;
-    std::vector<TEAM_WORLD_LEAGUE>& leagues = team_world().leagues;
     check_league_activity();
-    // The index loop: a hook may add teams or events but never leagues.
-    for (size_t index = 0; index < leagues.size(); ++index) {
-        TEAM_WORLD_LEAGUE& league = leagues[index];
+    // The index loop: a step may add teams or events but never leagues.
+    const PTRARRAY& leagues = database_leagues();
+    for (int32_t index = 0; index < leagues.get_length(); ++index) {
+        LEAGUE* record = leagues.get_as<LEAGUE>(index);
+        if (!record) continue;
+        LEAGUE& league = *record;
         if (!league.inactive) {
             if (world && reaches_mlb(league)) world->drug_suspensions = 0;
             refresh_league(league);
@@ -366,9 +360,9 @@ void check_leagues(DATABASE& database) {
             for (int64_t& total : league.totals)
                 total = 0;
         if (!league.inactive) {
-            const TEAM_WORLD_LEAGUE* parent = team_world().find_league(league.parent_league_id);
+            const LEAGUE* parent = database_find_league(league.parent_league_id);
             if (parent && parent->inactive) league.parent_league_id = 0;
-            const TEAM_WORLD_LEAGUE* second = team_world().find_league(league.second_parent);
+            const LEAGUE* second = database_find_league(league.second_parent);
             if (second && second->inactive) league.second_parent = 0;
         }
         check_league_membership(league);
@@ -390,12 +384,12 @@ void check_contract_year(PLAYER& player, int32_t world_year) {
     PLAYER_CONTRACT& contract = player.contract;
     if (player.retired || player.deleted || !contract.is_major || player.team_id == 0) return;
     if (contract.season_year + contract.current_year >= world_year) return;
-    const TEAM_WORLD_LEAGUE* league = database_find_league(player.league_id);
+    const LEAGUE* league = database_find_league(player.league_id);
     if (league && league->parent_league_id != 0)
-        if (const TEAM_WORLD_LEAGUE* parent = database_find_league(league->parent_league_id)) league = parent;
-    if (!league || league->current_season < world_year) return;
+        if (const LEAGUE* parent = database_find_league(league->parent_league_id)) league = parent;
+    if (!league || league->season_year < world_year) return;
     if (contract.season_year == 0)
-        contract.season_year = league->current_season - contract.current_year;
+        contract.season_year = league->season_year - contract.current_year;
     else
         ++contract.season_year;
 }
@@ -404,8 +398,7 @@ void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team
     const WORLD* world = database.world;
     const PLAYER_CHECK_SERVICES& services = player_check_services();
     int32_t usa = world && world->geography ? world->geography->get_usa_nation_id() : 0;
-    for (PLAYER* player : team_world().players) {
-        if (!player) continue;
+    for (PLAYER* player : records_of<PLAYER>(database.players)) {
         if (player->nation_id == 0) player->nation_id = usa;
         if (player->retired && services.delete_records_of_kind) services.delete_records_of_kind(*player, 0);
         if (services.check_data) services.check_data(*player);
@@ -510,15 +503,17 @@ void check_human_managers(DATABASE& database) {
 } // namespace
 
 void DATABASE::check_and_repair_data() {
-    std::vector<TEAM*>& teams = team_world().teams;
+    // The records' own operations reach their game through game_database(): during the pass that
+    // is this game, also when it is built or saved without being the loaded one.
+    DATABASE* saved_current = current_database;
+    current_database = this;
     lowest_team_id = highest_team_id = -1;
-    for (const TEAM* team : teams) {
-        if (!team) continue;
+    for (const TEAM* team : records_of<TEAM>(teams)) {
         if (lowest_team_id == -1 || team->team_id < lowest_team_id) lowest_team_id = team->team_id;
         if (highest_team_id == -1 || team->team_id > highest_team_id) highest_team_id = team->team_id;
     }
     lowest_league_id = highest_league_id = -1;
-    for (const TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+    for (const LEAGUE& league : each_record<LEAGUE>(database_leagues())) {
         if (lowest_league_id == -1 || league.league_id < lowest_league_id)
             lowest_league_id = league.league_id;
         if (highest_league_id == -1 || league.league_id > highest_league_id)
@@ -528,7 +523,7 @@ void DATABASE::check_and_repair_data() {
     // otherwise a club with a stale league id would lose its staff and get a new owner on
     // every pass.
     check_league_activity();
-    for (TEAM_WORLD_LEAGUE& league : team_world().leagues)
+    for (LEAGUE& league : each_record<LEAGUE>(database_leagues()))
         check_league_membership(league);
     check_teams_first_round(*this, teams);
     check_teams_second_round(*this, teams);
@@ -540,4 +535,5 @@ void DATABASE::check_and_repair_data() {
     check_scouting_sets(*this);
     check_human_managers(*this);
     if (world) world->checked = 1;
+    current_database = saved_current;
 }

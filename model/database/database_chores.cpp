@@ -8,12 +8,13 @@
 #include "database_records.h"
 #include "database_stores.h"
 #include "folder.h"
+#include "league.h"
 #include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "standin_coach.h"
+#include "standin_league_operations.h"
 #include "standin_roster_moves.h"
-#include "standin_team_world.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "trace_log.h"
@@ -136,15 +137,14 @@ void end_designation(TEAM& organisation, PLAYER& player, const PTRARRAY& affilia
 
 bool DATABASE::release_dfa_players(int32_t days) {
     if (days < 0) days = 0;
-    TEAM_WORLD& records = team_world();
-    for (const TEAM_WORLD_LEAGUE& league : records.leagues) {
+    for (const LEAGUE& league : each_record<LEAGUE>(database_leagues())) {
         if (league.inactive || league.parent_league_id != 0) continue;
-        std::vector<TEAM*> teams;
-        for (TEAM* team : records.teams)
-            if (team && !team->deleted && team->league_id == league.league_id) teams.push_back(team);
-        for (TEAM* team : teams) {
+        std::vector<TEAM*> clubs;
+        for (TEAM* team : records_of<TEAM>(teams))
+            if (!team->deleted && team->league_id == league.league_id) clubs.push_back(team);
+        for (TEAM* team : clubs) {
             std::vector<PLAYER*> organisation;
-            for (PLAYER* player : records.players)
+            for (PLAYER* player : records_of<PLAYER>(players))
                 if (player && !player->deleted && player->organization_id == team->team_id)
                     organisation.push_back(player);
             PTRARRAY affiliates;
@@ -159,12 +159,11 @@ bool DATABASE::release_dfa_players(int32_t days) {
 
 void DATABASE::delete_league(int32_t league_id, bool remove) {
     if (!world) return;
-    TEAM_WORLD& records = team_world();
-    TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    LEAGUE* league = database_find_league(league_id);
     bool was_inactive = league && league->inactive;
     detach_league_schedule(*world, league_id);
 
-    for (PLAYER* player : records.players) {
+    for (PLAYER* player : records_of<PLAYER>(players)) {
         if (!player) continue;
         if (player->league_id == league_id) detach_player(*this, *player);
         if (player->last_league_id == league_id) player->last_league_id = 0;
@@ -173,20 +172,20 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
     detach_coaches(*this, league_id);
 
     std::vector<TEAM*> league_teams;
-    for (TEAM* team : records.teams)
+    for (TEAM* team : records_of<TEAM>(teams))
         if (team && team->league_id == league_id) league_teams.push_back(team);
 
     for (TEAM* team : league_teams) {
         team->deleted = 1;
         if (was_inactive) {
             // Whoever still stands on the club's lists leaves them.
-            for (PLAYER* player : records.players)
+            for (PLAYER* player : records_of<PLAYER>(players))
                 if (player && player->organization_id == team->team_id)
                     remove_from_team_lists(*team, player->id);
             continue;
         }
         team->clear_draft_lists();
-        for (TEAM* other : records.teams) {
+        for (TEAM* other : records_of<TEAM>(teams)) {
             if (!other) continue;
             if (other->parent_team_id == team->team_id) {
                 other->parent_team_id = 0;
@@ -203,18 +202,17 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
     DATABASE* saved_current = current_database;
     current_database = this;
     if (remove) {
-        std::vector<TEAM_WORLD_LEAGUE>& leagues = records.leagues;
-        leagues.erase(
-            std::remove_if(leagues.begin(), leagues.end(),
-                           [league_id](const TEAM_WORLD_LEAGUE& l) { return l.league_id == league_id; }),
-            leagues.end());
+        PTRARRAY& leagues = world->leagues;
+        for (int32_t i = leagues.get_length() - 1; i >= 0; --i)
+            if (const LEAGUE* l = leagues.get_as<LEAGUE>(i); l && l->league_id == league_id)
+                leagues.remove_at(i);
     } else if (league) {
         league->inactive = 1;
-        if (league_services().release_all_players) league_services().release_all_players(*league);
+        league_release_all_players(*league);
     }
     current_database = saved_current;
 
-    for (TEAM_WORLD_LEAGUE& other : records.leagues) {
+    for (LEAGUE& other : each_record<LEAGUE>(database_leagues())) {
         if (other.parent_league_id == league_id) other.parent_league_id = 0;
         if (other.second_parent == league_id) other.second_parent = 0;
     }

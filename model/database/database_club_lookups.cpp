@@ -3,9 +3,9 @@
 #include "database_lookups.h"
 #include "database_records.h"
 #include "human_manager.h"
+#include "league.h"
 #include "player.h"
 #include "standin_coach.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "text_ring.h"
 #include "world.h"
@@ -17,14 +17,14 @@ using RECENT_TEXTS = QELM_STRING_RING<3>;
 constexpr int32_t FIRST_FREE_LEAGUE_ID = 100;
 
 // A league whose season state lets another league sign free agents right away.
-bool signs_now(const TEAM_WORLD_LEAGUE& league) {
-    return league.season_state == 0 || league.season_state == 4;
+bool signs_now(const LEAGUE& league) {
+    return league.league_state == 0 || league.league_state == 4;
 }
 
 bool other_league_takes(int32_t league_id, bool now) {
-    const TEAM_WORLD_LEAGUE* given = database_find_league(league_id);
+    const LEAGUE* given = database_find_league(league_id);
     int32_t excluded = given && given->parent_league_id ? given->parent_league_id : league_id;
-    for (const TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+    for (const LEAGUE& league : each_record<LEAGUE>(database_leagues())) {
         if (league.inactive || league.parent_league_id != 0 || league.second_parent != 0) continue;
         if (league.league_id == league_id || league.league_id == excluded) continue;
         if (!league.rules_financials || !league.rules_free_agents_from_other_leagues) continue;
@@ -95,33 +95,33 @@ int32_t get_team_league_id(int32_t team_id) {
 
 int32_t get_team_sub_league_index(int32_t team_id) {
     const TEAM* team = database_find_team(team_id);
-    const TEAM_WORLD_LEAGUE* league = team ? database_find_league(team->league_id) : nullptr;
+    const LEAGUE* league = team ? database_find_league(team->league_id) : nullptr;
     if (!league) return 0;
     for (size_t k = 0; k < league->sub_leagues.size(); ++k)
-        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : league->sub_leagues[k].divisions)
-            for (int32_t id : division.team_slots)
+        for (const DIVISION& division : league->sub_leagues[k].divisions)
+            for (int32_t id : division.team_ids)
                 if (id == team_id) return int32_t(k);
     return 0;
 }
 
 int32_t get_season_year(int32_t league_id) {
-    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    const LEAGUE* league = database_find_league(league_id);
     if (!league && current_database) league = current_database->get_main_league();
     if (!league) league = database_find_league(current_league_id);
-    if (league) return league->current_season;
+    if (league) return league->season_year;
     if (current_database && current_database->world) return current_database->world->current_date.year;
     return 0;
 }
 
-TEAM_WORLD_LEAGUE* get_richest_league() {
+LEAGUE* get_richest_league() {
     if (!current_database || !current_database->world) return nullptr;
-    TEAM_WORLD_LEAGUE* richest = nullptr;
+    LEAGUE* richest = nullptr;
     int64_t best = 0;
-    for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+    for (LEAGUE& league : each_record<LEAGUE>(database_leagues())) {
         if (league.inactive) continue;
         if (richest && !league.rules_financials) continue;
-        int64_t average = (int64_t(league.rules_player_salary1) + league.rules_player_salary4 +
-                           league.rules_player_salary7) /
+        int64_t average = (int64_t(league.rules_player_salary[1]) + league.rules_player_salary[4] +
+                           league.rules_player_salary[7]) /
                           3;
         if (!richest || average > best) {
             richest = &league;
@@ -146,10 +146,10 @@ bool is_league_selected(int32_t league_id, const int32_t* selection, int32_t cou
     return false;
 }
 
-int32_t get_free_league_id() {
+int32_t get_free_league_id(const WORLD& world) {
     for (int32_t candidate = FIRST_FREE_LEAGUE_ID;; ++candidate) {
         bool used = false;
-        for (const TEAM_WORLD_LEAGUE& league : team_world().leagues)
+        for (const LEAGUE& league : each_record<LEAGUE>(world.leagues))
             if (league.league_id == candidate) used = true;
         if (!used) return candidate;
     }

@@ -7,9 +7,9 @@
 #include "date_helpers.h"
 #include "human_manager.h"
 #include "injury_catalogue.h"
+#include "league.h"
 #include "player.h"
 #include "standin_coach.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "text_ring.h"
 #include "world.h"
@@ -18,52 +18,82 @@ namespace {
 
 using RECENT_TEXTS = QELM_STRING_RING<3>;
 
-bool is_active(const TEAM_WORLD_LEAGUE& league) {
+bool is_active(const LEAGUE& league) {
     return league.inactive == 0;
 }
 
 } // namespace
 
 TEAM* database_find_team(int32_t team_id) {
-    const std::vector<TEAM*>& teams = team_world().teams;
-    if (team_id <= 0) return nullptr;
-    // The id is the position; the search covers lists that are not in id order yet.
-    if (size_t(team_id) <= teams.size() && teams[size_t(team_id) - 1] &&
-        teams[size_t(team_id) - 1]->team_id == team_id)
-        return teams[size_t(team_id) - 1];
-    return team_world().find_team(team_id);
+    const DATABASE* game = game_database();
+    return game ? game->get_team(team_id) : nullptr;
 }
 
-TEAM_WORLD_LEAGUE* database_find_league(int32_t league_id) {
-    return team_world().find_league(league_id);
+LEAGUE* database_find_league(int32_t league_id) {
+    const WORLD* world = game_world();
+    return world ? world->get_league_by_id(league_id) : nullptr;
+}
+
+const PTRARRAY& database_leagues() {
+    static const PTRARRAY none;
+    const WORLD* world = game_world();
+    return world ? world->leagues : none;
+}
+
+const PTRARRAY& database_teams() {
+    static const PTRARRAY none;
+    const DATABASE* game = game_database();
+    return game ? game->teams : none;
+}
+
+const FOLDER* game_team_logo_folder() {
+    const DATABASE* game = game_database();
+    return game ? game->get_folder(DB_FOLDER_TEAM_LOGOS) : nullptr;
+}
+
+FOLDER* game_database_folder(int32_t which) {
+    const DATABASE* game = game_database();
+    return game && which >= 0 && which < DB_FOLDER_COUNT ? game->get_folder(DATABASE_FOLDER(which)) : nullptr;
+}
+
+bool game_database_loaded() {
+    const DATABASE* game = game_database();
+    return game && game->loaded;
+}
+
+const LEAGUE* database_contract_league(int32_t league_id) {
+    const LEAGUE* league = database_find_league(league_id);
+    if (!league || league->parent_league_id == 0) return league;
+    const LEAGUE* parent = database_find_league(league->parent_league_id);
+    return parent ? parent : league;
+}
+
+const PTRARRAY& database_players() {
+    static const PTRARRAY none;
+    const DATABASE* game = game_database();
+    return game ? game->players : none;
 }
 
 PLAYER* database_find_player(int32_t player_id) {
-    const std::vector<PLAYER*>& players = team_world().players;
-    if (player_id <= 0) return nullptr;
-    if (size_t(player_id) <= players.size() && players[size_t(player_id) - 1] &&
-        players[size_t(player_id) - 1]->id == player_id)
-        return players[size_t(player_id) - 1];
-    for (PLAYER* player : players)
-        if (player && player->id == player_id) return player;
-    return nullptr;
+    const DATABASE* game = game_database();
+    return game ? game->get_player(player_id) : nullptr;
 }
 
 const QELM_STRING& DATABASE::get_league_name(int32_t league_id) {
     static RECENT_TEXTS ring;
-    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    const LEAGUE* league = database_find_league(league_id);
     return ring.give(league ? league->name.c_str() : nullptr, " ");
 }
 
 const QELM_STRING& DATABASE::get_league_abbreviation(int32_t league_id) {
     static RECENT_TEXTS ring;
-    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
-    return ring.give(league ? league->abbreviation.c_str() : nullptr, " ");
+    const LEAGUE* league = database_find_league(league_id);
+    return ring.give(league ? league->abbr.c_str() : nullptr, " ");
 }
 
 const QELM_STRING& DATABASE::get_team_name(int32_t team_id, bool with_nickname) {
     static RECENT_TEXTS ring;
-    const TEAM* team = database_find_team(team_id);
+    const TEAM* team = get_team(team_id);
     QELM_STRING& slot = ring.take();
     slot.assign(team ? team->name.c_str() : nullptr);
     if (team && with_nickname && !team->nickname.is_empty()) {
@@ -76,13 +106,13 @@ const QELM_STRING& DATABASE::get_team_name(int32_t team_id, bool with_nickname) 
 
 const QELM_STRING& DATABASE::get_team_abbreviation(int32_t team_id) {
     static RECENT_TEXTS ring;
-    const TEAM* team = database_find_team(team_id);
+    const TEAM* team = get_team(team_id);
     return ring.give(team ? team->abbr.c_str() : nullptr, "-");
 }
 
 const QELM_STRING& DATABASE::get_player_name(int32_t player_id, bool with_nickname) {
     static RECENT_TEXTS ring;
-    const PLAYER* player = database_find_player(player_id);
+    const PLAYER* player = get_player(player_id);
     return ring.give(player ? player->get_name(with_nickname) : nullptr, " ");
 }
 
@@ -129,13 +159,14 @@ const QELM_STRING& get_player_injury_text(const PLAYER* player) {
 }
 
 int32_t DATABASE::get_league_level(int32_t league_id) {
-    const TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
-    return league ? league->level : 0;
+    const LEAGUE* league = get_league(league_id);
+    return league ? league->league_level : 0;
 }
 
 int32_t DATABASE::count_teams_in_nation(int32_t nation_id, int32_t league_id) {
     int32_t count = 0;
-    for (const TEAM* team : team_world().teams) {
+    for (int32_t i = 0; i < teams.get_length(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
         if (!team || team->deleted || team->allstar_team) continue;
         if (team->nation_id != nation_id) continue;
         if (league_id != 0 && team->league_id != league_id) continue;
@@ -144,12 +175,12 @@ int32_t DATABASE::count_teams_in_nation(int32_t nation_id, int32_t league_id) {
     return count;
 }
 
-TEAM_WORLD_LEAGUE* DATABASE::get_main_league() {
+LEAGUE* DATABASE::get_main_league() {
     if (!world) return nullptr;
-    TEAM_WORLD_LEAGUE* best = nullptr;
+    LEAGUE* best = nullptr;
     for (int pass = 0; pass < 2 && !best; ++pass) {
-        for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
-            if (!is_active(league) || (pass == 0 && league.level != 1)) continue;
+        for (LEAGUE& league : each_record<LEAGUE>(world->leagues)) {
+            if (!is_active(league) || (pass == 0 && league.league_level != 1)) continue;
             if (!best || league.avg_rating_overall > best->avg_rating_overall) best = &league;
         }
     }
@@ -158,7 +189,7 @@ TEAM_WORLD_LEAGUE* DATABASE::get_main_league() {
 
 void DATABASE::make_saved_game_description(QELM_STRING& out) {
     out.assign(nullptr);
-    const TEAM_WORLD_LEAGUE* main = get_main_league();
+    const LEAGUE* main = get_main_league();
     if (main) out.assign(main->name.c_str());
     if (world) {
         out.append(", ");
@@ -181,8 +212,8 @@ void mark_face_changed(PERSON* person, int32_t team_id) {
 
 bool DATABASE::mark_team_faces_changed(const TEAM* team) {
     if (!team) return false;
-    for (PLAYER* player : team_world().players)
-        mark_face_changed(player, team->team_id);
+    for (int32_t i = 0; i < players.get_length(); ++i)
+        mark_face_changed(players.get_as<PLAYER>(i), team->team_id);
     for (int32_t i = 0; i < coaches.get_length(); ++i)
         mark_face_changed(coaches.get_as<COACH>(i), team->team_id);
     for (int32_t i = 0; i < human_managers.get_length(); ++i)

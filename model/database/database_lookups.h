@@ -3,12 +3,14 @@
 // Text results come from rings of three texts per call, like the DATABASE's name texts.
 #include <cstdint>
 
+class WORLD;
+
 #include "qelm_string.h"
 
 class TEAM;
 class PLAYER;
 class PERSON;
-struct TEAM_WORLD_LEAGUE;
+class LEAGUE;
 
 // "name nickname" of a club, or its name alone; " " for none.
 const QELM_STRING& get_team_full_name(const TEAM* team);
@@ -31,7 +33,7 @@ int32_t get_team_sub_league_index(int32_t team_id);
 int32_t get_season_year(int32_t league_id);
 // The active league paying best (average of salary levels 1, 4 and 7); after the first
 // candidate only leagues with financial rules count. Null without a world.
-TEAM_WORLD_LEAGUE* get_richest_league();
+LEAGUE* get_richest_league();
 // Whether another active top league with financial rules signs free agents from other leagues
 // (now: and its season state is 0 or 4).
 bool other_league_takes_free_agents(int32_t league_id);
@@ -40,4 +42,4 @@ bool other_league_takes_free_agents_now(int32_t league_id);
 // League selections of world templates: a list of ids; null means every league.
 bool is_league_selected(int32_t league_id, const int32_t* selection, int32_t count);
 // The smallest id from 100 up that no league of the world uses.
-int32_t get_free_league_id();
+int32_t get_free_league_id(const WORLD& world);

@@ -280,6 +280,8 @@ bool DATABASE::load_database_files() {
 
     delete world;
     world = new WORLD(this);
+    // The records read from here on reach their game through it: this is the loaded game now.
+    current_database = this;
 
     const char* error = nullptr;
     for (const LOAD_STEP& step : load_steps) {

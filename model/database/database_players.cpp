@@ -17,10 +17,8 @@
 #include "profiler.h"
 #include "progress_dialog.h"
 #include "scouting_report.h"
-#include "standin_people_database.h"
 #include "standin_player_services.h"
-#include "standin_team_world.h"
-#include "standin_world.h"
+#include "standin_scouting.h"
 #include "team.h"
 #include "trace_log.h"
 #include "txt_file_cache.h"
@@ -63,14 +61,13 @@ void release_face(DATABASE& database, PLAYER& player) {
     player.delete_face();
 }
 
-bool league_exists(int32_t league_id) {
-    LEAGUE_FACTS facts;
-    return world_league_facts(league_id, facts);
+bool league_exists(const DATABASE& database, int32_t league_id) {
+    return database.get_league(league_id) != nullptr;
 }
 
 void check_id(const DATABASE& database, PLAYER& player, int32_t& value, const char* field, bool is_league) {
     if (value == 0) return;
-    bool valid = is_league ? league_exists(value) : database.get_team(value) != nullptr;
+    bool valid = is_league ? league_exists(database, value) : database.get_team(value) != nullptr;
     if (valid) return;
     DATABASE::report_invalid_id("player ID", player.id, field, value);
     value = 0;
@@ -129,7 +126,6 @@ void DATABASE::clear_players() {
     save_split_active.free_all();
     save_split_retired.free_all();
     shortlist.clear();
-    standin_team_world_forget(players);
     players.free_all();
 }
 
@@ -138,7 +134,6 @@ bool DATABASE::load_players() {
     clear_players();
     trace_log("Loading players", load_label);
     auto finish = [this](DATA_FILE** a, DATA_FILE** b, bool result) {
-        standin_team_world_show_players(players);
         close_data_file(a);
         close_data_file(b);
         stop_performance_timer("load_players");
@@ -171,6 +166,9 @@ bool DATABASE::load_players() {
     }
     fill_player_id_gaps();
 
+    // The world file does not hold the leagues yet: a world that knows none has not read them,
+    // and its players keep the league ids they were saved with (as the teams do).
+    const bool world_knows_leagues = world && world->leagues.get_length() > 0;
     int32_t deleted = 0, retired_players = 0;
     for (int32_t i = 0; i < players.get_length(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
@@ -178,8 +176,10 @@ bool DATABASE::load_players() {
             ++deleted;
         else if (player->retired)
             ++retired_players;
-        check_id(*this, *player, player->last_league_id, "last_league_id", true);
-        check_id(*this, *player, player->league_id, "league_id", true);
+        if (world_knows_leagues) {
+            check_id(*this, *player, player->last_league_id, "last_league_id", true);
+            check_id(*this, *player, player->league_id, "league_id", true);
+        }
         check_id(*this, *player, player->last_team_id, "last_team_id", false);
         check_id(*this, *player, player->last_organization_id, "last_organization_id", false);
         check_id(*this, *player, player->team_id, "team_id", false);
@@ -268,7 +268,6 @@ void DATABASE::add_player(PLAYER* player) {
         if (!old || !old->deleted) continue;
         release_face(*this, *old);
         remove_active_player(old);
-        standin_team_world_place_player(player, old);
         delete old;
         if (this != new_game_database) forget_history_file(i + 1);
         players.items[i] = player;
@@ -277,7 +276,6 @@ void DATABASE::add_player(PLAYER* player) {
         return;
     }
     players.add(player);
-    standin_team_world_place_player(player, nullptr);
     player->id = players.get_length();
     if (player->face) player->face->owner_id = player->id;
 }
@@ -377,15 +375,14 @@ PLAYER* DATABASE::clone_player(const PLAYER* source) {
     add_player(clone);
     clone->compute_ratings_summary(nullptr, nullptr, false, false);
 
-    TEAM_WORLD& scouting = team_world();
     if (SCOUTING_REPORT* report = find_scouting_report(clone->id, -1)) {
-        if (scouting.refresh_report) scouting.refresh_report(*report);
+        refresh_scouting_report(*report);
     } else {
         auto* fresh = new SCOUTING_REPORT;
         fresh->player_id = clone->id;
         fresh->scout_id = -1;
         if (add_scouting_report(fresh)) {
-            if (scouting.generate_report) scouting.generate_report(*fresh);
+            generate_scouting_report(*fresh);
         } else {
             delete fresh;
         }

@@ -11,7 +11,6 @@
 #include "folder.h"
 #include "geography.h"
 #include "school_weather.h"
-#include "standin_database.h"
 #include "text_file.h"
 #include "world.h"
 
@@ -122,7 +121,7 @@ bool DATABASE::load_weather_text() {
     TEXT_FILE file;
     if (!open_reference_file(*this, "weather.txt", file)) return false;
     file.line_limit = REFERENCE_LINE_SIZE;
-    PTRARRAY& list = database_weather_list();
+    PTRARRAY& list = weather;
     mark_weather_replaceable(list);
     char line[REFERENCE_LINE_SIZE];
     while (file.read_line(line, sizeof line)) {
@@ -141,9 +140,12 @@ bool DATABASE::load_default_geography() {
     if (!world || !find_database_data_file(custom_database_folder, file_name, folder)) return false;
     if (!world->geography) world->geography = new GEOGRAPHY;
     // The nation flags are read from beside the file for the length of the load.
-    const bool lent_folder = !database_custom_folder();
-    if (lent_folder) standin_set_database_custom_folder(folder.path);
+    const bool lent_folder = !custom_database_folder;
+    if (lent_folder) custom_database_folder = new FOLDER(folder);
     const bool ok = world->geography->import_from_xml_file(folder, file_name);
-    if (lent_folder) standin_set_database_custom_folder(nullptr);
+    if (lent_folder) {
+        delete custom_database_folder;
+        custom_database_folder = nullptr;
+    }
     return ok;
 }

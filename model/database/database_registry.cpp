@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "database.h"
+#include "database_records.h"
 #include "database_stores.h"
 #include "human_manager.h"
+#include "league.h"
 #include "message_boxes.h"
 #include "park.h"
 #include "player_contract.h"
@@ -12,11 +14,9 @@
 #include "school_weather.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
-#include "standin_database.h"
-#include "standin_people_world.h"
-#include "standin_team_world.h"
 #include "standin_world_root.h"
 #include "team.h"
+#include "trace_log.h"
 #include "world.h"
 
 int32_t start_page_league_id = 0;
@@ -90,31 +90,35 @@ MAIL_MESSAGE* DATABASE::get_message(int32_t id) const {
 }
 
 PARK* DATABASE::get_park(int32_t id) const {
-    return record_at<PARK>(database_park_list(), id);
+    return record_at<PARK>(parks, id);
 }
 WEATHER* DATABASE::get_weather(int32_t id) const {
-    return record_at<WEATHER>(database_weather_list(), id);
+    return record_at<WEATHER>(weather, id);
 }
 ASSOCIATION* DATABASE::get_association(int32_t id) const {
     return world ? record_at<ASSOCIATION>(world_associations(), id) : nullptr;
 }
-TEAM_WORLD_LEAGUE* DATABASE::get_league(int32_t id) const {
-    return world ? team_world().find_league(id) : nullptr;
+LEAGUE* DATABASE::get_league(int32_t id) const {
+    return world ? world->get_league_by_id(id) : nullptr;
 }
 
 void DATABASE::add_park(PARK* park) {
-    park->park_id = place_in_first_free_slot(database_park_list(), park,
-                                             [](const PARK& old) { return old.excluded != 0; });
+    park->park_id = place_in_first_free_slot(parks, park, [](const PARK& old) { return old.excluded != 0; });
 }
 
-void DATABASE::add_weather(WEATHER* weather) {
-    weather->id = place_in_first_free_slot(database_weather_list(), weather,
-                                           [](const WEATHER& old) { return old.replaceable != 0; });
+void DATABASE::add_weather(WEATHER* record) {
+    record->id =
+        place_in_first_free_slot(weather, record, [](const WEATHER& old) { return old.replaceable != 0; });
 }
 
 void DATABASE::add_coach(COACH* coach) {
     coach->id = place_in_first_free_slot(coaches, coach, [](const COACH& old) { return old.deleted != 0; });
     if (coach->face) coach->face->owner_id = coach->id;
+}
+
+void DATABASE::clear_coaches() {
+    trace_log("Closing coach objects", "clear_coaches");
+    coaches.free_all();
 }
 
 void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
@@ -197,7 +201,6 @@ TEAM* DATABASE::find_team_by_abbreviation_in_year(const char* text, int32_t leag
 }
 
 int32_t DATABASE::get_spring_ballpark_id() const {
-    const PTRARRAY& parks = database_park_list();
     for (int32_t i = 0; i < parks.get_length(); ++i) {
         const PARK* park = parks.get_as<PARK>(i);
         if (park && std::strcmp(park->name.c_str(), "Spring Ballpark") == 0) return i + 1;
@@ -242,10 +245,10 @@ void DATABASE::settle_loaded_human_managers() {
 namespace {
 
 // The league's first team, sub-league by sub-league and division by division; 0 when none.
-int32_t first_team_of(const TEAM_WORLD_LEAGUE& league) {
-    for (const TEAM_WORLD_SUB_LEAGUE& sub : league.sub_leagues)
-        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
-            for (int32_t id : division.team_slots)
+int32_t first_team_of(const LEAGUE& league) {
+    for (const SUB_LEAGUE& sub : league.sub_leagues)
+        for (const DIVISION& division : sub.divisions)
+            for (int32_t id : division.team_ids)
                 if (id != 0) return id;
     return league.team_ids.empty() ? 0 : league.team_ids.front();
 }
@@ -255,20 +258,18 @@ int32_t first_team_of(const TEAM_WORLD_LEAGUE& league) {
 void DATABASE::update_current_league_and_team() {
     const HUMAN_MANAGER* manager = current_human_manager;
     if (manager && manager->league_id != 0) current_league_id = manager->league_id;
-    TEAM_WORLD& teams_world = team_world();
     current_scouting_director_id = -1;
-    if (manager && teams_world.complete_scouting && teams_world.scouting_director) {
+    if (manager && world && world->use_scouts) {
         const TEAM* team = get_team(manager->team_id);
-        const int32_t director = team ? teams_world.scouting_director(*team) : 0;
+        const int32_t director = team ? team->get_scouting_director() : 0;
         if (director != 0) current_scouting_director_id = director;
     }
     current_team_id = manager ? manager->team_id : 0;
     if (current_team_id == 0 && current_league_id != 0)
-        if (const TEAM_WORLD_LEAGUE* league = teams_world.find_league(current_league_id))
-            current_team_id = first_team_of(*league);
+        if (const LEAGUE* league = get_league(current_league_id)) current_team_id = first_team_of(*league);
     start_page_league_id = current_league_id;
     if (current_league_id == 0)
-        if (const TEAM_WORLD_LEAGUE* main = get_main_league()) current_league_id = main->league_id;
+        if (const LEAGUE* main = get_main_league()) current_league_id = main->league_id;
 }
 
 COACH* DATABASE::find_coach_by_historical_id(const char* text) const {
@@ -311,6 +312,6 @@ SCHEDULED_GAME* DATABASE::get_last_played_game(int32_t team_id) const {
 bool DATABASE::is_manager_in_league(const HUMAN_MANAGER* manager, int32_t league_id) const {
     if (!manager) return false;
     if (manager->league_id == league_id) return true;
-    const TEAM_WORLD_LEAGUE* own = team_world().find_league(manager->league_id);
+    const LEAGUE* own = get_league(manager->league_id);
     return own && !own->inactive && own->parent_league_id == league_id;
 }

@@ -243,7 +243,13 @@ bool DATABASE::save_critical_database_files() {
             bool (*saver)(DATABASE&) = collection_handlers(step.collection).save;
             if (step.collection == DBC_WORLD)
                 saver = [](DATABASE& database) { return database.save_world(); };
-            if (!saver) continue;
+            if (!saver) {
+                // The collection's code has not landed: the game goes on without its file, and
+                // the log says so rather than letting the save look whole.
+                trace_log("No handler saves this collection; its file is not written", critical_label,
+                          step.log_text);
+                continue;
+            }
             trace_log(step.log_text, critical_label);
             set_progress_dialog_message(step.progress_text);
             step_progress_dialog();

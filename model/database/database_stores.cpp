@@ -88,6 +88,9 @@ void install_database_store_handlers() {
                          &DATABASE::clear_contract_offers>()},
         {DBC_TRADES, own<&DATABASE::load_trades, &DATABASE::save_trades, &DATABASE::clear_trades>()},
         {DBC_MESSAGES, own<&DATABASE::load_messages, &DATABASE::save_messages, &DATABASE::clear_messages>()},
+        // The coaches are not stored yet, but the ones a game makes (owners the consistency pass
+        // creates) are freed when it closes, so that none carries into the next game.
+        {DBC_COACHES, {nullptr, nullptr, [](DATABASE& db) { db.clear_coaches(); }}},
         // The catalogues come from the reference files: read at every opening, never saved.
         {DBC_INJURIES, read_only<&DATABASE::load_injuries, &DATABASE::clear_injuries>()},
         {DBC_OFF_FIELD_INJURIES,

@@ -6,15 +6,16 @@
 #include "collection_file.h"
 #include "data_versions.h"
 #include "database.h"
+#include "database_records.h"
 #include "image.h"
+#include "league.h"
 #include "park.h"
 #include "ptrarray.h"
 #include "school_weather.h"
-#include "standin_database.h"
 #include "standin_face_pictures.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "trace_log.h"
+#include "world.h"
 
 namespace {
 
@@ -73,7 +74,6 @@ void rebuild_affiliates(const DATABASE& database, TEAM& team) {
 } // namespace
 
 void DATABASE::clear_teams() {
-    standin_team_world_forget(teams);
     clear_list(teams, "Closing team objects", "clear_teams");
 }
 
@@ -94,7 +94,6 @@ bool DATABASE::load_teams() {
     clear_teams();
     lowest_team_id = highest_team_id = -1;
     const bool read = load_collection_file(*this, teams_file, teams);
-    standin_team_world_show_teams(teams);
     if (!read) return false;
     for (int32_t i = 0; i < teams.get_length(); ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
@@ -105,7 +104,7 @@ bool DATABASE::load_teams() {
     }
     // The world keeps its leagues beside it until it stores them itself: a world that knows
     // none has not read them, and its teams keep the league ids they were saved with.
-    const bool world_knows_leagues = world && !team_world().leagues.empty();
+    const bool world_knows_leagues = world && world->leagues.get_length() > 0;
     for (int32_t i = 0; i < teams.get_length(); ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
         if (team->deleted) continue;
@@ -119,9 +118,9 @@ bool DATABASE::load_teams() {
     }
     for (int32_t i = 0; i < teams.get_length(); ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
-        const TEAM_WORLD_LEAGUE* league = get_league(team->league_id);
+        const LEAGUE* league = get_league(team->league_id);
         if (!league) continue;
-        team->level = league->level;
+        team->level = league->league_level;
     }
     for (int32_t i = 0; i < teams.get_length(); ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
@@ -130,17 +129,24 @@ bool DATABASE::load_teams() {
     return true;
 }
 
+void free_park_record(void* item) {
+    delete static_cast<PARK*>(item);
+}
+
+void free_weather_record(void* item) {
+    delete static_cast<WEATHER*>(item);
+}
+
 void DATABASE::clear_parks() {
-    clear_list(database_park_list(), "Closing park objects", "clear_parks");
+    clear_list(parks, "Closing park objects", "clear_parks");
 }
 
 bool DATABASE::save_parks() {
-    return game_folder && save_collection_file(*this, parks_file, database_park_list());
+    return game_folder && save_collection_file(*this, parks_file, parks);
 }
 
 bool DATABASE::load_parks() {
     clear_parks();
-    PTRARRAY& parks = database_park_list();
     if (!load_collection_file(*this, parks_file, parks)) return false;
     // A team cannot play in a park the file does not hold: it moves to the first one.
     for (int32_t i = 0; i < teams.get_length(); ++i) {
@@ -151,11 +157,11 @@ bool DATABASE::load_parks() {
 }
 
 void DATABASE::clear_weather() {
-    clear_list(database_weather_list(), "Closing weather objects", "clear_weather");
+    clear_list(weather, "Closing weather objects", "clear_weather");
 }
 
 bool DATABASE::save_weather() {
-    return game_folder && save_collection_file(*this, weather_file, database_weather_list());
+    return game_folder && save_collection_file(*this, weather_file, weather);
 }
 
 bool DATABASE::load_weather() {
@@ -166,5 +172,5 @@ bool DATABASE::load_weather() {
         load_weather_text();
         return true;
     }
-    return load_collection_file(*this, weather_file, database_weather_list());
+    return load_collection_file(*this, weather_file, weather);
 }

@@ -4,6 +4,7 @@
 #include "data_versions.h"
 #include "database.h"
 #include "database_stores.h"
+#include "league.h"
 #include "player.h"
 #include "standin_trade.h"
 #include "trace_log.h"
@@ -92,22 +93,19 @@ bool DATABASE::can_player_be_traded(int32_t player_id) {
         if (trade && trade->is_active() && trade->holds_player(player_id)) return false;
     }
     const PLAYER* player = get_player(player_id);
-    TRADE_LEAGUE_FACTS league;
-    bool has_league = false;
-    if (player && world && trade_league_facts) {
-        has_league = trade_league_facts(player->league_id, league);
-        TRADE_LEAGUE_FACTS parent;
-        if (has_league && league.parent_league_id > 0 && trade_league_facts(league.parent_league_id, parent))
-            league = parent;
-    }
+    // The rules of the player's league, or of its parent league when it has one.
+    const LEAGUE* league = player ? get_league(player->league_id) : nullptr;
+    if (league && league->parent_league_id > 0)
+        if (const LEAGUE* parent = get_league(league->parent_league_id)) league = parent;
     if (world && world->online_league_mode) return true;
-    if (!has_league) return true;
+    if (!league) return true;
     const PLAYER_CONTRACT& contract = player->contract;
-    if (league.rules_financials && player->contract_extension.years == 0 && contract.is_major &&
-        player->mlb_service_years >= league.free_agency_service &&
-        contract.current_year + 1 == contract.years && league.league_state == 4 && !league.renewals_done)
+    if (league->rules_financials && player->contract_extension.years == 0 && contract.is_major &&
+        player->mlb_service_years >= league->rules_fa_minimum_years &&
+        contract.current_year + 1 == contract.years && league->league_state == LEAGUE_STATE_OFFSEASON &&
+        !league->contract_renewal_done)
         return false;
-    if (league.rules_waiver_period_length > 0 && player->is_on_waivers && player->irrevocable_waivers &&
+    if (league->rules_waiver_period_length > 0 && player->is_on_waivers && player->irrevocable_waivers &&
         player->claimed_team_id != 0)
         return false;
     return true;

@@ -13,7 +13,6 @@
 #include "player.h"
 #include "qelm_string.h"
 #include "random.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "team_nicknames.h"
 #include "world.h"
@@ -184,7 +183,6 @@ bool generate_teams(DATABASE& database, int32_t count, QELM_STRING& error) {
         team->text_color = random_percent() < 50 ? 0xFFFFFFFFu : 0xFF000000u;
         database.teams.add(team);
         team->team_id = database.teams.get_length();
-        standin_team_world_show_teams(database.teams);
 
         auto* park = new PARK;
         park->init_for_team(team->team_id, random_in_range(1, 5), random_in_range(1, 5),

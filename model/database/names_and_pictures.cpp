@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "database.h"
+#include "database_records.h"
 #include "folder.h"
 #include "image.h"
+#include "league.h"
 #include "message_boxes.h"
 #include "qelm_string.h"
-#include "standin_database.h"
 #include "standin_team_pictures.h"
-#include "standin_world.h"
 #include "team.h"
 #include "text_file.h"
+#include "world.h"
 
 namespace {
 
@@ -111,12 +113,12 @@ void write_debug_info_for_names_and_pictures(bool new_files, bool with_jerseys_a
     char number[16];
     std::snprintf(number, sizeof number, "%hd", world_current_year());
     const std::string year = number;
-    for (int32_t l = 0; l < world_league_count(); ++l) {
-        LEAGUE_FACTS league;
-        if (!world_league_at(l, league)) continue;
-        for (int32_t i = 0; i < database_team_count(); ++i) {
-            TEAM_FACTS team;
-            if (!database_team_at(i, team) || team.league_id != league.league_id || team.inactive) continue;
+    const DATABASE* game = game_database();
+    for (const LEAGUE& league : each_record<LEAGUE>(database_leagues())) {
+        for (int32_t i = 0; game && i < game->teams.get_length(); ++i) {
+            const TEAM* record = game->teams.get_as<TEAM>(i);
+            if (!record || record->league_id != league.league_id || record->deleted) continue;
+            const TEAM& team = *record;
             QELM_STRING base_name;
             default_logo_name(base_name, team.name.c_str(), team.nickname.c_str());
             std::string base = base_name.c_str();

@@ -9,9 +9,11 @@
 #include "data_file.h"
 #include "data_versions.h"
 #include "database.h"
+#include "database_records.h"
 #include "game_place.h"
 #include "geo_places.h"
 #include "geography.h"
+#include "league.h"
 #include "names_database.h"
 #include "nation.h"
 #include "park.h"
@@ -20,7 +22,6 @@
 #include "qelm_string.h"
 #include "record_file.h"
 #include "school_weather.h"
-#include "standin_team_world.h"
 #include "stats_versions.h"
 #include "team.h"
 #include "text_file.h"
@@ -86,7 +87,7 @@ public:
         return name;
     }
     std::string league(int32_t id) const {
-        const TEAM_WORLD_LEAGUE* l = game && id > 0 ? game->get_league(id) : nullptr;
+        const LEAGUE* l = game && id > 0 ? game->get_league(id) : nullptr;
         return l ? l->name.c_str() : "";
     }
     std::string nation(int32_t id) const {
@@ -128,6 +129,11 @@ public:
         add(csv_field(text_to_utf8(value ? value : "")));
         return *this;
     }
+    // A text only a game gives: a column of its own with a game, nothing without one.
+    ROW& game_text(const char* value) {
+        if (names.resolving()) text(value);
+        return *this;
+    }
     // An id column, and with a game the name it resolves to.
     template <typename LOOKUP>
     ROW& id(int32_t value, LOOKUP lookup) {
@@ -153,16 +159,19 @@ private:
 
 // The column row: an id column named "x_id" gains "x_name" (or the given name) with a game.
 struct COLUMN {
-    const char* name;
+    const char* name;     // null: a column only a game gives, named by `resolved`
     const char* resolved; // null: not an id that resolves
 };
 
 void print_columns(const std::vector<COLUMN>& columns, const NAMES& names, std::string& out) {
     std::string line;
     for (const COLUMN& column : columns) {
-        if (!line.empty()) line += ',';
-        line += column.name;
-        if (column.resolved && names.resolving()) line += std::string(",") + column.resolved;
+        if (column.name) {
+            if (!line.empty()) line += ',';
+            line += column.name;
+        }
+        if (column.resolved && names.resolving())
+            line += std::string(line.empty() ? "" : ",") + column.resolved;
     }
     out += line + '\n';
 }
@@ -175,6 +184,7 @@ const std::vector<COLUMN> player_columns = {
     {"age", nullptr},
     {"nation_id", "nation"},
     {"city_of_birth_id", "city_of_birth"},
+    {nullptr, "birthplace"},
     {"bats", nullptr},
     {"throws", nullptr},
     {"position", nullptr},
@@ -211,6 +221,8 @@ void print_player(const PLAYER& p, const NAMES& names, std::string& out) {
         .number(p.age)
         .id(p.nation_id, &NAMES::nation)
         .id(p.city_of_birth_id, &NAMES::city)
+        // The player's own account of where he was born, read from the loaded game's places.
+        .game_text(names.resolving() ? p.get_birthplace() : nullptr)
         .number(p.bats)
         .number(p.throws)
         .number(p.position)

@@ -3,14 +3,15 @@
 #include <cstdio>
 
 #include "batting_stats.h"
+#include "database_records.h"
+#include "league.h"
 #include "message_boxes.h"
 #include "pitching_stats.h"
 #include "player.h"
 #include "player_cursor.h"
 #include "progress_dialog.h"
-#include "standin_people_database.h"
-#include "standin_team_world.h"
 #include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -27,53 +28,49 @@ REPORT_CACHE_SERVICES& report_cache_services() {
 }
 
 void free_report_caches() {
-    TEAM_WORLD& world = team_world();
-    for (TEAM_WORLD_LEAGUE& league : world.leagues)
+    for (LEAGUE& league : each_record<LEAGUE>(database_leagues()))
         league.report_cache.reset();
-    for (TEAM* team : world.teams)
+    for (TEAM* team : records_of<TEAM>(database_teams()))
         if (team) team->report_cache.reset();
 }
 
 bool create_report_caches() {
     free_report_caches();
-    TEAM_WORLD& world = team_world();
-    for (TEAM_WORLD_LEAGUE& league : world.leagues)
+    for (LEAGUE& league : each_record<LEAGUE>(database_leagues()))
         if (league.parent_league_id == 0 && !league.deleted)
             league.report_cache = std::make_shared<PLAYER_CURSOR>();
-    for (TEAM* team : world.teams)
+    for (TEAM* team : records_of<TEAM>(database_teams()))
         if (team && !team->deleted) team->report_cache = std::make_unique<PLAYER_CURSOR>();
     return true;
 }
 
 bool add_to_report_caches(const PLAYER* player, int32_t league_id, int32_t team_id, int32_t year) {
-    TEAM_WORLD& world = team_world();
-    if (TEAM_WORLD_LEAGUE* league = world.find_league(league_id)) {
+    if (LEAGUE* league = database_find_league(league_id)) {
         if (!league->report_cache) league->report_cache = std::make_shared<PLAYER_CURSOR>();
         if (!league->report_cache->add_unique(player, year)) return false;
     }
-    if (TEAM* team = world.find_team(team_id); team && team->report_cache)
+    if (TEAM* team = database_find_team(team_id); team && team->report_cache)
         if (!team->report_cache->add_unique(player, year)) return false;
     return true;
 }
 
 bool build_report_caches() {
     free_report_caches();
-    if (!people_database_loaded()) return false;
+    if (!game_database_loaded()) return false;
     if (services.use_player_involvement_caches && !services.use_player_involvement_caches()) return false;
     if (!create_report_caches()) {
         free_report_caches();
         return false;
     }
-    TEAM_WORLD& world = team_world();
     uint32_t last_update = ticks(), last_refresh = last_update;
     int32_t points = 0;
     bool complete = true;
-    for (PLAYER* player : world.players) {
+    for (PLAYER* player : records_of<PLAYER>(database_players())) {
         if (!player || player->is_deleted()) continue;
         if (player->team_id > 0 && player->league_id > 0) {
-            const TEAM_WORLD_LEAGUE* league = world.find_league(player->league_id);
+            const LEAGUE* league = database_find_league(player->league_id);
             complete = add_to_report_caches(player, player->league_id, player->team_id,
-                                            league ? league->current_season : -1);
+                                            league ? league->season_year : -1);
         }
         for (int32_t i = 0; complete && i < player->career_batting.get_length(); ++i) {
             const auto* line = player->career_batting.get_as<BASIC_BATTING_STATS>(i);
@@ -108,9 +105,9 @@ bool build_report_caches() {
         free_report_caches();
         return false;
     }
-    for (TEAM_WORLD_LEAGUE& league : world.leagues)
+    for (LEAGUE& league : each_record<LEAGUE>(database_leagues()))
         if (league.report_cache) league.report_cache->sort_pairs();
-    for (TEAM* team : world.teams)
+    for (TEAM* team : records_of<TEAM>(database_teams()))
         if (team && team->report_cache) team->report_cache->sort_pairs();
     return true;
 }

@@ -11,11 +11,14 @@
 #include "data_versions.h"
 #include "database.h"
 #include "database_lookups.h"
+#include "database_records.h"
 #include "folder.h"
 #include "geo_places.h"
 #include "geography.h"
 #include "id_translation.h"
+#include "league.h"
 #include "message_boxes.h"
+#include "names_database.h"
 #include "nation.h"
 #include "park.h"
 #include "person_name.h"
@@ -24,9 +27,6 @@
 #include "ptrarray.h"
 #include "school_weather.h"
 #include "standin_coach.h"
-#include "standin_database.h"
-#include "standin_people_database.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -223,13 +223,13 @@ void merge_names(std::vector<std::unique_ptr<PERSON_NAME>> names, bool had_playe
                  ID_TRANSLATION& translation) {
     for (size_t w = 0; w < names.size(); ++w) {
         PERSON_NAME& name = *names[w];
-        PERSON_NAME* own = people_database_get_name(int32_t(w) + 1);
+        PERSON_NAME* own = game_names_database().get_name(int32_t(w) + 1);
         if (!own || !own->text.equals(name.text.c_str()))
-            own = had_players ? people_database_find_name(name.text.c_str()) : nullptr;
+            own = had_players ? game_names_database().find_name(name.text.c_str(), false, -1) : nullptr;
         if (!own) {
-            own = name.is_nick_name    ? people_database_add_nick_name(name.text.c_str())
-                  : name.is_first_name ? people_database_add_first_name(name.text.c_str())
-                                       : people_database_add_last_name(name.text.c_str());
+            own = name.is_nick_name    ? game_names_database().add_nick_name(name.text.c_str())
+                  : name.is_first_name ? game_names_database().add_first_name(name.text.c_str())
+                                       : game_names_database().add_last_name(name.text.c_str());
             own->ethnicity = name.ethnicity;
             own->weight = name.weight;
             own->template_mark = 1;
@@ -241,7 +241,7 @@ void merge_names(std::vector<std::unique_ptr<PERSON_NAME>> names, bool had_playe
 // Everything a template holds, read whole before anything joins the game.
 struct TEMPLATE_CONTENT {
     std::unique_ptr<WORLD> world;
-    std::vector<TEAM_WORLD_LEAGUE> leagues;
+    std::vector<LEAGUE> leagues;
     std::vector<std::unique_ptr<TEAM>> teams;
     std::vector<std::unique_ptr<PLAYER>> players;
     std::vector<std::unique_ptr<COACH>> coaches;
@@ -292,11 +292,11 @@ bool read_world(DATABASE& database, WORLD& world, DATA_DEVICE& device) {
 }
 
 // The world's leagues follow its own fields until the world record carries them itself.
-bool read_leagues(DATA_DEVICE& device, std::vector<TEAM_WORLD_LEAGUE>& leagues) {
+bool read_leagues(DATA_DEVICE& device, std::vector<LEAGUE>& leagues) {
     int32_t count = 0;
     if (!read_count(device, count)) return false;
     for (int32_t i = 0; i < count; ++i) {
-        TEAM_WORLD_LEAGUE league;
+        LEAGUE league;
         if (!get_template_league(league, device)) {
             device.failure = 1;
             return false;
@@ -316,10 +316,6 @@ bool read_template(DATABASE& database, DATA_DEVICE& device, TEMPLATE_CONTENT& co
            read_block(device, content.coaches) && read_block(device, content.parks) &&
            read_block(device, content.weather) && read_block(device, content.names) &&
            read_block(device, content.scouting_sets) && !device.failure;
-}
-
-TEAM_WORLD_LEAGUE* find_league(int32_t league_id) {
-    return team_world().find_league(league_id);
 }
 
 } // namespace
@@ -346,17 +342,17 @@ bool save_world_template(DATABASE& database, const char* name) {
     world.storyline_engine = database.storyline_engine;
     world.put_to_data_device(*file);
     world.storyline_engine = nullptr;
-    file->write_int(int32_t(team_world().leagues.size()));
-    for (TEAM_WORLD_LEAGUE& league : team_world().leagues)
-        put_template_league(league, *file);
-    write_records(*file, team_world().teams);
-    write_records(*file, team_world().players);
+    file->write_int(int32_t(list_records<LEAGUE>(world.leagues).size()));
+    for (LEAGUE* league : list_records<LEAGUE>(world.leagues))
+        put_template_league(*league, *file);
+    write_records(*file, list_records<TEAM>(database.teams));
+    write_records(*file, list_records<PLAYER>(database.players));
     write_records(*file, list_records<COACH>(database.coaches));
-    write_records(*file, list_records<PARK>(database_park_list()));
-    write_records(*file, list_records<WEATHER>(database_weather_list()));
+    write_records(*file, list_records<PARK>(database.parks));
+    write_records(*file, list_records<WEATHER>(database.weather));
     std::vector<PERSON_NAME*> names;
-    for (int32_t id = 1; id <= people_database_name_count(); ++id)
-        if (PERSON_NAME* name = people_database_get_name(id)) names.push_back(name);
+    for (int32_t id = 1; id <= game_names_database().count(); ++id)
+        if (PERSON_NAME* name = game_names_database().get_name(id)) names.push_back(name);
     write_records(*file, names);
     std::vector<SCOUTING_SET*> sets;
     for (SCOUTING_SET* set : list_records<SCOUTING_SET>(database.scouting_sets))
@@ -408,7 +404,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     open_progress_dialog("Please wait, loading template...", "Initializing", 38);
     set_progress_dialog_message("Loading world");
     step_progress_dialog();
-    const bool replace = database.world && team_world().leagues.empty() && has_selection;
+    const bool replace = database.world && database.world->leagues.get_length() == 0 && has_selection;
     if (!replace &&
         (!database.world || !database.world->geography || database.world->geography->count_nations() == 0))
         database.construct_database();
@@ -419,7 +415,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     std::vector<int32_t> taken_out;
     std::vector<int32_t> added_leagues;
     // A league of the template: marked for the id pass and renumbered into the world's list.
-    auto add_league = [&](TEAM_WORLD_LEAGUE league) {
+    auto add_league = [&](LEAGUE league) {
         league.take_out = 0;
         league.has_players = 1;
         league.template_id = league.league_id;
@@ -430,13 +426,17 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
                 league.parent_league_id ? selected(league.parent_league_id) : selected(league.league_id);
             if (!kept) league.take_out = 1;
         }
-        league.league_id = get_free_league_id();
+        league.league_id = get_free_league_id(*database.world);
         league.second_id = league.league_id;
         translation.add_pair(ID_KIND_LEAGUE, league.league_id, league.template_id);
         if (league.take_out) taken_out.push_back(league.league_id);
         added_leagues.push_back(league.league_id);
-        team_world().leagues.push_back(std::move(league));
-        return &team_world().leagues.back();
+        auto* own = new LEAGUE(std::move(league));
+        if (!database.world->leagues.add(own)) {
+            delete own;
+            return static_cast<LEAGUE*>(nullptr);
+        }
+        return own;
     };
 
     int32_t years = 0;
@@ -450,12 +450,12 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         geography_being_loaded = world.geography;
         world.geography->rebuild_auto_regions();
         geography_being_loaded = saved_loading;
-        for (TEAM_WORLD_LEAGUE& league : content.leagues)
-            add_league(std::move(league))->selected = 1;
+        for (LEAGUE& league : content.leagues)
+            if (LEAGUE* own = add_league(std::move(league))) own->selected = 1;
     } else {
         if (&database == new_game_database) {
             int32_t year = other.current_date.year < 0 ? 0 : other.current_date.year;
-            if (team_world().leagues.empty()) world.current_date = other.current_date;
+            if (world.leagues.get_length() == 0) world.current_date = other.current_date;
             world.current_date.year = int16_t(year);
             if (world.current_date.day > days_in_month(world.current_date.month, year))
                 world.current_date.day = 0;
@@ -463,18 +463,19 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         } else {
             years = world.current_date.year - other.current_date.year;
         }
-        for (TEAM_WORLD_LEAGUE& template_league : content.leagues) {
+        for (LEAGUE& template_league : content.leagues) {
             const bool own_selected = has_selection && selected(template_league.league_id);
-            TEAM_WORLD_LEAGUE* league = add_league(std::move(template_league));
+            LEAGUE* league = add_league(std::move(template_league));
+            if (!league) continue;
             league->selected = own_selected;
             for (CALENDAR_DATE* date :
                  {&league->start_date, &league->preferred_start_date, &league->draft_date,
-                  &league->rule_5_draft_date, &league->roster_expansion_date, &league->trade_deadline_date,
-                  &league->all_star_date, &league->amateur_reveal_date})
+                  &league->rule_5_draft_date, &league->roster_expand_date, &league->trade_deadline_date,
+                  &league->allstar_date, &league->amateur_reveal_date})
                 move_template_date(*date, years);
-            league->current_season += years;
-            if (league->current_season == 0) league->current_season = world.current_date.year;
-            league->historical_year = league->current_season;
+            league->season_year += years;
+            if (league->season_year == 0) league->season_year = world.current_date.year;
+            league->historical_year = league->season_year;
         }
         if (other.geography) {
             set_progress_dialog_message("Importing continents");
@@ -485,14 +486,16 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
 
     set_progress_dialog_message("Loading teams");
     step_progress_dialog();
-    int32_t players_before = int32_t(team_world().players.size());
+    int32_t players_before = int32_t(list_records<PLAYER>(database.players).size());
     std::vector<TEAM*> added_teams;
     for (auto& team : content.teams) {
-        // The game owns the team (and saves it); the world's list shows it.
+        // The team with id N sits at index N-1 of the game's list.
         TEAM* own = team.release();
-        database.teams.add(own);
-        team_world().teams.push_back(own);
-        int32_t new_id = int32_t(team_world().teams.size());
+        if (!database.teams.add(own)) {
+            delete own;
+            continue;
+        }
+        int32_t new_id = database.teams.get_length();
         translation.add_pair(ID_KIND_TEAM, new_id, own->team_id);
         own->team_id = new_id;
         added_teams.push_back(own);
@@ -502,14 +505,14 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     step_progress_dialog();
     if (content.players.empty())
         for (int32_t id : added_leagues)
-            if (TEAM_WORLD_LEAGUE* league = find_league(id)) league->has_players = 0;
+            if (LEAGUE* league = database.get_league(id)) league->has_players = 0;
     std::vector<PLAYER*> added_players;
     for (auto& player : content.players) {
         // Linked by his organisation's league, by his league or its parent, or by his history.
         bool direct = !has_selection, by_history = false;
-        const TEAM_WORLD_LEAGUE* league = nullptr;
+        const LEAGUE* league = nullptr;
         for (int32_t id : added_leagues)
-            if (const TEAM_WORLD_LEAGUE* candidate = find_league(id);
+            if (const LEAGUE* candidate = database.get_league(id);
                 candidate && candidate->template_id == player->league_id)
                 league = candidate;
         for (int32_t i = 0; has_selection && i < selection_count && !direct; ++i) {
@@ -532,9 +535,11 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
             player->free_agent = 1;
         }
         PLAYER* own = player.release();
-        database.players.add(own);
-        team_world().players.push_back(own);
-        int32_t new_id = int32_t(team_world().players.size());
+        if (!database.players.add(own)) {
+            delete own;
+            continue;
+        }
+        int32_t new_id = database.players.get_length();
         translation.add_pair(ID_KIND_PLAYER, new_id, own->id);
         own->id = new_id;
         if (!own->retired && !own->deleted) database.active_players.add(own);
@@ -565,12 +570,17 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     step_progress_dialog();
     for (auto& park : content.parks) {
         int32_t old_id = park->park_id;
-        int32_t new_id = standin_database_add_park(park.release());
-        if (new_id) translation.add_pair(ID_KIND_PARK, new_id, old_id);
+        PARK* own = park.release();
+        if (!database.parks.add(own)) {
+            delete own;
+            continue;
+        }
+        own->park_id = database.parks.get_length();
+        translation.add_pair(ID_KIND_PARK, own->park_id, old_id);
     }
     for (auto& weather : content.weather) {
         bool known = false;
-        for (WEATHER* own : list_records<WEATHER>(database_weather_list()))
+        for (WEATHER* own : list_records<WEATHER>(database.weather))
             if (own->city_name.equals(weather->city_name.c_str()) &&
                 own->state_name.equals(weather->state_name.c_str()))
                 known = true;
@@ -578,11 +588,11 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         int32_t old_id = weather->id;
         weather->nation_id = translation.translate_id(weather->nation_id, ID_KIND_NATION);
         WEATHER* own = weather.release();
-        if (!database_weather_list().add(own)) {
+        if (!database.weather.add(own)) {
             delete own;
             continue;
         }
-        own->id = database_weather_list().length;
+        own->id = database.weather.length;
         translation.add_pair(ID_KIND_WEATHER, own->id, old_id);
     }
     set_progress_dialog_message("Loading names");
@@ -635,10 +645,10 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     }
     set_progress_dialog_message("Assigning league IDs");
     step_progress_dialog();
-    for (TEAM_WORLD_LEAGUE& league : team_world().leagues) {
+    for (LEAGUE& league : each_record<LEAGUE>(world.leagues)) {
         if (!league.ids_pending) continue;
-        for (const PLAYER* player : team_world().players)
-            if (player && player->league_id == league.league_id) league.has_players = 1;
+        for (const PLAYER* player : list_records<PLAYER>(database.players))
+            if (player->league_id == league.league_id) league.has_players = 1;
         league.translate_ids(translation);
         league.ids_pending = 0;
     }
@@ -648,7 +658,7 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         for (int32_t league_id : taken_out)
             database.delete_league(league_id, false);
         if (!keep_it_real_setting)
-            for (const TEAM_WORLD_LEAGUE& league : team_world().leagues)
+            for (const LEAGUE& league : each_record<LEAGUE>(world.leagues))
                 if (!league.inactive && league.selected)
                     database.load_team_nick_names(league.league_id, nullptr);
     }

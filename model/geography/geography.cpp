@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "database.h"
 #include "school_weather.h"
-#include "standin_world.h"
 #include "text_helpers.h"
 #include "trace_log.h"
+#include "world.h"
 
 GEOGRAPHY* geography_being_loaded = nullptr;
 
 GEOGRAPHY* lookup_geography() {
-    return geography_being_loaded ? geography_being_loaded : world_geography();
+    if (geography_being_loaded) return geography_being_loaded;
+    WORLD* world = game_world();
+    return world ? world->geography : nullptr;
 }
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "data_file.h"
+#include "database.h"
 #include "database_data_folder.h"
 #include "folder.h"
 #include "geography.h"
 #include "geography_xml.h"
 #include "message_boxes.h"
 #include "progress_dialog.h"
-#include "standin_database.h"
 #include "text_helpers.h"
 #include "trace_log.h"
 
@@ -403,7 +403,7 @@ void WORLD_GEO_XML_PARSER::add_share(const char** attributes) {
 bool GEOGRAPHY::import_from_xml(GEO_XML_LOAD_REPORT* report) {
     const char* file_name = "world_default.xml";
     FOLDER folder;
-    if (FOLDER* custom = database_custom_folder(); custom && custom->file_exists(file_name))
+    if (FOLDER* custom = game_custom_folder(); custom && custom->file_exists(file_name))
         return import_from_xml_file(*custom, file_name, report);
     if (find_database_data_file(nullptr, file_name, folder))
         return import_from_xml_file(folder, file_name, report);

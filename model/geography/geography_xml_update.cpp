@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "database.h"
 #include "geography.h"
+#include "player.h"
 #include "progress_dialog.h"
-#include "standin_database.h"
 #include "standin_debug_info.h"
 #include "trace_log.h"
 
@@ -105,15 +106,17 @@ void log_regions(const GEOGRAPHY& game, const char* label) {
 
 // The players whose places of origin the rebuilt geography no longer has.
 void check_player_origins(GEOGRAPHY& game) {
-    int32_t count = database_player_count();
+    const DATABASE* database = game_database();
+    int32_t count = database ? database->players.get_length() : 0;
     PHASE phase("Please wait....", "Writing debug info 2...", count / 100, 100);
     int32_t bad_city = 0, bad_nation = 0, bad_second = 0;
     const char* label = "replace_world_data_from_xml_file";
     char line[96];
     for (int32_t i = 0; i < count; ++i) {
         phase.at(i);
-        PLAYER_ORIGIN_FACTS player;
-        if (!database_player_at(i, player) || player.retired) continue;
+        const PLAYER* record = database->players.get_as<PLAYER>(i);
+        if (!record || record->retired) continue;
+        const PLAYER& player = *record;
         if (player.city_of_birth_id > 0 && !game.find_city(player.city_of_birth_id)) {
             std::snprintf(line, sizeof line, "Invalid city of birth ID: %d", player.city_of_birth_id);
             trace_log(line, label);

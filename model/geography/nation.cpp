@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database.h"
 #include "database_data_folder.h"
 #include "folder.h"
 #include "geo_places.h"
@@ -10,7 +11,6 @@
 #include "geography.h"
 #include "message_boxes.h"
 #include "random.h"
-#include "standin_database.h"
 #include "standin_sql_table.h"
 
 namespace {
@@ -76,7 +76,7 @@ const char* baseball_quality_text(int32_t quality) {
 
 bool get_nation_flag_folder(FOLDER& folder, bool large) {
     const char* sub_folder = large ? "nation_flags_large" : "nation_flags";
-    if (FOLDER* custom = database_custom_folder()) {
+    if (FOLDER* custom = game_custom_folder()) {
         folder = *custom;
         if (folder.enter(sub_folder)) return true;
     }

@@ -4,15 +4,18 @@
 
 #include <cstring>
 
+#include "database.h"
+#include "database_records.h"
 #include "folder.h"
 #include "geography.h"
+#include "league.h"
 #include "number_text.h"
 #include "park.h"
 #include "random.h"
 #include "school_weather.h"
-#include "standin_database.h"
-#include "standin_world.h"
+#include "team.h"
 #include "trace_log.h"
+#include "world.h"
 
 namespace {
 
@@ -63,7 +66,13 @@ constexpr PARK_NAME real_park_names[] = {
     {"Yankees", "Yankee Stadium"},
 };
 
-void generated_name(QELM_STRING& name, const TEAM_FACTS& team) {
+// The game's team with that id; null without a game or such a team.
+const TEAM* game_team(int32_t team_id) {
+    const DATABASE* game = game_database();
+    return game && team_id != 0 ? game->get_team(team_id) : nullptr;
+}
+
+void generated_name(QELM_STRING& name, const TEAM& team) {
     const char* nickname = team.nickname.c_str();
     const char* team_name = team.name.c_str();
     if (random_coin_flip())
@@ -107,12 +116,11 @@ bool load_park_picture(WEBP_IMAGE& image, const FOLDER& folder, const QELM_STRIN
 
 void PARK::init_for_team(int32_t team_id, int32_t p, int32_t a, int32_t b, int32_t w,
                          bool reset_coordinates) {
-    TEAM_FACTS team;
-    bool have_team = team_id != 0 && database_team_facts(team_id, team);
-    LEAGUE_FACTS league;
-    if (have_team && world_league_facts(team.league_id, league) && capacity == 0) {
+    const TEAM* team = game_team(team_id);
+    const LEAGUE* league = team ? database_find_league(team->league_id) : nullptr;
+    if (league && capacity == 0) {
         double v = roll(3) / 100.0 + p * 0.15 + 1.0;
-        capacity = round_to_int(v * league.rules_average_attendance);
+        capacity = round_to_int(v * league->rules_average_attendance);
         capacity -= capacity % 100;
     }
     if (capacity == 0) capacity = 42000;
@@ -198,17 +206,17 @@ void PARK::init_for_team(int32_t team_id, int32_t p, int32_t a, int32_t b, int32
             set_default_pictures(*this, "default_grass.jpg");
         }
         wind_direction = int16_t(roll(8));
-        if (team_id == 0 || !have_team) {
+        if (!team) {
             name.assign("Field of Dreams");
             nation_id = 0;
         } else {
             const PARK_NAME* real = nullptr;
             for (const PARK_NAME& entry : real_park_names)
-                if (team.nickname.equals(entry.nickname)) real = &entry;
+                if (team->nickname.equals(entry.nickname)) real = &entry;
             if (real)
                 name.assign(real->park);
             else
-                generated_name(name, team);
+                generated_name(name, *team);
         }
     }
     if (reset_coordinates) {
@@ -225,9 +233,8 @@ void PARK::set_defaults(int32_t team_id) {
         distances[i] = default_distances[i];
         wall_heights[i] = 8;
     }
-    TEAM_FACTS team;
-    bool have_team = team_id != 0 && database_team_facts(team_id, team);
-    if (!have_team) {
+    const TEAM* team = game_team(team_id);
+    if (!team) {
         name.assign("Field of Dreams");
         nation_id = 0;
     } else {
@@ -240,20 +247,20 @@ void PARK::set_defaults(int32_t team_id) {
             suffix.assign("Stadium");
         else if (random_coin_flip())
             suffix.assign("Fields");
-        name.printf("%s %s", team.nickname.c_str(), suffix.c_str());
+        name.printf("%s %s", team->nickname.c_str(), suffix.c_str());
     }
     set_default_pictures(*this, "default_grass.jpg");
-    LEAGUE_FACTS league;
-    if (have_team && world_league_facts(team.league_id, league)) {
-        capacity = round_to_int(league.rules_average_attendance * 1.5);
+    if (const LEAGUE* league = team ? database_find_league(team->league_id) : nullptr) {
+        capacity = round_to_int(league->rules_average_attendance * 1.5);
         capacity -= capacity % 1000;
         if (capacity <= 0) {
-            if (league.level == 10)
+            const int32_t level = league->league_level;
+            if (level == 10)
                 capacity = 1000;
-            else if (league.level == 11)
+            else if (level == 11)
                 capacity = 250;
             else
-                capacity = league.level > 0 ? 15000 - 1500 * league.level : 500;
+                capacity = level > 0 ? 15000 - 1500 * level : 500;
         }
     } else {
         capacity = 40000;
@@ -273,27 +280,30 @@ void PARK::set_weather() {
         return;
     }
     wind_direction = int16_t(roll(8));
-    TEAM_FACTS team;
-    bool found_team = false;
-    for (int32_t i = 0; i < database_team_count() && !found_team; ++i)
-        found_team = database_team_at(i, team) && team.park_id == park_id;
-    if (!found_team) return;
+    const DATABASE* game = game_database();
+    if (!game) return;
+    const TEAM* team = nullptr;
+    for (int32_t i = 0; i < game->teams.get_length() && !team; ++i) {
+        const TEAM* candidate = game->teams.get_as<TEAM>(i);
+        if (candidate && candidate->park_id == park_id) team = candidate;
+    }
+    if (!team) return;
     QELM_STRING city_name, state_name;
-    GEOGRAPHY* geography = world_geography();
-    const CITY* city = geography ? geography->find_city_in_nation(team.city_id, team.nation_id) : nullptr;
+    GEOGRAPHY* geography = game->world ? game->world->geography : nullptr;
+    const CITY* city = geography ? geography->find_city_in_nation(team->city_id, team->nation_id) : nullptr;
     if (city) {
         city_name.assign(city->name.c_str());
         city_name.to_upper();
         state_name.assign(city->state ? city->state->name.c_str() : "");
         state_name.to_upper();
     }
-    PTRARRAY& table = database_weather_list();
+    const PTRARRAY& table = game->weather;
     const WEATHER* taken = nullptr;
     const WEATHER* city_match = nullptr;
     const WEATHER* nation_default = nullptr;
     for (int32_t i = 0; i < table.length && !taken; ++i) {
         const WEATHER* record = table.get_as<WEATHER>(i);
-        if (!record || record->nation_id != team.nation_id) continue;
+        if (!record || record->nation_id != team->nation_id) continue;
         QELM_STRING w1(record->city_name.c_str()), w2(record->state_name.c_str());
         w1.to_upper();
         w2.to_upper();

@@ -8,13 +8,18 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include "database.h"
+#include "database_records.h"
 #include "folder.h"
+#include "geo_places.h"
+#include "geography.h"
+#include "names_database.h"
 #include "number_text.h"
 #include "person_name.h"
 #include "random.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "team.h"
 #include "text_ring.h"
+#include "world.h"
 
 namespace {
 
@@ -73,7 +78,8 @@ QELM_STRING link_tag(const PERSON& person, const QELM_STRING& shown) {
 } // namespace
 
 PERSON::PERSON() {
-    gender = people_world().facegen_female_faces ? 1 : 0;
+    const WORLD* world = game_world();
+    gender = world && world->facegen_female_faces ? 1 : 0;
 }
 
 PERSON::~PERSON() {
@@ -155,7 +161,8 @@ const char* PERSON::get_last_name() const {
 
 const char* PERSON::get_nick_name() const {
     static RECENT_TEXTS ring;
-    bool shown = nick_name && people_world().show_nicknames;
+    const WORLD* world = game_world();
+    bool shown = nick_name && world && world->show_nicknames;
     return ring.keep(QELM_STRING(shown ? nick_name->get_text() : ""));
 }
 
@@ -200,46 +207,57 @@ const char* PERSON::get_first_name_link_tag() const {
     return ring.keep(link_tag(*this, QELM_STRING(get_first_name())));
 }
 
+namespace {
+
+// The loaded geography's city of that id in that nation; null without one.
+const CITY* birth_city(int32_t city_id, int32_t nation_id) {
+    WORLD* world = game_world();
+    return world && world->geography ? world->geography->find_city_in_nation(city_id, nation_id) : nullptr;
+}
+
+} // namespace
+
 const char* PERSON::get_birthplace() const {
     static RECENT_TEXTS ring;
-    PEOPLE_CITY_FACTS city;
-    PEOPLE_NATION_FACTS nation;
-    bool has_city = people_world_find_city_in_nation(city_of_birth_id, nation_id, city);
-    bool has_nation = people_world_find_nation(nation_id, nation);
-    if (!has_city) return ring.keep(QELM_STRING(has_nation ? nation.name.c_str() : "Unknown"));
-    QELM_STRING text(city.name);
-    if (has_nation) {
-        bool state_instead =
-            nation.this_is_the_usa && !city.state_name.is_empty() && !(city.state_name == text);
+    WORLD* world = game_world();
+    GEOGRAPHY* geography = world ? world->geography : nullptr;
+    const CITY* city = birth_city(city_of_birth_id, nation_id);
+    const NATION* nation = geography ? geography->find_nation(nation_id) : nullptr;
+    if (!city) return ring.keep(QELM_STRING(nation ? nation->name.c_str() : "Unknown"));
+    QELM_STRING text(city->name);
+    if (nation) {
+        const bool in_usa = nation->this_is_the_usa;
+        const char* state = city->state ? city->state->name.c_str() : "";
+        bool state_instead = in_usa && *state && !(QELM_STRING(state) == text);
         text.append(", ");
-        text.append(state_instead ? city.state_name : nation.name);
+        text.append(state_instead ? state : nation->name.c_str());
     }
     return ring.keep(text);
 }
 
 const char* PERSON::get_birth_city(bool with_state) const {
     static RECENT_TEXTS ring;
-    PEOPLE_CITY_FACTS city;
-    if (!people_world_find_city_in_nation(city_of_birth_id, nation_id, city))
-        return ring.keep(QELM_STRING("Unknown"));
-    QELM_STRING text(city.name);
-    if (with_state && !city.state_abbreviation.is_empty()) {
+    const CITY* city = birth_city(city_of_birth_id, nation_id);
+    if (!city) return ring.keep(QELM_STRING("Unknown"));
+    QELM_STRING text(city->name);
+    const char* abbreviation = city->state ? city->state->abbreviation.c_str() : "";
+    if (with_state && *abbreviation) {
         text.append(", ");
-        text.append(city.state_abbreviation);
+        text.append(abbreviation);
     }
     return ring.keep(text);
 }
 
 void PERSON::set_first_name(const char* text) {
-    PERSON_NAME* name = people_database_find_name(text ? text : "");
-    if (!name) name = people_database_add_first_name(text ? text : "");
+    PERSON_NAME* name = game_names_database().find_name(text ? text : "", false, -1);
+    if (!name) name = game_names_database().add_first_name(text ? text : "");
     first_name = name;
     first_name_id = name ? name->id : 0;
 }
 
 void PERSON::set_last_name(const char* text) {
-    PERSON_NAME* name = people_database_find_name(text ? text : "");
-    if (!name) name = people_database_add_last_name(text ? text : "");
+    PERSON_NAME* name = game_names_database().find_name(text ? text : "", false, -1);
+    if (!name) name = game_names_database().add_last_name(text ? text : "");
     last_name = name;
     last_name_id = name ? name->id : 0;
 }
@@ -250,16 +268,16 @@ void PERSON::set_nick_name(const char* text) {
         nick_name_id = 0;
         return;
     }
-    PERSON_NAME* name = people_database_find_name(text);
-    if (!name) name = people_database_add_nick_name(text);
+    PERSON_NAME* name = (text ? game_names_database().find_name(text, false, -1) : nullptr);
+    if (!name) name = game_names_database().add_nick_name(text);
     nick_name = name;
     nick_name_id = name ? name->id : 0;
 }
 
 void PERSON::resolve_names() {
-    first_name = people_database_get_name(first_name_id);
-    last_name = people_database_get_name(last_name_id);
-    nick_name = nick_name_id ? people_database_get_name(nick_name_id) : nullptr;
+    first_name = game_names_database().get_name(first_name_id);
+    last_name = game_names_database().get_name(last_name_id);
+    nick_name = nick_name_id ? game_names_database().get_name(nick_name_id) : nullptr;
 }
 
 const char* PERSON::get_report_file_name() const {
@@ -326,7 +344,7 @@ void PERSON::get_name_file_stem(QELM_STRING& out) const {
 
 bool PERSON::find_newest_card_file(int32_t year, QELM_STRING& out) const {
     out = "";
-    FOLDER* cards = people_database_cards_folder();
+    FOLDER* cards = game_database_folder(DB_FOLDER_BB_CARDS);
     if (!cards) return false;
     QELM_STRING prefix;
     get_name_file_stem(prefix);
@@ -376,7 +394,7 @@ void PERSON::leave_team() {
 }
 
 void PERSON::update_age() {
-    age = uint16_t(date_of_birth.years_until(people_world().current_date));
+    age = uint16_t(date_of_birth.years_until(world_current_date()));
     if (!face || face->custom || random_in_range(1, 365) != 1) return;
     int32_t gray = face->effective_gray_age();
     if (age > gray && face->hair_color != HAIR_GRAY) {
@@ -444,8 +462,9 @@ void PERSON::delete_face() {
 }
 
 void PERSON::remove_face() {
-    if (face && people_database_loaded())
-        reset_face_and_picture(people_database_profile_folder(), people_database_photo_folder(), false);
+    if (face && game_database_loaded())
+        reset_face_and_picture(game_database_folder(DB_FOLDER_PROFILE_PICTURES),
+                               game_database_folder(DB_FOLDER_PERSON_PICTURES), false);
     delete_face();
 }
 
@@ -459,8 +478,8 @@ void PERSON::reset_face_and_picture(const FOLDER* profile_folder, const FOLDER* 
 }
 
 bool PERSON::team_forbids_beards() const {
-    PEOPLE_TEAM_FACTS team;
-    return team_id > 0 && people_database_team(team_id, team) && !team.allows_beards;
+    const TEAM* team = team_id > 0 ? database_find_team(team_id) : nullptr;
+    return team && team->forbids_beards;
 }
 
 bool PERSON::picture_needs_update(bool profile, bool away) {
@@ -477,8 +496,9 @@ bool PERSON::picture_needs_update(bool profile, bool away) {
     if (team_id != recorded_team) return true;
     if (recorded_weight < weight * 0.9 || recorded_weight > weight * 1.1) return true;
     if (recorded_beard != face->beard) return true;
-    bool check_beard = !profile || people_world().loaded;
-    if (check_beard && face->beard > 0 && (!people_world().beard_option || team_forbids_beards())) {
+    const WORLD* world = game_world();
+    bool check_beard = !profile || world;
+    if (check_beard && face->beard > 0 && ((world && !world->beard_option) || team_forbids_beards())) {
         face->beard = 0;
         return true;
     }
@@ -494,11 +514,11 @@ bool PERSON::photo_needs_update(bool away) {
 }
 
 bool PERSON::photo_file_exists(bool away) const {
-    FOLDER* folder = people_database_photo_folder();
+    FOLDER* folder = game_database_folder(DB_FOLDER_PERSON_PICTURES);
     return folder && folder->file_exists(get_picture_file_name(true, away).c_str());
 }
 
 bool PERSON::profile_picture_file_exists() const {
-    FOLDER* folder = people_database_profile_folder();
+    FOLDER* folder = game_database_folder(DB_FOLDER_PROFILE_PICTURES);
     return folder && folder->file_exists(get_picture_file_name(true, false).c_str());
 }

@@ -4,11 +4,18 @@
 
 #include <cmath>
 
+#include "database.h"
 #include "random.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "standin_face_kit.h"
+#include "world.h"
 
 namespace {
+
+// The world's share of persons without a beard; 30 without a world.
+int32_t no_beard_share() {
+    const WORLD* world = game_world();
+    return world ? world->no_beard_share : 30;
+}
 
 int32_t next_color_in_cycle(int32_t current) {
     return (current >= HAIR_BLACK && current < HAIR_GRAY) ? current + 1 : HAIR_BLACK;
@@ -40,7 +47,7 @@ bool PERSON::set_beard_color(int32_t value) {
 bool PERSON::set_beard_style(int32_t value) {
     if (!face) return false;
     face->set_update_marks();
-    int32_t count = people_beard_style_count();
+    int32_t count = int32_t(beard_style_list().size());
     if (value >= 0 && value < count) {
         face->beard = uint16_t(value);
     } else {
@@ -62,11 +69,11 @@ int32_t PERSON::draw_hair_color(int32_t gray_age) const {
 
 int32_t PERSON::draw_beard_style() const {
     if (gender == 1 || team_forbids_beards()) return 0;
-    int32_t share = people_world().loaded ? people_world().no_beard_share : 30;
+    int32_t share = no_beard_share();
     if (share > 99) return 0;
     int32_t total = 0;
-    for (int32_t i = 0; i < people_beard_style_count(); ++i)
-        total += people_beard_style_at(i)->weight;
+    for (const BEARD_STYLE& style : beard_style_list())
+        total += style.frequency;
     if (total < 1) return 0;
     int32_t none = share * total / (100 - share);
     int32_t all = total + none;
@@ -74,17 +81,16 @@ int32_t PERSON::draw_beard_style() const {
     d = d < 0 ? 0 : (d > all ? all : d);
     if (d < none) return 0;
     int32_t sum = none;
-    for (int32_t i = 0; i < people_beard_style_count(); ++i) {
-        sum += people_beard_style_at(i)->weight;
-        if (d < sum) return people_beard_style_at(i)->id;
+    for (const BEARD_STYLE& style : beard_style_list()) {
+        sum += style.frequency;
+        if (d < sum) return style.id;
     }
     return 0;
 }
 
 int32_t PERSON::age_beard_style(int32_t current) const {
     if (gender == 1 || team_forbids_beards()) return 0;
-    int32_t share = people_world().loaded ? people_world().no_beard_share : 30;
-    if (share > 99) return 0;
+    if (no_beard_share() > 99) return 0;
     if (random_percent() < 10) return draw_beard_style();
     return current;
 }

@@ -1,7 +1,7 @@
 #include "person_face.h"
 
 #include "random.h"
-#include "standin_people_world.h"
+#include "standin_face_kit.h"
 
 namespace {
 
@@ -148,6 +148,6 @@ int32_t draw_squint() {
 }
 
 int32_t age_hair_style(int32_t current) {
-    if (random_percent() < 5) return random_in_range(1, people_world().hair_style_count);
+    if (random_percent() < 5) return random_in_range(1, hair_style_count());
     return current;
 }

@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 
+#include "database.h"
+#include "database_records.h"
+#include "league.h"
 #include "player_records.h"
 #include "scouting_report.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "standin_world_root.h"
+#include "team.h"
+#include "world.h"
 
 PLAYER::PLAYER() {
     historical_id = "";
@@ -104,8 +108,7 @@ void PLAYER::add_game_achievement(int32_t kind, const char* text) {
     achievement->text = PLAYER_GAME_ACHIEVEMENT::prefix(kind);
     achievement->text.append(text ? text : "");
     achievement->text.append(" (League: ");
-    PEOPLE_LEAGUE_FACTS league;
-    if (people_database_league(league_id, league)) achievement->text.append(league.abbreviation);
+    if (const LEAGUE* league = database_find_league(league_id)) achievement->text.append(league->abbr);
     achievement->text.append(")");
     if (!game_achievements.add(achievement)) delete achievement;
 }
@@ -123,15 +126,21 @@ void delete_matching(PTRARRAY& list, MATCH matches) {
     }
 }
 
+// The game's scheduled game with that id; null without a game or such a game.
+const SCHEDULED_GAME* scheduled_game(int32_t game_id) {
+    const DATABASE* game = game_database();
+    return game ? game->get_scheduled_game(game_id) : nullptr;
+}
+
 bool is_simulation_game(int32_t game_id) {
-    int32_t game_league = 0, game_type = 0;
-    return game_id != 0 && people_world_scheduled_game(game_id, game_league, game_type) && game_type == 1;
+    const SCHEDULED_GAME* game = game_id != 0 ? scheduled_game(game_id) : nullptr;
+    return game && game->game_type == 1;
 }
 
 // The league's current year, or 0 (every year) when the id names no league.
 int32_t league_year(int32_t league_id) {
-    PEOPLE_LEAGUE_FACTS league;
-    return people_database_league(league_id, league) ? league.year : 0;
+    const LEAGUE* league = database_find_league(league_id);
+    return league ? league->season_year : 0;
 }
 
 } // namespace
@@ -145,8 +154,8 @@ void PLAYER::delete_simulation_game_lines() {
 
 PLAYER_STRATEGY* PLAYER::get_strategy(int32_t strategy_team_id) {
     int32_t key = strategy_team_id ? strategy_team_id : team_id;
-    PEOPLE_TEAM_FACTS team;
-    if (people_database_team(key, team) && team.parent_team_id != 0) key = team.parent_team_id;
+    const TEAM* team = database_find_team(key);
+    if (team && team->parent_team_id != 0) key = team->parent_team_id;
     if (free_agent) key = 0;
     for (int32_t i = strategies.get_length() - 1; i >= 0; --i) {
         auto* strategy = strategies.get_as<PLAYER_STRATEGY>(i);
@@ -169,9 +178,8 @@ void PLAYER::clean_up_season_records(int32_t season_league_id) {
     auto matches = [L](int32_t line_league) { return L == 0 || line_league == L; };
     delete_matching<BASIC_BATTING_STATS>(game_batting, [&](auto& line) { return matches(line.league_id); });
     delete_matching<SHORT_BATTING_STATS>(at_bat_batting, [&](auto& line) {
-        int32_t game_league = 0, game_type = 0;
-        bool exists = people_world_scheduled_game(line.game_id, game_league, game_type);
-        return !(exists && L != 0 && game_league != L);
+        const SCHEDULED_GAME* game = scheduled_game(line.game_id);
+        return !(game && L != 0 && game->league_id != L);
     });
     delete_matching<BASIC_PITCHING_STATS>(game_pitching, [&](auto& line) { return matches(line.league_id); });
     if (L == 0) {
@@ -182,7 +190,11 @@ void PLAYER::clean_up_season_records(int32_t season_league_id) {
     }
     const int32_t year = league_year(L);
     auto this_season = [year](int32_t line_year) { return year == 0 || line_year == year; };
-    const PEOPLE_WORLD_FACTS& world = people_world();
+    // Without a world every record is kept.
+    const WORLD* game_world_record = game_world();
+    const int32_t keep_splits = game_world_record ? game_world_record->keep_career_splits : 2;
+    const int32_t keep_postseason = game_world_record ? game_world_record->keep_career_postseason : 2;
+    const int32_t keep_fielding = game_world_record ? game_world_record->keep_career_fielding : 2;
     auto prune_split = [&](int32_t setting, auto split_matches) {
         if (setting == 2) return;
         auto drop = [&](auto& line) {
@@ -192,10 +204,10 @@ void PLAYER::clean_up_season_records(int32_t season_league_id) {
         delete_matching<BASIC_BATTING_STATS>(career_batting, drop);
         delete_matching<BASIC_PITCHING_STATS>(career_pitching, drop);
     };
-    prune_split(world.keep_career_splits, [](uint8_t split) { return split == 2 || split == 3; });
-    prune_split(world.keep_career_postseason, [](uint8_t split) { return split == 21; });
-    if (world.keep_career_fielding != 2) {
-        const int32_t setting = world.keep_career_fielding;
+    prune_split(keep_splits, [](uint8_t split) { return split == 2 || split == 3; });
+    prune_split(keep_postseason, [](uint8_t split) { return split == 21; });
+    if (keep_fielding != 2) {
+        const int32_t setting = keep_fielding;
         delete_matching<BASIC_FIELDING_STATS>(career_fielding, [&](auto& line) {
             return matches(line.league_id) && this_season(line.year) &&
                    !((line.level_id == 1 || line.level_id == 8) && setting == 1);
@@ -205,7 +217,7 @@ void PLAYER::clean_up_season_records(int32_t season_league_id) {
 
 void PLAYER::delete_league_records(int32_t records_league_id) {
     const int32_t L = records_league_id;
-    if (people_world().loaded) clean_up_season_records(L);
+    if (game_world()) clean_up_season_records(L);
     auto matches = [L](auto& record) { return L == 0 || record.league_id == L; };
     delete_matching<BASIC_BATTING_STATS>(career_batting, matches);
     delete_matching<BASIC_PITCHING_STATS>(career_pitching, matches);
@@ -266,10 +278,9 @@ namespace {
 
 template <typename LINE>
 void reassign(PTRARRAY& list, int32_t new_league_id) {
-    PEOPLE_LEAGUE_FACTS league;
     for (int32_t i = list.get_length() - 1; i >= 0; --i) {
         LINE* line = list.get_as<LINE>(i);
-        if (!people_database_league(line->league_id, league)) line->league_id = new_league_id;
+        if (!database_find_league(line->league_id)) line->league_id = new_league_id;
     }
 }
 

@@ -1,10 +1,11 @@
 #include "player_cursor.h"
 
+#include "database_records.h"
+
 #include <cstdint>
 
 #include "person.h"
 #include "player.h"
-#include "standin_people_database.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ PLAYER* PLAYER_CURSOR::next() {
         int32_t id = get_as<PLAYER_YEAR_PAIR>(position)->player_id;
         if (last_id != -1 && id == last_id) continue;
         last_id = id;
-        return people_database_find_player(id);
+        return database_find_player(id);
     }
     return nullptr;
 }

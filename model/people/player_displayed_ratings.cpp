@@ -3,10 +3,13 @@
 // with potentials never below the current ratings; and the overall-to-splits rebuild.
 #include <algorithm>
 
+#include "database.h"
+#include "database_records.h"
+#include "human_manager.h"
+#include "league.h"
 #include "number_text.h"
 #include "player.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "world.h"
 
 namespace {
 
@@ -116,9 +119,12 @@ void PLAYER::apply_velocity_to_pitches() {
 }
 
 void PLAYER::scale_ratings_to_league() {
-    PEOPLE_LEAGUE_FACTS lg;
-    if (!people_database_league(people_world().human_manager_league_id, lg) || lg.dev_rating_contact == 0)
-        return;
+    // The current human manager's league is the one the ratings are shown against.
+    const DATABASE* game = game_database();
+    const HUMAN_MANAGER* manager = game ? game->current_human_manager : nullptr;
+    const LEAGUE* league = manager ? database_find_league(manager->league_id) : nullptr;
+    if (!league || league->dev_rating_contact == 0) return;
+    const LEAGUE& lg = *league;
     for (BATTING_RATINGS* set :
          {&batting_ratings_overall, &batting_ratings_vsl, &batting_ratings_vsr, &batting_ratings_talent}) {
         set->contact = scaled(set->contact, lg.avg_rating_contact, lg.dev_rating_contact);
@@ -172,9 +178,10 @@ void PLAYER::set_displayed_ratings_from_true() {
     std::copy(pitching_ratings_pitches_talent, pitching_ratings_pitches_talent + PITCH_COUNT,
               unscaled_pitching_ratings_pitches_talent);
 
-    if (people_world().ratings_relative_to_league) scale_ratings_to_league();
+    const WORLD* world = game_world();
+    if (world && world->ratings_relative_to_league) scale_ratings_to_league();
 
-    if (!people_world().allow_potential_below_current) {
+    if (!world || !world->allow_potential_below_current) {
         BATTING_RATINGS& bt = batting_ratings_talent;
         const BATTING_RATINGS& bo = batting_ratings_overall;
         bt.contact = std::max(bt.contact, bo.contact);

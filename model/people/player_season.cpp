@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "database.h"
+#include "database_records.h"
+#include "league.h"
 #include "number_text.h"
 #include "park_adjust.h"
 #include "player.h"
 #include "player_records.h"
 #include "standin_league_totals.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "world.h"
 
 namespace {
 
@@ -41,12 +43,13 @@ SEASON_WALK walk_batting(const PLAYER& player, int32_t year, int32_t level) {
         if (!line) continue;
         if (line->year < year) break;
         if (line->year != year || line->split_id != 1 || (level != 0 && line->level_id != level)) continue;
-        PEOPLE_LEAGUE_FACTS league;
-        const bool has_league = people_database_league(line->league_id, league);
+        const LEAGUE* found = database_find_league(line->league_id);
+        const bool has_league = found != nullptr;
+        const LEAGUE& league = found ? *found : default_league();
         const int32_t p = compared_position(player.get_projected_role(line->league_id));
         double reference = has_league ? league.position_ops[p] : 0;
         if (!has_league || reference < 0.3 || league.position_pa[p] < 500) reference = 0.74;
-        double expected = has_league ? round_to_int(4.0 * league.games_per_team) : 648;
+        double expected = has_league ? round_to_int(4.0 * league.rules_schedule_games_per_team) : 648;
         if (p == 2) expected *= 0.8;
         if (line->pa == 0 || expected <= 0) continue;
         walk.share += line->pa / expected;
@@ -75,8 +78,9 @@ SEASON_WALK walk_pitching(const PLAYER& player, int32_t year, int32_t level) {
         if (!line) continue;
         if (line->year < year) break;
         if (line->year != year || line->split_id != 1 || (level != 0 && line->level_id != level)) continue;
-        PEOPLE_LEAGUE_FACTS league;
-        const bool has_league = people_database_league(line->league_id, league);
+        const LEAGUE* found = database_find_league(line->league_id);
+        const bool has_league = found != nullptr;
+        const LEAGUE& league = found ? *found : default_league();
         double reference = has_league ? league.fip + 0.3 : 0;
         if (!has_league || reference < 1 || league.pitching_bf < 1000) reference = 4.1;
         const int32_t judged = player.get_projected_role(line->league_id);
@@ -85,8 +89,8 @@ SEASON_WALK walk_pitching(const PLAYER& player, int32_t year, int32_t level) {
         double expected = 0;
         if (has_league) {
             const double starters = league.starters_in_rotation > 0 ? league.starters_in_rotation : 5;
-            expected = reliever ? round_to_int(league.games_per_team / 162.0 * 80)
-                                : round_to_int(league.games_per_team * 6.5 / starters);
+            expected = reliever ? round_to_int(league.rules_schedule_games_per_team / 162.0 * 80)
+                                : round_to_int(league.rules_schedule_games_per_team * 6.5 / starters);
         } else {
             expected = reliever ? 80 : 200;
         }
@@ -114,12 +118,19 @@ SEASON_WALK walk_pitching(const PLAYER& player, int32_t year, int32_t level) {
     return walk;
 }
 
-// The league a player's season figures are judged in and its season year.
-void current_league_and_year(const PLAYER& player, PEOPLE_LEAGUE_FACTS& league, bool& has_league,
-                             int32_t& year) {
-    const int32_t league_id = player.league_id != 0 ? player.league_id : people_world().main_league_id;
-    has_league = people_database_contract_league(league_id, league);
-    year = has_league ? league.year : people_world().current_date.get_year();
+// The world's main league; 0 without a game or a league.
+int32_t main_league_id() {
+    DATABASE* game = game_database();
+    const LEAGUE* main = game ? game->get_main_league() : nullptr;
+    return main ? main->league_id : 0;
+}
+
+// The season year a player's season figures are judged in: his league's (or its parent's), else
+// the main league's, else the world's year.
+int32_t current_season_year(const PLAYER& player) {
+    const int32_t league_id = player.league_id != 0 ? player.league_id : main_league_id();
+    const LEAGUE* league = database_contract_league(league_id);
+    return league ? league->season_year : world_current_date().get_year();
 }
 
 // log5 of three rates as a share; a league rate outside 0..1 (no league figures) leaves the
@@ -150,7 +161,7 @@ struct ENVIRONMENT {
     bool hr_modifier_off = false, historical = false;
 };
 
-ENVIRONMENT environment_of(const PEOPLE_LEAGUE_FACTS& league) {
+ENVIRONMENT environment_of(const LEAGUE& league) {
     ENVIRONMENT e;
     auto adjusted = [](int32_t count, double modifier) {
         return modifier > 0 ? double(round_to_int(count / modifier)) : double(count);
@@ -251,29 +262,22 @@ double PLAYER::playing_time_share(int32_t year, int32_t level) {
 }
 
 double PLAYER::get_current_season_performance() {
-    PEOPLE_LEAGUE_FACTS league;
-    bool has_league = false;
-    int32_t year = 0;
-    current_league_and_year(*this, league, has_league, year);
-    return compute_season_performance(year, 0);
+    return compute_season_performance(current_season_year(*this), 0);
 }
 
 void PLAYER::update_season_performance() {
-    PEOPLE_LEAGUE_FACTS league;
-    bool has_league = false;
-    int32_t year = 0;
-    current_league_and_year(*this, league, has_league, year);
+    const int32_t year = current_season_year(*this);
     const double c = (2 * compute_season_performance(year, 0) + compute_season_performance(year - 1, 0)) / 3;
     values.season_performance = smoothed_season_performance(c);
 }
 
 QELM_STRING PLAYER::get_value_debug_text() {
-    PEOPLE_LEAGUE_FACTS league;
-    const int32_t level = people_database_league(league_id, league) ? league.level : 0;
+    const LEAGUE* league = database_find_league(league_id);
+    const int32_t level = league ? league->league_level : 0;
     char text[256];
     std::snprintf(
         text, sizeof text, " SeaPer %.2f; AcO %hd AcP %hd AcOf %hd AcT %hd TeO %hd TeP %hd TeOf %hd TeT %hd",
-        compute_season_performance(people_world().current_date.get_year(), level), values.overall_value,
+        compute_season_performance(world_current_date().get_year(), level), values.overall_value,
         values.pitching_value, values.offensive_value, values.talent_value, staff_values.overall_value,
         staff_values.pitching_value, staff_values.offensive_value, staff_values.talent_value);
     return QELM_STRING(text);
@@ -282,10 +286,9 @@ QELM_STRING PLAYER::get_value_debug_text() {
 void PLAYER::project_season_stats(int32_t projected_league_id, bool use_potential) {
     batting_stats.clear();
     pitching_stats.clear();
-    PEOPLE_LEAGUE_FACTS league;
-    if (!people_database_league(
-            projected_league_id != 0 ? projected_league_id : people_world().main_league_id, league))
-        league = PEOPLE_LEAGUE_FACTS();
+    const LEAGUE* found =
+        database_find_league(projected_league_id != 0 ? projected_league_id : main_league_id());
+    const LEAGUE& league = found ? *found : default_league();
     const ENVIRONMENT e = environment_of(league);
     const RATE_CONVERSION_PLAYER view = get_rate_conversion_view();
 

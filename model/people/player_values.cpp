@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "database.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_records.h"
 #include "standin_coach.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "world.h"
 
 namespace {
 
@@ -129,8 +129,9 @@ void PLAYER::compute_ratings_summary(const COACH* coach, VALUE_BLOCK* out, bool 
     }
     VALUE_BLOCK& v = *target;
     const RATE_CONVERSION_PLAYER view = get_rate_conversion_view();
-    const bool scaled = displayed && people_world().ratings_relative_to_league;
-    const CALENDAR_DATE& today = people_world().current_date;
+    const WORLD* world = game_world();
+    const bool scaled = displayed && world && world->ratings_relative_to_league;
+    const CALENDAR_DATE today = world_current_date();
     int32_t since_birthday = today.day_of_year() - date_of_birth.day_of_year();
     if (since_birthday < 0) since_birthday += 365;
     const bool past_29 = age + since_birthday / 365.0 > 29;

@@ -2,10 +2,12 @@
 // season weighed by the world's percentages and by how much he played in it.
 #include <algorithm>
 
+#include "database.h"
+#include "database_records.h"
+#include "league.h"
 #include "number_text.h"
 #include "player.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "world.h"
 
 namespace {
 
@@ -13,10 +15,12 @@ constexpr int32_t level_default_values[12] = {0, 1400, 1150, 900, 750, 600, 500,
 
 // This season, last season, two seasons ago and the ratings, adding up to 100.
 void world_weights(int32_t out[4]) {
-    int32_t* stored = people_world().stats_weights;
+    static constexpr int32_t defaults[4] = {40, 15, 5, 40};
+    WORLD* world = game_world();
+    int32_t own[4] = {defaults[0], defaults[1], defaults[2], defaults[3]};
+    int32_t* stored = world ? world->stats_weights : own;
     int32_t sum = stored[0] + stored[1] + stored[2] + stored[3];
     if (sum < 1) {
-        static constexpr int32_t defaults[4] = {40, 15, 5, 40};
         std::copy(defaults, defaults + 4, stored);
         sum = 100;
     }
@@ -42,18 +46,14 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
     world_weights(weights);
 
     // The latest season and the playing time that counts as a full one.
-    PEOPLE_LEAGUE_FACTS league;
-    bool has_league = people_database_league(league_id, league);
-    if (has_league && league.parent_league_id != 0) {
-        PEOPLE_LEAGUE_FACTS parent;
-        if (people_database_league(league.parent_league_id, parent)) league = parent;
-    }
-    int32_t latest = people_world().current_date.get_year();
+    const LEAGUE* league = database_contract_league(league_id);
+    int32_t latest = world_current_date().get_year();
     double threshold = position == 1 ? 150 : 500;
-    if (has_league) {
-        latest = league.year;
-        if (league.season_state <= 1) --latest;
-        threshold = position == 1 ? league.games_per_team : 3.0 * league.games_per_team;
+    if (league) {
+        latest = league->season_year;
+        if (league->league_state <= 1) --latest;
+        threshold = position == 1 ? league->rules_schedule_games_per_team
+                                  : 3.0 * league->rules_schedule_games_per_team;
     }
     if (position == 1 && get_pitcher_role_class(false) < 3) threshold *= 0.75;
 
@@ -74,15 +74,16 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                 totals.compute_derived_stats();
                 int32_t at = get_main_position_of_year(year);
                 BATTING_STATS league_line;
-                PEOPLE_LEAGUE_FACTS facts;
-                const bool found = people_database_league(line_league, facts);
-                if (found) people_database_league_batting_line(line_league, year, league_line);
+                const LEAGUE* facts = database_find_league(line_league);
+                const bool found = facts != nullptr;
+                if (const LEAGUE_SEASON_LINE* season_line = found ? facts->find_season_line(year) : nullptr)
+                    league_line = season_line->batting;
                 const double r =
                     std::clamp(batting_run_value(totals, at, league_line) * 600 / totals.pa, -50.0, 100.0);
                 const int32_t column = at == 10 ? 3 : at;
                 int32_t base = level_default_values[level];
-                if (found && column >= 0 && column < 13 && facts.position_values[column] > 0)
-                    base = round_to_int(0.75 * facts.position_values[column]);
+                if (found && column >= 0 && column < 13 && facts->position_values[column] > 0)
+                    base = round_to_int(0.75 * facts->position_values[column]);
                 weighted += round_to_int(base * (1 + r / 100)) * double(totals.pa);
                 season.time += totals.pa;
             } else {
@@ -97,12 +98,14 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                 const double innings = totals.ip + totals.ipf / 3.0;
                 if (innings <= 0) continue;
                 totals.compute_fip(3.2, 0, 1.0);
-                PEOPLE_LEAGUE_FACTS facts;
-                const bool found = people_database_league(line_league, facts);
+                const LEAGUE* facts = database_find_league(line_league);
+                const bool found = facts != nullptr;
                 const bool reliever = role == 12 || role == 13;
                 double replacement_era = 5.2;
                 if (found) {
-                    double era = people_database_league_era(line_league, year);
+                    // A season the league keeps no line for counts as an ERA of 4.2.
+                    const LEAGUE_SEASON_LINE* season_line = facts->find_season_line(year);
+                    double era = season_line ? season_line->era : 4.2;
                     if (era == 0) era = 4.2;
                     replacement_era = era + 1;
                 }
@@ -110,8 +113,8 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                 const double r = std::clamp(above / innings * 230, -50.0, 100.0);
                 const int32_t column = (reliever && headline) ? 12 : 11;
                 int32_t base;
-                if (found && facts.position_values[column] > 0)
-                    base = round_to_int(0.75 * facts.position_values[column]);
+                if (found && facts->position_values[column] > 0)
+                    base = round_to_int(0.75 * facts->position_values[column]);
                 else
                     base = round_to_int(level_default_values[level] * (reliever && headline ? 0.7 : 1.0));
                 weighted += round_to_int(base * (1 + r / 100)) * innings;

@@ -4,9 +4,12 @@
 
 #include <cmath>
 
+#include "database_records.h"
+#include "league.h"
 #include "number_text.h"
 #include "player_contract.h"
-#include "standin_people_database.h"
+#include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -93,8 +96,9 @@ int32_t level_from_value(int32_t value) {
 }
 
 int32_t threshold_years(int32_t league_id, bool free_agency) {
-    PEOPLE_LEAGUE_FACTS league;
-    if (!people_database_contract_league(league_id, league)) return free_agency ? 6 : 3;
+    const LEAGUE* league_record = database_contract_league(league_id);
+    if (!league_record) return free_agency ? 6 : 3;
+    const LEAGUE& league = *league_record;
     if (free_agency) return league.rules_fa_minimum_years;
     return league.rules_salary_arbitration_minimum_years != 0 ? league.rules_salary_arbitration_minimum_years
                                                               : league.rules_fa_minimum_years;
@@ -160,10 +164,9 @@ int32_t PLAYER::get_rating_vs_league(int32_t league_id, int32_t a, int32_t b) co
 int32_t PLAYER::get_league_ability_class(int32_t league_id, int32_t value, int32_t judged_role) const {
     if (contract_hooks.ability_class)
         return contract_hooks.ability_class(*this, league_id, value, judged_role);
-    PEOPLE_LEAGUE_FACTS league;
     int32_t reference = 0;
-    if (people_database_league(league_id, league))
-        reference = league.position_values[judged_role > 12 ? 12 : (judged_role < 0 ? 0 : judged_role)];
+    if (const LEAGUE* league = database_find_league(league_id))
+        reference = league->position_values[judged_role > 12 ? 12 : (judged_role < 0 ? 0 : judged_role)];
     // Against the league's average at the role: about class 4 at the average.
     int32_t c = reference > 0 ? round_to_int(4.0 * value / reference) : value / 15;
     return c < 0 ? 0 : (c > 7 ? 7 : c);
@@ -196,10 +199,9 @@ bool league_lets_player_sign(const PLAYER& player, int32_t league_id) {
 bool league_is_free_agency_eligible_after(const PLAYER& player, int32_t league_id, int32_t year) {
     if (contract_hooks.is_free_agency_eligible_after)
         return contract_hooks.is_free_agency_eligible_after(player, league_id, year);
-    PEOPLE_LEAGUE_FACTS league;
     int32_t extra = 0;
-    if (year != 0 && people_database_contract_league(league_id, league))
-        extra = year - league.contract_season_year;
+    if (const LEAGUE* league = year != 0 ? database_contract_league(league_id) : nullptr)
+        extra = year - league->contract_season_year;
     return player.get_service_years(0) + (extra > 0 ? extra : 0) >= threshold_years(league_id, true);
 }
 
@@ -236,8 +238,9 @@ void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYE
     out.player_id = player.id;
     out.contract_league_id = league_id;
     out.years = 1;
-    PEOPLE_LEAGUE_FACTS league;
-    if (!people_database_contract_league(league_id, league)) return;
+    const LEAGUE* league_record = database_contract_league(league_id);
+    if (!league_record) return;
+    const LEAGUE& league = *league_record;
     // Arbitration pays by level along the league's scale.
     int32_t level = player.get_ability_level();
     out.salary[0] = level <= 1 ? league.rules_minimum_salary : league.rules_player_salary[level - 1];

@@ -168,6 +168,9 @@ public:
 
     // Staff.
     int32_t playoff_roster_replacements = 0;
+    // The club forbids beards on its people's generated faces. Not stored: no stored field
+    // carries the rule yet, so every loaded club allows them.
+    uint8_t forbids_beards = 0;
     int32_t head_scout = 0;
     int32_t scouts[5] = {};
     int32_t manager = 0;
@@ -295,6 +298,9 @@ public:
     // ---- Scouting and queries ----
     void purge_scouting_reports();
     void clear_scouting_reports();
+    // The organisation's scouting director: the team's own, or its parent club's for an
+    // affiliate; 0 when there is none or the parent club is missing.
+    int32_t get_scouting_director() const;
     // Renews or makes the scouting director's report on every visible player (human teams with
     // the complete scouting system only).
     void scout_all_players();

@@ -3,16 +3,17 @@
 #include <cstdio>
 
 #include "database.h"
+#include "database_records.h"
 #include "database_stores.h"
+#include "league.h"
 #include "message_boxes.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
 #include "standin_draft_picks.h"
-#include "standin_people_world.h"
 #include "standin_sql_table.h"
-#include "standin_team_world.h"
 #include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void standing_columns(ROW& row, const TEAM_STANDING& record) {
 // The salaries the organisation pays in the season `ahead` seasons from the running one.
 int64_t organisation_payroll(const TEAM& team, int32_t ahead) {
     int64_t total = 0;
-    for (const PLAYER* player : team_world().players) {
+    for (const PLAYER* player : records_of<PLAYER>(database_players())) {
         if (!player || player->is_deleted() || player->retired || player->organization_id != team.team_id)
             continue;
         const PLAYER_CONTRACT& c = player->contract;
@@ -136,7 +137,7 @@ bool TEAM::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_t
         row.number("park_id", park_id);
         row.number("league_id", league_id);
         row.number("sub_league_id", sub_league_id);
-        const TEAM_WORLD_LEAGUE* league = team_world().find_league(league_id);
+        const LEAGUE* league = database_find_league(league_id);
         row.number("division_id", league ? league->find_team_division(team_id, sub_league_id) : 0);
         row.number("nation_id", nation_id);
         row.number("parent_team_id", parent_team_id);
@@ -177,7 +178,7 @@ bool TEAM::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_t
         return true;
     case 7: {
         if (!finances.sqldb_copy_values_into_table_object(table)) return false;
-        const double rate = people_world().exchange_rate;
+        const double rate = world_exchange_rate();
         row.real("player_payroll", double(organisation_payroll(*this, 0)) * rate);
         row.real("player_payroll_next_season", double(organisation_payroll(*this, 1)) * rate);
         const int64_t offered = open_offer_money(*this) + unsigned_draft_pick_offer_total(*this);

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "database_records.h"
+#include "league.h"
 #include "message_boxes.h"
 #include "number_text.h"
-#include "standin_people_world.h"
 #include "standin_sql_table.h"
+#include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -85,7 +88,7 @@ bool TEAM_FINANCES::sqldb_copy_values_into_table_object(SQL_TABLE* table) const 
         error_msgbox("TEAM_FINANCES::sqldb_copy_values_into_table_object - empty table object");
         return false;
     }
-    const double rate = people_world().exchange_rate;
+    const double rate = world_exchange_rate();
     for (const FINANCE_COLUMN& column : finance_columns) {
         char text[64];
         const double value = column.value(*this);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "standin_team_world.h"
+#include "database_records.h"
+#include "league.h"
 #include "team.h"
 #include "text_ring.h"
 
@@ -20,11 +21,11 @@ TEAM_HISTORY::TEAM_HISTORY(int32_t for_team_id) {
 }
 
 void TEAM_HISTORY::set_league_from_team() {
-    const TEAM* team = team_world().find_team(team_id);
+    const TEAM* team = database_find_team(team_id);
     if (!team) return; // a caller's fault; the entry keeps what it has
     league_id = team->league_id;
     sub_league_id = team->sub_league_id;
-    const TEAM_WORLD_LEAGUE* league = team_world().find_league(league_id);
+    const LEAGUE* league = database_find_league(league_id);
     division_id = league ? league->find_team_division(team_id, sub_league_id) : 0;
 }
 
@@ -73,17 +74,17 @@ int32_t TEAM::get_first_season(int32_t for_league_id) const {
     if (!history.empty() && history.front() &&
         (for_league_id == 0 || history.front()->league_id == for_league_id))
         return history.front()->year;
-    const TEAM_WORLD_LEAGUE* league = team_world().find_league(for_league_id ? for_league_id : league_id);
+    const LEAGUE* league = database_find_league(for_league_id ? for_league_id : league_id);
     if (!league) return 0;
-    return league->history_years.empty() ? league->current_season : league->history_years.front();
+    return league->history_years.empty() ? league->season_year : league->history_years.front();
 }
 
 int32_t TEAM::get_last_season(int32_t for_league_id, bool current_only) const {
     if (!current_only && !history.empty() && history.back() &&
         (for_league_id == 0 || history.back()->league_id == for_league_id))
         return history.back()->year;
-    const TEAM_WORLD_LEAGUE* league = team_world().find_league(for_league_id ? for_league_id : league_id);
-    return league ? league->current_season : 0;
+    const LEAGUE* league = database_find_league(for_league_id ? for_league_id : league_id);
+    return league ? league->season_year : 0;
 }
 
 bool TEAM::played_in_league(int32_t for_league_id) const {
@@ -128,22 +129,21 @@ int32_t TEAM::count_titles() const {
 }
 
 int32_t TEAM::count_pennants() const {
-    const TEAM_WORLD_LEAGUE* league = team_world().find_league(league_id);
+    const LEAGUE* league = database_find_league(league_id);
     if (!league) return 0;
-    int32_t first = league->history_years.empty() ? league->current_season : league->history_years.front();
+    int32_t first = league->history_years.empty() ? league->season_year : league->history_years.front();
     int32_t count = 0;
-    for (int32_t year = first; year <= league->current_season; ++year)
+    for (int32_t year = first; year <= league->season_year; ++year)
         if (league->pennant_winner(year, get_sub_league_in_year(year)) == team_id) ++count;
     return count;
 }
 
 int32_t TEAM::get_league_rank(bool by_runs_allowed) const {
-    TEAM_WORLD& world = team_world();
-    const TEAM_WORLD_LEAGUE* league = world.find_league(league_id);
+    const LEAGUE* league = database_find_league(league_id);
     if (!league) return 0;
     std::vector<TEAM*> teams;
     for (int32_t id : league->team_ids) {
-        TEAM* team = world.find_team(id);
+        TEAM* team = database_find_team(id);
         if (!team) continue;
         if (team->history.empty() || !team->history.back()) return 0;
         const TEAM_HISTORY& newest = *team->history.back();
@@ -163,8 +163,8 @@ void TEAM::load_year_stats(int32_t year) {
     year_pitching.clear();
     year_fielding.clear();
     year_record = TEAM_STANDING();
-    const TEAM_WORLD_LEAGUE* league = team_world().find_league(league_id);
-    if (league && league->current_season == year) {
+    const LEAGUE* league = database_find_league(league_id);
+    if (league && league->season_year == year) {
         year_batting.add(stats.batting);
         year_pitching.add(stats.pitching);
         year_fielding.add(stats.fielding);
@@ -190,9 +190,9 @@ int32_t TEAM::sum_league_seasons(int32_t for_league_id) {
         if (entry->won_playoffs) ++year_record.magic_number;
     }
     if (!deleted && for_league_id == league_id) {
-        const TEAM_WORLD_LEAGUE* league = team_world().find_league(league_id);
+        const LEAGUE* league = database_find_league(league_id);
         bool archived =
-            league && !history.empty() && history.back() && history.back()->year == league->current_season;
+            league && !history.empty() && history.back() && history.back()->year == league->season_year;
         if (!archived) {
             year_record.w += record.w;
             year_record.l += record.l;

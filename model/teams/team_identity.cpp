@@ -9,11 +9,10 @@
 #include "database_records.h"
 #include "geo_places.h"
 #include "geography.h"
+#include "league.h"
 #include "nation.h"
 #include "park.h"
 #include "random.h"
-#include "standin_database.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "team_nicknames.h"
 #include "world.h"
@@ -35,21 +34,21 @@ bool is_real_world_club(const TEAM& team) {
 
 // The league's clubs in structure order (sub-league by sub-league, division by division); a league
 // without structure gives the clubs that name it.
-std::vector<TEAM*> league_teams(const TEAM_WORLD_LEAGUE& league) {
+std::vector<TEAM*> league_teams(const LEAGUE& league) {
     std::vector<TEAM*> teams;
-    for (const TEAM_WORLD_SUB_LEAGUE& sub : league.sub_leagues)
-        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
-            for (int32_t id : division.team_slots)
+    for (const SUB_LEAGUE& sub : league.sub_leagues)
+        for (const DIVISION& division : sub.divisions)
+            for (int32_t id : division.team_ids)
                 if (TEAM* team = database_find_team(id)) teams.push_back(team);
     if (league.sub_leagues.empty())
-        for (TEAM* team : team_world().teams)
+        for (TEAM* team : records_of<TEAM>(database_teams()))
             if (team && team->league_id == league.league_id) teams.push_back(team);
     return teams;
 }
 
 // The cities a club of the league may be placed in, largest first: the league's region, else the
 // club's (or the league's) nation.
-std::vector<CITY*> city_candidates(GEOGRAPHY& geography, const TEAM_WORLD_LEAGUE& league, int32_t nation_id,
+std::vector<CITY*> city_candidates(GEOGRAPHY& geography, const LEAGUE& league, int32_t nation_id,
                                    int32_t only_nation_id) {
     std::vector<CITY*> cities;
     PTRARRAY list;
@@ -97,7 +96,7 @@ int32_t draw_park_class() {
     return random_1_to_n(2) == 1 ? 3 : random_1_to_n(5);
 }
 
-void give_club_a_park(TEAM& team) {
+void give_club_a_park(DATABASE& database, TEAM& team) {
     int32_t b = draw_park_class();
     int32_t c = draw_park_class();
     int32_t g;
@@ -108,10 +107,17 @@ void give_club_a_park(TEAM& team) {
     int32_t d = random_1_to_n(2) == 1 ? random_1_to_n(5) : 1 + random_1_to_n(3);
     auto* park = new PARK;
     park->init_for_team(team.team_id, d, b, g, c, true);
-    team.park_id = standin_database_add_park(park);
+    // The new park goes at the end of the game's list: its id is the list's length.
+    if (!database.parks.add(park)) {
+        delete park;
+        team.park_id = 0;
+        return;
+    }
+    park->park_id = database.parks.get_length();
+    team.park_id = park->park_id;
 }
 
-void sort_and_name_divisions(TEAM_WORLD_LEAGUE& league, const std::vector<TEAM*>& teams) {
+void sort_and_name_divisions(LEAGUE& league, const std::vector<TEAM*>& teams) {
     if (teams.empty()) return;
     double lat_min = teams[0]->latitude, lat_max = lat_min, lon_min = teams[0]->longitude, lon_max = lon_min;
     for (const TEAM* team : teams) {
@@ -122,10 +128,10 @@ void sort_and_name_divisions(TEAM_WORLD_LEAGUE& league, const std::vector<TEAM*>
     }
     bool north_south = 2 * (lat_max - lat_min) > (lon_max - lon_min);
     for (size_t k = 0; k < league.sub_leagues.size(); ++k) {
-        TEAM_WORLD_SUB_LEAGUE& sub = league.sub_leagues[k];
+        SUB_LEAGUE& sub = league.sub_leagues[k];
         std::vector<TEAM*> members;
-        for (const TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
-            for (int32_t id : division.team_slots)
+        for (const DIVISION& division : sub.divisions)
+            for (int32_t id : division.team_ids)
                 if (TEAM* team = database_find_team(id)) members.push_back(team);
         std::stable_sort(members.begin(), members.end(), [north_south](const TEAM* a, const TEAM* b) {
             if (north_south) {
@@ -144,14 +150,14 @@ void sort_and_name_divisions(TEAM_WORLD_LEAGUE& league, const std::vector<TEAM*>
             if (count == 3) sub.divisions[1].name.assign("Central Division");
         }
         size_t next = 0;
-        for (TEAM_WORLD_STRUCTURE_DIVISION& division : sub.divisions)
-            for (int32_t& slot : division.team_slots)
+        for (DIVISION& division : sub.divisions)
+            for (int32_t& slot : division.team_ids)
                 slot = next < members.size() ? members[next++]->team_id : 0;
     }
 }
 
 bool city_taken(int32_t city_id) {
-    for (const TEAM* team : team_world().teams)
+    for (const TEAM* team : records_of<TEAM>(database_teams()))
         if (team && team->city_id == city_id) return true;
     return false;
 }
@@ -176,7 +182,7 @@ void make_team_abbreviation(const QELM_STRING& name, QELM_STRING& out) {
 }
 
 void DATABASE::load_team_nick_names(int32_t league_id, QELM_STRING* nickname) {
-    TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    LEAGUE* league = get_league(league_id);
     std::vector<TEAM*> teams;
     if (league) teams = league_teams(*league);
     std::vector<const char*> used;
@@ -196,7 +202,7 @@ void DATABASE::load_team_nick_names(int32_t league_id, QELM_STRING* nickname) {
 
 bool DATABASE::propose_team_identity(int32_t league_id, QELM_STRING& city_name, QELM_STRING& abbreviation,
                                      QELM_STRING& nickname) {
-    TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    LEAGUE* league = get_league(league_id);
     if (!league || !world || !world->geography) return false;
     std::vector<TEAM*> teams = league_teams(*league);
     std::vector<CITY*> cities =
@@ -210,7 +216,7 @@ bool DATABASE::propose_team_identity(int32_t league_id, QELM_STRING& city_name, 
 }
 
 bool DATABASE::create_team_identity(int32_t league_id, TEAM& team) {
-    TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    LEAGUE* league = get_league(league_id);
     if (!league || !world || !world->geography) return false;
     std::vector<TEAM*> teams = league_teams(*league);
     std::vector<CITY*> cities = proposed_cities(
@@ -222,12 +228,12 @@ bool DATABASE::create_team_identity(int32_t league_id, TEAM& team) {
     load_team_nick_names(league_id, &team.nickname);
     team.city_id = city->id;
     if (city->nation) team.nation_id = city->nation->id;
-    give_club_a_park(team);
+    give_club_a_park(*this, team);
     return true;
 }
 
 void DATABASE::make_college_and_school_teams(int32_t league_id, int32_t team_id) {
-    TEAM_WORLD_LEAGUE* league = database_find_league(league_id);
+    LEAGUE* league = get_league(league_id);
     if (!league || !world || !world->geography) return;
     GEOGRAPHY& geography = *world->geography;
     std::vector<TEAM*> teams = league_teams(*league);
@@ -270,8 +276,8 @@ void DATABASE::make_college_and_school_teams(int32_t league_id, int32_t team_id)
         team->city_id = city->id;
         if (city->nation) team->nation_id = city->nation->id;
         make_team_abbreviation(team->name, team->abbr);
-        if (league->level == LEVEL_COLLEGE) team->name.append(" College");
-        if (league->level == LEVEL_HIGH_SCHOOL) team->name.append(" HS");
+        if (league->league_level == LEVEL_COLLEGE) team->name.append(" College");
+        if (league->league_level == LEVEL_HIGH_SCHOOL) team->name.append(" HS");
     }
     if (team_id != 0) return;
     for (TEAM* team : teams)

@@ -2,28 +2,33 @@
 #include <algorithm>
 #include <vector>
 
+#include "database.h"
+#include "database_records.h"
+#include "league.h"
 #include "player.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
-#include "standin_team_world.h"
-#include "standin_world.h"
+#include "scouting_report.h"
+#include "standin_coach.h"
+#include "standin_scouting.h"
+#include "standin_zone_rating.h"
 #include "team.h"
 #include "txt_file_cache.h"
+#include "world.h"
 
 namespace {
 
 // Players follow their team into (or out of) an organisation, and so do its coaches.
 void set_organization_of(int32_t member_team_id, int32_t organization_id) {
-    TEAM_WORLD& world = team_world();
-    for (PLAYER* player : world.players)
-        if (player && player->team_id == member_team_id) player->organization_id = organization_id;
-    for (TEAM_WORLD_COACH& coach : world.coaches)
-        if (coach.team_id == member_team_id) coach.organization_id = organization_id;
+    for (PLAYER* player : records_of<PLAYER>(database_players()))
+        if (player->team_id == member_team_id) player->organization_id = organization_id;
+    if (const DATABASE* game = game_database())
+        for (COACH* coach : records_of<COACH>(game->coaches))
+            if (coach->team_id == member_team_id) coach->organization_id = organization_id;
 }
 
 void write_log(int32_t kind, int32_t owner_id, const char* text) {
     if (!txt_file_cache || !text || !text[0]) return;
-    txt_file_cache->add_line_to_txt_file(kind, owner_id, &people_world().current_date, text);
+    const CALENDAR_DATE today = world_current_date();
+    txt_file_cache->add_line_to_txt_file(kind, owner_id, &today, text);
 }
 
 } // namespace
@@ -39,7 +44,7 @@ void TEAM::add_affiliate(int32_t affiliate_id, bool update_links) {
             break;
         }
     if (!update_links) return;
-    TEAM* affiliate = team_world().find_team(affiliate_id);
+    TEAM* affiliate = database_find_team(affiliate_id);
     if (!affiliate) return;
     affiliate->parent_team_id = team_id;
     set_organization_of(affiliate_id, team_id);
@@ -49,7 +54,7 @@ void TEAM::remove_affiliate(int32_t affiliate_id, bool update_links) {
     for (int32_t& slot : affiliate_ids)
         if (slot == affiliate_id) slot = 0;
     if (!update_links) return;
-    TEAM* affiliate = team_world().find_team(affiliate_id);
+    TEAM* affiliate = database_find_team(affiliate_id);
     if (!affiliate) return;
     affiliate->parent_team_id = 0;
     set_organization_of(affiliate_id, affiliate_id);
@@ -62,38 +67,35 @@ bool TEAM::has_affiliates() const {
 }
 
 bool TEAM::organization_in_regular_season() const {
-    TEAM_WORLD& world = team_world();
-    const TEAM_WORLD_LEAGUE* own = world.find_league(league_id);
-    if (own && own->season_state == 2) return true;
+    const LEAGUE* own = database_find_league(league_id);
+    if (own && own->league_state == 2) return true;
     for (int32_t slot : affiliate_ids) {
-        const TEAM* affiliate = slot > 0 ? world.find_team(slot) : nullptr;
-        const TEAM_WORLD_LEAGUE* league = affiliate ? world.find_league(affiliate->league_id) : nullptr;
-        if (league && league->season_state == 2) return true;
+        const TEAM* affiliate = slot > 0 ? database_find_team(slot) : nullptr;
+        const LEAGUE* league = affiliate ? database_find_league(affiliate->league_id) : nullptr;
+        if (league && league->league_state == 2) return true;
     }
     return false;
 }
 
 bool TEAM::is_opening_day_in_organization() const {
-    TEAM_WORLD& world = team_world();
-    const TEAM_WORLD_LEAGUE* own = world.find_league(league_id);
+    const LEAGUE* own = database_find_league(league_id);
     if (own && own->opening_day_today) return true;
     for (int32_t slot : affiliate_ids) {
-        const TEAM* affiliate = slot > 0 ? world.find_team(slot) : nullptr;
-        const TEAM_WORLD_LEAGUE* league = affiliate ? world.find_league(affiliate->league_id) : nullptr;
+        const TEAM* affiliate = slot > 0 ? database_find_team(slot) : nullptr;
+        const LEAGUE* league = affiliate ? database_find_league(affiliate->league_id) : nullptr;
         if (league && league->opening_day_today) return true;
     }
     return false;
 }
 
 void TEAM::get_affiliates(PTRARRAY& list, bool weighted) {
-    TEAM_WORLD& world = team_world();
-    const TEAM_WORLD_LEAGUE* own = world.find_league(league_id);
+    const LEAGUE* own = database_find_league(league_id);
     std::vector<TEAM*> teams;
     for (int32_t slot : affiliate_ids) {
-        TEAM* affiliate = slot > 0 ? world.find_team(slot) : nullptr;
+        TEAM* affiliate = slot > 0 ? database_find_team(slot) : nullptr;
         if (!affiliate) continue;
         double key = 0.0;
-        if (const TEAM_WORLD_LEAGUE* league = world.find_league(affiliate->league_id)) {
+        if (const LEAGUE* league = database_find_league(affiliate->league_id)) {
             key = league->ml_equivalencies_avg + league->ml_equivalencies_bb + league->ml_equivalencies_hr;
             if (weighted) {
                 if (league->rules_foreigner_limit == -1) key += 100;
@@ -116,7 +118,7 @@ void TEAM::get_affiliates(PTRARRAY& list, bool weighted) {
 }
 
 bool TEAM::is_last_affiliate() {
-    TEAM* parent = team_world().find_team(parent_team_id);
+    TEAM* parent = database_find_team(parent_team_id);
     if (!parent) return false;
     PTRARRAY list;
     parent->get_affiliates(list, true);
@@ -124,7 +126,7 @@ bool TEAM::is_last_affiliate() {
 }
 
 bool TEAM::add_team_log_line(const char* text, bool transaction, bool to_league) {
-    if (team_world().bulk_update) return true;
+    if (const DATABASE* game = game_database(); game && game->bulk_update) return true;
     if (transaction) write_log(9, team_id, text);
     write_log(10, team_id, text);
     const char* body = text ? text : "";
@@ -138,7 +140,7 @@ bool TEAM::add_team_log_line(const char* text, bool transaction, bool to_league)
         QELM_STRING line = get_html_link(true);
         line.append(": ");
         line.append(body);
-        if (team_world().find_league(league_id)) {
+        if (database_find_league(league_id)) {
             pending_league_all_transactions.append(line);
             pending_league_all_transactions.append("\n");
             if (transaction) {
@@ -159,7 +161,7 @@ bool TEAM::add_team_transaction_line(const char* text) {
 
 bool TEAM::add_team_news_line(const char* text, bool to_league) {
     write_log(11, team_id, text);
-    if (to_league && text && team_world().find_league(league_id)) {
+    if (to_league && text && database_find_league(league_id)) {
         QELM_STRING line = get_html_link(true) + ": ";
         line.append(text);
         write_log(6, league_id, line.c_str());
@@ -169,7 +171,7 @@ bool TEAM::add_team_news_line(const char* text, bool to_league) {
 
 bool TEAM::add_team_injury_line(const char* text) {
     write_log(12, team_id, text);
-    if (text && team_world().find_league(league_id)) {
+    if (text && database_find_league(league_id)) {
         QELM_STRING line = get_html_link(true) + ": ";
         line.append(text);
         write_log(7, league_id, line.c_str());
@@ -178,49 +180,54 @@ bool TEAM::add_team_injury_line(const char* text) {
 }
 
 void TEAM::purge_scouting_reports() {
-    int16_t current_year = people_world().current_date.year;
+    int16_t current_year = world_current_date().year;
     std::erase_if(scouting_reports, [current_year](const std::unique_ptr<SCOUTING_REPORT>& report) {
         if (!report) return false;
         if (report->date.year < current_year) return true;
-        const PLAYER* player =
-            report->player_id >= 1 ? people_database_find_player(report->player_id) : nullptr;
+        const PLAYER* player = report->player_id >= 1 ? database_find_player(report->player_id) : nullptr;
         return player && (player->deleted || player->retired);
     });
 }
 
 void TEAM::clear_scouting_reports() {
     scouting_reports.clear();
-    TEAM* parent = team_world().find_team(parent_team_id);
+    TEAM* parent = database_find_team(parent_team_id);
     if (parent && !parent->human_team) parent->scouting_reports.clear();
 }
 
+int32_t TEAM::get_scouting_director() const {
+    if (parent_team_id == 0) return head_scout;
+    const TEAM* parent = database_find_team(parent_team_id);
+    return parent ? parent->head_scout : 0;
+}
+
 void TEAM::scout_all_players() {
-    TEAM_WORLD& world = team_world();
-    if (!world.complete_scouting || !human_team || !world.scouting_director) return;
-    int32_t director = world.scouting_director(*this);
+    DATABASE* game = game_database();
+    if (!game || !game->world || !game->world->use_scouts || !human_team) return;
+    const int32_t director = get_scouting_director();
     if (director <= 0) return;
-    for (PLAYER* player : world.players) {
-        if (!player || player->hidden) continue;
-        if (SCOUTING_REPORT* report = world.find_scouting_report(player->id, director)) {
-            if (world.refresh_report) world.refresh_report(*report);
+    for (PLAYER* player : records_of<PLAYER>(game->players)) {
+        if (player->hidden) continue;
+        if (SCOUTING_REPORT* report = game->find_scouting_report(player->id, director)) {
+            refresh_scouting_report(*report);
             continue;
         }
         auto report = std::make_unique<SCOUTING_REPORT>();
         report->player_id = player->id;
         report->scout_id = director;
         SCOUTING_REPORT& stored = *report;
-        world.scouting_reports.push_back(std::move(report));
-        if (world.generate_report) world.generate_report(stored);
+        // A report the game does not take (its scout's organisation is gone) is dropped.
+        if (!game->add_scouting_report(report.get())) continue;
+        report.release();
+        generate_scouting_report(stored);
     }
 }
 
 double TEAM::get_zone_rating_total() const {
-    TEAM_WORLD& world = team_world();
     double total = 0.0;
-    if (!world.team_season_zone_rating) return total;
-    for (const PLAYER* player : world.players) {
+    for (const PLAYER* player : records_of<PLAYER>(database_players())) {
         double zr = 0.0;
-        if (player && world.team_season_zone_rating(*player, team_id, zr)) total += zr;
+        if (player_team_season_zone_rating(*player, team_id, zr)) total += zr;
     }
     return total;
 }

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "database_records.h"
 #include "folder.h"
 #include "player.h"
 #include "random.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "text_ring.h"
 
@@ -128,7 +128,7 @@ void TEAM::make_colors_opaque() {
 PLAYER* TEAM::find_player_by_historical_id(const char* historical) {
     if (!historical) return nullptr;
     // The working player list: the players whose team is this one.
-    for (PLAYER* player : team_world().players)
+    for (PLAYER* player : records_of<PLAYER>(database_players()))
         if (player && player->team_id == team_id && !player->deleted &&
             player->historical_id.equals(historical))
             return player;
@@ -143,7 +143,7 @@ double TEAM::get_defensive_efficiency() const {
 }
 
 void TEAM::find_background_picture() {
-    const FOLDER* logos = team_world().team_logo_folder;
+    const FOLDER* logos = game_team_logo_folder();
     if (!logos || !background_picture.is_empty()) return;
     QELM_STRING base = name + "_";
     base.append(nickname.c_str());

@@ -9,9 +9,9 @@
 #include "colour.h"
 #include "data_file.h"
 #include "database.h"
+#include "database_records.h"
 #include "folder.h"
 #include "image.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "trace_log.h"
 
@@ -213,7 +213,7 @@ void TEAM::reset_pictures() {
 
 IMAGE* TEAM::get_small_logo_image(const FOLDER* logo_folder) {
     if (IMAGE* small = find_small_logo_entry(logo_images)) return small;
-    if (!logo_folder) logo_folder = team_world().team_logo_folder;
+    if (!logo_folder) logo_folder = game_team_logo_folder();
     if (!logo_folder) return nullptr;
     QELM_STRING name;
     get_small_logo_file_name(name);
@@ -231,7 +231,7 @@ IMAGE* TEAM::get_logo_image(int32_t side, const FOLDER* logo_folder) {
         get_logo_file_name(name, true);
         logo_file_name = name;
     }
-    if (!logo_folder) logo_folder = team_world().team_logo_folder;
+    if (!logo_folder) logo_folder = game_team_logo_folder();
     if (!logo_folder) return logo_images.find(side);
     static const int32_t standard_sizes[LOGO_SIZE_COUNT] = {110, 50, 40, 25, 16};
     const int32_t* sizes = current_database ? current_database->logo_sizes : standard_sizes;

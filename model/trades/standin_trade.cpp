@@ -64,5 +64,3 @@ bool TRADE_LOG::get_from_data_device(DATA_DEVICE& device) {
 bool TRADE_LOG::put_to_data_device(DATA_DEVICE& device) {
     return transfer_log(*this, FIELD_WALK(device, false, CURRENT_TRADE_VERSION));
 }
-
-bool (*trade_league_facts)(int32_t league_id, TRADE_LEAGUE_FACTS& facts) = nullptr;

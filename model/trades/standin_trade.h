@@ -78,16 +78,3 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };
-
-// What the trade store reads of a player's league until the league code exists.
-struct TRADE_LEAGUE_FACTS {
-    int32_t league_id = 0;
-    int32_t parent_league_id = 0;
-    uint8_t rules_financials = 0;
-    int32_t rules_waiver_period_length = 0;
-    int32_t league_state = 0;        // 4: offseason
-    uint8_t renewals_done = 0;       // automatic renewals and arbitration ran this season
-    int32_t free_agency_service = 6; // service years that make a player eligible for free agency
-};
-// The league with that id; null hook or an unknown id: false.
-extern bool (*trade_league_facts)(int32_t league_id, TRADE_LEAGUE_FACTS& facts);

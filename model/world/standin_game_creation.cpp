@@ -2,10 +2,7 @@
 
 #include "database.h"
 #include "park.h"
-#include "standin_team_world.h"
 #include "team.h"
-
-void (*create_missing_parks_hook)(DATABASE& database) = nullptr;
 
 namespace {
 
@@ -24,12 +21,8 @@ PARK* new_default_park() {
 } // namespace
 
 void database_create_missing_parks(DATABASE& database) {
-    if (create_missing_parks_hook) {
-        create_missing_parks_hook(database);
-        return;
-    }
-    for (TEAM* team : team_world().teams) {
-        if (!team || team->deleted || team->allstar_team || database.get_park(team->park_id)) continue;
+    for (TEAM* team : records_of<TEAM>(database.teams)) {
+        if (team->deleted || team->allstar_team || database.get_park(team->park_id)) continue;
         auto* park = new_default_park();
         park->name.assign(team->name.c_str());
         park->name.append(" Park");

@@ -14,6 +14,7 @@ class SCHEDULED_GAME {
 public:
     int32_t id = 0;
     int32_t league_id = 0;
+    int32_t game_type = 0; // 1 regular season
     int32_t home_team_id = 0;
     int32_t away_team_id = 0;
     CALENDAR_DATE date; // with the time of day

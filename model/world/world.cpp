@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "data_versions.h"
+#include "database.h"
 #include "date_helpers.h"
 #include "geography.h"
+#include "league.h"
 #include "league_event.h"
 #include "random.h"
 #include "record_file.h"
@@ -91,12 +93,27 @@ bool read_short_date(DATA_DEVICE& device, CALENDAR_DATE& date) {
 
 } // namespace
 
+int16_t world_current_year() {
+    const WORLD* world = game_world();
+    return world ? world->current_date.year : int16_t(2015);
+}
+
+CALENDAR_DATE world_current_date() {
+    const WORLD* world = game_world();
+    return world ? world->current_date : CALENDAR_DATE();
+}
+
+double world_exchange_rate() {
+    const WORLD* world = game_world();
+    return world ? world->exchange_rate : 1.0;
+}
+
 void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks) {
     g_geography_hooks = hooks ? *hooks : WORLD_GEOGRAPHY_HOOKS{};
 }
 
 WORLD::WORLD(DATABASE* owner_database)
-    : languages(10, 40, delete_language), owner(owner_database),
+    : languages(10, 40, delete_language), leagues(10, 10, free_league_record), owner(owner_database),
       league_events(100, 100, ptrarray_delete_item<LEAGUE_EVENT>),
       score_updates(10, 0, ptrarray_delete_item<SCORE_UPDATE>) {
     make_world_id();
@@ -110,6 +127,7 @@ WORLD::~WORLD() {
     trace_log("Closing world object", world_label);
     trace_log("Closing languages", world_label);
     languages.free_all();
+    leagues.free_all();
     close_geography();
     trace_log("Closing league_events", world_label);
     league_events.free_all();
@@ -147,6 +165,13 @@ const LANGUAGE* WORLD::find_language(int32_t id) const {
         const auto* language = languages.get_as<LANGUAGE>(i);
         if (language && language->id == id) return language;
     }
+    return nullptr;
+}
+
+LEAGUE* WORLD::get_league_by_id(int32_t league_id) const {
+    if (league_id <= 0) return nullptr;
+    for (LEAGUE* league : records_of<LEAGUE>(leagues))
+        if (league->league_id == league_id) return league;
     return nullptr;
 }
 

@@ -3,7 +3,8 @@
 // the game-wide settings and the lists the world owns. This is its first share: the date, the
 // version table, the language table, a few settings the database needs, and the geography, whose
 // container belongs to the geography code and reaches the file through WORLD_GEOGRAPHY_HOOKS.
-// The leagues, schedule, events and the remaining settings join the record as their code lands.
+// It owns the game's leagues (not stored in "world.dat" yet) and the options the records read;
+// the schedule, events and the remaining settings join the record as their code lands.
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 class DATABASE;
 class FIELD_WALK;
+class LEAGUE;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
 class LEAGUE_EVENT;
 class NATION;
@@ -30,6 +32,9 @@ class WORLD : public DATA_DEVICE_CLIENT {
 public:
     // Owned LANGUAGE records, sorted by name: the built-in table the geography keeps too.
     PTRARRAY languages;
+    // Owned LEAGUE records in the world's order (the first is the first league). The world file
+    // does not hold them yet: they come from new-game set-up and world templates.
+    PTRARRAY leagues;
     // Owned; created, read, written and deleted through the geography hooks. Null until the
     // geography code makes one.
     GEOGRAPHY* geography = nullptr;
@@ -76,6 +81,25 @@ public:
     PTRARRAY recent_nation_hits;
     uint8_t usa_looked_up = 0;
     uint8_t usa_found = 0;
+    // ---- Options kept in the settings block once that joins the record; not saved here ----
+    // "Use Complete Scouting System": the displayed ratings follow the scouting director's reports.
+    uint8_t use_scouts = 0;
+    bool show_nicknames = false;
+    bool beard_option = true;    // beards allowed in generated pictures
+    int32_t no_beard_share = 30; // percent of persons without a beard
+    // What a season keeps of its records: 2 everything, 1 major-league records only, 0 nothing.
+    int32_t keep_career_splits = 2;
+    int32_t keep_career_fielding = 2;
+    int32_t keep_career_postseason = 2;
+    // The application setting "facegen_female_faces" that new persons take as gender.
+    int32_t facegen_female_faces = 0;
+    // Percent weights of this season, last season, two seasons ago and the ratings in the
+    // player values.
+    int32_t stats_weights[4] = {40, 15, 5, 40};
+    // "All player ratings are displayed relative to currently selected league".
+    bool ratings_relative_to_league = false;
+    bool allow_potential_below_current = false;
+    double exchange_rate = 1.0; // money in exports is multiplied by it
     // Lent by the database while "world.dat" is read or written.
     STORYLINE_ENGINE* storyline_engine = nullptr;
 
@@ -112,6 +136,8 @@ public:
 
     // The language with that id, or null.
     const LANGUAGE* find_language(int32_t id) const;
+    // The league with that id, or null (0 and negative ids name none).
+    LEAGUE* get_league_by_id(int32_t league_id) const;
 
     // ---- Nation lookups (world_nation_lookups.cpp), over the geography ----
     // The id of the nation with that name, without case; 0 for none, a null or an empty name.
@@ -202,6 +228,14 @@ struct WORLD_GEOGRAPHY_HOOKS {
 };
 // Null removes the hooks.
 void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks);
+
+// The year of the game's "today" (the current date of game_world()); without a game the year a
+// new world starts in.
+int16_t world_current_year();
+// The game's "today"; an unset date without a game.
+CALENDAR_DATE world_current_date();
+// The world's exchange rate for money in exports; 1 without a game.
+double world_exchange_rate();
 
 // The world being read, so that nested readers can reach it; null otherwise.
 extern WORLD* world_being_read;

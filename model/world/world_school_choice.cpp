@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "database_records.h"
 #include "geography.h"
+#include "league.h"
 #include "random.h"
 #include "school_weather.h"
-#include "standin_team_world.h"
 #include "world.h"
 
 namespace {
@@ -65,7 +64,7 @@ SCHOOL* draw_by_weight(const std::vector<SCHOOL*>& candidates) {
 SCHOOL* WORLD::pick_school(uint8_t kind, int32_t league_id, int32_t nation_id, int32_t city_id) const {
     if (!geography) return nullptr;
     const CITY* home = geography->find_city_in_nation(city_id, nation_id);
-    const auto* league = database_find_league(league_id);
+    const LEAGUE* league = get_league_by_id(league_id);
     std::vector<SCHOOL*> candidates;
     const bool near_home_allowed = !league || nation_id == league->nation_id || draw_below(5) == 0;
     if (near_home_allowed && home) {

@@ -14,12 +14,11 @@
 #include "folder.h"
 #include "fuzz_game_root.h"
 #include "geography.h"
+#include "league.h"
+#include "names_database.h"
 #include "nation.h"
 #include "player.h"
 #include "school_weather.h"
-#include "standin_database.h"
-#include "standin_people_database.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "world.h"
 #include "world_geography_file.h"
@@ -32,7 +31,9 @@ DATABASE& game() {
         fuzz_support::set_up_game_root();
         install_world_geography_hooks();
         keep_it_real_setting = true; // no nickname files
-        return new DATABASE("fuzz.lg");
+        auto* made = new DATABASE("fuzz.lg");
+        current_database = made; // the game the loaded records reach
+        return made;
     }();
     return *database;
 }
@@ -54,12 +55,11 @@ void release_added(DATABASE& db) {
     // The game owns what a template brought.
     db.clear_teams();
     db.clear_players();
-    standin_reset_team_world();
     db.coaches.free_all();
     db.scouting_sets.free_all();
-    database_park_list().clear();
-    database_weather_list().clear();
-    standin_people_reset_database();
+    db.parks.clear();
+    db.weather.clear();
+    game_names_database().clear_names();
 }
 
 } // namespace
@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     new_world(db);
     if (data[0] & 2) {
-        TEAM_WORLD_LEAGUE league;
-        league.league_id = 100;
-        team_world().leagues.push_back(league);
+        auto* league = new LEAGUE;
+        league->league_id = 100;
+        db.world->leagues.add(league);
     }
     set_current_data_versions();
     const int32_t selection[] = {100, 101};

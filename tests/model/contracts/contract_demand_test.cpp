@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player_contract.h"
 #include "standin_player_services.h"
@@ -16,36 +17,34 @@ int32_t class_hook(const PLAYER&, int32_t, int32_t, int32_t) {
 // A 162-game league (id 1) whose salary scale runs 1..8 million, a team (10) and a player (5).
 struct DEMAND_WORLD {
     VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game;
     PLAYER player;
-    PEOPLE_LEAGUE_FACTS league;
+    TEAM team;
+    LEAGUE& league = game.add_league(1);
 
     DEMAND_WORLD() {
         standin_reset_player_service_hooks();
         fixed_class = 3;
         contract_service_hooks().ability_class = class_hook;
-        league.league_id = 1;
-        league.year = 2024;
+        league.season_year = 2024;
         league.contract_season_year = 2024;
-        league.season_state = 2;
+        league.league_state = 2;
         league.rules_minimum_salary = 500000;
         for (int32_t i = 0; i < 8; ++i)
             league.rules_player_salary[i] = 1000000 * (i + 1);
-        store();
-        PEOPLE_TEAM_FACTS team;
         team.team_id = 10;
         team.league_id = 1;
-        team.games_played = 162;
-        standin_people_add_team(team);
+        team.record.g = 162;
+        game.lend_team(team);
         player.id = 5;
         player.position = 3;
         player.age = 28;
         player.league_id = 1;
         player.team_id = 10;
         player.mlb_service_years = 10;
-        standin_people_add_player(&player);
+        game.lend_player(player);
     }
     ~DEMAND_WORLD() { standin_reset_player_service_hooks(); }
-    void store() { standin_people_add_league(league); }
 
     void add_batting_line(int32_t year, int32_t pa) {
         auto* line = new BASIC_BATTING_STATS();
@@ -74,21 +73,18 @@ TEST(ContractDemand, an_old_average_hitter_asks_one_season_or_two_before_the_ren
     EXPECT_EQ(c.salary[1], 0);
 
     for (int32_t state : {3, 4}) {
-        world.league.season_state = state;
+        world.league.league_state = state;
         world.league.contract_renewal_done = false;
-        world.store();
         c.make_demanded_contract(5, 1, true);
         EXPECT_EQ(c.years, 2) << state;
         EXPECT_EQ(c.salary[1], c.salary[0]);
         world.league.contract_renewal_done = true;
-        world.store();
         c.make_demanded_contract(5, 1, true);
         EXPECT_EQ(c.years, 1) << state;
     }
     // A limit age ends the demand at one season.
     world.league.contract_renewal_done = false;
     world.league.limit_age = 37;
-    world.store();
     c.make_demanded_contract(5, 1, true);
     EXPECT_EQ(c.years, 1);
 }
@@ -116,18 +112,14 @@ TEST(ContractDemand, playing_time_lowers_only_when_enough_games_were_counted) {
     };
 
     // A team that has played fewer than 60 games says nothing yet.
-    PEOPLE_TEAM_FACTS team;
-    people_database_team(10, team);
-    team.games_played = 40;
-    standin_people_add_team(team);
+    world.team.record.g = 40;
     PLAYER_CONTRACT early = demanded();
     EXPECT_DOUBLE_EQ(early.apply_playing_time(5, 1), 1.0);
     EXPECT_EQ(early.years, 3);
     EXPECT_EQ(early.salary[2], 4000000);
 
     // 50 plate appearances of 3.1 x 162 is far below a quarter: a quarter counts.
-    team.games_played = 162;
-    standin_people_add_team(team);
+    world.team.record.g = 162;
     PLAYER_CONTRACT late = demanded();
     EXPECT_DOUBLE_EQ(late.apply_playing_time(5, 1), 0.25);
     EXPECT_EQ(late.years, 1);
@@ -139,9 +131,7 @@ TEST(ContractDemand, playing_time_lowers_only_when_enough_games_were_counted) {
     cheap.salary[0] = cheap.salary[1] = cheap.salary[2] = 1000000;
     EXPECT_DOUBLE_EQ(cheap.apply_playing_time(5, 1), 1.0);
     EXPECT_EQ(cheap.salary[0], 1000000);
-    PEOPLE_LEAGUE_FACTS other;
-    other.league_id = 2;
-    standin_people_add_league(other);
+    world.game.add_league(2);
     PLAYER_CONTRACT elsewhere = demanded();
     EXPECT_DOUBLE_EQ(elsewhere.apply_playing_time(5, 2), 1.0);
 }
@@ -181,7 +171,6 @@ TEST(SigningContract, reserve_clause_rules_cut_every_contract_to_one_bonus_only_
     world.league.reserve_clause_rules = true;
     world.league.multi_year_contracts_given = 0;
     world.league.guaranteed_contracts_given = 0;
-    world.store();
     PLAYER_CONTRACT reserved;
     reserved.make_signing_contract(5, 1, true, false, false);
     EXPECT_EQ(reserved.years, 1);
@@ -203,7 +192,6 @@ TEST(ExtensionDemand, climbs_through_arbitration_to_a_free_agent_salary) {
     EXPECT_EQ(c.salary[6], 0);
 
     world.league.reserve_clause_rules = true;
-    world.store();
     c.make_extension_demand(5, 1, true, 6);
     EXPECT_EQ(c.years, 0);
     EXPECT_EQ(c.is_major, 1);

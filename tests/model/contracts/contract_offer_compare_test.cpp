@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player_contract.h"
 #include "standin_player_services.h"
@@ -15,30 +16,29 @@ bool loyal_hook(const PLAYER&) {
 // Two teams (10, 11) of an offseason league and a level-3 first baseman (5) courted by both.
 struct OFFER_WORLD {
     VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game;
     PLAYER player;
+    TEAM teams[2];
 
     OFFER_WORLD() {
         standin_reset_player_service_hooks();
         contract_service_hooks().ability_level = [](const PLAYER&) { return 3; };
         contract_service_hooks().potential_level = [](const PLAYER&) { return 3; };
-        PEOPLE_LEAGUE_FACTS league;
-        league.league_id = 1;
-        league.year = 2024;
-        league.season_state = 4;
+        LEAGUE& league = game.add_league(1);
+        league.season_year = 2024;
+        league.league_state = 4;
         league.rules_minimum_salary = 500000;
         for (int32_t i = 0; i < 8; ++i)
             league.rules_player_salary[i] = 1000000 * (i + 1);
-        standin_people_add_league(league);
-        for (int32_t id : {10, 11}) {
-            PEOPLE_TEAM_FACTS team;
-            team.team_id = id;
-            team.league_id = 1;
-            standin_people_add_team(team);
+        for (int32_t i = 0; i < 2; ++i) {
+            teams[i].team_id = 10 + i;
+            teams[i].league_id = 1;
+            game.lend_team(teams[i]);
         }
         player.id = 5;
         player.position = 3;
         player.age = 27;
-        standin_people_add_player(&player);
+        game.lend_player(player);
     }
     ~OFFER_WORLD() { standin_reset_player_service_hooks(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player_contract.h"
 #include "standin_player_services.h"
@@ -17,28 +18,27 @@ int32_t level_hook(const PLAYER&) {
 // A player on a team of a 162-game league whose salary scale runs 1..8 million.
 struct CONTRACT_WORLD {
     VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game;
     PLAYER player;
+    TEAM team;
+    LEAGUE& league = game.add_league(1);
 
     CONTRACT_WORLD() {
         standin_reset_player_service_hooks();
         fixed_level = 3;
         contract_service_hooks().ability_level = level_hook;
-        PEOPLE_LEAGUE_FACTS league;
-        league.league_id = 1;
-        league.year = 2024;
-        league.season_state = 4;
+        league.season_year = 2024;
+        league.league_state = 4;
         league.rules_minimum_salary = 500000;
         for (int32_t i = 0; i < 8; ++i)
             league.rules_player_salary[i] = 1000000 * (i + 1);
-        standin_people_add_league(league);
-        PEOPLE_TEAM_FACTS team;
         team.team_id = 10;
         team.league_id = 1;
-        standin_people_add_team(team);
+        game.lend_team(team);
         player.id = 5;
         player.position = 3;
         player.age = 28;
-        standin_people_add_player(&player);
+        game.lend_player(player);
     }
     ~CONTRACT_WORLD() { standin_reset_player_service_hooks(); }
 
@@ -90,10 +90,7 @@ TEST(ContractValue, options_add_their_chance_of_being_played) {
     EXPECT_DOUBLE_EQ(team_option.get_expected_years(), 3.0);
 
     // A cheaper scale makes the team less keen: p = 0.5 x 1,000,000 / 2,000,000 = 0.25.
-    PEOPLE_LEAGUE_FACTS league;
-    people_database_league(1, league);
-    league.rules_player_salary[3] = 1000000;
-    standin_people_add_league(league);
+    world.league.rules_player_salary[3] = 1000000;
     EXPECT_EQ(team_option.get_expected_value(), 1000000 + 194000 + 500000 - 200000);
     EXPECT_DOUBLE_EQ(team_option.get_expected_years(), 2.25);
 
@@ -140,11 +137,8 @@ TEST(ContractValue, incentives_by_level_and_skipped_for_a_late_one_season_deal) 
     one.years = 1;
     one.salary[0] = 3000000;
     one.mvp_bonus = 500000;
-    PEOPLE_LEAGUE_FACTS league;
-    people_database_league(1, league);
-    league.season_state = 2;
-    league.games_played = 81;
-    standin_people_add_league(league);
+    world.league.league_state = 2;
+    world.league.games_played = 81;
     EXPECT_EQ(one.get_expected_value(), 3000000);
 }
 
@@ -184,7 +178,8 @@ TEST(ContractValue, minor_and_bonus_only_contracts_scale_by_level) {
 
 TEST(ContractValue, export_names_options_and_scales_money) {
     VERSION_GUARD guard;
-    people_world().exchange_rate = 2.0;
+    zb_test::CURRENT_GAME game;
+    game.world().exchange_rate = 2.0;
     PLAYER_CONTRACT c;
     c.years = 2;
     c.salary[0] = 1000;

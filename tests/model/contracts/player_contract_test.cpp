@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player_contract.h"
 
@@ -97,22 +98,18 @@ TEST(ContractOffer, offer_fields_follow_the_contract_and_old_offers_lack_the_las
 
 TEST(ContractOffer, new_offers_take_the_parent_league_and_next_season_in_the_offseason) {
     VERSION_GUARD guard;
-    PEOPLE_LEAGUE_FACTS major;
-    major.league_id = 1;
-    major.year = 2022;
-    major.season_state = 4;
+    zb_test::CURRENT_GAME game(CALENDAR_DATE(2, 11, 2022));
+    LEAGUE& major = game.add_league(1);
+    major.season_year = 2022;
+    major.league_state = 4;
     major.rules_minimum_salary = 500000;
     major.contract_season_year = 2022;
-    PEOPLE_LEAGUE_FACTS minor;
-    minor.league_id = 2;
+    LEAGUE& minor = game.add_league(2);
     minor.parent_league_id = 1;
-    standin_people_add_league(major);
-    standin_people_add_league(minor);
-    PEOPLE_TEAM_FACTS farm;
+    TEAM farm;
     farm.team_id = 30;
     farm.league_id = 2;
-    standin_people_add_team(farm);
-    people_world().current_date.set_date(2, 11, 2022);
+    game.lend_team(farm);
 
     CONTRACT_OFFER offer;
     offer.init_offer(17, 30, false, true);
@@ -126,7 +123,7 @@ TEST(ContractOffer, new_offers_take_the_parent_league_and_next_season_in_the_off
     player.id = 17;
     player.contract.years = 4;
     player.contract.current_year = 1;
-    standin_people_add_player(&player);
+    game.lend_player(player);
     CONTRACT_OFFER extension;
     extension.init_offer(17, 30, true, false);
     EXPECT_EQ(extension.is_extension, 1);

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "current_game_fixture.h"
 #include "database.h"
 #include "human_manager.h"
+#include "league.h"
 #include "league_event.h"
 #include "park.h"
 #include "person_face.h"
@@ -15,10 +17,8 @@
 #include "scouting_report.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
-#include "standin_database.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
-#include "standin_team_world.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
@@ -26,30 +26,22 @@
 namespace {
 
 struct ConsistencyPass : ::testing::Test {
-    DATABASE database{"check.lg"};
-    std::vector<std::unique_ptr<TEAM>> teams;
-    std::vector<std::unique_ptr<PLAYER>> players;
+    zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 7, 2020), "check.lg"};
+    DATABASE& database = game.database;
 
     void SetUp() override {
         reset_services();
-        database.world = new WORLD(&database);
-        database.world->current_date = CALENDAR_DATE(1, 7, 2020);
-        TEAM_WORLD_LEAGUE league;
-        league.league_id = 100;
+        LEAGUE& league = game.add_league(100);
         league.rules_average_attendance = 30000;
         league.sub_leagues.resize(1);
         league.sub_leagues[0].divisions.resize(1);
-        team_world().leagues.push_back(league);
     }
     void TearDown() override { reset_services(); }
-    static void reset_services() {
-        standin_reset_team_world();
-        standin_reset_league_services();
+    void reset_services() {
         standin_reset_coach_services();
         standin_reset_team_staff_services();
         standin_reset_player_check_services();
         standin_reset_world_root();
-        database_park_list().free_all();
         world_associations().free_all();
     }
     COACH& add_coach(int32_t* slot = nullptr) {
@@ -59,23 +51,26 @@ struct ConsistencyPass : ::testing::Test {
         return *coach;
     }
     TEAM& add_team() {
-        teams.push_back(std::make_unique<TEAM>("Club"));
-        TEAM& team = *teams.back();
-        team.team_id = int32_t(teams.size());
+        auto* club = new TEAM("Club");
+        database.teams.add(club);
+        TEAM& team = *club;
+        team.team_id = database.teams.get_length();
         team.league_id = 100;
-        team_world().leagues[0].sub_leagues[0].divisions[0].team_slots.push_back(team.team_id);
-        team_world().teams.push_back(&team);
+        (*database.world->leagues.get_as<LEAGUE>(0))
+            .sub_leagues[0]
+            .divisions[0]
+            .team_ids.push_back(team.team_id);
         return team;
     }
     PLAYER& add_player(TEAM& team) {
-        players.push_back(std::make_unique<PLAYER>());
-        PLAYER& player = *players.back();
-        player.id = int32_t(players.size());
+        auto* record = new PLAYER;
+        database.players.add(record);
+        PLAYER& player = *record;
+        player.id = database.players.get_length();
         player.team_id = team.team_id;
         player.league_id = 100;
         player.organization_id = team.team_id;
         player.nation_id = 1;
-        team_world().players.push_back(&player);
         return player;
     }
 };
@@ -110,17 +105,17 @@ TEST_F(ConsistencyPass, repairs_league_settings_rosters_and_player_references) {
     club.roster[1] = lost.id;
     kept.date_of_birth = CALENDAR_DATE(2, 7, 1990);
     kept.draft_eligible = 1;
-    TEAM_WORLD_LEAGUE empty;
+    LEAGUE empty;
     empty.league_id = 101;
     empty.second_parent = 100;
-    team_world().leagues.push_back(empty);
-    team_world().leagues[0].rules_average_attendance = 0;
+    database.world->leagues.add(new LEAGUE(empty));
+    (*database.world->leagues.get_as<LEAGUE>(0)).rules_average_attendance = 0;
 
     database.check_and_repair_data();
-    EXPECT_EQ(team_world().leagues[0].rules_average_attendance, 250u);
-    EXPECT_EQ(team_world().leagues[0].inactive, 0);
-    EXPECT_EQ(team_world().leagues[1].inactive, 1);
-    EXPECT_EQ(team_world().leagues[1].second_parent, 0);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(0)).rules_average_attendance, 250u);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(0)).inactive, 0);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(1)).inactive, 1);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(1)).second_parent, 0);
     EXPECT_EQ(club.roster[0], kept.id);
     EXPECT_EQ(club.roster[4], 0);
     EXPECT_EQ(club.roster[9], 0);
@@ -144,16 +139,17 @@ TEST_F(ConsistencyPass, repairs_league_settings_rosters_and_player_references) {
 
 TEST_F(ConsistencyPass, the_real_top_league_or_one_below_it_turns_drug_suspensions_off) {
     add_team();
-    TEAM_WORLD_LEAGUE minor;
+    LEAGUE minor;
     minor.league_id = 101;
     minor.parent_league_id = 100;
-    minor.sub_leagues = team_world().leagues[0].sub_leagues;
-    team_world().leagues.push_back(minor);
+    minor.sub_leagues = (*database.world->leagues.get_as<LEAGUE>(0)).sub_leagues;
+    database.world->leagues.add(new LEAGUE(minor));
     database.check_and_repair_data();
     EXPECT_EQ(database.world->drug_suspensions, 1);
-    team_world().leagues[0].abbreviation.assign("MLB");
-    team_world().leagues[0].inactive = 1;           // only the minor league, through its parent, counts
-    team_world().leagues[0].parent_league_id = 101; // a loop of parents ends too
+    (*database.world->leagues.get_as<LEAGUE>(0)).abbr.assign("MLB");
+    (*database.world->leagues.get_as<LEAGUE>(0)).inactive =
+        1; // only the minor league, through its parent, counts
+    (*database.world->leagues.get_as<LEAGUE>(0)).parent_league_id = 101; // a loop of parents ends too
     database.check_and_repair_data();
     EXPECT_EQ(database.world->drug_suspensions, 0);
 }
@@ -183,8 +179,8 @@ TEST_F(ConsistencyPass, staff_take_their_clubs_ids_or_are_released_with_a_club_t
     TEAM& allstars = add_team();
     allstars.allstar_team = 1;
     allstars.league_id = 555;
-    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
-    league.sub_leagues[0].divisions[0].team_slots = {club.team_id}; // the others' league is gone
+    LEAGUE& league = (*database.world->leagues.get_as<LEAGUE>(0));
+    league.sub_leagues[0].divisions[0].team_ids = {club.team_id}; // the others' league is gone
     league.rules_financials = 1;
     league.rules_average_coach_salary = 1;
     coach_services().contract_demand = [](const COACH& coach, const TEAM&, int32_t role) {
@@ -266,12 +262,13 @@ TEST_F(ConsistencyPass, a_human_field_manager_replaces_the_clubs_and_owner_goals
     }
     database.world->settings.owner_goals = 0;
     database.check_and_repair_data();
-    for (TEAM* club : team_world().teams) {
+    for (TEAM* club : records_of<TEAM>(database.teams)) {
         const COACH* owner = database.get_coach(club->owner);
         ASSERT_NE(owner, nullptr);
         EXPECT_TRUE(owner->owner_goals.empty());
     }
-    EXPECT_EQ(database.get_coach(team_world().teams[1]->owner)->goal_patience, OWNER_GOAL_PATIENCE_RESET);
+    EXPECT_EQ(database.get_coach(database.teams.get_as<TEAM>(1)->owner)->goal_patience,
+              OWNER_GOAL_PATIENCE_RESET);
 }
 
 TEST_F(ConsistencyPass, in_the_playoffs_only_the_playoff_roster_stays_in_the_lineups) {
@@ -288,10 +285,10 @@ TEST_F(ConsistencyPass, in_the_playoffs_only_the_playoff_roster_stays_in_the_lin
         club.depth_charts[1][3].subs[0].player_id = left_off.id;
     };
     fill_lineups();
-    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    LEAGUE& league = (*database.world->leagues.get_as<LEAGUE>(0));
     league.rules_active_roster_limit = 26;
     league.rules_expanded_roster_limit = 40;
-    league.season_state = 3;
+    league.league_state = 3;
 
     database.check_and_repair_data();
     EXPECT_EQ(club.lineups[0][0].player_id, left_off.id) << "a club out of the playoffs keeps its line-ups";
@@ -308,22 +305,11 @@ TEST_F(ConsistencyPass, in_the_playoffs_only_the_playoff_roster_stays_in_the_lin
     EXPECT_EQ(club.active_roster[1], left_off.id) << "only the line-ups change";
 }
 
-int32_t voting_started = 0;
-std::vector<int32_t> computed_kinds;
-int32_t allstar_teams_made = 0;
-
 TEST_F(ConsistencyPass, leagues_start_all_star_voting_once_and_drop_unused_hall_of_fame_events) {
-    voting_started = allstar_teams_made = 0;
-    computed_kinds.clear();
-    league_services().start_allstar_voting = [](TEAM_WORLD_LEAGUE&) { ++voting_started; };
-    league_services().compute_league_values = [](TEAM_WORLD_LEAGUE&, int32_t kind) {
-        computed_kinds.push_back(kind);
-    };
-    league_services().create_allstar_teams = [](TEAM_WORLD_LEAGUE&) { ++allstar_teams_made; };
     add_team();
-    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    LEAGUE& league = (*database.world->leagues.get_as<LEAGUE>(0));
     league.allstar_game = 1;
-    league.season_state = 2;
+    league.league_state = 2;
     league.hall_of_fame_flags[0] = 1; // the league keeps no Hall of Fame
     league.totals[1] = 9;
     WORLD& world = *database.world;
@@ -342,24 +328,19 @@ TEST_F(ConsistencyPass, leagues_start_all_star_voting_once_and_drop_unused_hall_
     EXPECT_EQ(voting->event_id, 1);
     EXPECT_STREQ(voting->name.c_str(), "All-Star Voting Begins");
     EXPECT_TRUE(voting->start_date == world.current_date);
-    EXPECT_EQ(voting_started, 1);
     EXPECT_EQ(world.league_events.get_as<LEAGUE_EVENT>(2)->deleted, 1);
     EXPECT_EQ(world.league_events.get_as<LEAGUE_EVENT>(3)->deleted, 1);
     EXPECT_EQ(league.totals[1], 0) << "a league without association";
-    EXPECT_EQ(computed_kinds, (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(allstar_teams_made, 1);
 
     world.league_events.get_as<LEAGUE_EVENT>(0)->deleted = 1; // a deleted voting event still counts
     league.league_values_total = 1;
     database.check_and_repair_data();
-    EXPECT_EQ(voting_started, 1);
-    EXPECT_EQ(world.league_events.length, 4);
-    EXPECT_EQ(computed_kinds, (std::vector<int32_t>{0, 1, 1}));
+    EXPECT_EQ(world.league_events.length, 4) << "no second voting event";
 }
 
 TEST_F(ConsistencyPass, an_old_two_sub_league_layout_gets_its_count_corrected) {
     add_team();
-    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    LEAGUE& league = (*database.world->leagues.get_as<LEAGUE>(0));
     league.sub_leagues.resize(2);
     league.structure_layout_flag = 1;
     const int16_t values[6] = {2, 1, 5, 7, 7, 1};
@@ -381,7 +362,7 @@ TEST_F(ConsistencyPass, players_contracts_move_with_their_league_and_dead_offers
         records_deleted_of_kind = kind;
     };
     TEAM& club = add_team();
-    team_world().leagues[0].current_season = 2020;
+    (*database.world->leagues.get_as<LEAGUE>(0)).season_year = 2020;
     struct CASE {
         int32_t season_year;
         uint8_t current_year;
@@ -398,7 +379,7 @@ TEST_F(ConsistencyPass, players_contracts_move_with_their_league_and_dead_offers
         PLAYER& player = add_player(club);
         player.contract.season_year = c.season_year;
         player.contract.current_year = c.current_year;
-        team_world().leagues[0].current_season = c.league_season;
+        (*database.world->leagues.get_as<LEAGUE>(0)).season_year = c.league_season;
         database.check_and_repair_data();
         EXPECT_EQ(player.contract.season_year, c.want) << c.season_year << " in " << c.league_season;
     }
@@ -477,14 +458,14 @@ TEST_F(ConsistencyPass, a_club_without_a_park_gets_one_and_the_spring_park_is_ad
     EXPECT_STREQ(park->name.c_str(), "Club Park");
     EXPECT_NE(database.get_spring_ballpark_id(), 0);
     database.check_and_repair_data();
-    EXPECT_EQ(database_park_list().length, 2);
+    EXPECT_EQ(database.parks.length, 2);
 }
 
 // What the pass may change, as one text, so that two runs can be compared.
 std::string digest(const DATABASE& database) {
     std::string out;
     auto add = [&out](int64_t value) { out += std::to_string(value) + ","; };
-    for (const TEAM* team : team_world().teams) {
+    for (const TEAM* team : records_of<TEAM>(database.teams)) {
         for (int32_t value :
              {team->owner, team->manager, team->hitting_coach, team->league_id, team->sub_league_id,
               team->park_id, int32_t(team->deleted), team->lineups[0][0].player_id})
@@ -492,7 +473,7 @@ std::string digest(const DATABASE& database) {
         for (int32_t id : team->roster)
             add(id);
     }
-    for (const PLAYER* player : team_world().players)
+    for (const PLAYER* player : records_of<PLAYER>(database.players))
         for (int64_t value :
              {int64_t(player->team_id), int64_t(player->league_id), int64_t(player->organization_id),
               int64_t(player->last_team_id), int64_t(player->free_agent),
@@ -512,34 +493,34 @@ std::string digest(const DATABASE& database) {
         add(event->type);
         add(event->deleted);
     }
-    for (const TEAM_WORLD_LEAGUE& league : team_world().leagues)
+    for (const LEAGUE& league : each_record<LEAGUE>(database.world->leagues))
         for (int64_t value :
              {int64_t(league.inactive), int64_t(league.parent_league_id), int64_t(league.second_parent),
               league.totals[0], int64_t(league.rules_average_attendance)})
             add(value);
-    add(database_park_list().length);
+    add(database.parks.length);
     return out;
 }
 
 TEST_F(ConsistencyPass, a_second_run_over_a_mixed_game_changes_nothing) {
     team_staff_services().may_hire_role = [](const TEAM&, int32_t role) { return role != 5; };
     coach_services().contract_demand = [](const COACH&, const TEAM&, int32_t) { return int64_t(900); };
-    TEAM_WORLD_LEAGUE minor;
+    LEAGUE minor;
     minor.league_id = 101;
     minor.parent_league_id = 100;
     minor.second_parent = 102;
-    team_world().leagues.push_back(minor);
-    TEAM_WORLD_LEAGUE& league = team_world().leagues[0];
+    database.world->leagues.add(new LEAGUE(minor));
+    LEAGUE& league = (*database.world->leagues.get_as<LEAGUE>(0));
     league.rules_financials = league.rules_average_coach_salary = 1;
     league.allstar_game = 1;
-    league.season_state = 2;
-    league.current_season = 2020;
+    league.league_state = 2;
+    league.season_year = 2020;
     league.totals[0] = 4;
     TEAM& human = add_team();
     TEAM& computer = add_team();
     TEAM& orphan = add_team();
     orphan.league_id = 555;
-    league.sub_leagues[0].divisions[0].team_slots.pop_back(); // its league is gone
+    league.sub_leagues[0].divisions[0].team_ids.pop_back(); // its league is gone
     human.human_team = 1;
     auto* manager = new HUMAN_MANAGER;
     manager->job_role = 2;

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "current_game_fixture.h"
 #include "database.h"
 #include "database_stores.h"
 #include "folder.h"
 #include "id_translation.h"
+#include "league.h"
 #include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "standin_coach.h"
 #include "standin_roster_moves.h"
-#include "standin_team_world.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "test_support.h"
@@ -75,37 +76,34 @@ TEST(AlmanacList, lists_almanac_folders_of_the_news_folder_lower_cased) {
 }
 
 struct DeleteLeague : ::testing::Test {
-    DATABASE database{"delete.lg"};
-    std::vector<std::unique_ptr<TEAM>> teams;
-    std::vector<std::unique_ptr<PLAYER>> players;
+    zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 1, 2015), "delete.lg"};
+    DATABASE& database = game.database;
 
     void SetUp() override {
-        standin_reset_team_world();
-        database.world = new WORLD(&database);
         for (int32_t id : {100, 101, 102}) {
-            TEAM_WORLD_LEAGUE league;
+            LEAGUE league;
             league.league_id = id;
-            team_world().leagues.push_back(league);
+            database.world->leagues.add(new LEAGUE(league));
         }
-        team_world().leagues[1].parent_league_id = 100; // 101 is a minor league of 100
-        team_world().leagues[2].second_parent = 100;
+        (*database.world->leagues.get_as<LEAGUE>(1)).parent_league_id = 100; // 101 is a minor league of 100
+        (*database.world->leagues.get_as<LEAGUE>(2)).second_parent = 100;
     }
     void TearDown() override {
-        standin_reset_team_world();
         if (new_game_database == &database) new_game_database = nullptr;
     }
     TEAM& add_team(int32_t league_id) {
-        teams.push_back(std::make_unique<TEAM>("Club"));
-        TEAM& team = *teams.back();
-        team.team_id = int32_t(teams.size());
+        auto* club = new TEAM("Club");
+        database.teams.add(club);
+        TEAM& team = *club;
+        team.team_id = database.teams.get_length();
         team.league_id = league_id;
-        team_world().teams.push_back(&team);
         return team;
     }
     PLAYER& add_player(TEAM& team, TEAM& organisation) {
-        players.push_back(std::make_unique<PLAYER>());
-        PLAYER& player = *players.back();
-        player.id = int32_t(players.size());
+        auto* record = new PLAYER;
+        database.players.add(record);
+        PLAYER& player = *record;
+        player.id = database.players.get_length();
         player.team_id = team.team_id;
         player.league_id = team.league_id;
         player.organization_id = organisation.team_id;
@@ -114,7 +112,6 @@ struct DeleteLeague : ::testing::Test {
             ++slot;
         team.roster[slot] = player.id;
         organisation.secondary_roster[3] = player.id;
-        team_world().players.push_back(&player);
         return player;
     }
 };
@@ -134,10 +131,10 @@ TEST_F(DeleteLeague, keeping_the_league_leaves_it_inactive_with_free_agents_and_
 
     database.delete_league(100, false);
 
-    ASSERT_EQ(team_world().leagues.size(), 3u);
-    EXPECT_EQ(team_world().leagues[0].inactive, 1);
-    EXPECT_EQ(team_world().leagues[1].parent_league_id, 0);
-    EXPECT_EQ(team_world().leagues[2].second_parent, 0);
+    ASSERT_EQ(size_t(database.world->leagues.get_length()), 3u);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(0)).inactive, 1);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(1)).parent_league_id, 0);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(2)).second_parent, 0);
     EXPECT_EQ(big.deleted, 1);
     EXPECT_EQ(minor.deleted, 0);
     EXPECT_EQ(minor.parent_team_id, 0);
@@ -163,8 +160,8 @@ TEST_F(DeleteLeague, removing_takes_the_league_out_and_retires_players_of_a_game
     PLAYER& optioned = add_player(minor, big);
     optioned.league_id = 100; // counted with the league being removed
     database.delete_league(100, true);
-    ASSERT_EQ(team_world().leagues.size(), 2u);
-    EXPECT_EQ(team_world().leagues[0].league_id, 101);
+    ASSERT_EQ(size_t(database.world->leagues.get_length()), 2u);
+    EXPECT_EQ((*database.world->leagues.get_as<LEAGUE>(0)).league_id, 101);
     EXPECT_EQ(optioned.retired, 1);
     EXPECT_EQ(optioned.free_agent, 1);
     EXPECT_EQ(big.secondary_roster[3], 0); // taken off his organisation's lists
@@ -220,54 +217,49 @@ namespace {
 std::vector<std::pair<int32_t, int32_t>> recorded_events;
 
 struct ReleaseDesignated : ::testing::Test {
-    DATABASE database{"dfa.lg"};
-    std::vector<std::unique_ptr<TEAM>> teams;
-    std::vector<std::unique_ptr<PLAYER>> players;
+    zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 1, 2015), "dfa.lg"};
+    DATABASE& database = game.database;
     TEAM* big = nullptr;
     TEAM* farm = nullptr;
 
     void SetUp() override {
-        standin_reset_team_world();
         recorded_events.clear();
         roster_move_services = ROSTER_MOVE_SERVICES{};
         roster_move_services.add_event = [](PLAYER& player, int32_t kind) {
             recorded_events.emplace_back(player.id, kind);
         };
         for (int32_t id : {100, 101}) {
-            TEAM_WORLD_LEAGUE league;
+            LEAGUE league;
             league.league_id = id;
             league.parent_league_id = id == 101 ? 100 : 0;
-            team_world().leagues.push_back(league);
+            database.world->leagues.add(new LEAGUE(league));
         }
         big = &add_team(100, 1);
         farm = &add_team(101, 2);
         farm->parent_team_id = big->team_id;
         big->affiliate_ids[0] = farm->team_id;
     }
-    void TearDown() override {
-        standin_reset_team_world();
-        roster_move_services = ROSTER_MOVE_SERVICES{};
-    }
+    void TearDown() override { roster_move_services = ROSTER_MOVE_SERVICES{}; }
     TEAM& add_team(int32_t league_id, int32_t level) {
-        teams.push_back(std::make_unique<TEAM>("Club"));
-        TEAM& team = *teams.back();
-        team.team_id = int32_t(teams.size());
+        auto* club = new TEAM("Club");
+        database.teams.add(club);
+        TEAM& team = *club;
+        team.team_id = database.teams.get_length();
         team.league_id = league_id;
         team.level = level;
-        team_world().teams.push_back(&team);
         return team;
     }
     PLAYER& designated(int32_t days_left, bool major) {
-        players.push_back(std::make_unique<PLAYER>());
-        PLAYER& player = *players.back();
-        player.id = int32_t(players.size());
+        auto* record = new PLAYER;
+        database.players.add(record);
+        PLAYER& player = *record;
+        player.id = database.players.get_length();
         player.team_id = player.organization_id = big->team_id;
         player.league_id = 100;
         player.designated_for_assignment = 1;
         player.days_on_dfa_left = uint8_t(days_left);
         player.contract.is_major = major ? 1 : 0;
         big->roster[player.id] = player.id;
-        team_world().players.push_back(&player);
         return player;
     }
 };

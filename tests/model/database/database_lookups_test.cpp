@@ -1,22 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "current_game_fixture.h"
 #include "database.h"
 #include "database_lookups.h"
-#include "database_records.h"
 #include "human_manager.h"
 #include "injury_catalogue.h"
+#include "league.h"
+#include "names_database.h"
 #include "person_face.h"
 #include "player.h"
 #include "progress_dialog.h"
 #include "standin_coach.h"
 #include "standin_face_pictures.h"
-#include "standin_people_database.h"
-#include "standin_team_world.h"
 #include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
@@ -24,48 +26,36 @@
 namespace {
 
 struct DatabaseLookups : ::testing::Test {
-    DATABASE database{"lookups.lg"};
-    std::vector<std::unique_ptr<TEAM>> teams;
-    std::vector<std::unique_ptr<PLAYER>> players;
+    zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 1, 2015), "lookups.lg"};
+    DATABASE& database = game.database;
 
-    void SetUp() override {
-        standin_reset_team_world();
-        standin_people_reset_database();
-    }
-    void TearDown() override {
-        standin_reset_team_world();
-        standin_people_reset_database();
-    }
+    void TearDown() override { game_names_database().clear_names(); }
     TEAM& add_team(const char* name, const char* abbr, const char* nickname) {
-        teams.push_back(std::make_unique<TEAM>(name, abbr, nickname));
-        TEAM& team = *teams.back();
-        team.team_id = int32_t(teams.size());
-        team_world().teams.push_back(&team);
-        return team;
+        auto* team = new TEAM(name, abbr, nickname);
+        database.teams.add(team);
+        team->team_id = database.teams.get_length();
+        return *team;
     }
-    TEAM_WORLD_LEAGUE& add_league(int32_t id, const char* name, int32_t level, double rating) {
-        TEAM_WORLD_LEAGUE league;
-        league.league_id = id;
+    LEAGUE& add_league(int32_t id, const char* name, int32_t level, double rating) {
+        LEAGUE& league = game.add_league(id);
         league.name.assign(name);
-        league.level = level;
+        league.league_level = level;
         league.avg_rating_overall = rating;
-        team_world().leagues.push_back(league);
-        return team_world().leagues.back();
+        return league;
     }
     PLAYER& add_player() {
-        players.push_back(std::make_unique<PLAYER>());
-        PLAYER& player = *players.back();
-        player.id = int32_t(players.size());
-        team_world().players.push_back(&player);
-        return player;
+        auto* player = new PLAYER;
+        database.players.add(player);
+        player->id = database.players.get_length();
+        return *player;
     }
 };
 
 TEST_F(DatabaseLookups, name_texts_give_their_fallbacks_for_missing_records_and_texts) {
     add_team("Springfield", "SPR", "Owls");
     add_team("Shelbyville", "", "");
-    TEAM_WORLD_LEAGUE& league = add_league(100, "Central League", 1, 50);
-    league.abbreviation.assign("CL");
+    LEAGUE& league = add_league(100, "Central League", 1, 50);
+    league.abbr.assign("CL");
     struct CASE {
         std::string got, want;
     };
@@ -109,24 +99,24 @@ TEST_F(DatabaseLookups, fourth_team_name_overwrites_the_first) {
 }
 
 TEST_F(DatabaseLookups, main_league_prefers_active_top_level_and_the_best_rating) {
+    WORLD* kept = std::exchange(database.world, nullptr);
     EXPECT_EQ(database.get_main_league(), nullptr); // no world
-    database.world = new WORLD(&database);
+    database.world = kept;
     EXPECT_EQ(database.get_main_league(), nullptr); // no league
     add_league(100, "Low", 1, 55);
     add_league(101, "High", 1, 60);
     add_league(102, "Minor", 2, 80);
     add_league(103, "Twin", 1, 60);
     EXPECT_EQ(database.get_main_league()->league_id, 101);
-    team_world().leagues[1].inactive = 1;
+    (*database.world->leagues.get_as<LEAGUE>(1)).inactive = 1;
     EXPECT_EQ(database.get_main_league()->league_id, 103);
-    for (TEAM_WORLD_LEAGUE& league : team_world().leagues)
-        if (league.level == 1) league.inactive = 1;
+    for (LEAGUE& league : each_record<LEAGUE>(database.world->leagues))
+        if (league.league_level == 1) league.inactive = 1;
     // Without an active top-level league any active league counts.
     EXPECT_EQ(database.get_main_league()->league_id, 102);
 }
 
 TEST_F(DatabaseLookups, saved_game_description_names_the_main_league_and_the_date) {
-    database.world = new WORLD(&database);
     database.world->current_date = CALENDAR_DATE(9, 11, 2026);
     QELM_STRING text;
     database.make_saved_game_description(text);
@@ -196,47 +186,44 @@ TEST_F(DatabaseLookups, club_texts_by_id_and_season) {
 }
 
 TEST_F(DatabaseLookups, leagues_by_club_season_and_free_agent_rules) {
-    current_database = &database;
-    database.world = new WORLD(&database);
     database.world->current_date = CALENDAR_DATE(1, 4, 2031);
     EXPECT_EQ(get_season_year(5), 2031); // no league at all: the world's year
     TEAM& club = add_team("A", "A", "");
     club.league_id = 100;
-    TEAM_WORLD_LEAGUE& main = add_league(100, "Main", 1, 60);
-    main.current_season = 2030;
+    LEAGUE& main = add_league(100, "Main", 1, 60);
+    main.season_year = 2030;
     main.sub_leagues.resize(2);
     main.sub_leagues[1].divisions.resize(1);
-    main.sub_leagues[1].divisions[0].team_slots = {0, club.team_id};
+    main.sub_leagues[1].divisions[0].team_ids = {0, club.team_id};
     EXPECT_EQ(get_team_league_id(club.team_id), 100);
     EXPECT_EQ(get_team_sub_league_index(club.team_id), 1);
     EXPECT_EQ(get_team_sub_league_index(42), 0);
     EXPECT_EQ(get_season_year(5), 2030); // the main league's
-    EXPECT_EQ(get_free_league_id(), 101);
+    EXPECT_EQ(get_free_league_id(*database.world), 101);
 
-    TEAM_WORLD_LEAGUE& rich = add_league(101, "Rich", 1, 40);
-    rich.rules_player_salary1 = 300;
-    rich.rules_player_salary4 = 300;
-    rich.rules_player_salary7 = 300;
+    LEAGUE& rich = add_league(101, "Rich", 1, 40);
+    rich.rules_player_salary[1] = 300;
+    rich.rules_player_salary[4] = 300;
+    rich.rules_player_salary[7] = 300;
     // The first candidate needs no financial rules; a later one does.
     EXPECT_EQ(get_richest_league()->league_id, 100);
-    team_world().leagues[1].rules_financials = 1;
+    (*database.world->leagues.get_as<LEAGUE>(1)).rules_financials = 1;
     EXPECT_EQ(get_richest_league()->league_id, 101);
-    team_world().leagues[1].inactive = 1;
+    (*database.world->leagues.get_as<LEAGUE>(1)).inactive = 1;
     EXPECT_EQ(get_richest_league()->league_id, 100);
-    team_world().leagues[1].inactive = 0;
+    (*database.world->leagues.get_as<LEAGUE>(1)).inactive = 0;
 
     EXPECT_FALSE(other_league_takes_free_agents(100));
-    TEAM_WORLD_LEAGUE& taker = team_world().leagues[1];
+    LEAGUE& taker = (*database.world->leagues.get_as<LEAGUE>(1));
     taker.rules_financials = 1;
     taker.rules_free_agents_from_other_leagues = 1;
-    taker.season_state = 2;
+    taker.league_state = 2;
     EXPECT_TRUE(other_league_takes_free_agents(100));
     EXPECT_FALSE(other_league_takes_free_agents_now(100));
     EXPECT_FALSE(other_league_takes_free_agents(101)); // not for itself
-    team_world().leagues[1].season_state = 4;
+    (*database.world->leagues.get_as<LEAGUE>(1)).league_state = 4;
     EXPECT_TRUE(other_league_takes_free_agents_now(100));
     EXPECT_EQ(get_person_by_kind(0, 1), nullptr);
-    current_database = nullptr;
 }
 
 struct MoneyTexts : ::testing::Test {
@@ -344,10 +331,11 @@ TEST_F(DatabaseLookups, scheduled_games_by_id_and_a_clubs_last_played_game) {
     game(1, 2, 9, 13, 1, 1); // deleted
     game(1, 2, 9, 13, 0, 0); // not played yet
     game(2, 3, 9, 13, 1, 0); // another club's
+    WORLD* kept = std::exchange(database.world, nullptr);
     EXPECT_EQ(database.get_scheduled_game(1), nullptr) << "without a world";
     EXPECT_EQ(database.get_last_played_game(1), nullptr);
 
-    database.world = new WORLD(&database);
+    database.world = kept;
     EXPECT_EQ(database.get_scheduled_game(2), evening);
     EXPECT_EQ(database.get_scheduled_game(0), nullptr);
     EXPECT_EQ(database.get_scheduled_game(6), nullptr);
@@ -380,7 +368,7 @@ TEST_F(DatabaseLookups, people_by_kind_and_a_managers_league) {
     EXPECT_TRUE(database.is_manager_in_league(manager, 101));
     EXPECT_TRUE(database.is_manager_in_league(manager, 100));
     EXPECT_FALSE(database.is_manager_in_league(manager, 102));
-    team_world().leagues[1].inactive = 1;
+    (*database.world->leagues.get_as<LEAGUE>(1)).inactive = 1;
     EXPECT_FALSE(database.is_manager_in_league(manager, 100)) << "an inactive league belongs to no parent";
     EXPECT_TRUE(database.is_manager_in_league(manager, 101));
 
@@ -419,7 +407,6 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_pho
     add_league(101, "Minor", 2, 0);
     for (int32_t league_id : {100, 100, 101, 0, 100})
         add_player().league_id = league_id;
-    database.world = new WORLD(&database);
     database.world->settings.player_pictures = 0;
     database.generate_fictional_pictures();
     EXPECT_EQ(prepared_faces, 0) << "the world makes no fictional pictures";

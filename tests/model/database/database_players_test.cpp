@@ -5,6 +5,7 @@
 #include "data_file.h"
 #include "game_fixture.h"
 #include "geography.h"
+#include "league.h"
 #include "nation.h"
 #include "people_test_support.h"
 #include "standin_player_services.h"
@@ -174,9 +175,9 @@ TEST_F(DatabasePlayers, bad_ids_become_zero_on_loading) {
     auto db = make_game("players_ids.lg");
     ASSERT_TRUE(db);
     add_team(*db);
-    LEAGUE_FACTS league;
-    league.league_id = 3;
-    standin_add_league(league);
+    auto* league = new LEAGUE;
+    league->league_id = 3;
+    db->world->leagues.add(league);
     auto* p = new PLAYER;
     p->id = 1;
     p->team_id = 1;
@@ -191,6 +192,22 @@ TEST_F(DatabasePlayers, bad_ids_become_zero_on_loading) {
     EXPECT_EQ(loaded->organization_id, 0);
     EXPECT_EQ(loaded->league_id, 3);
     EXPECT_EQ(loaded->last_league_id, 0);
+}
+
+TEST_F(DatabasePlayers, league_ids_stay_while_the_world_holds_no_leagues) {
+    // The world file does not store leagues yet: a game opened without them must not lose the
+    // league ids its players were saved with.
+    auto db = make_game("players_league_ids.lg");
+    ASSERT_TRUE(db);
+    auto* p = new PLAYER;
+    p->id = 1;
+    p->league_id = 3;
+    p->last_league_id = 8;
+    db->players.add(p);
+    ASSERT_TRUE(db->save_players());
+    ASSERT_TRUE(db->load_players());
+    EXPECT_EQ(db->get_player(1)->league_id, 3);
+    EXPECT_EQ(db->get_player(1)->last_league_id, 8);
 }
 
 TEST_F(DatabasePlayers, missing_empty_damaged_and_headerless_files) {

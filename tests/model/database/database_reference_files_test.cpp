@@ -7,7 +7,6 @@
 #include "geography.h"
 #include "ptrarray.h"
 #include "school_weather.h"
-#include "standin_database.h"
 #include "test_support.h"
 #include "world.h"
 
@@ -30,13 +29,11 @@ struct ReferenceFiles : ::testing::Test {
         database.custom_database_folder = new FOLDER;
         ASSERT_TRUE(database.custom_database_folder->set_existing_path(folder_path.c_str()));
         database.world = new WORLD(&database);
-        database_weather_list().clear();
     }
-    void TearDown() override { database_weather_list().clear(); }
     void write(const char* name, const std::string& text) {
         ASSERT_TRUE(zb_test::write_file_bytes(folder_path + "/" + name, text));
     }
-    WEATHER* weather(int32_t index) { return database_weather_list().get_as<WEATHER>(index); }
+    WEATHER* weather(int32_t index) { return database.weather.get_as<WEATHER>(index); }
 };
 
 TEST_F(ReferenceFiles, schools_take_their_columns_and_line_numbers) {
@@ -77,7 +74,7 @@ TEST_F(ReferenceFiles, the_installation_supplies_the_files_nobody_else_keeps) {
     ASSERT_TRUE(database.load_schools());
     EXPECT_GT(database.world->geography->schools.length, 100);
     ASSERT_TRUE(database.load_weather_text());
-    EXPECT_GT(database_weather_list().get_length(), 10);
+    EXPECT_GT(database.weather.get_length(), 10);
 }
 
 TEST_F(ReferenceFiles, missing_files_are_reported) {
@@ -90,7 +87,7 @@ TEST_F(ReferenceFiles, weather_skips_comments_and_short_lines) {
     write("weather.txt",
           std::string("/ a comment\n\n") + weather_line_a + weather_short_line + weather_line_b);
     ASSERT_TRUE(database.load_weather_text());
-    ASSERT_EQ(database_weather_list().length, 2);
+    ASSERT_EQ(database.weather.length, 2);
     EXPECT_EQ(weather(0)->nation_id, 1);
     EXPECT_EQ(weather(0)->wind, 10);
     EXPECT_EQ(weather(0)->temperature[0], 27);
@@ -106,11 +103,11 @@ TEST_F(ReferenceFiles, weather_skips_comments_and_short_lines) {
 TEST_F(ReferenceFiles, weather_reload_reuses_slots_and_leaves_the_surplus_replaceable) {
     write("weather.txt", std::string(weather_line_a) + weather_line_b + weather_line_a);
     ASSERT_TRUE(database.load_weather_text());
-    ASSERT_EQ(database_weather_list().length, 3);
+    ASSERT_EQ(database.weather.length, 3);
 
     write("weather.txt", weather_line_b);
     ASSERT_TRUE(database.load_weather_text());
-    ASSERT_EQ(database_weather_list().length, 3);
+    ASSERT_EQ(database.weather.length, 3);
     EXPECT_STREQ(weather(0)->city_name.c_str(), "Boston");
     EXPECT_EQ(weather(0)->replaceable, 0);
     EXPECT_EQ(weather(1)->replaceable, 1);
@@ -118,7 +115,7 @@ TEST_F(ReferenceFiles, weather_reload_reuses_slots_and_leaves_the_surplus_replac
 
     write("weather.txt", std::string(weather_line_a) + weather_line_a + weather_line_a + weather_line_b);
     ASSERT_TRUE(database.load_weather_text());
-    ASSERT_EQ(database_weather_list().length, 4);
+    ASSERT_EQ(database.weather.length, 4);
     EXPECT_EQ(weather(3)->id, 4);
     EXPECT_STREQ(weather(3)->city_name.c_str(), "Boston");
 }

@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "league.h"
 #include "park.h"
 #include "school_weather.h"
 #include "standin_associations.h"
-#include "standin_database.h"
-#include "standin_team_world.h"
 #include "store_test_support.h"
 
 using namespace store_test;
@@ -139,16 +138,15 @@ TEST_F(DatabaseRegistry, loaded_managers_get_their_team_facts_and_a_current_one)
 TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager) {
     auto db = make_game("registry_current.lg");
     ASSERT_TRUE(db);
-    standin_reset_team_world();
-    TEAM_WORLD_LEAGUE league;
+    LEAGUE league;
     league.league_id = 3;
     league.team_ids = {7, 8};
     league.avg_rating_overall = 50;
-    team_world().leagues.push_back(league);
-    TEAM_WORLD_LEAGUE main;
+    (*db).world->leagues.add(new LEAGUE(league));
+    LEAGUE main;
     main.league_id = 11;
     main.avg_rating_overall = 60;
-    team_world().leagues.push_back(main);
+    (*db).world->leagues.add(new LEAGUE(main));
 
     current_league_id = 0;
     db->update_current_league_and_team();
@@ -164,7 +162,6 @@ TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager)
     EXPECT_EQ(current_league_id, 3);
     EXPECT_EQ(start_page_league_id, 3);
     EXPECT_EQ(current_team_id, 7) << "a manager without a team sees the league's first team";
-    standin_reset_team_world();
     current_league_id = 0;
     current_team_id = 0;
 }
@@ -172,14 +169,11 @@ TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager)
 TEST_F(DatabaseRegistry, parks_weather_associations_and_leagues_by_id) {
     auto db = make_game("registry_parks.lg");
     ASSERT_TRUE(db);
-    database_park_list().free_all();
-    database_weather_list().free_all();
     world_associations().free_all();
-    standin_reset_team_world();
     auto* gone = new PARK;
     gone->excluded = 1;
     db->add_park(new PARK);
-    database_park_list().add(gone); // deleted parks are kept in their slots
+    (*db).parks.add(gone); // deleted parks are kept in their slots
     EXPECT_EQ(db->get_park(2), gone) << "a deleted park is still returned";
     EXPECT_EQ(db->get_park(0), nullptr);
     EXPECT_EQ(db->get_park(3), nullptr);
@@ -199,7 +193,7 @@ TEST_F(DatabaseRegistry, parks_weather_associations_and_leagues_by_id) {
     auto* stale = new WEATHER;
     stale->replaceable = 1;
     db->add_weather(new WEATHER);
-    database_weather_list().add(stale);
+    (*db).weather.add(stale);
     auto* fresh = new WEATHER;
     db->add_weather(fresh);
     EXPECT_EQ(fresh->id, 2) << "a replaceable record gives up its slot";
@@ -208,21 +202,19 @@ TEST_F(DatabaseRegistry, parks_weather_associations_and_leagues_by_id) {
 
     auto* association = new ASSOCIATION;
     world_associations().add(association);
-    team_world().leagues.push_back(TEAM_WORLD_LEAGUE());
-    team_world().leagues.back().league_id = 7;
+    auto* league = new LEAGUE;
+    league->league_id = 7;
+    db->world->leagues.add(league);
     EXPECT_EQ(db->get_association(1), association);
     EXPECT_EQ(db->get_association(2), nullptr);
-    EXPECT_EQ(db->get_league(7), &team_world().leagues.back());
+    EXPECT_EQ(db->get_league(7), league);
     EXPECT_EQ(db->get_league(8), nullptr);
     WORLD* world = db->world;
     db->world = nullptr;
     EXPECT_EQ(db->get_association(1), nullptr) << "nothing without a world";
     EXPECT_EQ(db->get_league(7), nullptr);
     db->world = world;
-    database_park_list().free_all();
-    database_weather_list().free_all();
     world_associations().free_all();
-    standin_reset_team_world();
 }
 
 TEST_F(DatabaseRegistry, a_team_by_its_abbreviation_in_a_season) {

@@ -4,12 +4,16 @@
 
 #include "database.h"
 #include "database_files.h"
+#include "debug_stream.h"
 #include "file_faults.h"
 #include "folder.h"
 #include "game_fixture.h"
+#include "league.h"
 #include "saved_games.h"
 #include "standin_services.h"
+#include "team.h"
 #include "test_support.h"
+#include "trace_log.h"
 #include "world.h"
 
 using namespace game_fixture;
@@ -213,4 +217,47 @@ TEST_F(DatabaseSave, a_loaded_database_saves_itself_when_it_goes) {
         fill_game(database, 6);
     }
     EXPECT_EQ(open_generation("save_on_close.lg"), 6);
+}
+
+TEST_F(DatabaseSave, a_collection_without_a_saver_is_named_in_the_trace_log) {
+    // Nothing stores the coaches yet: the save goes on, and the log says which file it left out
+    // instead of letting the save look whole.
+    reset_folder_macros();
+    trace_mode = true;
+    auto* stream = new DEBUG_STREAM("database_save_trace");
+    set_debug_stream_level(stream, true);
+    set_trace_stream(stream);
+    DATABASE database("save_unhandled.lg");
+    const bool created = create_game(database, 1);
+    set_trace_stream(nullptr);
+    trace_mode = false;
+    delete stream;
+    ASSERT_TRUE(created);
+    database.loaded = 0;
+    std::string path;
+    ASSERT_TRUE(DEBUG_STREAM::debug_folder_path(path, true));
+    const std::string log = zb_test::read_file_bytes(path + "/database_save_trace.txt");
+    EXPECT_NE(log.find("No handler saves this collection; its file is not written Saving coaches..."),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("not written Saving names..."), std::string::npos) << "names have their saver";
+}
+
+TEST_F(DatabaseSave, coaches_a_game_made_are_freed_when_it_closes) {
+    DATABASE database("save_coaches.lg");
+    ASSERT_TRUE(create_game(database, 1));
+    // The consistency pass makes an owner for a club of a league that has none.
+    auto* league = new LEAGUE;
+    league->league_id = 100;
+    database.world->leagues.add(league);
+    auto* club = new TEAM("Club");
+    database.teams.add(club);
+    club->team_id = database.teams.get_length();
+    club->league_id = 100;
+    database.world->checked = 0;
+    database.check_and_repair_data();
+    ASSERT_GT(database.coaches.get_length(), 0);
+    database.loaded = 0;
+    database.clear_database();
+    EXPECT_EQ(database.coaches.get_length(), 0) << "no coach carries into the next game";
 }

@@ -7,6 +7,7 @@
 #include "game_fixture.h"
 #include "human_manager.h"
 #include "injury_catalogue.h"
+#include "league.h"
 #include "message_boxes.h"
 #include "names_database.h"
 #include "park.h"
@@ -14,8 +15,6 @@
 #include "player.h"
 #include "saved_games.h"
 #include "school_weather.h"
-#include "standin_database.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"
@@ -42,11 +41,15 @@ void point_at_game(DATABASE& database) {
     ASSERT_TRUE(database.game_folder->enter(database.folder_name.c_str(), false));
 }
 
-TEAM_WORLD_LEAGUE league(int32_t id, int32_t level) {
-    TEAM_WORLD_LEAGUE out;
-    out.league_id = id;
-    out.level = level;
-    return out;
+// The leagues 4, 5 and 6 of levels 1, 2 and 3. The world file does not hold leagues yet, so a
+// test gives them to the world it reads.
+void add_leagues(WORLD& world) {
+    for (int32_t level = 1; level <= 3; ++level) {
+        auto* league = new LEAGUE;
+        league->league_id = 3 + level;
+        league->league_level = level;
+        world.leagues.add(league);
+    }
 }
 
 class DatabaseTeamFiles : public ::testing::Test {
@@ -54,10 +57,7 @@ protected:
     void SetUp() override {
         gs_dat_file_mode = ODFM_AUTO_SAVE;
         create_saved_games_list();
-        standin_reset_team_world();
-        team_world().leagues = {league(4, 1), league(5, 2), league(6, 3)};
     }
-    void TearDown() override { standin_reset_team_world(); }
 
     // Saves a game of four teams, one park, one weather record and a player with two names.
     void save_game(const char* name) {
@@ -65,6 +65,10 @@ protected:
         ASSERT_TRUE(database.create_folder_tree());
         database.world = new WORLD(&database);
         database.world->current_date.set_date_time(1, 4, 2021, 0, 0, 0);
+        add_leagues(*database.world);
+        // The saved game is the game its records reach while it is built and saved.
+        DATABASE* previous = current_database;
+        current_database = &database;
         auto* player = new PLAYER;
         player->set_first_name("Ada");
         player->set_last_name("Lovelace");
@@ -76,7 +80,7 @@ protected:
         top->pending_team_transactions.assign("signed a pitcher");
         TEAM* low = make_team(2, "Low", 6);
         low->parent_team_id = 1;
-        low->park_id = 12; // the parks file holds one park
+        low->park_id = 12; // a park the parks file does not hold
         TEAM* mid = make_team(3, "Mid", 5);
         mid->parent_team_id = 1;
         TEAM* lost = make_team(4, "Lost", 42); // a league the world does not know
@@ -96,8 +100,10 @@ protected:
         database.add_weather(weather);
         database.add_human_manager(new HUMAN_MANAGER);
         database.loaded = 1;
-        ASSERT_TRUE(database.save_database(0));
+        const bool saved = database.save_database(0);
         database.loaded = 0;
+        current_database = previous;
+        ASSERT_TRUE(saved);
     }
 };
 
@@ -108,8 +114,6 @@ TEST_F(DatabaseTeamFiles, a_saved_game_keeps_its_names_teams_parks_and_weather) 
     save_game("team_files.lg");
     // Closing the game forgets everything of it.
     EXPECT_EQ(game_names_database().count(), 0);
-    EXPECT_EQ(database_park_list().get_length(), 0);
-    EXPECT_EQ(database_weather_list().get_length(), 0);
 
     DATABASE database("team_files.lg");
     ASSERT_TRUE(database.open_game(1)) << load_result_code;
@@ -136,7 +140,12 @@ TEST_F(DatabaseTeamFiles, teams_are_settled_as_they_are_read) {
     DATABASE database("team_settle.lg");
     point_at_game(database);
     ASSERT_TRUE(database.load_world());
+    add_leagues(*database.world);
     ASSERT_TRUE(database.load_teams());
+    // The save's consistency pass gave the club without a park of the file one of its own; a
+    // park id beyond the file's count moves to the first park when the parks are read.
+    EXPECT_EQ(database.get_team(2)->park_id, 2);
+    database.get_team(2)->park_id = 12;
     ASSERT_TRUE(database.load_parks());
 
     const TEAM* top = database.get_team(1);
@@ -172,7 +181,7 @@ TEST_F(DatabaseTeamFiles, missing_and_damaged_files) {
     // A game saved without weather takes the installation's climate table.
     ASSERT_TRUE(game.delete_file("weather.dat"));
     ASSERT_TRUE(database.load_weather());
-    EXPECT_GT(database_weather_list().get_length(), 10);
+    EXPECT_GT(database.weather.get_length(), 10);
 
     std::string teams = zb_test::read_file_bytes(game.file_path("teams.dat"));
     ASSERT_TRUE(zb_test::write_file_bytes(game.file_path("teams.dat"), teams.substr(0, teams.size() - 9)));
@@ -190,13 +199,18 @@ TEST_F(DatabaseTeamFiles, the_checks_of_an_opening_see_the_teams_it_read) {
         DATABASE database("team_checked.lg");
         ASSERT_TRUE(database.create_folder_tree());
         database.world = new WORLD(&database);
+        add_leagues(*database.world);
+        DATABASE* previous = current_database;
+        current_database = &database;
         TEAM* club = make_team(1, "Club", 4);
         club->park_id = 0;
         database.teams.add(club);
         database.add_human_manager(new HUMAN_MANAGER);
         database.loaded = 1;
-        ASSERT_TRUE(database.save_database(0));
+        const bool saved = database.save_database(0);
         database.loaded = 0;
+        current_database = previous;
+        ASSERT_TRUE(saved);
     }
     DATABASE opened("team_checked.lg");
     ASSERT_TRUE(opened.open_game(1)) << load_result_code;

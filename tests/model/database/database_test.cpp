@@ -9,7 +9,6 @@
 #include "geography.h"
 #include "injury_catalogue.h"
 #include "names_database.h"
-#include "standin_database.h"
 #include "standin_services.h"
 #include "test_support.h"
 #include "world.h"
@@ -109,10 +108,10 @@ TEST(Database, a_new_game_starts_on_the_first_of_january_2015) {
     ASSERT_NE(database.world->geography, nullptr);
     EXPECT_GT(database.world->geography->count_nations(), 190); // the default geography
     EXPECT_GT(database.world->geography->schools.length, 100);
-    EXPECT_GT(database_weather_list().get_length(), 10);
+    EXPECT_GT(database.weather.get_length(), 10);
     EXPECT_GT(game_names_database().count(), 10000);
     database.clear_database();
-    EXPECT_EQ(database_weather_list().get_length(), 0);
+    EXPECT_EQ(database.weather.get_length(), 0);
     EXPECT_EQ(game_names_database().count(), 0);
     EXPECT_EQ(database.get_injury(1), nullptr);
 }

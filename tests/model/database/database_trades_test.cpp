@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "league.h"
 #include "people_test_support.h"
 #include "record_file.h"
 #include "store_test_support.h"
@@ -18,14 +19,6 @@ protected:
     VERSION_GUARD versions;
     game_fixture::SCRIPTED_BOXES boxes;
 };
-
-TRADE_LEAGUE_FACTS test_league;
-
-bool league_of_test(int32_t league_id, TRADE_LEAGUE_FACTS& facts) {
-    if (league_id != test_league.league_id) return false;
-    facts = test_league;
-    return true;
-}
 
 TRADE* proposed_trade(DATABASE& db, int32_t player_id) {
     TRADE* trade = db.get_or_create_trade(1, 2);
@@ -70,12 +63,12 @@ TEST_F(DatabaseTrades, a_held_closed_trade_keeps_its_slot_for_the_day) {
 TEST_F(DatabaseTrades, who_may_be_traded) {
     auto db = make_game("trades_allowed.lg");
     ASSERT_TRUE(db);
-    trade_league_facts = league_of_test;
-    test_league = TRADE_LEAGUE_FACTS();
-    test_league.league_id = 3;
-    test_league.rules_financials = 1;
-    test_league.league_state = 4;
-    test_league.rules_waiver_period_length = 7;
+    auto* league = new LEAGUE;
+    league->league_id = 3;
+    league->rules_financials = 1;
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    league->rules_waiver_period_length = 7;
+    db->world->leagues.add(league);
     PLAYER* p = add_player(*db);
     p->league_id = 3;
 
@@ -98,7 +91,7 @@ TEST_F(DatabaseTrades, who_may_be_traded) {
     db->world->online_league_mode = 1;
     EXPECT_TRUE(db->can_player_be_traded(p->id)) << "online leagues allow it";
     db->world->online_league_mode = 0;
-    test_league.renewals_done = 1;
+    league->contract_renewal_done = true;
     EXPECT_TRUE(db->can_player_be_traded(p->id));
 
     p->is_on_waivers = 1;

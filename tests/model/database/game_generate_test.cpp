@@ -166,12 +166,23 @@ TEST_F(GeneratedGame, refuses_a_negative_count_and_makes_a_game_without_players)
     EXPECT_EQ(empty.count("players.dat"), 1u);
 }
 
+// The fields of a CSV row; a quoted field may hold commas and doubled quotes.
 std::vector<std::string> split_row(const std::string& row) {
-    std::vector<std::string> fields;
-    std::istringstream stream(row);
-    for (std::string field; std::getline(stream, field, ',');)
-        fields.push_back(field);
-    if (!row.empty() && row.back() == ',') fields.push_back(""); // the last field is empty
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
     return fields;
 }
 
@@ -217,6 +228,37 @@ TEST_F(GeneratedGame, a_dump_with_the_game_names_what_the_ids_point_at) {
     EXPECT_EQ(field["team_id"], "0");
     EXPECT_EQ(field.count("team"), 1u);
     EXPECT_EQ(field["team"], ""); // a free agent: the id names nothing
+}
+
+TEST_F(GeneratedGame, a_dump_with_the_game_gives_every_player_his_birthplace_in_the_games_places) {
+    // The player's own birthplace reads the opened game's geography: every player born in a
+    // city of it is named by that city and his nation (or state), none by "Unknown".
+    game_fixture::SCRIPTED_BOXES boxes;
+    ASSERT_TRUE(make("born.lg", 40, 9));
+    std::string out, problems;
+    ASSERT_EQ(dump_record_file_with_game((game("born.lg") + "/players.dat").c_str(), game("born.lg").c_str(),
+                                         out, problems),
+              0)
+        << problems;
+    std::istringstream listing(out.substr(out.find("\n\n") + 2));
+    std::string columns_line, row_line;
+    std::getline(listing, columns_line);
+    const auto columns = split_row(columns_line);
+    int32_t rows = 0;
+    while (std::getline(listing, row_line) && !row_line.empty()) {
+        const auto row = split_row(row_line);
+        ASSERT_EQ(columns.size(), row.size()) << row_line;
+        std::map<std::string, std::string> field;
+        for (size_t i = 0; i < columns.size(); ++i)
+            field[columns[i]] = row[i];
+        ASSERT_FALSE(field["city_of_birth"].empty()) << row_line;
+        const std::string& birthplace = field["birthplace"];
+        EXPECT_NE(birthplace, "Unknown") << row_line;
+        EXPECT_EQ(birthplace.rfind(field["city_of_birth"] + ", ", 0), 0u) << row_line;
+        EXPECT_GT(birthplace.size(), field["city_of_birth"].size() + 2) << row_line;
+        ++rows;
+    }
+    EXPECT_GT(rows, 20);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "batting_stats.h"
 #include "human_manager.h"
 #include "id_translation.h"
+#include "league.h"
 #include "league_trans.h"
 #include "player.h"
 #include "player_records.h"
@@ -14,7 +15,6 @@
 #include "scouting_report.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
-#include "standin_team_world.h"
 #include "standin_trade.h"
 #include "standin_world_root.h"
 #include "team.h"
@@ -281,20 +281,20 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
     EXPECT_EQ(coach.contracts[0].team_id, 120);
     EXPECT_EQ(coach.contracts[1].team_id, 29);
 
-    TEAM_WORLD_LEAGUE league;
+    LEAGUE league;
     league.parent_league_id = 40;
     league.second_parent = 40;
     league.nation_id = 80;
     league.sub_leagues.resize(1);
     league.sub_leagues[0].divisions.resize(1);
-    league.sub_leagues[0].divisions[0].team_slots = {20, 29, 0};
+    league.sub_leagues[0].divisions[0].team_ids = {20, 29, 0};
     league.allstar_team_ids[1] = 21;
     league.playoff_series = {{20, 21}};
     league.translate_ids(fixture.translation);
     EXPECT_EQ(league.parent_league_id, 140);
     EXPECT_EQ(league.second_parent, 140);
     EXPECT_EQ(league.nation_id, 180);
-    EXPECT_EQ(league.sub_leagues[0].divisions[0].team_slots, (std::vector<int32_t>{120, 29, 0}));
+    EXPECT_EQ(league.sub_leagues[0].divisions[0].team_ids, (std::vector<int32_t>{120, 29, 0}));
     EXPECT_EQ(league.allstar_team_ids[1], 121);
     EXPECT_EQ(league.playoff_series[0], (std::pair<int32_t, int32_t>{120, 121}));
 

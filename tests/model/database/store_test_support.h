@@ -9,14 +9,12 @@
 #include "database.h"
 #include "human_manager.h"
 #include "mail_message.h"
+#include "names_database.h"
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
 #include "standin_coach.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
 #include "standin_trade.h"
-#include "standin_world.h"
 #include "team.h"
 #include "world.h"
 
@@ -32,11 +30,8 @@ struct VERSION_GUARD {
         world_data_version = CURRENT_WORLD_DATA_VERSION;
         contract_data_version = CURRENT_CONTRACT_VERSION;
         scouting_template_loading = 0;
-        trade_league_facts = nullptr;
         mail_message_folder = nullptr;
-        standin_clear_leagues();
-        standin_people_reset_world();
-        standin_people_reset_database();
+        game_names_database().clear_names();
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "current_game_fixture.h"
 #include "data_versions.h"
 #include "database.h"
 #include "folder.h"
@@ -11,6 +12,7 @@
 #include "geo_places.h"
 #include "geography.h"
 #include "human_manager.h"
+#include "league.h"
 #include "names_database.h"
 #include "nation.h"
 #include "park.h"
@@ -19,9 +21,6 @@
 #include "school_weather.h"
 #include "scouting_report.h"
 #include "standin_coach.h"
-#include "standin_database.h"
-#include "standin_people_database.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"
@@ -60,8 +59,6 @@ GEOGRAPHY* make_geography(int32_t nation_id, const std::vector<std::pair<int32_t
 }
 
 struct WorldTemplates : ::testing::Test {
-    std::vector<std::unique_ptr<TEAM>> teams;
-    std::vector<std::unique_ptr<PLAYER>> players;
     game_fixture::SCRIPTED_BOXES boxes;
 
     void SetUp() override {
@@ -78,29 +75,24 @@ struct WorldTemplates : ::testing::Test {
             for (const char* name : {"source.wtp", "bad.wtp", "cut.wtp"})
                 folder.delete_file(name);
     }
-    // The teams and players a template brought belong to the game that took it, which has gone
-    // by now; the fixture's own are shown in the world's lists.
+    // The records a template brought belong to the game that took it, which has gone by now.
     void reset() {
-        standin_reset_team_world();
-        database_park_list().clear();
-        database_weather_list().clear();
-        standin_people_reset_database();
+        game_names_database().clear_names();
         keep_it_real_setting = true; // no nickname files in tests
     }
-    TEAM& add_team(const char* name) {
-        teams.push_back(std::make_unique<TEAM>(name));
-        TEAM& team = *teams.back();
-        team.team_id = int32_t(team_world().teams.size()) + 1;
-        team_world().teams.push_back(&team);
-        return team;
+    static TEAM& add_team(DATABASE& database, const char* name) {
+        auto* team = new TEAM(name);
+        database.teams.add(team);
+        team->team_id = database.teams.get_length();
+        return *team;
     }
-    static TEAM_WORLD_LEAGUE& add_league(int32_t id, int32_t parent, const char* name) {
-        TEAM_WORLD_LEAGUE league;
-        league.league_id = id;
-        league.parent_league_id = parent;
-        league.name.assign(name);
-        team_world().leagues.push_back(league);
-        return team_world().leagues.back();
+    static LEAGUE& add_league(DATABASE& database, int32_t id, int32_t parent, const char* name) {
+        auto* league = new LEAGUE;
+        league->league_id = id;
+        league->parent_league_id = parent;
+        league->name.assign(name);
+        database.world->leagues.add(league);
+        return *league;
     }
     static COACH& add_coach(DATABASE& database, int32_t league_id, int32_t team_id) {
         auto* coach = new COACH;
@@ -110,38 +102,36 @@ struct WorldTemplates : ::testing::Test {
         coach->id = database.coaches.get_length();
         return *coach;
     }
-    PLAYER& add_player(int32_t league_id) {
-        players.push_back(std::make_unique<PLAYER>());
-        PLAYER& player = *players.back();
-        player.id = int32_t(team_world().players.size()) + 1;
-        player.league_id = league_id;
-        team_world().players.push_back(&player);
-        return player;
+    static PLAYER& add_player(DATABASE& database, int32_t league_id) {
+        auto* player = new PLAYER;
+        database.players.add(player);
+        player->id = database.players.get_length();
+        player->league_id = league_id;
+        return *player;
     }
 };
 
 TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     {
-        DATABASE source("source.lg");
-        source.world = new WORLD(&source);
-        source.world->current_date = CALENDAR_DATE(1, 1, 2015);
+        zb_test::CURRENT_GAME source_game(CALENDAR_DATE(1, 1, 2015), "source.lg");
+        DATABASE& source = source_game.database;
         source.world->geography = make_geography(7, {{11, "Ely"}, {12, "Boston"}});
-        TEAM& first = add_team("First");
-        TEAM& second = add_team("Second");
+        TEAM& first = add_team(source, "First");
+        TEAM& second = add_team(source, "Second");
         second.parent_team_id = first.team_id;
         second.city_id = 12;
-        PLAYER& kept = add_player(100);
+        PLAYER& kept = add_player(source, 100);
         kept.team_id = second.team_id;
         kept.date_of_birth = CALENDAR_DATE(29, 2, 1992);
         kept.city_of_birth_id = 12;
-        kept.first_name_id = people_database_add_first_name("Joe")->id;
-        kept.last_name_id = people_database_add_last_name("Smith")->id;
+        kept.first_name_id = game_names_database().add_first_name("Joe")->id;
+        kept.last_name_id = game_names_database().add_last_name("Smith")->id;
         second.roster[0] = kept.id;
-        PLAYER& dropped = add_player(200);
+        PLAYER& dropped = add_player(source, 200);
         second.roster[1] = dropped.id;
         auto* weather = new WEATHER;
         weather->city_name.assign("Ely");
-        place_weather_record(database_weather_list(), weather);
+        place_weather_record(source.weather, weather);
         ASSERT_TRUE(save_world_template(source, "source"));
         EXPECT_FALSE(save_world_template(source, "source"));
         developer_tools_enabled = true;
@@ -150,13 +140,12 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     }
     reset();
 
-    DATABASE target("target.lg");
-    target.world = new WORLD(&target);
-    target.world->current_date = CALENDAR_DATE(1, 6, 2021);
+    zb_test::CURRENT_GAME target_game(CALENDAR_DATE(1, 6, 2021), "target.lg");
+    DATABASE& target = target_game.database;
     target.world->geography = make_geography(3, {{40, "Ely"}});
-    add_team("Home");
-    add_league(1, 0, "Home League"); // a world with leagues takes templates by merging
-    people_database_add_first_name("Ann");
+    add_team(target, "Home");
+    add_league(target, 1, 0, "Home League"); // a world with leagues takes templates by merging
+    game_names_database().add_first_name("Ann");
     const int32_t selection[] = {100};
     ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
 
@@ -171,20 +160,20 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     ASSERT_NE(boston, nullptr);
     EXPECT_EQ(boston->nation->id, 3);
 
-    ASSERT_EQ(team_world().teams.size(), 3u);
-    TEAM& first = *team_world().teams[1];
-    TEAM& second = *team_world().teams[2];
+    ASSERT_EQ(size_t(target.teams.get_length()), 3u);
+    TEAM& first = *target.teams.get_as<TEAM>(1);
+    TEAM& second = *target.teams.get_as<TEAM>(2);
     EXPECT_EQ(first.team_id, 2);
     EXPECT_EQ(second.team_id, 3);
     EXPECT_EQ(second.parent_team_id, 2);
     EXPECT_EQ(second.city_id, boston->id);
-    ASSERT_EQ(team_world().players.size(), 1u); // the player of league 200 was not selected
-    PLAYER& kept = *team_world().players[0];
+    ASSERT_EQ(size_t(target.players.get_length()), 1u); // the player of league 200 was not selected
+    PLAYER& kept = *target.players.get_as<PLAYER>(0);
     EXPECT_EQ(kept.id, 1);
     EXPECT_EQ(kept.team_id, 3);
     EXPECT_EQ(kept.city_of_birth_id, boston->id);
     // The names came along under new ids.
-    EXPECT_EQ(people_database_name_count(), 3);
+    EXPECT_EQ(game_names_database().count(), 3);
     EXPECT_EQ(kept.first_name_id, 2);
     EXPECT_EQ(kept.last_name_id, 3);
     ASSERT_NE(kept.first_name, nullptr);
@@ -195,18 +184,17 @@ TEST_F(WorldTemplates, a_saved_template_merges_into_another_game) {
     // Six years later 29 February does not exist.
     EXPECT_EQ(kept.date_of_birth.year, 1998);
     EXPECT_EQ(kept.date_of_birth.day, 0);
-    EXPECT_EQ(database_weather_list().length, 1);
+    EXPECT_EQ(target.weather.length, 1);
     EXPECT_FALSE(world_template_old_layout);
 }
 
 TEST_F(WorldTemplates, a_game_made_from_a_template_saves_what_it_brought) {
     {
-        DATABASE source("source.lg");
-        source.world = new WORLD(&source);
-        source.world->current_date = CALENDAR_DATE(1, 1, 2015);
+        zb_test::CURRENT_GAME source_game(CALENDAR_DATE(1, 1, 2015), "source.lg");
+        DATABASE& source = source_game.database;
         source.world->geography = make_geography(7, {{11, "Ely"}});
-        TEAM& club = add_team("Club");
-        PLAYER& joe = add_player(0);
+        TEAM& club = add_team(source, "Club");
+        PLAYER& joe = add_player(source, 0);
         joe.team_id = club.team_id;
         joe.set_first_name("Joe");
         joe.set_last_name("Smith");
@@ -231,10 +219,6 @@ TEST_F(WorldTemplates, a_game_made_from_a_template_saves_what_it_brought) {
         ASSERT_TRUE(made.save_database(0));
         made.loaded = 0;
     }
-    // Closing the game took its records out of the world's lists.
-    EXPECT_TRUE(team_world().teams.empty());
-    EXPECT_TRUE(team_world().players.empty());
-
     DATABASE opened("from_template.lg");
     ASSERT_TRUE(opened.open_game(1)) << load_result_code;
     ASSERT_EQ(opened.teams.get_length(), 1);
@@ -242,24 +226,18 @@ TEST_F(WorldTemplates, a_game_made_from_a_template_saves_what_it_brought) {
     ASSERT_EQ(opened.players.get_length(), 1);
     EXPECT_STREQ(opened.get_player(1)->get_name(), "Joe Smith");
     EXPECT_EQ(opened.get_player(1)->team_id, 1);
-    // The world's lists show the records the game read.
-    ASSERT_EQ(team_world().teams.size(), 1u);
-    EXPECT_EQ(team_world().teams[0], opened.get_team(1));
-    ASSERT_EQ(team_world().players.size(), 1u);
-    EXPECT_EQ(team_world().players[0], opened.get_player(1));
     opened.loaded = 0;
 }
 
 TEST_F(WorldTemplates, references_inside_teams_and_players_follow_the_new_ids) {
     {
-        DATABASE source("source.lg");
-        source.world = new WORLD(&source);
-        source.world->current_date = CALENDAR_DATE(1, 1, 2015);
+        zb_test::CURRENT_GAME source_game(CALENDAR_DATE(1, 1, 2015), "source.lg");
+        DATABASE& source = source_game.database;
         source.world->geography = make_geography(7, {{11, "Ely"}});
-        TEAM& first = add_team("First");
-        TEAM& second = add_team("Second");
-        PLAYER& dropped = add_player(200); // template id 1, not selected
-        PLAYER& kept = add_player(100);    // template id 2
+        TEAM& first = add_team(source, "First");
+        TEAM& second = add_team(source, "Second");
+        PLAYER& dropped = add_player(source, 200); // template id 1, not selected
+        PLAYER& kept = add_player(source, 100);    // template id 2
         kept.team_id = second.team_id;
         kept.contract.player_id = kept.id;
         kept.contract.contract_team_id = second.team_id;
@@ -284,19 +262,18 @@ TEST_F(WorldTemplates, references_inside_teams_and_players_follow_the_new_ids) {
     }
     reset();
 
-    DATABASE target("target.lg");
-    target.world = new WORLD(&target);
-    target.world->current_date = CALENDAR_DATE(1, 6, 2015);
+    zb_test::CURRENT_GAME target_game(CALENDAR_DATE(1, 6, 2015), "target.lg");
+    DATABASE& target = target_game.database;
     target.world->geography = make_geography(3, {{40, "Ely"}});
-    add_team("Home");
-    add_league(1, 0, "Home League");
+    add_team(target, "Home");
+    add_league(target, 1, 0, "Home League");
     const int32_t selection[] = {100};
     ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
 
-    ASSERT_EQ(team_world().teams.size(), 3u);
-    ASSERT_EQ(team_world().players.size(), 1u);
-    TEAM& second = *team_world().teams[2];
-    PLAYER& kept = *team_world().players[0];
+    ASSERT_EQ(size_t(target.teams.get_length()), 3u);
+    ASSERT_EQ(size_t(target.players.get_length()), 1u);
+    TEAM& second = *target.teams.get_as<TEAM>(2);
+    PLAYER& kept = *target.players.get_as<PLAYER>(0);
     EXPECT_EQ(kept.id, 1);
     EXPECT_EQ(kept.team_id, 3);
     EXPECT_EQ(kept.contract.player_id, 1);
@@ -334,26 +311,25 @@ struct TEMPLATE_SOURCE {
 
 TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagues) {
     {
-        DATABASE source("source.lg");
-        source.world = new WORLD(&source);
-        source.world->current_date = CALENDAR_DATE(1, 4, 2015);
+        zb_test::CURRENT_GAME source_game(CALENDAR_DATE(1, 4, 2015), "source.lg");
+        DATABASE& source = source_game.database;
         source.world->geography = make_geography(7, {{11, "Ely"}});
-        add_league(TEMPLATE_SOURCE::top, 0, "Top");
-        add_league(TEMPLATE_SOURCE::minor, TEMPLATE_SOURCE::top, "Minor");
-        add_league(TEMPLATE_SOURCE::other, 0, "Other");
-        TEAM& top_team = add_team("Top Club");
+        add_league(source, TEMPLATE_SOURCE::top, 0, "Top");
+        add_league(source, TEMPLATE_SOURCE::minor, TEMPLATE_SOURCE::top, "Minor");
+        add_league(source, TEMPLATE_SOURCE::other, 0, "Other");
+        TEAM& top_team = add_team(source, "Top Club");
         top_team.league_id = TEMPLATE_SOURCE::top;
-        add_team("Minor Club").league_id = TEMPLATE_SOURCE::minor;
-        TEAM& other_team = add_team("Other Club");
+        add_team(source, "Minor Club").league_id = TEMPLATE_SOURCE::minor;
+        TEAM& other_team = add_team(source, "Other Club");
         other_team.league_id = TEMPLATE_SOURCE::other;
-        PLAYER& star = add_player(TEMPLATE_SOURCE::top);
+        PLAYER& star = add_player(source, TEMPLATE_SOURCE::top);
         star.team_id = top_team.team_id;
-        PLAYER& veteran = add_player(TEMPLATE_SOURCE::other); // once played in the top league
+        PLAYER& veteran = add_player(source, TEMPLATE_SOURCE::other); // once played in the top league
         veteran.team_id = other_team.team_id;
         auto* line = new BASIC_BATTING_STATS;
         line->league_id = TEMPLATE_SOURCE::top;
         veteran.career_batting.add(line);
-        PLAYER& stranger = add_player(TEMPLATE_SOURCE::other);
+        PLAYER& stranger = add_player(source, TEMPLATE_SOURCE::other);
         COACH& scout = add_coach(source, TEMPLATE_SOURCE::top, top_team.team_id);
         add_coach(source, TEMPLATE_SOURCE::other, other_team.team_id); // not selected
         add_coach(source, 0, 0);                                       // free: always taken
@@ -370,9 +346,8 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
     }
     reset();
 
-    DATABASE target("target.lg");
-    target.world = new WORLD(&target);
-    target.world->current_date = CALENDAR_DATE(1, 1, 2030);
+    zb_test::CURRENT_GAME target_game(CALENDAR_DATE(1, 1, 2030), "target.lg");
+    DATABASE& target = target_game.database;
     target.world->geography = make_geography(3, {{40, "Ely"}});
     const int32_t selection[] = {TEMPLATE_SOURCE::top};
     ASSERT_TRUE(add_world_template(target, selection, 1, "source.wtp"));
@@ -382,10 +357,10 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
     ASSERT_NE(target.world->geography->find_nation(7), nullptr);
     EXPECT_EQ(target.world->geography->find_nation(3), nullptr);
 
-    ASSERT_EQ(team_world().leagues.size(), 3u);
-    const TEAM_WORLD_LEAGUE& top = team_world().leagues[0];
-    const TEAM_WORLD_LEAGUE& minor = team_world().leagues[1];
-    const TEAM_WORLD_LEAGUE& other = team_world().leagues[2];
+    ASSERT_EQ(size_t(target.world->leagues.get_length()), 3u);
+    const LEAGUE& top = *target.world->leagues.get_as<LEAGUE>(0);
+    const LEAGUE& minor = *target.world->leagues.get_as<LEAGUE>(1);
+    const LEAGUE& other = *target.world->leagues.get_as<LEAGUE>(2);
     EXPECT_EQ(top.template_id, TEMPLATE_SOURCE::top);
     EXPECT_EQ(other.template_id, TEMPLATE_SOURCE::other);
     EXPECT_EQ(minor.parent_league_id, top.league_id);
@@ -394,13 +369,13 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
     EXPECT_TRUE(other.inactive);
     EXPECT_EQ(other.second_id, other.league_id);
 
-    ASSERT_EQ(team_world().teams.size(), 3u);
-    EXPECT_EQ(team_world().teams[0]->league_id, top.league_id);
-    EXPECT_TRUE(team_world().teams[2]->deleted) << "the clubs of a league taken out";
+    ASSERT_EQ(size_t(target.teams.get_length()), 3u);
+    EXPECT_EQ(target.teams.get_as<TEAM>(0)->league_id, top.league_id);
+    EXPECT_TRUE(target.teams.get_as<TEAM>(2)->deleted) << "the clubs of a league taken out";
 
-    ASSERT_EQ(team_world().players.size(), 2u) << "the stranger stayed behind";
-    const PLAYER& star = *team_world().players[0];
-    const PLAYER& veteran = *team_world().players[1];
+    ASSERT_EQ(size_t(target.players.get_length()), 2u) << "the stranger stayed behind";
+    const PLAYER& star = *target.players.get_as<PLAYER>(0);
+    const PLAYER& veteran = *target.players.get_as<PLAYER>(1);
     EXPECT_EQ(star.league_id, top.league_id);
     EXPECT_EQ(star.team_id, 1);
     EXPECT_TRUE(veteran.retired);
@@ -427,16 +402,15 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
 
 TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year) {
     {
-        DATABASE source("source.lg");
-        source.world = new WORLD(&source);
-        source.world->current_date = CALENDAR_DATE(1, 4, 2015);
+        zb_test::CURRENT_GAME source_game(CALENDAR_DATE(1, 4, 2015), "source.lg");
+        DATABASE& source = source_game.database;
         source.world->geography = make_geography(7, {{11, "Ely"}});
-        TEAM_WORLD_LEAGUE& league = add_league(100, 0, "Top");
-        league.current_season = 2015;
+        LEAGUE& league = add_league(source, 100, 0, "Top");
+        league.season_year = 2015;
         league.start_date = CALENDAR_DATE(29, 2, 2016);
         league.draft_date = CALENDAR_DATE(10, 6, 2015);
         league.logo_file_name.assign("top.png");
-        TEAM& club = add_team("Club");
+        TEAM& club = add_team(source, "Club");
         club.league_id = 100;
         league.team_ids = {club.team_id};
         COACH& coach = add_coach(source, 100, club.team_id);
@@ -447,12 +421,11 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
     }
     reset();
 
-    DATABASE target("target.lg");
-    target.world = new WORLD(&target);
-    target.world->current_date = CALENDAR_DATE(1, 6, 2021);
+    zb_test::CURRENT_GAME target_game(CALENDAR_DATE(1, 6, 2021), "target.lg");
+    DATABASE& target = target_game.database;
     target.world->geography = make_geography(3, {{40, "Ely"}});
-    add_team("Home");
-    add_league(100, 0, "Home League");
+    add_team(target, "Home");
+    add_league(target, 100, 0, "Home League");
     const int32_t game_player_version = player_data_version;
     player_data_version = 41; // the layout the game's own files were read in
     const bool loaded = add_world_template(target, nullptr, 0, "source.wtp");
@@ -460,13 +433,13 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
     player_data_version = game_player_version;
     ASSERT_TRUE(loaded);
 
-    ASSERT_EQ(team_world().leagues.size(), 2u);
-    const TEAM_WORLD_LEAGUE& added = team_world().leagues[1];
+    ASSERT_EQ(size_t(target.world->leagues.get_length()), 2u);
+    const LEAGUE& added = *target.world->leagues.get_as<LEAGUE>(1);
     EXPECT_EQ(added.league_id, 101) << "100 is taken";
     EXPECT_EQ(added.template_id, 100);
     EXPECT_FALSE(added.inactive);
     EXPECT_TRUE(added.logo_file_name.equals(""));
-    EXPECT_EQ(added.current_season, 2021);
+    EXPECT_EQ(added.season_year, 2021);
     EXPECT_EQ(added.historical_year, 2021);
     EXPECT_EQ(added.start_date.year, 2022);
     EXPECT_EQ(added.start_date.day, 0) << "no 29 February in 2022";
@@ -475,7 +448,7 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
     ASSERT_EQ(added.team_ids.size(), 1u);
     EXPECT_EQ(added.team_ids[0], 2);
     EXPECT_FALSE(added.has_players) << "a template without players";
-    EXPECT_EQ(team_world().teams[1]->league_id, 101);
+    EXPECT_EQ(target.teams.get_as<TEAM>(1)->league_id, 101);
 
     ASSERT_EQ(target.coaches.get_length(), 1);
     const COACH& coach = *target.coaches.get_as<COACH>(0);
@@ -489,13 +462,12 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
 TEST_F(WorldTemplates, a_damaged_template_is_refused_and_changes_nothing) {
     std::string whole;
     {
-        DATABASE source("source.lg");
-        source.world = new WORLD(&source);
-        source.world->current_date = CALENDAR_DATE(1, 4, 2015);
+        zb_test::CURRENT_GAME source_game(CALENDAR_DATE(1, 4, 2015), "source.lg");
+        DATABASE& source = source_game.database;
         source.world->geography = make_geography(7, {{11, "Ely"}, {12, "Boston"}});
-        add_league(100, 0, "Top");
-        add_team("Club").league_id = 100;
-        add_player(100).first_name_id = people_database_add_first_name("Joe")->id;
+        add_league(source, 100, 0, "Top");
+        add_team(source, "Club").league_id = 100;
+        add_player(source, 100).first_name_id = game_names_database().add_first_name("Joe")->id;
         add_coach(source, 100, 1);
         ASSERT_TRUE(save_world_template(source, "source"));
         FOLDER folder;
@@ -505,12 +477,11 @@ TEST_F(WorldTemplates, a_damaged_template_is_refused_and_changes_nothing) {
     }
     reset();
 
-    DATABASE target("target.lg");
-    target.world = new WORLD(&target);
-    target.world->current_date = CALENDAR_DATE(1, 6, 2021);
+    zb_test::CURRENT_GAME target_game(CALENDAR_DATE(1, 6, 2021), "target.lg");
+    DATABASE& target = target_game.database;
     target.world->geography = make_geography(3, {{40, "Ely"}});
-    add_team("Home");
-    add_league(1, 0, "Home League");
+    add_team(target, "Home");
+    add_league(target, 1, 0, "Home League");
     FOLDER folder;
     ASSERT_TRUE(folder.set("$MYCUSTDATA") && folder.enter("world_templates", false));
     std::string huge_count = whole;
@@ -521,9 +492,9 @@ TEST_F(WorldTemplates, a_damaged_template_is_refused_and_changes_nothing) {
     for (const std::string& bytes : damaged) {
         ASSERT_TRUE(zb_test::write_file_bytes(folder.file_path("cut.wtp"), bytes));
         EXPECT_FALSE(add_world_template(target, nullptr, 0, "cut.wtp")) << bytes.size();
-        EXPECT_EQ(team_world().leagues.size(), 1u);
-        EXPECT_EQ(team_world().teams.size(), 1u);
-        EXPECT_EQ(team_world().players.size(), 0u);
+        EXPECT_EQ(size_t(target.world->leagues.get_length()), 1u);
+        EXPECT_EQ(size_t(target.teams.get_length()), 1u);
+        EXPECT_EQ(size_t(target.players.get_length()), 0u);
         EXPECT_EQ(target.coaches.get_length(), 0);
         EXPECT_EQ(target.world->geography->cities.length, 1);
         EXPECT_EQ(target.world->current_date.year, 2021);
@@ -531,7 +502,7 @@ TEST_F(WorldTemplates, a_damaged_template_is_refused_and_changes_nothing) {
     }
     ASSERT_TRUE(zb_test::write_file_bytes(folder.file_path("cut.wtp"), whole));
     EXPECT_TRUE(add_world_template(target, nullptr, 0, "cut.wtp")) << "the whole file still loads";
-    EXPECT_EQ(team_world().players.size(), 1u);
+    EXPECT_EQ(size_t(target.players.get_length()), 1u);
 }
 
 TEST(TemplateDates, move_by_years_and_drop_days_the_month_lacks) {

@@ -6,16 +6,16 @@
 
 #include "beard_frequency.h"
 #include "built_in_nation_table.h"
+#include "current_game_fixture.h"
 #include "data_device.h"
 #include "folder.h"
 #include "geography.h"
 #include "names_and_pictures.h"
 #include "ptrarray.h"
 #include "school_weather.h"
-#include "standin_database.h"
 #include "standin_face_kit.h"
-#include "standin_world.h"
 #include "test_support.h"
+#include "world.h"
 
 namespace {
 
@@ -171,20 +171,20 @@ TEST(NamesAndPictures, default_logo_name_and_dump_rows) {
     default_logo_name(name, "St. Louis", "Blues");
     EXPECT_STREQ(name.c_str(), "st_louis_blues");
 
-    standin_add_league({1, 0, 1});
-    TEAM_FACTS team;
-    team.league_id = 1;
-    team.name.assign("Boston");
-    team.nickname.assign("Red Sox");
-    standin_add_team(team);
-    TEAM_FACTS gone = team;
-    gone.team_id = 0;
-    gone.inactive = 1;
-    gone.name.assign("Gone");
-    standin_add_team(gone);
-    write_debug_info_for_names_and_pictures(true, true);
-    standin_clear_teams();
-    standin_clear_leagues();
+    {
+        zb_test::CURRENT_GAME game;
+        game.add_league(1);
+        auto* team = new TEAM("Boston", nullptr, "Red Sox");
+        team->league_id = 1;
+        game.database.teams.add(team);
+        team->team_id = 1;
+        auto* gone = new TEAM("Gone", nullptr, "Red Sox");
+        gone->league_id = 1;
+        gone->deleted = 1;
+        game.database.teams.add(gone);
+        gone->team_id = 2;
+        write_debug_info_for_names_and_pictures(true, true);
+    }
     FOLDER debug;
     debug.set("$MYCUSTDATA");
     debug.enter("debug");

@@ -10,9 +10,9 @@
 #include "geo_versions.h"
 #include "random.h"
 #include "standin_sql_table.h"
-#include "standin_world.h"
 #include "test_bytes.h"
 #include "trace_log.h"
+#include "world.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "current_game_fixture.h"
 #include "geo_test_support.h"
 #include "progress_dialog.h"
-#include "standin_database.h"
 #include "standin_debug_info.h"
 
 using geo_test::load_fixture;
@@ -226,12 +226,21 @@ TEST_F(GeographyReload, replace_rebuilds_with_the_file_ids) {
         world_with("<NATION id=\"206\" name=\"USA\" bbqual=\"5\" capid=\"13\"><STATE id=\"2\" name=\"NY\">"
                    "<CITY id=\"13\" name=\"New York\" pop=\"8000000\"/></STATE></NATION>",
                    "<REGION id=\"9\" name=\"East\"><REGION_STATE id=\"2\"/></REGION>"));
-    standin_add_player({1, 206, 100, 13, 0});
-    standin_add_player({2, 31, 0, 30, 0});
+    // The game's players whose places the check looks at.
+    zb_test::CURRENT_GAME current;
+    PLAYER first, second;
+    first.id = 1;
+    first.nation_id = 206;
+    first.second_nation_id = 100;
+    first.city_of_birth_id = 13;
+    second.id = 2;
+    second.nation_id = 31;
+    second.city_of_birth_id = 30;
+    current.lend_player(first);
+    current.lend_player(second);
     program_debug_information = true;
     ASSERT_TRUE(game.replace_world_data_from_xml_file());
     program_debug_information = false;
-    standin_clear_players();
     EXPECT_EQ(game.nations.length, 1);
     EXPECT_EQ(game.find_nation(100), nullptr);
     EXPECT_EQ(game.find_city(13)->nation, game.find_nation(206));

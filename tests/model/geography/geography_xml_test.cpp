@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "current_game_fixture.h"
 #include "geo_test_support.h"
 #include "progress_dialog.h"
-#include "standin_database.h"
-#include "standin_world.h"
 #include "text_helpers.h"
 #include "trace_log.h"
+#include "world.h"
 
 using geo_test::load_fixture;
 using geo_test::load_text;
@@ -243,13 +243,15 @@ TEST(GeographyXml, import_looks_in_the_custom_folder_then_the_database_folder) {
         ASSERT_TRUE(geography.import_from_xml());
         EXPECT_NE(geography.find_nation(7), nullptr);
     }
-    ASSERT_TRUE(standin_set_database_custom_folder(custom.c_str()));
     {
+        // The loaded game's custom database folder comes first.
+        zb_test::CURRENT_GAME game;
+        game.database.custom_database_folder = new FOLDER;
+        ASSERT_TRUE(game.database.custom_database_folder->set_existing_path(custom.c_str()));
         GEOGRAPHY geography;
         ASSERT_TRUE(geography.import_from_xml());
         EXPECT_NE(geography.find_nation(8), nullptr);
     }
-    standin_set_database_custom_folder(nullptr);
     database.delete_file("world_default.xml");
     GEOGRAPHY shipped;
     EXPECT_TRUE(shipped.import_from_xml()); // the installation's own

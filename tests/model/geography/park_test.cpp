@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "current_game_fixture.h"
 #include "data_device.h"
 #include "folder.h"
 #include "geo_versions.h"
@@ -10,10 +11,9 @@
 #include "ptrarray.h"
 #include "random.h"
 #include "school_weather.h"
-#include "standin_database.h"
 #include "standin_sql_table.h"
-#include "standin_world.h"
 #include "test_support.h"
+#include "world.h"
 
 namespace {
 
@@ -46,12 +46,26 @@ PARK* filled_park() {
 
 class Parks : public ::testing::Test {
 protected:
+    // The parks read the teams, leagues, weather, geography and year of the loaded game.
+    zb_test::CURRENT_GAME game;
+
     void SetUp() override { reset_geography_data_versions(); }
-    void TearDown() override {
-        reset_geography_data_versions();
-        standin_clear_teams();
-        standin_clear_leagues();
-        database_weather_list().clear();
+    void TearDown() override { reset_geography_data_versions(); }
+    // A team of the game, id N at index N-1.
+    TEAM& add_team(int32_t team_id, int32_t league_id, const char* name, const char* nickname) {
+        auto* team = new TEAM(name, nullptr, nickname);
+        team->team_id = team_id;
+        team->league_id = league_id;
+        while (game.database.teams.get_length() < team_id - 1)
+            game.database.teams.add(nullptr);
+        game.database.teams.add(team);
+        return *team;
+    }
+    LEAGUE& add_league(int32_t league_id, uint32_t attendance, int32_t level) {
+        LEAGUE& league = game.add_league(league_id);
+        league.rules_average_attendance = attendance;
+        league.league_level = level;
+        return league;
     }
 };
 
@@ -171,19 +185,9 @@ TEST_F(Parks, sql_row_has_93_columns_in_order) {
 }
 
 TEST_F(Parks, real_names_for_known_nicknames_and_generated_ones_otherwise) {
-    TEAM_FACTS giants;
-    giants.team_id = 1;
-    giants.league_id = 3;
-    giants.name.assign("San Francisco");
-    giants.nickname.assign("Giants");
-    standin_add_team(giants);
-    TEAM_FACTS other;
-    other.team_id = 2;
-    other.league_id = 3;
-    other.name.assign("Springfield");
-    other.nickname.assign("Isotopes");
-    standin_add_team(other);
-    standin_add_league({3, 30000, 1});
+    add_team(1, 3, "San Francisco", "Giants");
+    add_team(2, 3, "Springfield", "Isotopes");
+    add_league(3, 30000, 1);
     qelm_srand(7);
     PARK park;
     park.init_for_team(1, 3, 3, 3, 3, true);
@@ -208,7 +212,7 @@ TEST_F(Parks, real_names_for_known_nicknames_and_generated_ones_otherwise) {
 }
 
 TEST_F(Parks, generated_factors_and_distances_stay_in_their_ranges) {
-    standin_set_world_year(1965);
+    game.world().current_date.year = 1965;
     qelm_srand(99);
     for (int i = 0; i < 300; ++i) {
         PARK park;
@@ -238,16 +242,11 @@ TEST_F(Parks, generated_factors_and_distances_stay_in_their_ranges) {
             EXPECT_TRUE(factor >= 0.96 - 1e-9 && factor <= 1.02 + 1e-9) << factor;
     }
     EXPECT_GT(symmetric, 100);
-    standin_set_world_year(2015);
 }
 
 TEST_F(Parks, defaults_for_a_team_use_the_league_attendance) {
-    TEAM_FACTS team;
-    team.team_id = 1;
-    team.league_id = 8;
-    team.nickname.assign("Owls");
-    standin_add_team(team);
-    standin_add_league({8, 12345, 2});
+    add_team(1, 8, "", "Owls");
+    LEAGUE& league = add_league(8, 12345, 2);
     qelm_srand(1);
     PARK park;
     park.set_defaults(1);
@@ -257,8 +256,8 @@ TEST_F(Parks, defaults_for_a_team_use_the_league_attendance) {
     EXPECT_EQ(park.wall_heights[6], 8);
     EXPECT_EQ(park.avg, 1.0);
     EXPECT_STREQ(park.picture.c_str(), "default_grass.jpg");
-    standin_clear_leagues();
-    standin_add_league({8, 0, 10});
+    league.rules_average_attendance = 0;
+    league.league_level = 10;
     park.set_defaults(1);
     EXPECT_EQ(park.capacity, 1000) << "college level";
     PARK none;
@@ -268,7 +267,9 @@ TEST_F(Parks, defaults_for_a_team_use_the_league_attendance) {
 }
 
 TEST_F(Parks, weather_comes_from_the_best_matching_record) {
-    GEOGRAPHY geography;
+    auto* places = new GEOGRAPHY;
+    game.world().geography = places;
+    GEOGRAPHY& geography = *places;
     auto* nation = new NATION;
     nation->id = 5;
     geography.add_nation(nation);
@@ -279,13 +280,10 @@ TEST_F(Parks, weather_comes_from_the_best_matching_record) {
     city->id = 70;
     city->name.assign("Columbus");
     geography.add_city(nation, state, city);
-    standin_set_world_geography(&geography);
-    TEAM_FACTS team;
-    team.team_id = 1;
+    TEAM& team = add_team(1, 0, "", "");
     team.park_id = 9;
     team.city_id = 70;
     team.nation_id = 5;
-    standin_add_team(team);
     auto weather = [](int32_t nation_id, const char* city_name, const char* state_name, int16_t july) {
         auto* record = new WEATHER;
         record->nation_id = nation_id;
@@ -295,7 +293,7 @@ TEST_F(Parks, weather_comes_from_the_best_matching_record) {
         record->wind = july / 10;
         return record;
     };
-    PTRARRAY& table = database_weather_list();
+    PTRARRAY& table = game.database.weather;
     table.add(weather(5, "", "", 70));
     table.add(weather(5, "Columbus", "Georgia", 90));
     table.add(weather(6, "", "", 60));
@@ -314,7 +312,6 @@ TEST_F(Parks, weather_comes_from_the_best_matching_record) {
     EXPECT_EQ(park.temperature[0], 75);
     EXPECT_EQ(park.rain[6], 0);
     EXPECT_EQ(park.wind, 0);
-    standin_set_world_geography(nullptr);
 }
 
 TEST_F(Parks, hitter_friendliness_bands) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
+#include "human_manager.h"
 #include "people_test_support.h"
 #include "player.h"
 
@@ -7,11 +9,14 @@ namespace {
 
 struct DISPLAYED_FIXTURE : ::testing::Test {
     people_test::VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game;
+
+    // League 7, the current human manager's, with the contact spread the cases use.
+    LEAGUE& add_scaling_league();
 };
 
-void add_scaling_league() {
-    PEOPLE_LEAGUE_FACTS league;
-    league.league_id = 7;
+LEAGUE& DISPLAYED_FIXTURE::add_scaling_league() {
+    LEAGUE& league = game.add_league(7);
     league.avg_rating_contact = 80;
     league.dev_rating_contact = 30;
     league.avg_rating_gap = 80;
@@ -22,8 +27,11 @@ void add_scaling_league() {
     league.dev_rating_eye = 30;
     league.avg_rating_strikeouts = 80;
     league.dev_rating_strikeouts = 30;
-    standin_people_add_league(league);
-    people_world().human_manager_league_id = 7;
+    auto* manager = new HUMAN_MANAGER;
+    manager->league_id = 7;
+    game.database.human_managers.add(manager);
+    game.database.current_human_manager = manager;
+    return league;
 }
 
 } // namespace
@@ -107,7 +115,7 @@ TEST(DisplayedPitching, without_pitches_the_stuff_is_one_and_known_stuff_can_sta
 }
 
 TEST_F(DISPLAYED_FIXTURE, league_scaling_puts_the_average_at_100_and_one_deviation_at_133) {
-    add_scaling_league();
+    LEAGUE& league = add_scaling_league();
     PLAYER player;
     struct {
         int rating, shown;
@@ -118,18 +126,14 @@ TEST_F(DISPLAYED_FIXTURE, league_scaling_puts_the_average_at_100_and_one_deviati
         EXPECT_EQ(player.batting_ratings_vsl.contact, c.shown) << c.rating;
     }
     // Far below the average clamps at 1.
-    PEOPLE_LEAGUE_FACTS league;
-    people_database_league(7, league);
     league.avg_rating_contact = 250;
     league.dev_rating_contact = 10;
-    standin_people_add_league(league);
     player.batting_ratings_vsl.contact = 100;
     player.scale_ratings_to_league();
     EXPECT_EQ(player.batting_ratings_vsl.contact, 1);
 
     // A league without a contact spread scales nothing.
     league.dev_rating_contact = 0;
-    standin_people_add_league(league);
     player.batting_ratings_vsl.contact = 100;
     player.scale_ratings_to_league();
     EXPECT_EQ(player.batting_ratings_vsl.contact, 100);
@@ -153,12 +157,12 @@ TEST_F(DISPLAYED_FIXTURE, displayed_potential_is_raised_after_scaling_and_values
     player.compute_ratings_summary(nullptr, nullptr, true, false);
     const VALUE_BLOCK plain = player.values;
 
-    people_world().allow_potential_below_current = true;
+    game.world().allow_potential_below_current = true;
     player.set_displayed_ratings_from_true();
     EXPECT_EQ(player.batting_ratings_talent.contact, 90);
 
-    people_world().allow_potential_below_current = false;
-    people_world().ratings_relative_to_league = true;
+    game.world().allow_potential_below_current = false;
+    game.world().ratings_relative_to_league = true;
     add_scaling_league();
     player.set_displayed_ratings_from_true();
     EXPECT_EQ(player.batting_ratings_overall.contact, 133);

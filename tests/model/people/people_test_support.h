@@ -1,18 +1,19 @@
 #pragma once
 // Helpers of the person and player tests: the shared byte builder for hand-made stored records,
-// a guard that restores the program-wide record versions, and a reset of the stand-in world and
-// database.
+// a guard that restores the program-wide record versions, and a reset of the game's names and the
+// face kit's beards.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "data_device.h"
+#include "database.h"
+#include "names_database.h"
 #include "person.h"
 #include "player.h"
 #include "player_contract.h"
 #include "player_records.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
+#include "standin_face_kit.h"
 #include "stats_versions.h"
 #include "test_bytes.h"
 
@@ -33,7 +34,7 @@ inline bool read_bytes(DATA_DEVICE_CLIENT& record, const std::string& bytes, int
     return ok;
 }
 
-// Restores every record version the readers consult, and the stand-ins, after a test.
+// Restores every record version the readers consult, and the game's names, after a test.
 struct VERSION_GUARD {
     VERSION_GUARD() { stats_data_versions.set_current(); }
     ~VERSION_GUARD() {
@@ -42,8 +43,8 @@ struct VERSION_GUARD {
         face_data_version = CURRENT_FACE_VERSION;
         contract_data_version = CURRENT_CONTRACT_VERSION;
         award_data_version = CURRENT_AWARD_VERSION;
-        standin_people_reset_world();
-        standin_people_reset_database();
+        game_names_database().clear_names();
+        beard_style_list().clear();
     }
 };
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "person_face.h"
 #include "person_name.h"
 #include "random.h"
+#include "standin_face_kit.h"
 
 using namespace people_test;
 
@@ -107,7 +109,7 @@ TEST(PersonFace, colour_edits_cycle_and_beard_style_wraps) {
     EXPECT_EQ(person.face->hair_color, 2);
     EXPECT_EQ(person.face->profile_needs_update, 1);
     for (int i = 0; i < 3; ++i)
-        standin_people_add_beard_style(i, 1);
+        beard_style_list().push_back({i, 1});
     person.face->beard = 2;
     person.set_beard_style(3);
     EXPECT_EQ(person.face->beard, 0);
@@ -119,11 +121,12 @@ TEST(PersonFace, colour_edits_cycle_and_beard_style_wraps) {
 
 TEST(PersonFace, no_beard_for_women_forbidding_teams_or_a_full_share) {
     VERSION_GUARD guard;
-    standin_people_add_beard_style(4, 100);
-    PEOPLE_TEAM_FACTS strict;
+    beard_style_list().push_back({4, 100});
+    zb_test::CURRENT_GAME game;
+    TEAM strict;
     strict.team_id = 9;
-    strict.allows_beards = false;
-    standin_people_add_team(strict);
+    strict.forbids_beards = 1;
+    game.lend_team(strict);
     int32_t bearded = 0;
     qelm_srand(5);
     for (int draw = 1; draw < 30; ++draw) {
@@ -133,13 +136,11 @@ TEST(PersonFace, no_beard_for_women_forbidding_teams_or_a_full_share) {
         PERSON player;
         player.team_id = 9;
         EXPECT_EQ(player.draw_beard_style(), 0);
-        people_world().loaded = true;
-        people_world().no_beard_share = 100;
+        game.world().no_beard_share = 100;
         PERSON anyone;
         EXPECT_EQ(anyone.draw_beard_style(), 0);
-        people_world().no_beard_share = 0;
+        game.world().no_beard_share = 0;
         bearded += anyone.draw_beard_style() == 4;
-        people_world().loaded = false;
     }
     // With no share left for no beard, only the very top draw (d = all) finds no style.
     EXPECT_GE(bearded, 27);
@@ -231,7 +232,7 @@ TEST(PersonFace, copy_keeps_the_owner_and_age_template) {
 
 TEST(PersonFace, ageing_turns_hair_grey_once_past_the_grey_age) {
     VERSION_GUARD guard;
-    people_world().current_date.set_date(1, 6, 2020);
+    zb_test::CURRENT_GAME game(CALENDAR_DATE(1, 6, 2020));
     qelm_srand(3);
     int32_t greyed = 0;
     for (int i = 0; i < 3000; ++i) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "folder.h"
+#include "geo_places.h"
+#include "geography.h"
+#include "nation.h"
 #include "people_test_support.h"
 #include "person.h"
 #include "person_name.h"
@@ -121,11 +125,12 @@ TEST(PersonNames, nickname_shows_only_when_asked_and_the_world_option_is_on) {
     person.set_last_name("Smith");
     person.set_nick_name("Ace");
     EXPECT_STREQ(person.get_name(true), "Jim Smith");
-    people_world().show_nicknames = true;
+    zb_test::CURRENT_GAME game;
+    game.world().show_nicknames = true;
     EXPECT_STREQ(person.get_name(false), "Jim Smith");
     EXPECT_STREQ(person.get_name(true), "Jim 'Ace' Smith");
     // A nickname is never a first or last name the generator could draw.
-    EXPECT_EQ(people_database_find_name("Ace")->is_nick_name, 1);
+    EXPECT_EQ(game_names_database().find_name("Ace", false, -1)->is_nick_name, 1);
     person.set_nick_name("");
     EXPECT_EQ(person.nick_name_id, 0);
     EXPECT_STREQ(person.get_name(true), "Jim Smith");
@@ -144,25 +149,34 @@ TEST(PersonNames, text_results_stay_valid_for_five_calls) {
 
 TEST(PersonPlaces, birthplace_prefers_the_state_inside_the_usa) {
     VERSION_GUARD guard;
-    PEOPLE_NATION_FACTS usa;
-    usa.name = "USA";
-    usa.this_is_the_usa = true;
-    PEOPLE_NATION_FACTS japan;
-    japan.name = "Japan";
-    standin_people_add_nation(1, usa);
-    standin_people_add_nation(2, japan);
-    PEOPLE_CITY_FACTS austin;
-    austin.name = "Austin";
-    austin.state_name = "Texas";
-    austin.state_abbreviation = "TX";
-    standin_people_add_city(10, 1, austin);
-    PEOPLE_CITY_FACTS new_york;
-    new_york.name = "New York";
-    new_york.state_name = "New York";
-    standin_people_add_city(11, 1, new_york);
-    PEOPLE_CITY_FACTS osaka;
-    osaka.name = "Osaka";
-    standin_people_add_city(20, 2, osaka);
+    // The places are the loaded game's geography.
+    zb_test::CURRENT_GAME game;
+    auto* geography = new GEOGRAPHY;
+    game.world().geography = geography;
+    auto nation = [&](int32_t id, const char* name, bool usa) {
+        auto* record = new NATION;
+        record->id = id;
+        record->name.assign(name);
+        record->this_is_the_usa = usa;
+        geography->add_nation(record);
+        return record;
+    };
+    auto city = [&](NATION* in, const char* state_name, const char* state_abbreviation, int32_t id,
+                    const char* name) {
+        auto* state = new STATE;
+        state->name.assign(state_name);
+        state->abbreviation.assign(state_abbreviation);
+        geography->add_state(in, state);
+        auto* record = new CITY;
+        record->id = id;
+        record->name.assign(name);
+        geography->add_city(in, state, record);
+    };
+    NATION* usa = nation(1, "USA", true);
+    NATION* japan = nation(2, "Japan", false);
+    city(usa, "Texas", "TX", 10, "Austin");
+    city(usa, "New York", "", 11, "New York");
+    city(japan, "Kansai", "", 20, "Osaka");
 
     struct CASE {
         int32_t nation, city;
@@ -257,8 +271,10 @@ TEST(PersonBody, bmi_equivalent_steps_by_half_units) {
 TEST(PersonPictures, update_rules_follow_marks_age_team_weight_and_beard) {
     VERSION_GUARD guard;
     std::string root = zb_test::make_temp_folder("pictures");
-    FOLDER photos(root.c_str());
-    standin_people_set_folders(&photos, &photos, nullptr);
+    zb_test::CURRENT_GAME game;
+    game.database.folders[DB_FOLDER_PERSON_PICTURES] = new FOLDER(root.c_str());
+    game.database.folders[DB_FOLDER_PROFILE_PICTURES] = new FOLDER(root.c_str());
+    const FOLDER& photos = *game.database.folders[DB_FOLDER_PERSON_PICTURES];
     PERSON person;
     person.id = 5;
     EXPECT_TRUE(person.photo_needs_update(false)); // no face
@@ -281,7 +297,7 @@ TEST(PersonPictures, update_rules_follow_marks_age_team_weight_and_beard) {
     person.weight = 200;
     face.beard = 2;
     face.photo_beard = 2;
-    people_world().beard_option = false;
+    game.world().beard_option = false;
     EXPECT_TRUE(person.photo_needs_update(false));
     EXPECT_EQ(face.beard, 0);
     person.retired = 1;

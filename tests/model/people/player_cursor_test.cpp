@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player_cursor.h"
 #include "report_caches.h"
-#include "standin_team_world.h"
 #include "team.h"
 
 using namespace people_test;
 
 TEST(PlayerCursor, a_player_of_three_seasons_is_counted_and_returned_once) {
     VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game;
     PLAYER first, second;
     first.id = 4;
     second.id = 9;
-    standin_people_add_player(&first);
-    standin_people_add_player(&second);
+    game.lend_player(first);
+    game.lend_player(second);
     PLAYER_CURSOR cursor;
     EXPECT_FALSE(cursor.add_unique(nullptr, 2020));
     for (int year : {2019, 2018, 2020, 2019})
@@ -96,9 +97,8 @@ TEST(PlayerQueries, award_count_and_missing_league_repair) {
     EXPECT_EQ(player.count_awards(5, 1, 2019), 2);
     EXPECT_EQ(player.count_awards(6, 1, 0), 0);
 
-    PEOPLE_LEAGUE_FACTS kept;
-    kept.league_id = 5;
-    standin_people_add_league(kept);
+    zb_test::CURRENT_GAME game;
+    game.add_league(5);
     auto* gone = new BASIC_BATTING_STATS();
     gone->league_id = 77;
     auto* stays = new BASIC_BATTING_STATS();
@@ -120,22 +120,18 @@ bool escape_now() {
 
 TEST(ReportCaches, a_player_of_three_seasons_is_listed_three_times_and_counted_once) {
     VERSION_GUARD guard;
-    standin_reset_team_world();
-    standin_people_set_database_loaded(true);
-    TEAM_WORLD& world = team_world();
-    TEAM_WORLD_LEAGUE league;
-    league.league_id = 1;
-    league.current_season = 2022;
-    world.leagues.push_back(league);
-    TEAM_WORLD_LEAGUE minor;
-    minor.league_id = 2;
+    zb_test::CURRENT_GAME game;
+    game.database.loaded = 1;
+    LEAGUE& league = game.add_league(1);
+    league.season_year = 2022;
+    LEAGUE& minor = game.add_league(2);
     minor.parent_league_id = 1;
-    world.leagues.push_back(minor);
     TEAM team, gone;
     team.team_id = 7;
     gone.team_id = 8;
     gone.deleted = 1;
-    world.teams = {&team, &gone};
+    game.lend_team(team);
+    game.lend_team(gone);
     PLAYER player;
     player.id = 4;
     player.team_id = 7;
@@ -152,8 +148,7 @@ TEST(ReportCaches, a_player_of_three_seasons_is_listed_three_times_and_counted_o
     minor_line->league_id = 2;
     minor_line->team_id = 8;
     player.career_pitching.add(minor_line);
-    world.players = {&player};
-    standin_people_add_player(&player);
+    game.lend_player(player);
 
     ASSERT_TRUE(build_report_caches());
     ASSERT_TRUE(team.report_cache);
@@ -163,20 +158,17 @@ TEST(ReportCaches, a_player_of_three_seasons_is_listed_three_times_and_counted_o
     EXPECT_EQ(team.report_cache->next(), nullptr);
     EXPECT_FALSE(gone.report_cache); // deleted teams keep none
     // A league with a parent gets its cache when a line names it.
-    ASSERT_TRUE(world.leagues[1].report_cache);
-    EXPECT_EQ(world.leagues[1].report_cache->get_length(), 1);
+    ASSERT_TRUE(minor.report_cache);
+    EXPECT_EQ(minor.report_cache->get_length(), 1);
     EXPECT_TRUE(add_to_report_caches(&player, 99, 99, 2020)); // names nothing
 
     // Escape during the pass leaves no cache behind.
     report_cache_services().escape_pressed = escape_now;
     EXPECT_FALSE(build_report_caches());
     EXPECT_FALSE(team.report_cache);
-    EXPECT_FALSE(world.leagues[0].report_cache);
+    EXPECT_FALSE(league.report_cache);
     report_cache_services() = REPORT_CACHE_SERVICES();
 
-    standin_people_set_database_loaded(false);
+    game.database.loaded = 0;
     EXPECT_FALSE(build_report_caches());
-    world.teams.clear();
-    world.players.clear();
-    standin_reset_team_world();
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player.h"
 #include "player_records.h"
+#include "standin_world_root.h"
 
 using namespace people_test;
 
@@ -55,10 +57,8 @@ TEST(PlayerSalaryHistory, records_this_contract_year_or_the_extra_of_a_minor_con
 
 TEST(PlayerAchievements, texts_carry_the_kind_prefix_and_the_league) {
     VERSION_GUARD guard;
-    PEOPLE_LEAGUE_FACTS league;
-    league.league_id = 5;
-    league.abbreviation = "ZBL";
-    standin_people_add_league(league);
+    zb_test::CURRENT_GAME game;
+    game.add_league(5).abbr = "ZBL";
     PLAYER player;
     player.league_id = 5;
     player.add_game_achievement(6, "27 up, 27 down");
@@ -71,10 +71,11 @@ TEST(PlayerAchievements, texts_carry_the_kind_prefix_and_the_league) {
 
 TEST(PlayerStrategies, keyed_by_organisation_and_created_once) {
     VERSION_GUARD guard;
-    PEOPLE_TEAM_FACTS minor;
+    zb_test::CURRENT_GAME game;
+    TEAM minor;
     minor.team_id = 12;
     minor.parent_team_id = 2;
-    standin_people_add_team(minor);
+    game.lend_team(minor);
     PLAYER player;
     player.team_id = 12;
     PLAYER_STRATEGY* strategy = player.get_strategy(0);
@@ -93,10 +94,8 @@ TEST(PlayerStrategies, keyed_by_organisation_and_created_once) {
 
 TEST(PlayerSeasonCleanUp, drops_game_lines_and_prunes_by_the_keep_settings) {
     VERSION_GUARD guard;
-    PEOPLE_LEAGUE_FACTS league;
-    league.league_id = 5;
-    league.year = 2020;
-    standin_people_add_league(league);
+    zb_test::CURRENT_GAME game;
+    game.add_league(5).season_year = 2020;
     PLAYER player;
     player.game_batting.add(batting_line(2020, 5, 1, 0, 1));
     player.at_bat_batting.add(new SHORT_BATTING_STATS());
@@ -107,13 +106,13 @@ TEST(PlayerSeasonCleanUp, drops_game_lines_and_prunes_by_the_keep_settings) {
     player.career_batting.add(batting_line(2019, 5, 2, 3)); // last season's split line
     player.career_batting.add(batting_line(2020, 5, 2, 0)); // a plain line
 
-    people_world().keep_career_splits = 2;
+    game.world().keep_career_splits = 2;
     PLAYER untouched;
     untouched.career_batting.add(batting_line(2020, 5, 2, 3));
     untouched.clean_up_season_records(5);
     EXPECT_EQ(untouched.career_batting.get_length(), 1);
 
-    people_world().keep_career_splits = 1;
+    game.world().keep_career_splits = 1;
     player.clean_up_season_records(5);
     EXPECT_EQ(player.game_batting.get_length(), 0);
     EXPECT_EQ(player.at_bat_batting.get_length(), 0); // its game does not exist
@@ -129,8 +128,14 @@ TEST(PlayerSeasonCleanUp, drops_game_lines_and_prunes_by_the_keep_settings) {
 
 TEST(PlayerSeasonCleanUp, simulation_game_lines_go_and_others_stay) {
     VERSION_GUARD guard;
-    standin_people_add_scheduled_game(1, 5, 1);
-    standin_people_add_scheduled_game(2, 5, 0);
+    zb_test::CURRENT_GAME game; // its scheduled games go with it
+    for (int32_t type : {1, 0}) {
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 5;
+        scheduled->game_type = type;
+        world_scheduled_games().add(scheduled);
+        scheduled->id = world_scheduled_games().get_length();
+    }
     PLAYER player;
     player.game_batting.add(batting_line(2020, 5, 1, 0, 1));
     player.game_batting.add(batting_line(2020, 5, 1, 0, 2));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player.h"
 #include "standin_coach.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct VALUES_FIXTURE : ::testing::Test {
     people_test::VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game;
     ~VALUES_FIXTURE() override { standin_reset_player_service_hooks(); }
 };
 
@@ -29,7 +31,7 @@ void make_batter(PLAYER& player, int contact, int power, int eye) {
     player.position = 6;
     player.age = 25;
     player.date_of_birth = CALENDAR_DATE(1, 1, 2000);
-    people_world().current_date = CALENDAR_DATE(1, 1, 2025);
+    game_world()->current_date = CALENDAR_DATE(1, 1, 2025);
     for (BATTING_RATINGS* set : {&player.true_batting_ratings_overall, &player.true_batting_ratings_vsl,
                                  &player.true_batting_ratings_vsr, &player.true_batting_ratings_talent})
         set_batting(*set, contact, power, eye);
@@ -45,7 +47,7 @@ void make_pitcher(PLAYER& player, int stuff, int control, int movement) {
     player.role = 11;
     player.age = 25;
     player.date_of_birth = CALENDAR_DATE(1, 1, 2000);
-    people_world().current_date = CALENDAR_DATE(1, 1, 2025);
+    game_world()->current_date = CALENDAR_DATE(1, 1, 2025);
     for (PITCHING_RATINGS* set : {&player.true_pitching_ratings_overall, &player.true_pitching_ratings_vsl,
                                   &player.true_pitching_ratings_vsr, &player.true_pitching_ratings_talent}) {
         set->stuff = uint8_t(stuff);
@@ -125,23 +127,21 @@ TEST_F(VALUES_FIXTURE, a_rookie_keeps_every_weight_on_the_ratings) {
 }
 
 TEST_F(VALUES_FIXTURE, weights_that_add_up_to_nothing_become_the_defaults) {
-    for (int32_t& w : people_world().stats_weights)
+    for (int32_t& w : game.world().stats_weights)
         w = 0;
     PLAYER player;
     make_batter(player, 100, 100, 100);
     player.blend_value_with_stats(1000, true, true);
     const int32_t expected[4] = {40, 15, 5, 40};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(people_world().stats_weights[i], expected[i]);
+        EXPECT_EQ(game.world().stats_weights[i], expected[i]);
 }
 
 TEST_F(VALUES_FIXTURE, one_full_season_carries_its_weight_and_the_rest_moves_to_the_ratings) {
-    PEOPLE_LEAGUE_FACTS league;
-    league.league_id = 1;
-    league.year = 2025;
-    league.season_state = 2;
-    league.games_per_team = 162;
-    standin_people_add_league(league);
+    LEAGUE& league = game.add_league(1);
+    league.season_year = 2025;
+    league.league_state = 2;
+    league.rules_schedule_games_per_team = 162;
     PLAYER player;
     make_batter(player, 100, 100, 100);
     player.league_id = 1;
@@ -173,8 +173,7 @@ TEST_F(VALUES_FIXTURE, one_full_season_carries_its_weight_and_the_rest_moves_to_
     EXPECT_EQ(player.values.stats_mod, 20);
 
     // Before the season starts the latest season is last year's.
-    league.season_state = 1;
-    standin_people_add_league(league);
+    league.league_state = 1;
     player.career_batting.delete_all<BASIC_BATTING_STATS>();
     player.career_batting.add(batting_line(2024, 600, 250, 60, 50, 100));
     EXPECT_EQ(player.blend_value_with_stats(1000, true, true), 600 + 1120);
@@ -218,7 +217,7 @@ TEST_F(VALUES_FIXTURE, a_weak_bat_loses_defence_unless_he_is_a_historical_player
 TEST_F(VALUES_FIXTURE, career_value_counts_whole_years_past_29) {
     PLAYER player;
     make_batter(player, 120, 120, 120);
-    people_world().current_date = CALENDAR_DATE(30, 1, 2025);
+    game_world()->current_date = CALENDAR_DATE(30, 1, 2025);
     struct {
         int age;
         int birth_day; // in January

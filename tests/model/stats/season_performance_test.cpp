@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player.h"
 #include "standin_player_services.h"
@@ -13,22 +14,21 @@ namespace {
 // A 162-game league (id 1) with a 0.650 OPS at first base and a 3.70 FIP.
 struct SEASON_WORLD {
     VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game;
     PLAYER player;
-    PEOPLE_LEAGUE_FACTS league;
+    LEAGUE& league = game.add_league(1);
 
     SEASON_WORLD() {
         standin_reset_player_service_hooks();
-        league.league_id = 1;
-        league.year = 2024;
+        league.season_year = 2024;
         league.position_ops[3] = 0.65;
         league.position_pa[3] = 10000;
         league.fip = 3.7;
         league.pitching_bf = 5000;
-        standin_people_add_league(league);
         player.id = 5;
         player.position = 3;
         player.league_id = 1;
-        standin_people_add_player(&player);
+        game.lend_player(player);
     }
 
     // 600 plate appearances with a .400 on-base and .350 slugging: an OPS of .750.
@@ -75,7 +75,6 @@ TEST(SeasonPerformance, a_batter_scores_his_ops_over_the_position_by_playing_tim
 
     // Without enough league plate appearances at the position the reference is .740.
     world.league.position_pa[3] = 499;
-    standin_people_add_league(world.league);
     EXPECT_NEAR(world.player.compute_season_performance(2024, 0), 600.0 / 648 * 0.01 * 75, 1e-9);
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "standin_team_world.h"
+#include "current_game_fixture.h"
+#include "database_records.h"
+#include "league.h"
 #include "team.h"
 
 namespace {
@@ -18,21 +20,18 @@ struct SEASON {
 };
 
 struct TeamHistoryQueries : ::testing::Test {
+    zb_test::CURRENT_GAME game;
     TEAM team{"Springfield", "SPR", "Owls"};
 
     void SetUp() override {
-        standin_reset_team_world();
         team.team_id = 7;
         team.league_id = 100;
         team.sub_league_id = 1;
-        TEAM_WORLD_LEAGUE league;
-        league.league_id = 100;
-        league.current_season = 2024;
+        LEAGUE& league = game.add_league(100);
+        league.season_year = 2024;
         league.history_years = {2015, 2016};
-        team_world().leagues.push_back(league);
-        team_world().teams = {&team};
+        game.lend_team(team);
     }
-    void TearDown() override { standin_reset_team_world(); }
 
     TEAM_HISTORY& add(const SEASON& s) {
         auto entry = std::make_unique<TEAM_HISTORY>();
@@ -87,7 +86,7 @@ TEST_F(TeamHistoryQueries, names_and_placing_of_a_past_year) {
 TEST_F(TeamHistoryQueries, first_and_last_seasons) {
     EXPECT_EQ(team.get_first_season(0), 2015); // the league's own history
     EXPECT_EQ(team.get_last_season(0, false), 2024);
-    team_world().find_league(100)->history_years.clear();
+    database_find_league(100)->history_years.clear();
     EXPECT_EQ(team.get_first_season(100), 2024);
     add({2010, 200, "Old", "", false, false});
     add({2012, 100, "Springfield", "Owls", false, false});
@@ -117,7 +116,7 @@ TEST_F(TeamHistoryQueries, droughts_and_titles) {
 }
 
 TEST_F(TeamHistoryQueries, pennants_count_the_years_won_in_the_sub_league_of_that_year) {
-    TEAM_WORLD_LEAGUE& league = *team_world().find_league(100);
+    LEAGUE& league = *database_find_league(100);
     league.pennants = {{2015, 0, 7}, {2016, 1, 7}, {2016, 0, 9}, {2024, 1, 7}, {2030, 1, 7}};
     add({2015, 100, "S", "", false, false}).sub_league_id = 0;
     EXPECT_EQ(team.count_pennants(), 3);
@@ -130,8 +129,9 @@ TEST_F(TeamHistoryQueries, league_rank_by_runs) {
     b.team_id = 8;
     c.team_id = 9;
     b.league_id = c.league_id = 100;
-    team_world().teams = {&team, &b, &c};
-    team_world().find_league(100)->team_ids = {7, 8, 9};
+    game.lend_team(b);
+    game.lend_team(c);
+    database_find_league(100)->team_ids = {7, 8, 9};
     EXPECT_EQ(team.get_league_rank(false), 0); // a new league's first season
     struct RUNS {
         TEAM* t;
@@ -198,7 +198,7 @@ TEST_F(TeamHistoryQueries, league_totals_count_the_current_season_once) {
 }
 
 TEST_F(TeamHistoryQueries, a_new_entry_takes_league_and_division_of_its_team) {
-    team_world().find_league(100)->divisions = {{7, 1, 3}};
+    database_find_league(100)->divisions = {{7, 1, 3}};
     TEAM_HISTORY entry(7);
     EXPECT_EQ(entry.team_id, 7);
     EXPECT_EQ(entry.league_id, 100);

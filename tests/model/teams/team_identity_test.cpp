@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "current_game_fixture.h"
 #include "database.h"
 #include "folder.h"
 #include "geo_places.h"
 #include "geography.h"
 #include "image.h"
+#include "league.h"
 #include "nation.h"
 #include "random.h"
-#include "standin_database.h"
-#include "standin_team_world.h"
 #include "team.h"
 #include "team_nicknames.h"
 #include "test_support.h"
@@ -37,14 +37,11 @@ TEST(TeamAbbreviation, follows_the_initials_or_first_letters_rule) {
 
 // A world of one nation whose four cities lie almost on one meridian.
 struct TeamIdentity : ::testing::Test {
-    DATABASE database{"identity.lg"};
-    std::vector<std::unique_ptr<TEAM>> teams;
+    zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 1, 2015), "identity.lg"};
+    DATABASE& database = game.database;
     std::string custom_path;
 
     void SetUp() override {
-        standin_reset_team_world();
-        database_park_list().clear();
-        database.world = new WORLD(&database);
         auto* geography = new GEOGRAPHY;
         database.world->geography = geography;
         auto* nation = new NATION;
@@ -64,10 +61,6 @@ struct TeamIdentity : ::testing::Test {
         ASSERT_TRUE(database.custom_database_folder->set_existing_path(custom_path.c_str()));
         qelm_srand(7);
     }
-    void TearDown() override {
-        standin_reset_team_world();
-        database_park_list().clear();
-    }
     static void add_city(GEOGRAPHY& geography, int32_t id, const char* name, double lat, double lon,
                          int32_t pop) {
         auto* city = new CITY;
@@ -79,52 +72,52 @@ struct TeamIdentity : ::testing::Test {
         geography.add_city(geography.find_nation(1), geography.find_state(1), city);
     }
     TEAM& add_team() {
-        teams.push_back(std::make_unique<TEAM>());
-        TEAM& team = *teams.back();
-        team.team_id = int32_t(teams.size());
-        team_world().teams.push_back(&team);
-        return team;
+        auto* team = new TEAM;
+        database.teams.add(team);
+        team->team_id = database.teams.get_length();
+        return *team;
     }
     // A league of four clubs in one sub-league of two divisions of two slots.
-    TEAM_WORLD_LEAGUE& add_league(int32_t level) {
-        TEAM_WORLD_LEAGUE league;
+    LEAGUE& add_league(int32_t level) {
+        LEAGUE league;
         league.league_id = 100;
-        league.level = level;
+        league.league_level = level;
         league.nation_id = 1;
-        TEAM_WORLD_SUB_LEAGUE sub;
+        SUB_LEAGUE sub;
         sub.divisions.resize(2);
         for (int32_t d = 0; d < 2; ++d)
             for (int32_t s = 0; s < 2; ++s) {
                 TEAM& team = add_team();
                 team.league_id = 100;
-                sub.divisions[size_t(d)].team_slots.push_back(team.team_id);
+                sub.divisions[size_t(d)].team_ids.push_back(team.team_id);
             }
         league.sub_leagues.push_back(sub);
-        team_world().leagues.push_back(league);
-        return team_world().leagues.back();
+        auto* own = new LEAGUE(std::move(league));
+        database.world->leagues.add(own);
+        return *own;
     }
-    std::string name_of(int32_t team_id) { return teams[size_t(team_id) - 1]->name.c_str(); }
+    std::string name_of(int32_t team_id) { return database.get_team(team_id)->name.c_str(); }
 };
 
 TEST_F(TeamIdentity, college_clubs_take_distinct_cities_and_north_south_divisions) {
-    TEAM_WORLD_LEAGUE& league = add_league(10);
+    LEAGUE& league = add_league(10);
     database.make_college_and_school_teams(100, 0);
     std::set<std::string> names;
-    for (auto& team : teams) {
+    for (TEAM* team : records_of<TEAM>(database.teams)) {
         names.insert(team->name.c_str());
         EXPECT_NE(team->city_id, 0);
         EXPECT_EQ(team->nation_id, 1);
     }
     EXPECT_EQ(names, (std::set<std::string>{"Ely College", "Boston College", "Springfield College",
                                             "Santa Rosa College"}));
-    const TEAM_WORLD_SUB_LEAGUE& sub = league.sub_leagues[0];
+    const SUB_LEAGUE& sub = league.sub_leagues[0];
     EXPECT_STREQ(sub.divisions[0].name.c_str(), "North Division");
     EXPECT_STREQ(sub.divisions[1].name.c_str(), "South Division");
-    EXPECT_EQ(name_of(sub.divisions[0].team_slots[0]), "Ely College");
-    EXPECT_EQ(name_of(sub.divisions[0].team_slots[1]), "Boston College");
-    EXPECT_EQ(name_of(sub.divisions[1].team_slots[0]), "Springfield College");
-    EXPECT_EQ(name_of(sub.divisions[1].team_slots[1]), "Santa Rosa College");
-    for (auto& team : teams) {
+    EXPECT_EQ(name_of(sub.divisions[0].team_ids[0]), "Ely College");
+    EXPECT_EQ(name_of(sub.divisions[0].team_ids[1]), "Boston College");
+    EXPECT_EQ(name_of(sub.divisions[1].team_ids[0]), "Springfield College");
+    EXPECT_EQ(name_of(sub.divisions[1].team_ids[1]), "Santa Rosa College");
+    for (TEAM* team : records_of<TEAM>(database.teams)) {
         if (team->name.equals("Santa Rosa College")) {
             EXPECT_STREQ(team->abbr.c_str(), "SR");
         }
@@ -132,32 +125,34 @@ TEST_F(TeamIdentity, college_clubs_take_distinct_cities_and_north_south_division
 }
 
 TEST_F(TeamIdentity, one_high_school_club_is_placed_without_touching_divisions) {
-    TEAM_WORLD_LEAGUE& league = add_league(11);
+    LEAGUE& league = add_league(11);
     league.sub_leagues[0].divisions[0].name.assign("First");
-    std::vector<int32_t> slots = league.sub_leagues[0].divisions[0].team_slots;
+    std::vector<int32_t> slots = league.sub_leagues[0].divisions[0].team_ids;
     database.make_college_and_school_teams(100, 2);
-    EXPECT_TRUE(teams[1]->name.length() > 3);
-    EXPECT_STREQ(teams[1]->name.c_str() + teams[1]->name.length() - 3, " HS");
-    EXPECT_TRUE(teams[0]->name.is_empty());
+    EXPECT_TRUE(database.teams.get_as<TEAM>(1)->name.length() > 3);
+    EXPECT_STREQ(database.teams.get_as<TEAM>(1)->name.c_str() +
+                     database.teams.get_as<TEAM>(1)->name.length() - 3,
+                 " HS");
+    EXPECT_TRUE(database.teams.get_as<TEAM>(0)->name.is_empty());
     EXPECT_STREQ(league.sub_leagues[0].divisions[0].name.c_str(), "First");
-    EXPECT_EQ(league.sub_leagues[0].divisions[0].team_slots, slots);
+    EXPECT_EQ(league.sub_leagues[0].divisions[0].team_ids, slots);
 }
 
 TEST_F(TeamIdentity, league_nicknames_are_distinct_and_real_clubs_keep_theirs) {
     ASSERT_TRUE(
         zb_test::write_file_bytes(custom_path + "/team_nick_names.txt", "Owls\nBears\nCubs\nHawks\n"));
     add_league(1);
-    teams[0]->nickname.assign("Owls");
-    teams[0]->identity_pair[0] = 100;
-    teams[1]->nickname.assign("Old");
+    database.teams.get_as<TEAM>(0)->nickname.assign("Owls");
+    database.teams.get_as<TEAM>(0)->identity_pair[0] = 100;
+    database.teams.get_as<TEAM>(1)->nickname.assign("Old");
     database.load_team_nick_names(100, nullptr);
-    EXPECT_STREQ(teams[0]->nickname.c_str(), "Owls");
-    EXPECT_EQ(teams[0]->identity_pair[0], 0);
-    EXPECT_EQ(teams[0]->identity_pair[1], 0);
-    EXPECT_STREQ(teams[1]->saved_nickname.c_str(), "Old");
+    EXPECT_STREQ(database.teams.get_as<TEAM>(0)->nickname.c_str(), "Owls");
+    EXPECT_EQ(database.teams.get_as<TEAM>(0)->identity_pair[0], 0);
+    EXPECT_EQ(database.teams.get_as<TEAM>(0)->identity_pair[1], 0);
+    EXPECT_STREQ(database.teams.get_as<TEAM>(1)->saved_nickname.c_str(), "Old");
     std::set<std::string> given;
-    for (size_t i = 1; i < teams.size(); ++i) {
-        std::string nickname = teams[i]->nickname.c_str();
+    for (int32_t i = 1; i < database.teams.get_length(); ++i) {
+        std::string nickname = database.teams.get_as<TEAM>(i)->nickname.c_str();
         EXPECT_NE(nickname, "Owls");
         given.insert(nickname);
     }
@@ -170,10 +165,10 @@ TEST_F(TeamIdentity, league_nicknames_are_distinct_and_real_clubs_keep_theirs) {
 
 TEST_F(TeamIdentity, new_club_gets_a_city_name_abbreviation_and_park) {
     ASSERT_TRUE(zb_test::write_file_bytes(custom_path + "/team_nick_names.txt", "Comets\n"));
-    TEAM_WORLD_LEAGUE league;
+    LEAGUE league;
     league.league_id = 200;
     league.nation_id = 1;
-    team_world().leagues.push_back(league);
+    database.world->leagues.add(new LEAGUE(league));
     TEAM& team = add_team();
     team.league_id = 200;
     ASSERT_TRUE(database.create_team_identity(200, team));
@@ -184,7 +179,7 @@ TEST_F(TeamIdentity, new_club_gets_a_city_name_abbreviation_and_park) {
     EXPECT_STREQ(team.abbr.c_str(), abbreviation.c_str());
     EXPECT_STREQ(team.nickname.c_str(), "Comets");
     EXPECT_EQ(team.park_id, 1);
-    EXPECT_EQ(database_park_list().length, 1);
+    EXPECT_EQ(database.parks.length, 1);
     EXPECT_FALSE(database.create_team_identity(999, team));
 
     QELM_STRING city, abbr, nickname;
@@ -193,27 +188,23 @@ TEST_F(TeamIdentity, new_club_gets_a_city_name_abbreviation_and_park) {
 }
 
 struct LogoNames : ::testing::Test {
-    DATABASE database{"logos.lg"};
+    zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 1, 2015), "logos.lg"};
+    DATABASE& database = game.database;
     std::string logos;
-    std::vector<std::unique_ptr<TEAM>> teams;
 
     void SetUp() override {
-        standin_reset_team_world();
-        database.world = new WORLD(&database);
         logos = zb_test::make_temp_folder("logos");
         for (DATABASE_FOLDER which : {DB_FOLDER_TEAM_LOGOS, DB_FOLDER_LEAGUE_LOGOS}) {
             database.folders[which] = new FOLDER;
             ASSERT_TRUE(database.folders[which]->set_existing_path(logos.c_str()));
         }
     }
-    void TearDown() override { standin_reset_team_world(); }
     TEAM& add_team(const char* name, const char* nickname, const char* logo) {
-        teams.push_back(std::make_unique<TEAM>(name, "X", nickname));
-        TEAM& team = *teams.back();
-        team.team_id = int32_t(teams.size());
-        team.logo_file_name.assign(logo);
-        team_world().teams.push_back(&team);
-        return team;
+        auto* team = new TEAM(name, "X", nickname);
+        database.teams.add(team);
+        team->team_id = database.teams.get_length();
+        team->logo_file_name.assign(logo);
+        return *team;
     }
     void touch(const char* name) { ASSERT_TRUE(zb_test::write_file_bytes(logos + "/" + name, "x")); }
 };
@@ -230,10 +221,10 @@ TEST_F(LogoNames, names_point_at_existing_files_or_the_default) {
     TEAM& nothing = add_team("Nowhere", "Nobodies", "");
     TEAM& missing = add_team("Nowhere", "Nobodies", "missing.png");
     TEAM& escaping = add_team("Nowhere", "Nobodies", "../kept.png");
-    TEAM_WORLD_LEAGUE league;
+    LEAGUE league;
     league.league_id = 100;
     league.name.assign("Central League");
-    team_world().leagues.push_back(league);
+    database.world->leagues.add(new LEAGUE(league));
 
     database.assign_logo_file_names();
     EXPECT_STREQ(cards.logo_file_name.c_str(), "St_Louis_Cards.png");
@@ -242,7 +233,7 @@ TEST_F(LogoNames, names_point_at_existing_files_or_the_default) {
     EXPECT_STREQ(nothing.logo_file_name.c_str(), "default_team.png");
     EXPECT_STREQ(missing.logo_file_name.c_str(), "missing.png");
     EXPECT_STREQ(escaping.logo_file_name.c_str(), "default_team.png");
-    EXPECT_STREQ(team_world().leagues[0].logo_file_name.c_str(), "Central_League.jpg");
+    EXPECT_STREQ((*database.world->leagues.get_as<LEAGUE>(0)).logo_file_name.c_str(), "Central_League.jpg");
 }
 
 TEST(ArtworkConversion, png_logos_become_gzip_raw_pictures) {

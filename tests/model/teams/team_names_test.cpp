@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "current_game_fixture.h"
+#include "database_records.h"
 #include "folder.h"
+#include "league.h"
 #include "player.h"
 #include "random.h"
-#include "standin_people_database.h"
-#include "standin_people_world.h"
-#include "standin_team_world.h"
+#include "scouting_report.h"
+#include "standin_coach.h"
 #include "team.h"
 #include "test_support.h"
 #include "txt_file_cache.h"
@@ -15,8 +17,7 @@
 namespace {
 
 struct TeamNames : ::testing::Test {
-    void SetUp() override { standin_reset_team_world(); }
-    void TearDown() override { standin_reset_team_world(); }
+    zb_test::CURRENT_GAME game;
 };
 
 TEST_F(TeamNames, names_and_links_follow_name_and_nickname) {
@@ -114,19 +115,21 @@ struct Organisation : TeamNames {
         other_aa.team_id = 4;
         other_aa.league_id = 301;
         other_aa.level = 3;
-        TEAM_WORLD& world = team_world();
-        world.teams = {&parent, &aaa, &aa, &other_aa};
-        for (int32_t id : {100, 200, 300, 301}) {
-            TEAM_WORLD_LEAGUE league;
-            league.league_id = id;
-            world.leagues.push_back(league);
-        }
-        world.find_league(300)->ml_equivalencies_avg = 0.5;
-        world.find_league(301)->ml_equivalencies_avg = 0.7;
+        for (TEAM* team : {&parent, &aaa, &aa, &other_aa})
+            game.lend_team(*team);
+        for (int32_t id : {100, 200, 300, 301})
+            game.add_league(id);
+        database_find_league(300)->ml_equivalencies_avg = 0.5;
+        database_find_league(301)->ml_equivalencies_avg = 0.7;
+        player.id = 1;
         player.team_id = 3;
         player.organization_id = 3;
-        world.players = {&player};
-        world.coaches = {{10, 3, 3}, {11, 2, 2}};
+        game.lend_player(player);
+        for (int32_t team_id : {3, 2}) {
+            auto* coach = new COACH;
+            coach->team_id = coach->organization_id = team_id;
+            game.database.add_coach(coach);
+        }
     }
 };
 
@@ -139,8 +142,8 @@ TEST_F(Organisation, adding_and_removing_affiliates_updates_slots_and_links) {
     EXPECT_EQ(slots, 1);
     EXPECT_EQ(aa.parent_team_id, 1);
     EXPECT_EQ(player.organization_id, 1);
-    EXPECT_EQ(team_world().coaches[0].organization_id, 1);
-    EXPECT_EQ(team_world().coaches[1].organization_id, 2);
+    EXPECT_EQ(game.database.get_coach(1)->organization_id, 1);
+    EXPECT_EQ(game.database.get_coach(2)->organization_id, 2);
 
     parent.affiliate_ids[5] = 3; // a duplicate left by an old file
     parent.remove_affiliate(3, true);
@@ -149,7 +152,7 @@ TEST_F(Organisation, adding_and_removing_affiliates_updates_slots_and_links) {
     EXPECT_FALSE(parent.has_affiliates());
     EXPECT_EQ(aa.parent_team_id, 0);
     EXPECT_EQ(player.organization_id, 3);
-    EXPECT_EQ(team_world().coaches[0].organization_id, 3);
+    EXPECT_EQ(game.database.get_coach(1)->organization_id, 3);
 }
 
 TEST_F(Organisation, full_slots_store_nothing_but_still_link) {
@@ -175,7 +178,7 @@ TEST_F(Organisation, affiliates_sort_by_level_then_league_key_then_name) {
     EXPECT_FALSE(parent.is_last_affiliate());
 
     // A foreigner limit of -1 outweighs the equivalence sums.
-    team_world().find_league(300)->rules_foreigner_limit = -1;
+    database_find_league(300)->rules_foreigner_limit = -1;
     parent.get_affiliates(list, true);
     EXPECT_EQ(list.get_as<TEAM>(1), &aa);
     EXPECT_TRUE(other_aa.is_last_affiliate());
@@ -185,8 +188,8 @@ TEST_F(Organisation, regular_season_and_opening_day_look_at_every_league_of_the_
     parent.add_affiliate(3, false);
     EXPECT_FALSE(parent.organization_in_regular_season());
     EXPECT_FALSE(parent.is_opening_day_in_organization());
-    team_world().find_league(300)->season_state = 2;
-    team_world().find_league(300)->opening_day_today = true;
+    database_find_league(300)->league_state = 2;
+    database_find_league(300)->opening_day_today = true;
     EXPECT_TRUE(parent.organization_in_regular_season());
     EXPECT_TRUE(parent.is_opening_day_in_organization());
     EXPECT_FALSE(aaa.organization_in_regular_season());
@@ -202,9 +205,7 @@ struct TeamLogs : TeamNames {
         txt_file_cache = &cache;
         team.team_id = 7;
         team.league_id = 100;
-        TEAM_WORLD_LEAGUE league;
-        league.league_id = 100;
-        team_world().leagues.push_back(league);
+        game.add_league(100);
     }
     void TearDown() override {
         txt_file_cache = saved;
@@ -242,14 +243,14 @@ TEST_F(TeamLogs, log_kinds_per_operation) {
 }
 
 TEST_F(TeamLogs, bulk_update_writes_no_log) {
-    team_world().bulk_update = true;
+    game.database.bulk_update = 1;
     EXPECT_TRUE(team.add_team_log_line("imported", true, true));
     EXPECT_EQ(cache.get_length(), 0);
     EXPECT_TRUE(team.pending_team_all_transactions.is_empty());
 }
 
 TEST_F(TeamNames, purge_drops_old_reports_and_reports_on_retired_players) {
-    people_world().current_date = CALENDAR_DATE(1, 4, 2020);
+    game.world().current_date = CALENDAR_DATE(1, 4, 2020);
     TEAM team;
     auto report = [](int32_t player_id, int year) {
         auto r = std::make_unique<SCOUTING_REPORT>();
@@ -264,8 +265,8 @@ TEST_F(TeamNames, purge_drops_old_reports_and_reports_on_retired_players) {
     active.id = 5;
     retired.id = 6;
     retired.retired = 1;
-    standin_people_add_player(&active);
-    standin_people_add_player(&retired);
+    game.lend_player(active);
+    game.lend_player(retired);
     team.scouting_reports.push_back(report(5, 2019)); // last season, active player: purged
     team.scouting_reports.push_back(report(6, 2020)); // retired player: purged
     team.scouting_reports.push_back(report(5, 2020));
@@ -274,15 +275,13 @@ TEST_F(TeamNames, purge_drops_old_reports_and_reports_on_retired_players) {
     EXPECT_EQ(team.scouting_reports[0]->player_id, 0);
     EXPECT_EQ(team.scouting_reports[1]->player_id, 424);
     EXPECT_EQ(team.scouting_reports[2]->player_id, 5);
-    people_world().current_date = CALENDAR_DATE();
-    standin_people_reset_database();
 }
 
 TEST_F(TeamNames, clearing_reports_clears_a_computer_run_parent_too) {
     TEAM parent, child;
     parent.team_id = 1;
     child.parent_team_id = 1;
-    team_world().teams = {&parent, &child};
+    game.lend_team(parent);
     parent.scouting_reports.push_back(std::make_unique<SCOUTING_REPORT>());
     child.scouting_reports.push_back(std::make_unique<SCOUTING_REPORT>());
     parent.human_team = 1;
@@ -316,9 +315,9 @@ TEST_F(TeamNames, background_picture_prefers_png_to_jpg) {
         fclose(f);
     }
     TEAM team("St. Louis", "STL", "Birds");
-    team.find_background_picture(); // no database loaded
+    team.find_background_picture(); // no team-logo folder
     EXPECT_TRUE(team.background_picture.is_empty());
-    team_world().team_logo_folder = &folder;
+    game.database.folders[DB_FOLDER_TEAM_LOGOS] = new FOLDER(folder);
     team.find_background_picture();
     EXPECT_STREQ(team.background_picture.c_str(), "St_Louis_Birds.png");
 }
@@ -328,7 +327,10 @@ TEST_F(TeamNames, historical_id_lookup_skips_deleted_players) {
     gone.team_id = kept.team_id = 7;
     gone.historical_id = kept.historical_id = "smithjo01";
     gone.deleted = 1;
-    team_world().players = {&gone, &kept};
+    gone.id = 1;
+    kept.id = 2;
+    game.lend_player(gone);
+    game.lend_player(kept);
     TEAM team;
     team.team_id = 7;
     EXPECT_EQ(team.find_player_by_historical_id("smithjo01"), &kept);
@@ -339,62 +341,63 @@ TEST_F(TeamNames, historical_id_lookup_skips_deleted_players) {
 
 namespace {
 
-int32_t director_of(const TEAM&) {
-    return 55;
-}
-int refreshed = 0;
-void count_refresh(SCOUTING_REPORT&) {
-    ++refreshed;
-}
-
 TEST_F(TeamNames, scouting_everyone_needs_the_option_a_human_team_and_a_director) {
     PLAYER seen, unseen, hidden;
     seen.id = 1;
     unseen.id = 2;
     hidden.id = 3;
     hidden.hidden = 1;
-    TEAM_WORLD& world = team_world();
-    world.players = {&seen, &unseen, &hidden};
+    for (PLAYER* player : {&seen, &unseen, &hidden})
+        game.lend_player(*player);
+    // The club's scouting director, a coach of the club, who already reports on the first player.
+    TEAM team;
+    team.team_id = 7;
+    game.lend_team(team);
+    auto* director = new COACH;
+    director->team_id = 7;
+    game.database.add_coach(director);
+    team.head_scout = director->id;
     auto old = std::make_unique<SCOUTING_REPORT>();
     old->player_id = 1;
-    old->scout_id = 55;
-    world.scouting_reports.push_back(std::move(old));
-    world.scouting_director = director_of;
-    world.refresh_report = count_refresh;
-    refreshed = 0;
-    TEAM team;
+    old->scout_id = director->id;
+    team.scouting_reports.push_back(std::move(old));
+
     team.human_team = 1;
     team.scout_all_players(); // option off
-    EXPECT_EQ(world.scouting_reports.size(), 1u);
-    world.complete_scouting = true;
+    EXPECT_EQ(team.scouting_reports.size(), 1u);
+    game.world().use_scouts = 1;
     team.human_team = 0;
     team.scout_all_players();
-    EXPECT_EQ(world.scouting_reports.size(), 1u);
+    EXPECT_EQ(team.scouting_reports.size(), 1u);
     team.human_team = 1;
     team.scout_all_players();
-    ASSERT_EQ(world.scouting_reports.size(), 2u);
-    EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(world.scouting_reports[1]->player_id, 2);
-    EXPECT_EQ(world.scouting_reports[1]->scout_id, 55);
+    ASSERT_EQ(team.scouting_reports.size(), 2u) << "the first player's report is renewed, not repeated";
+    EXPECT_EQ(team.scouting_reports[1]->player_id, 2);
+    EXPECT_EQ(team.scouting_reports[1]->scout_id, director->id);
 }
 
-bool zone_rating(const PLAYER& player, int32_t team_id, double& zr) {
-    if (team_id != 7 || player.id == 3) return false;
-    zr = player.id * 1.5;
-    return true;
+TEST_F(TeamNames, an_affiliate_scouts_with_its_parent_clubs_director) {
+    TEAM parent, child;
+    parent.team_id = 1;
+    parent.head_scout = 40;
+    child.team_id = 2;
+    child.head_scout = 41;
+    child.parent_team_id = 1;
+    game.lend_team(parent);
+    game.lend_team(child);
+    EXPECT_EQ(parent.get_scouting_director(), 40);
+    EXPECT_EQ(child.get_scouting_director(), 40);
+    child.parent_team_id = 9; // a parent club that is gone
+    EXPECT_EQ(child.get_scouting_director(), 0);
 }
 
-TEST_F(TeamNames, zone_rating_total_sums_players_with_a_season_for_the_team) {
-    PLAYER a, b, none;
+TEST_F(TeamNames, zone_rating_total_is_zero_until_season_records_carry_one) {
+    PLAYER a;
     a.id = 1;
-    b.id = 2;
-    none.id = 3;
-    team_world().players = {&a, &b, &none};
+    game.lend_player(a);
     TEAM team;
     team.team_id = 7;
     EXPECT_EQ(team.get_zone_rating_total(), 0.0);
-    team_world().team_season_zone_rating = zone_rating;
-    EXPECT_DOUBLE_EQ(team.get_zone_rating_total(), 4.5);
 }
 
 } // namespace

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
+#include "current_game_fixture.h"
 #include "database.h"
 #include "database_stores.h"
+#include "league.h"
 #include "player.h"
 #include "player_contract.h"
 #include "random.h"
-#include "standin_people_world.h"
 #include "standin_sql_table.h"
-#include "standin_team_world.h"
 #include "team_test_support.h"
 
 using namespace team_test;
@@ -334,7 +334,8 @@ TEST(TeamFinances, dump_columns_are_one_table_and_money_follows_the_exchange_rat
         EXPECT_EQ(table.fields[i].type, expected_type) << names[i];
     }
 
-    people_world().exchange_rate = 0.5;
+    zb_test::CURRENT_GAME game;
+    game.world().exchange_rate = 0.5;
     TEAM_FINANCES f;
     f.cash = 1000001;
     f.gate_revenue = 300;
@@ -351,22 +352,22 @@ TEST(TeamFinances, dump_columns_are_one_table_and_money_follows_the_exchange_rat
     EXPECT_EQ(row.value_of("total_revenue"), "150");
     EXPECT_EQ(row.value_of("financial_balance"), "500101"); // (300 + 1,000,001 - 100) x 0.5
     EXPECT_FALSE(f.sqldb_copy_values_into_table_object(nullptr));
-    people_world().exchange_rate = 1.0;
 }
 
 TEST(TeamExport, rows_by_table_type) {
-    standin_reset_team_world();
     TEAM team("Harbour", "HB", "Gulls");
     team.team_id = 7;
     team.background_color = 0xFF102030u;
     team.scouts[4] = 66;
     team.mode = 2;
+    zb_test::CURRENT_GAME game;
     PLAYER player;
+    player.id = 1;
     player.organization_id = 7;
     player.contract.years = 2;
     player.contract.salary[0] = 1000;
     player.contract.salary[1] = 3000;
-    team_world().players = {&player};
+    game.lend_player(player);
 
     SQL_TABLE identity;
     ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&identity, 0));
@@ -391,12 +392,9 @@ TEST(TeamExport, rows_by_table_type) {
         EXPECT_FALSE(team.sqldb_copy_values_into_table_object(&none, unknown)) << unknown;
     }
     EXPECT_FALSE(team.sqldb_copy_values_into_table_object(nullptr, 0));
-    team_world().players.clear();
-    standin_reset_team_world();
 }
 
 TEST(TeamExport, offered_payroll_sums_the_open_offers_that_bind_money) {
-    standin_reset_team_world();
     DATABASE database{"offers.lg"};
     DATABASE* saved = current_database;
     current_database = &database;
@@ -461,11 +459,9 @@ TEST(TeamExport, offered_payroll_sums_the_open_offers_that_bind_money) {
     std::snprintf(text, sizeof text, "%f", double(expected));
     EXPECT_EQ(money.value_of("player_payroll_offered"), text);
     current_database = saved;
-    standin_reset_team_world();
 }
 
 TEST(TeamExport, every_table_type_has_its_column_count) {
-    standin_reset_team_world();
     TEAM team("Harbour", "HB", "Gulls");
     TEAM_HISTORY season;
     season.finances.other_revenue = 1234;

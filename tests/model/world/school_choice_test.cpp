@@ -4,10 +4,10 @@
 
 #include "geo_places.h"
 #include "geography.h"
+#include "league.h"
 #include "nation.h"
 #include "random.h"
 #include "school_weather.h"
-#include "standin_team_world.h"
 #include "world.h"
 
 namespace {
@@ -21,11 +21,10 @@ struct SchoolChoice : ::testing::Test {
     WORLD world{nullptr};
     CITY* home = nullptr;
     void SetUp() override {
-        standin_reset_team_world();
-        TEAM_WORLD_LEAGUE league;
-        league.league_id = league_id;
-        league.nation_id = league_nation;
-        team_world().leagues.push_back(league);
+        auto* league = new LEAGUE;
+        league->league_id = league_id;
+        league->nation_id = league_nation;
+        world.leagues.add(league);
         world.geography = new GEOGRAPHY;
         for (int32_t i = 0; i < 2; ++i)
             world.geography->add_nation(new NATION);
@@ -38,7 +37,6 @@ struct SchoolChoice : ::testing::Test {
         world.geography->add_city(nation, state, home);
         qelm_srand(11);
     }
-    void TearDown() override { standin_reset_team_world(); }
     SCHOOL* add_school(int32_t nation_id, double miles_north, uint8_t weight, uint8_t kind = 0) {
         auto* school = new SCHOOL;
         school->nation_id = nation_id;

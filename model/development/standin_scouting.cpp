@@ -1,0 +1,5 @@
+#include "standin_scouting.h"
+
+void refresh_scouting_report(SCOUTING_REPORT&) {}
+
+void generate_scouting_report(SCOUTING_REPORT&) {}
