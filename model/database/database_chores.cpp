@@ -206,6 +206,7 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
         for (int32_t i = leagues.get_length() - 1; i >= 0; --i)
             if (const LEAGUE* l = leagues.get_as<LEAGUE>(i); l && l->league_id == league_id)
                 leagues.remove_at(i);
+        world->clear_league_cache();
     } else if (league) {
         league->inactive = 1;
         league_release_all_players(*league);

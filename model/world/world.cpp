@@ -168,13 +168,6 @@ const LANGUAGE* WORLD::find_language(int32_t id) const {
     return nullptr;
 }
 
-LEAGUE* WORLD::get_league_by_id(int32_t league_id) const {
-    if (league_id <= 0) return nullptr;
-    for (LEAGUE* league : records_of<LEAGUE>(leagues))
-        if (league->league_id == league_id) return league;
-    return nullptr;
-}
-
 void WORLD::close_geography() {
     // The hits point into the geography's nations.
     recent_nation_hits.clear();

@@ -75,6 +75,9 @@ public:
     // The drug-suspension option; the consistency pass turns it off in a world with the real
     // top league (abbreviation "MLB"). Kept in the settings block once that joins the record.
     uint8_t drug_suspensions = 1;
+    // Leagues by id for ids below LEAGUE_CACHE_SIZE, filled by get_league_by_id.
+    static constexpr int32_t LEAGUE_CACHE_SIZE = 200;
+    mutable LEAGUE* league_cache[LEAGUE_CACHE_SIZE] = {};
     // Up to 20 nations found by name, searched before the whole list (not owned); whether the
     // first name lookup has looked for the United States and put it here. Emptied with the
     // geography.
@@ -136,8 +139,18 @@ public:
 
     // The language with that id, or null.
     const LANGUAGE* find_language(int32_t id) const;
-    // The league with that id, or null (0 and negative ids name none).
+    // ---- League lookups (world_league_lookups.cpp) ----
+    // The first active league with that id, or null (0 and negative ids name none). Every game,
+    // page and report asks this, so leagues of ids below 200 are remembered once found, and a
+    // remembered league is returned even after it was made inactive, until the cache is cleared.
     LEAGUE* get_league_by_id(int32_t league_id) const;
+    // Forgets every remembered league: whoever takes a league out of the list or replaces the
+    // list must call it.
+    void clear_league_cache() const;
+    // Empties the list (without freeing) and adds the active leagues in list order.
+    void get_active_leagues(PTRARRAY& list) const;
+    // Some active top-level league belongs to the nation.
+    bool nation_has_top_league(int32_t nation_id) const;
 
     // ---- Nation lookups (world_nation_lookups.cpp), over the geography ----
     // The id of the nation with that name, without case; 0 for none, a null or an empty name.
