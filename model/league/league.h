@@ -67,6 +67,7 @@ public:
     int32_t region_id = 0;
     int32_t association_id = 0; // 0: no association
     int32_t parent_league_id = 0;
+    int16_t feeding_league_id = 0; // the league whose first-year draft pool this one feeds; 0 none
     int16_t second_parent = 0; // the 16-bit second parent reference
     int32_t league_level = 1;  // 1 major league .. 10 college, 11 high school
     bool historical_league = false;
@@ -89,6 +90,22 @@ public:
     bool contract_renewal_done = false; // the automatic renewal and arbitration step has run
     int32_t draft_mode = 0;             // 1 inaugural draft scheduled, 2 expansion draft
     bool signings_set_up = true;
+    // The season's calendar rules: spring training and its weeks (0: five), the first-year
+    // draft and the days its pool is announced before it, trades (with their deadline), the
+    // international amateur free agents generated (0 none .. 4), the statistics kept (0 low ..
+    // 3 very high; weekly and monthly awards from 1), and the weekday (1 Sunday .. 7 Saturday) a
+    // season must start on when forced.
+    uint8_t rules_spring_training = 0;
+    int16_t spring_training_weeks = 0;
+    uint8_t rules_amateur_draft = 1;
+    uint8_t draft_pool_reveal_days = 30;
+    uint8_t rules_trading = 1;
+    uint8_t intl_amateur_fa_generation = 2;
+    int32_t stats_detail = 3;
+    uint8_t playoffs_disabled = 0;
+    uint8_t rules_schedule_force_start_day = 0;
+    int16_t rules_schedule_preferred_start_day = 2;
+    uint8_t rules_schedule_auto_adjust_dates = 0;
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
