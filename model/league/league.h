@@ -105,7 +105,7 @@ public:
     uint8_t playoffs_disabled = 0;
     uint8_t rules_schedule_force_start_day = 0;
     int16_t rules_schedule_preferred_start_day = 2;
-    uint8_t rules_schedule_auto_adjust_dates = 0;
+    uint8_t rules_schedule_auto_adjust_dates = 1;
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
