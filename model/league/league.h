@@ -15,6 +15,7 @@
 class ID_TRANSLATION;
 class PLAYER_CURSOR;
 class DATA_DEVICE;
+class WORLD;
 
 // The team that won a sub-league's pennant in a season.
 struct LEAGUE_PENNANT {
@@ -68,8 +69,8 @@ public:
     int32_t association_id = 0; // 0: no association
     int32_t parent_league_id = 0;
     int16_t feeding_league_id = 0; // the league whose first-year draft pool this one feeds; 0 none
-    int16_t second_parent = 0; // the 16-bit second parent reference
-    int32_t league_level = 1;  // 1 major league .. 10 college, 11 high school
+    int16_t second_parent = 0;     // the 16-bit second parent reference
+    int32_t league_level = 1;      // 1 major league .. 10 college, 11 high school
     bool historical_league = false;
     uint8_t inactive = 0;
     bool deleted = false;
@@ -189,6 +190,17 @@ public:
     int32_t historical_year = 0;
     int32_t template_id = 0; // its id in the template it came from
     uint8_t take_out = 0, selected = 0, ids_pending = 0, has_players = 0;
+
+    // ---- The season calendar (league_season_calendar.cpp) ----
+    // Throws away the league's in-season events and makes them again from its dates and rules.
+    // keep_draft_year 0 (a new season, a new game, an import) moves a draft date of another year
+    // into the current one.
+    void create_season_events(WORLD& world, uint8_t keep_draft_year);
+    // start_date from preferred_start_date, moved on to the forced weekday; in the preseason the
+    // spring-training event follows it.
+    void reset_season_start_date(WORLD& world);
+    // The standard dates of a season of that year for the league's level.
+    void set_default_season_dates(int16_t year);
 
     // The league uses its Hall of Fame.
     bool uses_hall_of_fame() const { return hall_of_fame_flags[0] == 0 || hall_of_fame_flags[1] != 0; }
