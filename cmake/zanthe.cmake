@@ -44,11 +44,17 @@ function(zb_executable name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
 endfunction()
 
-# One test program per test folder; every test case becomes its own CTest test.
+# One test program per test folder; every GoogleTest suite becomes one CTest test, run as one
+# process, so that what a suite sets up once per process (the skin, a geography, a generated
+# game) is not built again for each of its tests. The suites are listed from the program after
+# every link (cmake/zb_suites.cmake). WEIGHT is about how many tenths of a second a test of the
+# program takes under the sanitizers, so that CTest starts the long processes first; COSTS takes
+# Suite=seconds for a suite of a few slow tests that the weight would start last, SPLIT takes
+# Suite=N for a suite long enough to be worth running as N processes.
 # The support library gives every test process a private root folder (see test_support.h).
 # Test folders may be split into families as their libraries are.
 function(zb_tests name folder)
-  cmake_parse_arguments(ARG "FAMILIES" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "FAMILIES" "WEIGHT" "LINKS;COSTS;SPLIT" ${ARGN})
   set(dirs ${CMAKE_SOURCE_DIR}/${folder})
   if(ARG_FAMILIES)
     zb_family_folders(families ${folder})
@@ -66,7 +72,24 @@ function(zb_tests name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${dirs})
   target_link_libraries(${name} PRIVATE zb_test_support ${ARG_LINKS} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE ZB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  # A list in one command argument would become several; the script splits at the commas.
+  string(REPLACE ";" "," split "${ARG_SPLIT}")
+  string(REPLACE ";" "," costs "${ARG_COSTS}")
+  add_custom_command(
+    TARGET ${name} POST_BUILD
+    BYPRODUCTS ${suites_file}
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D PROGRAM=${name}
+            -D CTEST_FILE=${suites_file} -D WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}
+            -D WEIGHT=${ARG_WEIGHT} -D COSTS=${costs} -D SPLIT=${split}
+            -P ${CMAKE_SOURCE_DIR}/cmake/zb_suites.cmake
+    VERBATIM)
+  # A program not built yet shows as one failing test rather than as no tests at all.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  file(WRITE ${include_file}
+       "if(EXISTS \"${suites_file}\")\n  include(\"${suites_file}\")\nelse()\n"
+       "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 function(zb_benchmarks folder)

@@ -115,6 +115,17 @@ bool DATA_DEVICE::length_fits(int64_t count) {
     return count <= left;
 }
 
+bool DATA_DEVICE::count_fits(int32_t count, int32_t smallest_entry) {
+    return count >= 0 && length_fits(int64_t(count) * (smallest_entry < 1 ? 1 : smallest_entry));
+}
+
+bool DATA_DEVICE::read_count(int32_t& count, int32_t smallest_entry) {
+    if (!read_int(count)) return false;
+    if (count_fits(count, smallest_entry)) return true;
+    failure = 1;
+    return false;
+}
+
 bool DATA_DEVICE::read_block(void* buffer, int32_t count) {
     if (count < 0 || read(buffer, count) != count) {
         failure = 1;

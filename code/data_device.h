@@ -61,6 +61,13 @@ public:
     static constexpr int64_t max_unchecked_block = 64 * 1024 * 1024;
     // True when a stored length of `count` bytes can be satisfied by what is left.
     bool length_fits(int64_t count);
+    // True when `count` stored entries of at least `smallest_entry` bytes each can be in what is
+    // left; a negative count never fits. Every count a reader takes from a file passes this before
+    // the reader makes or tries any entry, so that its work stays linear in the file's size.
+    bool count_fits(int32_t count, int32_t smallest_entry);
+    // Reads an int32 count and checks it with count_fits; one that does not fit sets the failure
+    // flag and fails.
+    bool read_count(int32_t& count, int32_t smallest_entry);
 };
 
 // A device over a growable buffer in memory; used for messages, network payloads and tests.

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <signal.h>
+
 namespace {
 
 // The count always runs so a test can measure a clean save before arming; the armed target is
@@ -42,5 +44,7 @@ FILE_FAULT_KIND file_fault_check() {
     if (target == 0 || number != target) return FILE_FAULT_NONE;
     // One shot: only the thread that clears the target reports the fault.
     if (!g_target.compare_exchange_strong(target, 0, std::memory_order_acq_rel)) return FILE_FAULT_NONE;
-    return FILE_FAULT_KIND(g_kind.load(std::memory_order_relaxed));
+    const auto kind = FILE_FAULT_KIND(g_kind.load(std::memory_order_relaxed));
+    if (kind == FILE_FAULT_STOP) raise(SIGKILL);
+    return kind;
 }

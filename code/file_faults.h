@@ -8,6 +8,9 @@ enum FILE_FAULT_KIND : int32_t {
     FILE_FAULT_NO_SPACE = 1,    // ENOSPC
     FILE_FAULT_IO_ERROR = 2,    // EIO
     FILE_FAULT_SHORT_WRITE = 3, // a write moves only part of its bytes
+    // The process is killed (SIGKILL) before the operation, as a crash or a power cut would stop
+    // it: the disk holds what the operations before it left there.
+    FILE_FAULT_STOP = 4,
 };
 
 // A faked short write moves half its bytes and then fails as a full disk would on the retry.

@@ -88,6 +88,16 @@ bool PTRARRAY::grow() {
     return true;
 }
 
+bool PTRARRAY::reserve(int32_t count) {
+    if (count <= capacity) return true;
+    void** block = static_cast<void**>(std::realloc(items, size_t(count) * sizeof(void*)));
+    if (!block) return false;
+    std::memset(block + capacity, 0, size_t(count - capacity) * sizeof(void*));
+    items = block;
+    capacity = count;
+    return true;
+}
+
 bool PTRARRAY::add(void* item) {
     if (length >= capacity && !grow()) return false;
     items[length++] = item;

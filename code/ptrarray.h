@@ -53,6 +53,10 @@ public:
 
     // Appends (null allowed); false when the block cannot grow.
     bool add(void* item);
+    // Makes room for `count` items in one step (it never shrinks); false when memory runs out.
+    // For readers that know how many items follow: growing by the step would copy the block
+    // over and over, a time that grows with the square of the count.
+    bool reserve(int32_t count);
     // The item at index, null outside 0..length-1.
     void* get(int32_t index) const;
     template <typename T>

@@ -27,7 +27,8 @@ bool load_collection_file(DATABASE& database, const COLLECTION_FILE& kind, PTRAR
         ok = file->read_int(count);
     } else {
         int32_t version = -1;
-        ok = read_dat_file_header(file, kind.file_name, &version, &count, &database.header_format);
+        ok = read_dat_file_header(file, kind.file_name, &version, &count, &database.header_format) &&
+             data_version_is_readable(version, kind.current_version, kind.label, kind.file_name);
         if (ok && kind.version) *kind.version = version;
     }
     // Every record takes at least one byte: a larger count is damage, not a reason to allocate.

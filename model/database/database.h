@@ -243,6 +243,9 @@ public:
     void load_database();
     bool load_world();
     bool load_games_in_progress();
+    // Loads "games_in_progress.dat"; a missing or unreadable file is copied back from "auto-save"
+    // and read again, and the user is told either way: the games are never dropped silently.
+    void load_or_restore_games_in_progress();
     bool restore_from_auto_save_folder();
     bool save_db_incident_files();
 

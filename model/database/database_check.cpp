@@ -20,7 +20,6 @@
 #include "standin_league_operations.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -428,7 +427,7 @@ void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team
         }
         if (world) check_contract_year(*player, world->current_date.year);
         if (services.drop_entries_of_unknown_leagues)
-            services.drop_entries_of_unknown_leagues(*player, world_record_league_count());
+            services.drop_entries_of_unknown_leagues(*player, world ? world->leagues.length : 0);
         if (player->best_contract_offer_id != 0 &&
             !database.get_contract_offer(player->best_contract_offer_id))
             player->best_contract_offer_id = 0;

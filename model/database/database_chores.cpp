@@ -15,7 +15,6 @@
 #include "standin_coach.h"
 #include "standin_league_operations.h"
 #include "standin_roster_moves.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -49,10 +48,7 @@ void detach_player(DATABASE& database, PLAYER& player) {
 }
 
 void detach_league_schedule(WORLD& world, int32_t league_id) {
-    PTRARRAY& games = world_scheduled_games();
-    for (int32_t i = 0; i < games.length; ++i)
-        if (SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i); game && game->league_id == league_id)
-            game->deleted = 1;
+    world.delete_league_games(league_id, 0);
     for (int32_t i = 0; i < world.league_events.length; ++i)
         if (auto* event = world.league_events.get_as<LEAGUE_EVENT>(i); event && event->league_id == league_id)
             event->deleted = 1;

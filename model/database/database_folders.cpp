@@ -99,7 +99,13 @@ bool DATABASE::create_folder_tree() {
     bool tree_ok = true;
 
     game_folder = new FOLDER;
-    if (game_folder->set("$SAVEDGAMES", true)) game_folder->enter(folder_name.c_str(), true);
+    // Without its own folder (the name taken by a file, say) the game would be written into the
+    // saved-games folder itself, over what is there: nothing is made then.
+    if (!game_folder->set("$SAVEDGAMES", true) || !game_folder->enter(folder_name.c_str(), true)) {
+        delete game_folder;
+        game_folder = nullptr;
+        return false;
+    }
 
     for (const FOLDER_ROW& row : folder_rows) {
         auto* folder = new FOLDER;

@@ -1,7 +1,12 @@
 // Opening a game: the folder tree, the check for a save that did not finish, the record files in
 // their fixed order, the set-up after loading and the recovery from the "auto-save" folder.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "config_file.h"
 #include "data_file.h"
@@ -9,6 +14,7 @@
 #include "database.h"
 #include "database_files.h"
 #include "database_transaction.h"
+#include "folder.h"
 #include "message_boxes.h"
 #include "profiler.h"
 #include "progress_dialog.h"
@@ -24,6 +30,7 @@ constexpr const char* load_label = "load_database";
 constexpr const char* world_label = "load_world";
 constexpr const char* restore_label = "restore_from_auto_save_folder";
 constexpr const char* incident_label = "save_db_incident_files";
+constexpr const char* games_label = "load_games_in_progress";
 constexpr const char* empty_file_text =
     "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
@@ -99,6 +106,32 @@ std::string local_time_text() {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", int(now.year), int(now.month),
                   int(now.day), int(now.hour), int(now.minute), int(now.second));
     return text;
+}
+
+// Each incident keeps a whole game twice over; only the newest few are worth their room.
+constexpr size_t INCIDENT_FOLDERS_KEPT = 5;
+constexpr const char* incident_prefix = "incident_";
+
+// Deletes all but the newest INCIDENT_FOLDERS_KEPT incident folders of the game; their names
+// carry the time of the incident, so that the order of the names is the order of the times.
+void remove_old_incident_folders(const FOLDER& game) {
+    FOLDER_ENTRY* entries = nullptr;
+    int32_t count = 0;
+    std::vector<std::string> names;
+    if (game.list_entries(true, true, false, &entries, &count, incident_prefix, FOLDER_FILTER_BEGINS)) {
+        for (int32_t i = 0; i < count; ++i)
+            if (std::strncmp(entries[i].name, incident_prefix, std::strlen(incident_prefix)) == 0)
+                names.emplace_back(entries[i].name);
+    }
+    std::free(entries);
+    if (names.size() <= INCIDENT_FOLDERS_KEPT) return;
+    std::sort(names.begin(), names.end(), std::greater<>());
+    for (size_t i = INCIDENT_FOLDERS_KEPT; i < names.size(); ++i) {
+        DELETE_TREE_COUNTS counts{};
+        const bool gone = delete_tree(game, names[i].c_str(), &counts);
+        trace_log(gone ? "Deleted old incident folder: " : "Could not delete old incident folder: ",
+                  incident_label, names[i].c_str());
+    }
 }
 
 } // namespace
@@ -313,7 +346,7 @@ bool DATABASE::load_database_files() {
                 ok = handlers.load(*this);
             break;
         case STEP_GAMES_IN_PROGRESS:
-            load_games_in_progress();
+            load_or_restore_games_in_progress();
             break;
         case STEP_CLEAR_JERSEYS:
             if (database_services.clear_default_jerseys) database_services.clear_default_jerseys();
@@ -389,6 +422,8 @@ bool DATABASE::load_world() {
         if (!read_dat_file_header(file, "world.dat", &version, &count, &header_format)) {
             trace_log("Could not read file header.", world_label);
             ok = false;
+        } else if (!data_version_is_readable(version, CURRENT_WORLD_DATA_VERSION, world_label, "world.dat")) {
+            ok = false;
         } else {
             world_data_version = version;
         }
@@ -407,18 +442,20 @@ bool DATABASE::load_world() {
 }
 
 bool DATABASE::load_games_in_progress() {
-    trace_log("Loading games_in_progress", "load_games_in_progress");
+    trace_log("Loading games_in_progress", games_label);
     if (!game_folder || !world) return false;
     DATA_FILE* file =
         game_folder->open_data_file("games_in_progress.dat", DATA_FILE_READ, DATA_FILE_ORDER_HEADER);
     if (!file) return false;
     bool ok = file->length() > 0;
-    if (!ok) trace_log(empty_file_text, "load_games_in_progress");
+    if (!ok) trace_log(empty_file_text, games_label);
     if (ok && world_data_version > LAST_HEADERLESS_WORLD_VERSION) {
         int32_t version = -1;
         int32_t count = 0;
         // The version goes to the world only from a header that read whole.
-        ok = read_dat_file_header(file, "games_in_progress.dat", &version, &count, &header_format);
+        ok = read_dat_file_header(file, "games_in_progress.dat", &version, &count, &header_format) &&
+             data_version_is_readable(version, CURRENT_WORLD_DATA_VERSION, games_label,
+                                      "games_in_progress.dat");
         if (ok) world_data_version = version;
     } else if (ok) {
         int32_t count = 0;
@@ -427,6 +464,34 @@ bool DATABASE::load_games_in_progress() {
     if (ok) ok = world->load_games_in_progress(*file);
     close_data_file(&file);
     return ok;
+}
+
+void DATABASE::load_or_restore_games_in_progress() {
+    if (load_games_in_progress() || !game_folder || !world) return;
+    constexpr const char* name = "games_in_progress.dat";
+    FOLDER auto_save = *game_folder;
+    const bool saved_copy = auto_save.enter(AUTO_SAVE_FOLDER, false) && auto_save.file_exists(name);
+    // A game that never had the file (made before games in progress were kept) has nothing lost.
+    if (!saved_copy && !game_folder->file_exists(name)) return;
+    trace_log("Could not load file. Trying to restore it from folder 'auto-save'", games_label, name);
+    bool restored = saved_copy && (!game_folder->file_exists(name) || game_folder->delete_file(name)) &&
+                    auto_save.copy_file_to(name, *game_folder, name) && sync_file(*game_folder, name) &&
+                    load_games_in_progress();
+    if (restored) {
+        trace_log(restore_texts.restored, games_label, name);
+        msgbox("Database Problem",
+               "The file games_in_progress.dat was missing or damaged and has been restored from the "
+               "auto-save folder.",
+               MSGBOX_KIND_OK, "The games in progress are those of the last previous successful save.",
+               "games_in_progress_restored");
+    } else {
+        trace_log(restore_texts.failed, games_label, name);
+        msgbox("Database Problem",
+               "The file games_in_progress.dat was missing or damaged and could not be restored from the "
+               "auto-save folder.",
+               MSGBOX_KIND_OK, "The games that were in progress when the game was saved are lost.",
+               "games_in_progress_lost");
+    }
 }
 
 void DATABASE::load_database() {
@@ -506,5 +571,6 @@ bool DATABASE::save_db_incident_files() {
             if (!auto_save.copy_file_to(file.c_str(), saved, file.c_str()))
                 trace_log("Could not copy file to incident save folder: ", incident_label, file.c_str());
     }
+    remove_old_incident_folders(*game_folder);
     return ok;
 }

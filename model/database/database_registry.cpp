@@ -11,10 +11,10 @@
 #include "park.h"
 #include "player_contract.h"
 #include "qelm_string.h"
+#include "scheduled_game.h"
 #include "school_weather.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -291,20 +291,20 @@ TEAM* DATABASE::get_scout_organization(int32_t scout_id, bool* has_team) const {
 }
 
 SCHEDULED_GAME* DATABASE::get_scheduled_game(int32_t game_id) const {
-    return world ? record_at<SCHEDULED_GAME>(world_scheduled_games(), game_id) : nullptr;
+    return world ? record_at<SCHEDULED_GAME>(world->schedule, game_id) : nullptr;
 }
 
 SCHEDULED_GAME* DATABASE::get_last_played_game(int32_t team_id) const {
     if (!world) return nullptr;
-    const PTRARRAY& games = world_scheduled_games();
+    const PTRARRAY& games = world->schedule;
     SCHEDULED_GAME* last = nullptr;
     // Of games at the same date and time the one later in the list counts, as after a stable
     // ascending sort.
     for (int32_t i = 0; i < games.length; ++i) {
         SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i);
         if (!game || !game->played || game->deleted) continue;
-        if (game->home_team_id != team_id && game->away_team_id != team_id) continue;
-        if (!last || game->date.compare(last->date) >= 0) last = game;
+        if (game->home_team != team_id && game->away_team != team_id) continue;
+        if (!last || compare_game_start(*game, *last) >= 0) last = game;
     }
     return last;
 }

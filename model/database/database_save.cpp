@@ -260,6 +260,15 @@ bool DATABASE::save_critical_database_files() {
             }
         }
     }
+    // The games in progress belong to the same save as the world: written inside the transaction,
+    // a failure or a stop leaves the previous file to be restored with the others.
+    if (ok && world) {
+        trace_log("Saving games in progress...", critical_label);
+        if (!save_games_in_progress()) {
+            message = "DATABASE::save_database - could not save games in progress file";
+            ok = false;
+        }
+    }
     if (ok && transaction) {
         // The new files and their folder entries reach the disk before the flag goes.
         if (!sync_folder(*game_folder)) {
@@ -376,13 +385,6 @@ bool DATABASE::save_database(uint8_t close_after) {
         trace_log("Saving news...", save_label);
         set_progress_dialog_message("Saving news");
         if (txt_file_cache) txt_file_cache->flush_txt_file_cache();
-        if (world) {
-            trace_log("Saving games in progress...", save_label);
-            if (!save_games_in_progress()) {
-                save_warnings.append("Could not write file games_in_progress.dat.\n");
-                trace_log("Could not write file 'games_in_progress.dat'", save_label);
-            }
-        }
         if (world && world->online_league_mode && current_manager_is_commissioner) {
             trace_log("Saving gm accounts data...", save_label);
             if (!save_accounts_data(ACCOUNT_ROLE_GENERAL_MANAGERS, 0)) {

@@ -28,8 +28,10 @@ STORE_OPEN open_store_file(DATABASE& database, const char* file_name, const char
         ok = read_store_count(*opened, smallest_record, count);
     } else {
         int32_t stored_version = -1;
+        const RECORD_FILE_KIND* kind = find_record_file_kind(file_name);
         ok = read_dat_file_header(opened, file_name, &stored_version, count, &database.header_format) &&
-             *count >= 0 && opened->length_fits(int64_t(*count) * smallest_record);
+             (!kind || data_version_is_readable(stored_version, kind->current, label, file_name)) &&
+             opened->count_fits(*count, smallest_record);
         if (ok && version) *version = stored_version;
     }
     if (!ok) {
@@ -44,7 +46,7 @@ STORE_OPEN open_store_file(DATABASE& database, const char* file_name, const char
 bool read_store_count(DATA_FILE& file, int32_t smallest_record, int32_t* count) {
     *count = 0;
     if (!file.read_int(*count)) return false;
-    if (*count < 0 || !file.length_fits(int64_t(*count) * smallest_record)) {
+    if (!file.count_fits(*count, smallest_record)) {
         file.failure = 1;
         return false;
     }

@@ -26,14 +26,19 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
         error = "the number of players cannot be negative";
         return false;
     }
+    if (game_path_is_not_a_folder(parent, name)) {
+        error.printf("%s exists and is not a game folder", path);
+        return false;
+    }
     if (game_folder_holds_game(parent, name)) {
         error = "the folder holds a game already";
         return false;
     }
     install_game_tool_hooks();
     SAVED_GAMES_PLACE saved_games;
-    if (!saved_games.point_at(parent, true)) {
-        error = "the folder's parent cannot be made";
+    // Only the game's own folder is made: a mistyped parent path is refused, not built.
+    if (!saved_games.point_at(parent, false)) {
+        error.printf("the folder %s does not exist", parent.c_str());
         return false;
     }
     // Every draw from here on (the world's key, the players) follows the seed.

@@ -22,6 +22,13 @@ bool game_folder_holds_game(const std::string& parent, const std::string& name) 
     return std::filesystem::exists(std::filesystem::path(parent) / name / "world.dat", ignored);
 }
 
+bool game_path_is_not_a_folder(const std::string& parent, const std::string& name) {
+    std::error_code ignored;
+    const std::filesystem::path path = std::filesystem::path(parent) / name;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored)) &&
+           !std::filesystem::is_directory(path, ignored);
+}
+
 SAVED_GAMES_PLACE::SAVED_GAMES_PLACE() {
     had_macro = previous.set("$SAVEDGAMES");
 }

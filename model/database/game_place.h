@@ -15,6 +15,9 @@ bool split_game_path(const char* path, std::string& parent, std::string& name);
 
 // True when the folder at `parent`/`name` holds a game (its "world.dat").
 bool game_folder_holds_game(const std::string& parent, const std::string& name);
+// True when `parent`/`name` exists and is not a folder: a game written there would land in the
+// parent folder instead, over whatever game is there.
+bool game_path_is_not_a_folder(const std::string& parent, const std::string& name);
 
 // Points $SAVEDGAMES at another folder for as long as it lives, then back.
 class SAVED_GAMES_PLACE {

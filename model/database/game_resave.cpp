@@ -13,6 +13,18 @@ bool resave_game(const char* source, const char* target, QELM_STRING& error) {
         error = "game folder names must end in \".lg\"";
         return false;
     }
+    const char* not_a_folder = game_path_is_not_a_folder(source_parent, source_name)   ? source
+                               : game_path_is_not_a_folder(target_parent, target_name) ? target
+                                                                                       : nullptr;
+    if (not_a_folder) {
+        error.printf("%s exists and is not a game folder", not_a_folder);
+        return false;
+    }
+    // Opening makes the folder tree of a game: a path without a game must stay as it was.
+    if (!game_folder_holds_game(source_parent, source_name)) {
+        error.printf("no game at %s", source);
+        return false;
+    }
     if (game_folder_holds_game(target_parent, target_name)) {
         error = "the target folder holds a game already";
         return false;

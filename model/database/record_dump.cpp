@@ -456,7 +456,9 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
     const RECORD_FILE_KIND* version_kind = find_record_file_kind(h.file_name);
     int result = 0;
     if (h.data_version < 1 || (version_kind && h.data_version > version_kind->current)) {
-        print(problems, "records: data version %d is not one this program reads\n", int(h.data_version));
+        problems += "records: ";
+        print(problems, UNREADABLE_DATA_VERSION_TEXT, int(h.data_version));
+        problems += '\n';
         close_data_file(&file);
         return 1;
     }
@@ -492,6 +494,11 @@ int dump_record_file_with_game(const char* path, const char* game_path, std::str
     std::string parent, name;
     if (!split_game_path(game_path, parent, name)) {
         problems += "the game folder's name must end in \".lg\"\n";
+        return 2;
+    }
+    // Opening makes the folder tree of a game: a path without a game must stay as it was.
+    if (!game_folder_holds_game(parent, name)) {
+        print(problems, "no game at %s\n", game_path);
         return 2;
     }
     install_game_tool_hooks();

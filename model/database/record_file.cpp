@@ -1,11 +1,13 @@
 #include "record_file.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "calendar_date.h"
 #include "data_device.h"
 #include "data_file.h"
 #include "folder.h"
+#include "trace_log.h"
 
 namespace {
 
@@ -93,6 +95,15 @@ bool read_dat_file_header(DATA_DEVICE* device, const char* expected_name, int32_
     if (record_count) *record_count = fields.record_count;
     if (format_code) *format_code = fields.format_byte == 1 ? 0 : fields.format_byte == 2 ? 1 : -1;
     return true;
+}
+
+bool data_version_is_readable(int32_t data_version, int32_t current, const char* label,
+                              const char* file_name) {
+    if (data_version <= current) return true;
+    char text[96];
+    std::snprintf(text, sizeof text, UNREADABLE_DATA_VERSION_TEXT, int(data_version));
+    trace_log(text, label, file_name);
+    return false;
 }
 
 int32_t get_world_file_version(const FOLDER& folder) {

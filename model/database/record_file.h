@@ -55,6 +55,13 @@ bool write_dat_file_header(DATA_DEVICE* device, const char* file_name, int32_t d
 bool read_dat_file_header(DATA_DEVICE* device, const char* expected_name, int32_t* data_version,
                           int32_t* record_count, int16_t* format_code);
 
+// A header whose data version is newer than the one this program writes (`current`) holds fields
+// this program does not know: reading it as the current layout would make up records. False for
+// such a version, after tracing UNREADABLE_DATA_VERSION_TEXT under `label`.
+constexpr const char* UNREADABLE_DATA_VERSION_TEXT = "data version %d is not one this program reads";
+bool data_version_is_readable(int32_t data_version, int32_t current, const char* label,
+                              const char* file_name);
+
 // The program major version stored in "world.dat" of the folder without reading the rest; -1 when
 // the file is missing, empty, cut short or does not start with the magic.
 int32_t get_world_file_version(const FOLDER& folder);

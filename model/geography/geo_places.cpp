@@ -199,15 +199,18 @@ bool CITY::observes_daylight_saving() const {
 REGION::REGION() : states(50, 0), nations(50, 0) {}
 
 bool REGION::get_from_data_device(DATA_DEVICE& device) {
+    // Both member lists are int32 ids.
     int32_t count = 0;
-    if (!get_base_from_data_device(device) || !device.read_int(count)) return false;
+    if (!get_base_from_data_device(device) || !device.read_count(count, 4) ||
+        !states.reserve(states.length + count))
+        return false;
     for (int32_t i = 0; i < count; ++i) {
         int32_t member = 0;
         if (!device.read_int(member)) return false;
         add_state_by_id(member);
     }
     if (region_data_version >= 3) {
-        if (!device.read_int(count)) return false;
+        if (!device.read_count(count, 4) || !nations.reserve(nations.length + count)) return false;
         for (int32_t i = 0; i < count; ++i) {
             int32_t member = 0;
             if (!device.read_int(member)) return false;

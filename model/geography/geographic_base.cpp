@@ -1,5 +1,7 @@
 #include "geographic_base.h"
 
+#include <unordered_map>
+
 #include "geo_versions.h"
 #include "random.h"
 
@@ -93,19 +95,24 @@ bool GEOGRAPHIC_BASE::get_base_from_data_device(DATA_DEVICE& device) {
         if (!device.read_float(hours) || !device.read_byte(observes_dst)) return false;
         time_zone = hours;
     }
+    // Both lists hold pairs of int32s.
     int32_t count = 0;
-    if (!device.read_int(count)) return false;
+    if (!device.read_count(count, 8) || !ethnicity_weights.reserve(ethnicity_weights.length + count))
+        return false;
     for (int32_t i = 0; i < count; ++i) {
         int32_t ethnicity = 0, weight = 0;
         if (!device.read_int(ethnicity) || !device.read_int(weight)) return false;
         if (weight > 0) ethnicity_weights.add(new ETHNICITY_WEIGHT{ethnicity, weight});
     }
-    if (!device.read_int(count)) return false;
+    if (!device.read_count(count, 8)) return false;
+    std::vector<LANGUAGE_SHARE> shares;
+    shares.reserve(size_t(count));
     for (int32_t i = 0; i < count; ++i) {
         int32_t language = 0, share = 0;
         if (!device.read_int(language) || !device.read_int(share)) return false;
-        if (language >= 0 && share > 0) add_language_share(language, share);
+        if (language >= 0 && share > 0) shares.push_back({language, share});
     }
+    add_language_shares(shares);
     int32_t main_language = 0;
     if (!device.read_int(main_language)) return false;
     if (language_shares) language_shares->set_main_language(main_language);
@@ -153,6 +160,32 @@ void GEOGRAPHIC_BASE::add_language_share(int32_t language_id, int32_t share) {
         language_shares->at(index)->share = share;
     else
         language_shares->entries.add(new LANGUAGE_SHARE{language_id, share});
+    language_shares->recompute();
+}
+
+void GEOGRAPHIC_BASE::add_language_shares(const std::vector<LANGUAGE_SHARE>& shares) {
+    if (shares.empty()) return;
+    if (!language_shares) language_shares = new LANGUAGE_SHARES;
+    // The same outcome as adding them one by one, in one pass: a language met again takes the
+    // later share in its first place, and the total and the main language are computed once.
+    std::unordered_map<int32_t, LANGUAGE_SHARE*> by_language;
+    by_language.reserve(size_t(language_shares->count()) + shares.size());
+    language_shares->entries.reserve(language_shares->count() + int32_t(shares.size()));
+    for (int32_t i = 0; i < language_shares->count(); ++i)
+        if (LANGUAGE_SHARE* entry = language_shares->at(i)) by_language.emplace(entry->language_id, entry);
+    for (const LANGUAGE_SHARE& share : shares) {
+        auto found = by_language.find(share.language_id);
+        if (found != by_language.end()) {
+            found->second->share = share.share;
+            continue;
+        }
+        auto* entry = new LANGUAGE_SHARE(share);
+        if (!language_shares->entries.add(entry)) {
+            delete entry;
+            break;
+        }
+        by_language.emplace(share.language_id, entry);
+    }
     language_shares->recompute();
 }
 

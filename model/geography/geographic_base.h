@@ -3,6 +3,7 @@
 // regions): id, names, population, time zone, the weighted languages spoken there and the
 // ethnic make-up of the people born there, with its stored form inside the world file.
 #include <cstdint>
+#include <vector>
 
 #include "data_device.h"
 #include "ptrarray.h"
@@ -19,6 +20,11 @@ inline int32_t scaled_population(int64_t value, double factor) {
     return scaled >= double(INT32_MAX) ? INT32_MAX
                                        : (scaled <= double(INT32_MIN) ? INT32_MIN : int32_t(scaled));
 }
+
+// Every stored place record (continent, nation, state, city, region, in any layout) takes at least
+// this many bytes: its id, name and abbreviation lengths and population, and its two list counts.
+// Counts of places read from a file are checked against it.
+constexpr int32_t PLACE_RECORD_MIN_BYTES = 20;
 
 struct LANGUAGE_SHARE {
     int32_t language_id = 0;
@@ -83,6 +89,9 @@ public:
     void derive_abbreviation();
 
     void add_language_share(int32_t language_id, int32_t share);
+    // Adds many shares as add_language_share would one after the other, in time linear in their
+    // number (a stored list can be as long as its file allows).
+    void add_language_shares(const std::vector<LANGUAGE_SHARE>& shares);
     void update_language_share(int32_t language_id, int32_t share);
     void replace_language(int32_t old_id, int32_t new_id);
     bool has_language(int32_t language_id) const;

@@ -98,9 +98,14 @@ bool NATION::get_from_data_device(DATA_DEVICE& device) {
         if (!device.read_int(gender) || !device.read_int(baseball_quality)) return false;
         if (nation_data_version >= 4 && !device.read_int(capital_id)) return false;
         if (nation_data_version >= 5) {
+            // The number of the nation's cities, which follow in the cities block (each a place
+            // record of at least PLACE_RECORD_MIN_BYTES). It only sizes the first block of the
+            // list, and no further than a few hundred: a damaged count must not reserve room the
+            // file cannot fill once for every nation.
+            constexpr int32_t most_reserved = 256;
             int32_t count = 0;
-            if (!device.read_int(count)) return false;
-            cities.set_initial_capacity(count);
+            if (!device.read_count(count, PLACE_RECORD_MIN_BYTES)) return false;
+            cities.set_initial_capacity(count < most_reserved ? count : most_reserved);
         }
         if (nation_data_version >= 6) {
             if (!device.read_int(city_population_total)) return false;
@@ -113,7 +118,8 @@ bool NATION::get_from_data_device(DATA_DEVICE& device) {
     if (language_share_count() == 0) add_language_share(0, 100);
     if (short_name.is_empty()) short_name.assign(name.c_str());
     int32_t count = 0;
-    if (!device.read_int(count)) return false;
+    if (!device.read_count(count, 4) || !hidden_player_ids.reserve(hidden_player_ids.length + count))
+        return false;
     for (int32_t i = 0; i < count; ++i) {
         int32_t person = 0;
         if (!device.read_int(person)) return false;
@@ -142,7 +148,7 @@ bool NATION::read_old_form(DATA_DEVICE& device) {
     if (language_shares && !language_shares->set_main_language(main_language))
         language_shares->set_main_language(-1);
     int32_t count = 0;
-    if (!device.read_int(count)) return false;
+    if (!device.read_count(count, PLACE_RECORD_MIN_BYTES)) return false;
     for (int32_t i = 0; i < count; ++i) {
         auto* city = new CITY;
         if (!city->get_old_form_from_data_device(device) || !geography) {

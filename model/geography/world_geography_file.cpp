@@ -71,12 +71,7 @@ void name_nation(NATION& nation) {
 }
 
 bool read_count(DATA_DEVICE& device, int32_t& version, int32_t& count) {
-    if (!device.read_int(version) || !device.read_int(count)) return false;
-    if (count < 0) {
-        device.failure = 1;
-        return false;
-    }
-    return true;
+    return device.read_int(version) && device.read_count(count, PLACE_RECORD_MIN_BYTES);
 }
 
 bool read_places(GEOGRAPHY& geography, DATA_DEVICE& device) {

@@ -7,9 +7,9 @@
 #include "date_helpers.h"
 #include "league.h"
 #include "league_event.h"
+#include "scheduled_game.h"
 #include "standin_draft_pool.h"
 #include "standin_league_operations.h"
-#include "standin_world_root.h"
 #include "trace_log.h"
 #include "world.h"
 
@@ -33,17 +33,17 @@ constexpr int32_t reset_spring_training_days = 30;
 constexpr int32_t days_before_weekly_award = 4;
 constexpr int32_t days_before_monthly_award = 15;
 
-// The date of the league's last regular-season game not deleted, or opening day when none is
-// later. The games are the world's list's; their kinds come with the world game list.
-CALENDAR_DATE regular_season_end(const LEAGUE& league) {
+// The day of the league's last regular-season game not deleted, or opening day when none is
+// later.
+CALENDAR_DATE regular_season_end(const WORLD& world, const LEAGUE& league) {
     CALENDAR_DATE end = league.start_date;
-    const PTRARRAY& games = world_scheduled_games();
-    for (int32_t i = 0; i < games.length; ++i) {
-        const auto* game = games.get_as<SCHEDULED_GAME>(i);
-        if (game && !game->deleted && game->league_id == league.league_id && game->date.is_after(end))
-            end = game->date;
+    for (int32_t i = 0; i < world.schedule.length; ++i) {
+        const auto* game = world.schedule.get_as<SCHEDULED_GAME>(i);
+        if (!game || game->deleted || game->league_id != league.league_id || game->game_type != GT_REGULAR)
+            continue;
+        const CALENDAR_DATE day = game->get_date();
+        if (day.is_after(end)) end = day;
     }
-    end.set_time(0, 0, 0);
     return end;
 }
 
@@ -114,7 +114,7 @@ void add_draft_events(LEAGUE& league, WORLD& world, uint8_t keep_draft_year) {
 void LEAGUE::create_season_events(WORLD& world, uint8_t keep_draft_year) {
     for (int32_t type : season_event_types)
         world.delete_league_events(type, league_id);
-    const CALENDAR_DATE end = regular_season_end(*this);
+    const CALENDAR_DATE end = regular_season_end(world, *this);
     if (rules_expanded_roster_limit > 0) pull_into_season(roster_expand_date, start_date, end);
     if (rules_trading) pull_into_season(trade_deadline_date, start_date, end);
     trace_log((std::string("League = ") + name.c_str() + " - deleted season events").c_str(), calendar_label);

@@ -453,22 +453,24 @@ bool NAMES_DATABASE::load_ethnicities(PTRARRAY& ethnicities) {
 // ---- names.dat ------------------------------------------------------------------------------
 
 bool NAMES_DATABASE::read_name_records(DATA_DEVICE& device, int32_t count) {
+    // Every record takes at least 17 bytes: a count the bytes left cannot hold is damage.
+    if (!device.count_fits(count, 17)) {
+        device.failure = 1;
+        return false;
+    }
     bool ok = true;
     const int32_t kept_allocation = qelm_string_min_allocation;
     qelm_string_min_allocation = 0;
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; ok && i < count; ++i) {
         PERSON_NAME* name = new PERSON_NAME;
-        if (!name->get_from_data_device(device)) {
-            ok = false;
+        // A name cut short is no name: persons would link to its made-up text.
+        if (!name->get_from_data_device(device) || !all_names.add(name)) {
             device.failure = 1;
-        }
-        if (!all_names.add(name)) {
             delete name;
             ok = false;
             break;
         }
         add_to_lists(name);
-        if (device.failure && device.remaining() == 0) break;
     }
     qelm_string_min_allocation = kept_allocation < 0 ? 0 : kept_allocation;
     rebuild_index();
@@ -504,7 +506,8 @@ bool NAMES_DATABASE::load_names(const FOLDER& game_folder, int32_t world_data_ve
     if (world_data_version >= 5) {
         int32_t version = -1;
         int16_t format = 0;
-        if (!read_dat_file_header(file, "names.dat", &version, &count, &format)) {
+        if (!read_dat_file_header(file, "names.dat", &version, &count, &format) ||
+            !data_version_is_readable(version, NAMES_FILE_DATA_VERSION, "load_names", "names.dat")) {
             close_data_file(&file);
             return false;
         }
@@ -513,14 +516,16 @@ bool NAMES_DATABASE::load_names(const FOLDER& game_folder, int32_t world_data_ve
         close_data_file(&file);
         return false;
     }
-    // A damaged count must not make the loader allocate names the file cannot hold: every
-    // record takes at least 17 bytes.
-    if (count < 0) count = 0;
-    int64_t room = file->remaining();
-    if (room >= 0 && int64_t(count) > room / 17) count = int32_t(room / 17);
-    read_name_records(*file, count);
+    // A file that ends before its records is damaged, and fails like any other record file so
+    // that the opening restores the game: loading the names that are there would let the next
+    // save drop the others for good.
+    bool ok = read_name_records(*file, count);
+    if (!ok) {
+        trace_log("Could not load file!", "load_names", "names.dat");
+        clear_names();
+    }
     close_data_file(&file);
-    return true;
+    return ok;
 }
 
 bool NAMES_DATABASE::save_names(const FOLDER& game_folder, const CALENDAR_DATE* current_date) {

@@ -131,7 +131,8 @@ public:
     // Changes a name's text (the look-up index follows).
     void set_name_text(PERSON_NAME* name, const char* text);
 
-    // The records of "names.dat" without the file around them.
+    // The records of "names.dat" without the file around them. False, with the names read so far
+    // kept, for a count the bytes left cannot hold and at the first record that does not read.
     bool read_name_records(DATA_DEVICE& device, int32_t count);
     bool write_name_records(DATA_DEVICE& device);
 

@@ -6,8 +6,8 @@
 #include "database_records.h"
 #include "league.h"
 #include "player_records.h"
+#include "scheduled_game.h"
 #include "scouting_report.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -134,7 +134,7 @@ const SCHEDULED_GAME* scheduled_game(int32_t game_id) {
 
 bool is_simulation_game(int32_t game_id) {
     const SCHEDULED_GAME* game = game_id != 0 ? scheduled_game(game_id) : nullptr;
-    return game && game->game_type == 1;
+    return game && game->game_type == GT_EXHIBITION;
 }
 
 // The league's current year, or 0 (every year) when the id names no league.

@@ -10,6 +10,7 @@
 #include "league_event.h"
 #include "random.h"
 #include "record_file.h"
+#include "scheduled_game.h"
 #include "trace_log.h"
 
 WORLD* world_being_read = nullptr;
@@ -23,6 +24,14 @@ constexpr const char* world_id_characters = "1234567890abcdefghijklmnopqrstuvwxy
 constexpr int32_t reserved_world_ints = 12;
 // Continents, nations, states, cities and regions, each stored as its version and its records.
 constexpr int32_t geography_list_count = 5;
+
+void delete_scheduled_game(void* item) {
+    delete static_cast<SCHEDULED_GAME*>(item);
+}
+
+void delete_rescheduled_note(void* item) {
+    delete static_cast<RESCHEDULED_GAME*>(item);
+}
 
 void delete_language(void* item) {
     delete static_cast<LANGUAGE*>(item);
@@ -114,6 +123,7 @@ void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks) {
 
 WORLD::WORLD(DATABASE* owner_database)
     : languages(10, 40, delete_language), leagues(10, 10, free_league_record), owner(owner_database),
+      schedule(1000, 1000, delete_scheduled_game), rescheduled_games(100, 100, delete_rescheduled_note),
       league_events(100, 100, ptrarray_delete_item<LEAGUE_EVENT>),
       score_updates(10, 0, ptrarray_delete_item<SCORE_UPDATE>) {
     make_world_id();
@@ -128,6 +138,8 @@ WORLD::~WORLD() {
     trace_log("Closing languages", world_label);
     languages.free_all();
     leagues.free_all();
+    schedule.free_all();
+    rescheduled_games.free_all();
     close_geography();
     trace_log("Closing league_events", world_label);
     league_events.free_all();

@@ -16,17 +16,31 @@
 
 class DATABASE;
 class FIELD_WALK;
-class LEAGUE;
+class FOLDER;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
+class LEAGUE;
 class LEAGUE_EVENT;
 class NATION;
+class SCHEDULED_GAME;
 class SCHOOL;
+struct SCHEDULE_LEAGUE;
 class STORYLINE_ENGINE;
 
 struct LANGUAGE; // a language that nations and ethnicities refer to by id (geography.h)
 constexpr int32_t BUILT_IN_LANGUAGE_COUNT = 39;
 
 constexpr int32_t WORLD_ID_LENGTH = 50;
+
+// The note of a postponed game: where it stood before it was moved, so that a rewound or reused
+// schedule can put it back.
+struct RESCHEDULED_GAME {
+    int32_t game_id = 0;
+    int32_t league_id = 0;
+    int16_t day = 0;
+    int16_t month = 0;
+    int16_t year = 0;
+    uint8_t past_first_inning = 0; // the game had gone beyond its first inning
+};
 
 class WORLD : public DATA_DEVICE_CLIENT {
 public:
@@ -39,6 +53,11 @@ public:
     // geography code makes one.
     GEOGRAPHY* geography = nullptr;
     DATABASE* owner;
+    // Every game of every league (owned SCHEDULED_GAME records); a game's id is its 1-based
+    // slot. A deleted game keeps its slot until the next stored game reuses it.
+    PTRARRAY schedule;
+    // Owned RESCHEDULED_GAME notes.
+    PTRARRAY rescheduled_games;
     // The league event calendar: owned LEAGUE_EVENT records, an event's id being its 1-based slot.
     // A deleted event keeps its slot until the next added event takes it, so ids stay slots.
     PTRARRAY league_events;
@@ -224,6 +243,47 @@ public:
     // The event list as "world.dat" holds it: a count, then every event, deleted ones included.
     // A reader renumbers the types of an older file (walk.version is its world data version).
     bool walk_league_events(FIELD_WALK& walk);
+
+    // ---- The game list (world_schedule.cpp) ----
+    // Stores the game in the first deleted slot (freeing the old game) or appends it; its
+    // game_id becomes the slot number.
+    void add_scheduled_game(SCHEDULED_GAME* game);
+    // Frees every deleted game and renumbers the rest by their new slots.
+    void purge_deleted_games();
+    // special_only 0: every game of the league and its notes; 1: spring-training, playoff and
+    // postseason games only, notes kept.
+    void delete_league_games(int32_t league_id, uint8_t special_only);
+    void delete_spring_training_games(int32_t league_id); // dated today or later
+    void delete_playoff_games(int32_t league_id);         // dated today or later
+    void delete_all_spring_training_games(int32_t league_id);
+    void delete_rescheduled_notes(int32_t league_id); // 0: all
+    // Games of the league (by its own league or either team's; 0 = all) on the date, played
+    // ones included.
+    void get_games_on_date(PTRARRAY& list, int32_t league_id, const CALENDAR_DATE& date) const;
+    int16_t count_games_on_date(int32_t league_id, const CALENDAR_DATE& date) const;
+    void get_rescheduled_notes_on_date(PTRARRAY& list, int32_t league_id, const CALENDAR_DATE& date) const;
+    bool league_has_games(int32_t league_id) const;
+    SCHEDULED_GAME* find_allstar_game(int32_t league_id) const;
+    bool team_has_game_on_date(int32_t team_id, const CALENDAR_DATE& date) const;
+    int32_t count_unplayed_games_on_date(int32_t team_id, const CALENDAR_DATE& date) const;
+    void get_playoff_games_between(PTRARRAY& list, int32_t team_a, int32_t team_b) const;
+    int32_t count_team_games_before(int32_t team_id, const CALENDAR_DATE& date) const;
+    int32_t count_team_off_days_until(int32_t team_id, const CALENDAR_DATE& until) const;
+    int32_t count_team_game_slots_until(int32_t team_id, const CALENDAR_DATE& until) const;
+    // Moves a postponed game to a later meeting of the two teams (as the first game of a
+    // doubleheader) or to the first day both are free; keeps a note of the old date.
+    void reschedule_postponed_game(SCHEDULED_GAME& game);
+    bool find_later_meetings(PTRARRAY& list, int32_t home_team, int32_t away_team, int32_t leave_out_id,
+                             uint8_t same_order) const;
+    bool is_doubleheader_date(int32_t team_a, int32_t team_b, const CALENDAR_DATE& date) const;
+    // From today on, the first day both teams are free and which is not within the day before
+    // to two days after the all-star date of team a's league; false (today) without that league.
+    bool find_free_game_date(CALENDAR_DATE& date, int32_t team_a, int32_t team_b) const;
+    // Makes the league's schedule: a default schedule file from `schedule_folder` when one fits
+    // (regular season only), else a generated one. A refusal changes nothing.
+    bool make_fictional_schedule(SCHEDULE_LEAGUE& league, int32_t games_per_team, CALENDAR_DATE start_date,
+                                 int32_t typical_series, uint8_t balanced, uint8_t inter_league,
+                                 int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
 private:
     void build_language_table();

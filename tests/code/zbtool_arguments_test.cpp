@@ -102,6 +102,8 @@ TEST(ZbtoolArguments, every_command_refuses_stray_words_and_missing_values_alike
         {{"skin-check", "extra"}, "unexpected word 'extra'"},
         {{"skin-sample"}, "missing arguments"},
         {{"testcard", "card.png", "--window"}, "--window needs a value"},
+        {{"schedule", "generate", "--games"}, "--games needs a value"},
+        {{"schedule", "import", "a.lsdl", "b.lsdl"}, "unexpected word 'b.lsdl'"},
     };
     for (const CASE& c : cases) {
         TOOL_RUN result = tool(c.arguments);

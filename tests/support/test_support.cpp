@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -154,5 +155,19 @@ int main(int argc, char** argv) {
     if (result == 0) keep_skin_cache(shared_skin);
     std::error_code ignored;
     if (!std::getenv("ZANTHE_KEEP_TEST_ROOT")) std::filesystem::remove_all(pattern, ignored);
+    return result;
+}
+
+zb_test::TOOL_RUN zb_test::run_zbtool(const std::string& arguments, bool with_errors) {
+    TOOL_RUN result;
+    std::string command =
+        "'" + build_path("zbtool") + "' " + arguments + (with_errors ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.output.append(buffer, n);
+    int status = pclose(pipe);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }

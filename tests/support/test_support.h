@@ -28,4 +28,13 @@ private:
 };
 bool write_file_bytes(const std::string& path, const std::string& bytes);
 
+// Runs the built zbtool with the arguments (a shell text); its standard output and exit code
+// (-1 when it did not exit normally). Standard error is dropped, or with `with_errors` joins the
+// output.
+struct TOOL_RUN {
+    int exit_code = -1;
+    std::string output;
+};
+TOOL_RUN run_zbtool(const std::string& arguments, bool with_errors = false);
+
 } // namespace zb_test

@@ -31,20 +31,8 @@ void CompositeTest::TearDown() {
     use_real_clock();
 }
 
-namespace {
-
-// The skin the global skin manager holds for these tests (empty: none yet).
-std::string loaded_skin;
-
-} // namespace
-
 bool CompositeTest::load_default_skin() {
-    if (loaded_skin == "zant default") return true;
-    skin_screen_image = &screen_image;
-    if (!page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr)) return false;
-    load_zant_style_sets();
-    loaded_skin = "zant default";
-    return true;
+    return use_default_skin();
 }
 
 bool CompositeTest::load_composite_skin() {
@@ -69,7 +57,9 @@ bool CompositeTest::load_composite_skin() {
                                                "GRID_ENTRY_HIGH_VALUE",
                                                "GRID_ENTRY_VERY_HIGH_VALUE"};
     const char* name = "composite test";
-    if (loaded_skin == name) return true;
+    // Kept while no other test loaded another skin into the global skin manager.
+    WM_PAGE_TOOL_MANAGER& skins = page_tool_manager();
+    if (skins.skin_loaded && std::string(skins.current_skin_name) == name) return true;
     {
         std::string skin = skin_fixture::user_skins_folder() + "/" + name;
         skin_fixture::write_text(skin + "/defaults.cfg", "font_x_sz\n\t13\nfont_y_sz\n\t13\n");
@@ -98,9 +88,7 @@ bool CompositeTest::load_composite_skin() {
             "DEFAULT_TITLE_BACKGROUND_COLOUR\n\t#FF233452\nDEFAULT_TITLE_TEXT_COLOUR\n\t#FFE9EEF6\n");
     }
     skin_screen_image = &screen_image;
-    if (!page_tool_manager().load_skin(name, 0, true, nullptr, nullptr)) return false;
-    loaded_skin = name;
-    return true;
+    return skins.load_skin(name, 0, true, nullptr, nullptr);
 }
 
 void CompositeTest::frame(int32_t count) {

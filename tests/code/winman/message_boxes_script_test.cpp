@@ -13,6 +13,7 @@
 #include "message_box.h"
 #include "platform_window.h"
 #include "progress_dialog.h"
+#include "scripted_screen.h"
 #include "skin_fixture.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
@@ -66,8 +67,10 @@ protected:
         manager->background_images[0].clear(0xFF203048, true);
         skin_screen_image = &screen_image;
         WM_PAGE_TOOL_MANAGER& skins = page_tool_manager();
-        if (!skins.skin_loaded || std::string(skins.current_skin_name) != skin) {
-            if (std::string(skin) == "boxes") skin_fixture::make_small_skin(skin);
+        if (std::string(skin) == "zant default") {
+            ASSERT_TRUE(use_default_skin());
+        } else if (!skins.skin_loaded || std::string(skins.current_skin_name) != skin) {
+            skin_fixture::make_small_skin(skin);
             ASSERT_TRUE(skins.load_skin(skin, 0, false, nullptr, nullptr));
             load_zant_style_sets();
         }

@@ -17,9 +17,7 @@ void SCRIPTED_SCREEN::SetUp() {
     use_virtual_clock(1000);
     screen_image.setup(screen_width(), screen_height());
     screen_image.clear(0xFF000000, true);
-    skin_screen_image = &screen_image;
-    skinned = page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr);
-    if (skinned) load_zant_style_sets();
+    skinned = use_default_skin();
     manager = std::make_unique<WM_PAGE_MANAGER>();
     // A page background, so that what a closed dialog covered is drawn again.
     auto* background = new WM_IMAGE(0, 0, screen_image.width, screen_image.height);
@@ -27,6 +25,34 @@ void SCRIPTED_SCREEN::SetUp() {
     content().add_object(background, false);
     const char* env = std::getenv("ZB_SNAP_FOLDER");
     folder = env && *env ? env : zb_test::make_temp_folder("snaps");
+}
+
+namespace {
+
+// The default font the skin's defaults gave the screen when it was loaded: a window opened
+// since may have made the screen anew.
+struct SCREEN_FONT {
+    uint8_t id;
+    int16_t x_size, y_size;
+} default_skin_font;
+
+} // namespace
+
+bool use_default_skin() {
+    skin_screen_image = &screen_image;
+    WM_PAGE_TOOL_MANAGER& skins = page_tool_manager();
+    if (skins.skin_loaded && std::string(skins.current_skin_name) == "zant default") {
+        screen_image.default_font_id = default_skin_font.id;
+        screen_image.default_font_x_size = default_skin_font.x_size;
+        screen_image.default_font_y_size = default_skin_font.y_size;
+    } else {
+        if (!skins.load_skin("zant default", 0, false, nullptr, nullptr)) return false;
+        default_skin_font = {screen_image.default_font_id, screen_image.default_font_x_size,
+                             screen_image.default_font_y_size};
+    }
+    // Copied again every time: cheap, and it undoes what a test changed in the bound style sets.
+    load_zant_style_sets();
+    return true;
 }
 
 void SCRIPTED_SCREEN::TearDown() {

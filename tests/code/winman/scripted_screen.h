@@ -18,6 +18,11 @@
 void play_script_line(const char* line, const std::function<void()>& frame,
                       const std::function<void(const char*)>& snap);
 
+// Makes the default skin and the program's style sets the loaded ones. A load takes about half a
+// second under the sanitizers even from the compiled copy, so the tests of a process share one
+// and it is loaded again only after a test loaded another skin. False when it cannot be loaded.
+bool use_default_skin();
+
 class SCRIPTED_SCREEN : public ::testing::Test {
 protected:
     void SetUp() override;

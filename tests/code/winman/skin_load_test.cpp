@@ -25,7 +25,12 @@ struct SkinLoadTest : ::testing::Test {
     WM_PAGE_TOOL_MANAGER& manager = page_tool_manager();
     IMAGE screen;
     void SetUp() override { skin_screen_image = &screen; }
-    void TearDown() override { skin_screen_image = nullptr; }
+    // These tests load and empty the global skin; the tests that share the default skin in one
+    // process load it again when it shows as not loaded.
+    void TearDown() override {
+        skin_screen_image = nullptr;
+        manager.skin_loaded = false;
+    }
 };
 
 TEST_F(SkinLoadTest, rebuilds_writes_the_skin_file_to_the_user_folder_and_loads_it_next_time) {

@@ -13,6 +13,7 @@
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
+#include "scripted_screen.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "test_support.h"
@@ -23,6 +24,7 @@
 #include "wm_page_manager.h"
 #include "wm_progress_bar.h"
 #include "wm_scroll_bar.h"
+#include "wm_skin_look.h"
 #include "wm_text_edit.h"
 
 namespace {
@@ -37,9 +39,7 @@ protected:
         screen_image.clear(0xFF000000, true);
         manager = std::make_unique<WM_PAGE_MANAGER>();
         wm_register_bound_style_sets();
-        skin_screen_image = &screen_image;
-        skinned = page_tool_manager().load_skin("zant default", 0, false, nullptr, nullptr);
-        if (skinned) load_zant_style_sets();
+        skinned = use_default_skin();
         IMAGE& backdrop = page_tool_manager().get_image("BACKGROUND_IMAGE", nullptr);
         IMAGE& background = manager->background_images[0];
         background.setup(1280, 800);
@@ -56,6 +56,13 @@ protected:
         };
     }
     void TearDown() override {
+        // The window manager's own dialog and tooltip looks go back to unbound, as the other
+        // tests of the process expect them.
+        register_wm_bound_style_sets(WM_BOUND_STYLE_SETS{});
+        for (WM_STYLE_SET& set : wm_default_dialog_style_sets)
+            set.reset();
+        wm_tooltip_style_set.reset();
+        wm_tooltip_style_bound = false;
         player.release_all();
         manager.reset();
         screen_image.setup(0, 0);

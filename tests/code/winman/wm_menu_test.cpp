@@ -8,6 +8,7 @@
 #include "input_state.h"
 #include "key_codes.h"
 #include "platform_window.h"
+#include "scripted_screen.h"
 #include "skin_records.h"
 #include "style_catalogue.h"
 #include "wm_list_box.h"
@@ -231,10 +232,7 @@ TEST_F(Menus, grouped_buttons_switch_popups_when_the_mouse_moves_over_another) {
 // The scripted check: a nested pop-up menu opened and chosen from by typing first letters.
 // With ZB_MENU_SNAPS set to a folder, each stage is written there as PNG to be looked at.
 TEST_F(Menus, a_nested_menu_is_chosen_by_typing_first_letters) {
-    WM_PAGE_TOOL_MANAGER& skins = page_tool_manager();
-    skin_screen_image = &screen_image;
-    bool skinned = skins.load_skin("zant default", 0, false, nullptr, nullptr);
-    if (skinned) load_zant_style_sets();
+    bool skinned = use_default_skin();
     using namespace zant_style;
     WM_STYLE_SET* button = skinned ? &DIALOG_MENU_BUTTON : nullptr;
     WM_STYLE_SET* item = skinned ? &DIALOG_MENU_ITEM : nullptr;

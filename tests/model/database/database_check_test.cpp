@@ -19,7 +19,6 @@
 #include "standin_coach.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -41,7 +40,6 @@ struct ConsistencyPass : ::testing::Test {
         standin_reset_coach_services();
         standin_reset_team_staff_services();
         standin_reset_player_check_services();
-        standin_reset_world_root();
         world_associations().free_all();
     }
     COACH& add_coach(int32_t* slot = nullptr) {

@@ -1,5 +1,7 @@
-// A child process saves the game in a loop and is killed at a random moment; the game must then
-// open as one whole save, the last one or the one before, never a mix of the two.
+// A child process saves the game and is killed, at a random moment or at each file operation in
+// turn; the game must then open as one whole save, the last one or the one before, never a mix of
+// the two, and with the games in progress of the save that opens (or the user is told that they
+// were restored).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include "database.h"
+#include "file_faults.h"
 #include "game_fixture.h"
 #include "saved_games.h"
 
@@ -80,11 +83,88 @@ TEST(DatabaseCrash, a_save_killed_at_any_moment_leaves_the_old_game_or_the_new_o
                                     << ": the files of two saves were mixed or went back";
         if (generation < last) return;
         last = generation;
-        for (size_t i = asked_before; i < boxes.help_topics.size(); ++i)
+        bool games_restored = false;
+        for (size_t i = asked_before; i < boxes.help_topics.size(); ++i) {
             if (boxes.help_topics[i] == "db_save_flag_is_set") ++restores;
+            games_restored = games_restored || boxes.help_topics[i] == "games_in_progress_restored";
+        }
+        if (!games_restored) {
+            EXPECT_EQ(games_in_progress_generation(*database.game_folder), generation) << "round " << rounds;
+        }
         ++rounds;
     }
     RecordProperty("rounds", rounds);
     RecordProperty("generation", last);
     RecordProperty("restores", restores);
+}
+
+namespace {
+
+// Opens the game, saves the next generation with the process killed at file operation `stop` of
+// the save, and exits by itself only when the save ran through.
+[[noreturn]] void save_and_stop_at(const char* name, int64_t stop) {
+    set_msgbox_handler(answer_quietly);
+    DATABASE database(name);
+    if (!database.open_game(1)) _exit(3);
+    int32_t generation = loaded_generation(database);
+    if (generation < 1) _exit(4);
+    fill_game(database, generation + 1, 30);
+    file_fault_arm(stop, FILE_FAULT_STOP);
+    database.save_database(0);
+    _exit(0);
+}
+
+} // namespace
+
+TEST(DatabaseCrash, a_save_stopped_at_each_file_operation_keeps_games_in_progress_with_their_save) {
+    gs_dat_file_mode = ODFM_AUTO_SAVE;
+    create_saved_games_list();
+    INSTALLED_COLLECTIONS collections;
+    SCRIPTED_BOXES boxes;
+    int64_t operations = 0;
+    {
+        DATABASE database("stops.lg");
+        ASSERT_TRUE(create_game(database, 1, 30));
+        fill_game(database, 2, 30);
+        ASSERT_TRUE(database.save_database(0)); // "auto-save" holds a whole game from here on
+        fill_game(database, 3, 30);
+        file_fault_reset_count();
+        ASSERT_TRUE(database.save_database(0));
+        operations = file_fault_operations();
+        database.loaded = 0;
+    }
+    ASSERT_GT(operations, 10);
+    int32_t last = 3;
+    bool ran_through = false;
+    for (int64_t stop = 1; !ran_through && stop <= operations + 5; ++stop) {
+        SCOPED_TRACE(testing::Message() << "stopped at operation " << stop);
+        fflush(nullptr);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) save_and_stop_at("stops.lg", stop);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ran_through = WIFEXITED(status);
+        if (ran_through) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+        } else {
+            ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        }
+
+        size_t asked_before = boxes.help_topics.size();
+        DATABASE database("stops.lg");
+        ASSERT_TRUE(database.open_game(1)) << "load code " << load_result_code;
+        const int32_t generation = loaded_generation(database);
+        database.loaded = 0;
+        EXPECT_TRUE(generation == last || generation == last + 1) << generation << " after " << last;
+        bool restored = false;
+        for (size_t i = asked_before; i < boxes.help_topics.size(); ++i)
+            restored = restored || boxes.help_topics[i] == "games_in_progress_restored";
+        if (!restored) {
+            EXPECT_EQ(games_in_progress_generation(*database.game_folder), generation);
+        }
+        if (testing::Test::HasFailure()) return;
+        last = generation;
+    }
+    EXPECT_TRUE(ran_through) << "the save did not finish within the operations it took before";
 }

@@ -1,6 +1,7 @@
 // Every file operation of a save is made to fail in turn, with each kind of failure: a save that
-// fails must say so and leave the game exactly as it was; only the steps after the record files
-// (games in progress, the saved-games list) may fail with a warning while the save stands.
+// fails must say so and leave the game exactly as it was, games in progress included; only the
+// step after the record files (the saved-games list) may fail with a warning while the save
+// stands.
 #include <gtest/gtest.h>
 
 #include "database.h"
@@ -65,6 +66,9 @@ TEST(DatabaseFaults, every_failing_file_operation_of_a_save_leaves_the_old_game_
                 EXPECT_EQ(open_generation("faults.lg"), next);
                 generation = next;
             }
+            // The games in progress are those of the game that opens.
+            EXPECT_EQ(games_in_progress_generation(*database.game_folder), generation);
+            EXPECT_FALSE(boxes.asked("games_in_progress_restored"));
             if (testing::Test::HasFailure()) return;
         }
     }

@@ -17,9 +17,9 @@
 #include "person_face.h"
 #include "player.h"
 #include "progress_dialog.h"
+#include "scheduled_game.h"
 #include "standin_coach.h"
 #include "standin_face_pictures.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -314,18 +314,19 @@ TEST_F(MoneyTexts, each_form_keeps_three_results) {
 }
 
 TEST_F(DatabaseLookups, scheduled_games_by_id_and_a_clubs_last_played_game) {
-    auto game = [](int32_t home, int32_t away, int32_t day, int32_t hour, uint8_t played, uint8_t deleted) {
+    auto game = [this](int32_t home, int32_t away, int32_t day, int32_t hour, uint8_t played,
+                       uint8_t deleted) {
         auto* g = new SCHEDULED_GAME;
-        g->home_team_id = home;
-        g->away_team_id = away;
-        g->date.set_date_time(day, 6, 2020, hour, 0, 0);
+        g->home_team = home;
+        g->away_team = away;
+        g->set_date(CALENDAR_DATE(day, 6, 2020));
+        g->time = uint16_t(hour * 100 + 5);
         g->played = played;
+        database.world->schedule.add(g);
+        g->game_id = database.world->schedule.length;
         g->deleted = deleted;
-        world_scheduled_games().add(g);
-        g->id = world_scheduled_games().length;
         return g;
     };
-    standin_reset_world_root();
     game(1, 2, 5, 13, 1, 0);
     SCHEDULED_GAME* evening = game(3, 1, 5, 19, 1, 0);
     game(1, 2, 9, 13, 1, 1); // deleted
@@ -343,7 +344,6 @@ TEST_F(DatabaseLookups, scheduled_games_by_id_and_a_clubs_last_played_game) {
     SCHEDULED_GAME* same_time = game(1, 4, 5, 19, 1, 0);
     EXPECT_EQ(database.get_last_played_game(1), same_time) << "of equal times the later in the list";
     EXPECT_EQ(database.get_last_played_game(7), nullptr);
-    standin_reset_world_root();
 }
 
 TEST_F(DatabaseLookups, people_by_kind_and_a_managers_league) {
@@ -397,7 +397,6 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_pho
 
     prepared_faces = 0;
     drawn_faces.clear();
-    standin_reset_world_root();
     face_picture_services().prepare_player_face = [](PLAYER& player) {
         ++prepared_faces;
         if (player.id == 2) player.photo_source = 2; // a real photograph
@@ -425,7 +424,6 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_skip_pho
     set_progress_front_end(nullptr);
     EXPECT_EQ(prepared_faces, 1) << "ESC stops after the current player";
     standin_reset_face_picture_services();
-    standin_reset_world_root();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data_versions.h"
 #include "database.h"
@@ -290,14 +293,39 @@ TEST_F(DatabaseOpen, damaged_record_files_give_a_load_code_never_a_crash) {
     }
 }
 
-TEST_F(DatabaseOpen, a_missing_or_broken_games_in_progress_file_does_not_fail_the_load) {
-    SCRIPTED_BOXES boxes;
+TEST_F(DatabaseOpen, a_missing_or_broken_games_in_progress_file_is_restored_from_auto_save_and_said) {
     FOLDER game = make_two_saves("open_games_in_progress.lg");
-    put(game, "games_in_progress.dat", std::string("\0ZANT", 5));
+    const FOLDER auto_save = sub_folder(game, AUTO_SAVE_FOLDER);
+    const std::string saved = get(auto_save, "games_in_progress.dat");
+    ASSERT_EQ(games_in_progress_generation(auto_save), 1);
+    struct CASE {
+        const char* what;
+        bool present;
+        std::string bytes;
+    };
+    const CASE cases[] = {
+        {"cut inside the header", true, std::string("\0ZANT", 5)},
+        {"empty", true, ""},
+        {"missing", false, ""},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.present)
+            put(game, "games_in_progress.dat", c.bytes);
+        else
+            game.delete_file("games_in_progress.dat");
+        SCRIPTED_BOXES boxes;
+        EXPECT_EQ(open_game_named("open_games_in_progress.lg").code, LOAD_RESULT_OPENED);
+        EXPECT_EQ(world_data_version, CURRENT_WORLD_DATA_VERSION);
+        EXPECT_TRUE(boxes.asked("games_in_progress_restored"));
+        EXPECT_EQ(get(game, "games_in_progress.dat"), saved);
+    }
+    // Without a copy to restore the game still opens, and the user hears of the loss.
+    auto_save.delete_file("games_in_progress.dat");
+    put(game, "games_in_progress.dat", "");
+    SCRIPTED_BOXES boxes;
     EXPECT_EQ(open_game_named("open_games_in_progress.lg").code, LOAD_RESULT_OPENED);
-    EXPECT_EQ(world_data_version, CURRENT_WORLD_DATA_VERSION);
-    game.delete_file("games_in_progress.dat");
-    EXPECT_EQ(open_game_named("open_games_in_progress.lg").code, LOAD_RESULT_OPENED);
+    EXPECT_TRUE(boxes.asked("games_in_progress_lost"));
 }
 
 TEST_F(DatabaseOpen, an_old_world_layout_is_saved_again_and_opened_once_more) {
@@ -378,4 +406,30 @@ TEST_F(DatabaseOpen, an_old_world_layout_is_saved_again_and_opened_once_more) {
     EXPECT_EQ(failed.code, LOAD_RESULT_FILES_FAILED);
     EXPECT_FALSE(broken_boxes.asked("problem_occurred_while_loading_league"));
     EXPECT_EQ(data_conversion_flag, 0);
+}
+
+TEST_F(DatabaseOpen, an_incident_keeps_the_newest_five_incident_folders) {
+    SCRIPTED_BOXES boxes;
+    FOLDER game = make_two_saves("open_incidents.lg");
+    // Older incidents, each with a copy of a game in it.
+    for (int day = 1; day <= 7; ++day) {
+        std::string name = "incident_2020-01-0" + std::to_string(day) + " 10_00_00";
+        FOLDER old = sub_folder(sub_folder(game, name.c_str()), "dat");
+        put(old, "world.dat", "an old copy");
+    }
+    DATABASE database("open_incidents.lg");
+    ASSERT_TRUE(database.open_game(1));
+    ASSERT_TRUE(database.save_db_incident_files());
+    database.loaded = 0;
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(game.path))
+        if (entry.is_directory() && entry.path().filename().string().rfind("incident_", 0) == 0)
+            kept.push_back(entry.path().filename().string());
+    std::sort(kept.begin(), kept.end());
+    ASSERT_EQ(kept.size(), 5u);
+    // The four newest of the old ones and the new one, which the clock dates after them all.
+    EXPECT_EQ(kept.front(), "incident_2020-01-04 10_00_00");
+    EXPECT_EQ(kept[3], "incident_2020-01-07 10_00_00");
+    EXPECT_TRUE(std::filesystem::exists(std::string(game.path) + "/" + kept.back() + "/dat/world.dat"));
 }

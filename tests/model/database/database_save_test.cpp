@@ -86,7 +86,7 @@ TEST_F(DatabaseSave, a_file_no_writer_makes_again_ends_up_only_in_auto_save) {
     ASSERT_TRUE(database.save_database(0));
     EXPECT_FALSE(database.game_folder->file_exists("ongoingstories.dat"));
     EXPECT_TRUE(auto_save_of(database).file_exists("ongoingstories.dat"));
-    // Games in progress are written after the transaction: moved aside, then written anew.
+    // Games in progress are written inside the transaction: moved aside, then written anew.
     EXPECT_TRUE(database.game_folder->file_exists("games_in_progress.dat"));
     EXPECT_TRUE(auto_save_of(database).file_exists("games_in_progress.dat"));
     database.loaded = 0;

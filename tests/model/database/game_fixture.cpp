@@ -6,6 +6,7 @@
 #include "data_versions.h"
 #include "folder.h"
 #include "human_manager.h"
+#include "record_file.h"
 #include "world.h"
 
 namespace game_fixture {
@@ -119,6 +120,19 @@ int32_t loaded_generation(const DATABASE& database) {
             if (list->get_as<FIXTURE_RECORD>(i)->generation != generation) return -1;
     }
     return generation;
+}
+
+int32_t games_in_progress_generation(const FOLDER& game) {
+    DATA_FILE* file = game.open_data_file("games_in_progress.dat", DATA_FILE_READ, DATA_FILE_ORDER_HEADER);
+    if (!file) return -1;
+    DAT_FILE_HEADER_FIELDS header;
+    int32_t count = -1;
+    bool whole = read_dat_file_header_fields(*file, header) && header.end_marker == DAT_FILE_END_MARKER &&
+                 file->read_int(count) && count == 0 && file->remaining() == 0;
+    close_data_file(&file);
+    if (!whole) return -1;
+    CALENDAR_DATE date(header.game_day, header.game_month, header.game_year);
+    return date.days_since(CALENDAR_DATE(1, 1, 2020));
 }
 
 std::string without_write_time(std::string bytes) {

@@ -46,6 +46,10 @@ bool create_game(DATABASE& database, int32_t generation = 1, int32_t records = 2
 // The generation every file of the loaded game agrees on, or -1 when they differ (a mix).
 int32_t loaded_generation(const DATABASE& database);
 
+// The generation of the games in progress of a game folder: the game date that the header of its
+// "games_in_progress.dat" carries, as fill_game sets it; -1 when the file is missing or damaged.
+int32_t games_in_progress_generation(const FOLDER& game);
+
 // The bytes of every ".dat" file of a folder by name.
 std::map<std::string, std::string> dat_files(const FOLDER& folder);
 // A record file's bytes without the local time of writing (header bytes 86 to 109 after the

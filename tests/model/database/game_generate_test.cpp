@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "folder.h"
 #include "game_create.h"
 #include "game_fixture.h"
+#include "game_place.h"
 #include "game_resave.h"
 #include "geo_places.h"
 #include "geo_test_support.h"
@@ -32,6 +34,35 @@ using game_fixture::without_write_time;
 namespace {
 
 struct GeneratedGame : NEW_GAME_TEST {
+    // A game of 300 players made once per process: making one takes seconds under the sanitizers
+    // and the tests that open or resave a game need not make their own. It lives in a folder of
+    // the process and is never opened where it is; a test takes a copy (copy_shared_game).
+    static constexpr int32_t shared_players = 300;
+    static const std::string& shared_game() {
+        static std::string path;
+        if (path.empty()) {
+            std::string made = zb_test::make_temp_folder("shared_games") + "/shared.lg";
+            GAME_GENERATION generation;
+            generation.players = shared_players;
+            generation.seed = 21;
+            QELM_STRING error;
+            if (make_new_game(made.c_str(), generation, error))
+                path = made;
+            else
+                ADD_FAILURE() << error.c_str();
+        }
+        return path;
+    }
+    bool copy_shared_game(const char* name) {
+        const std::string& shared = shared_game();
+        if (shared.empty()) return false;
+        // Making a game leaves the tools' hooks installed; a copied one needs them all the same.
+        install_game_tool_hooks();
+        std::error_code error;
+        std::filesystem::copy(shared, game(name), std::filesystem::copy_options::recursive, error);
+        EXPECT_FALSE(error) << error.message();
+        return !error;
+    }
     bool make(const char* name, int32_t players, uint32_t seed) {
         GAME_GENERATION generation;
         generation.players = players;
@@ -80,14 +111,14 @@ TEST_F(GeneratedGame, one_seed_makes_the_same_files_and_another_seed_other_playe
 
 TEST_F(GeneratedGame, players_are_whole_and_in_range) {
     game_fixture::SCRIPTED_BOXES boxes;
-    ASSERT_TRUE(make("range.lg", 300, 21));
+    ASSERT_TRUE(copy_shared_game("range.lg"));
     install_world_geography_hooks();
     FOLDER folder;
     ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
     set_folder_macro("$SAVEDGAMES", folder);
     DATABASE database("range.lg");
     ASSERT_TRUE(database.open_game(1)) << load_result_code;
-    ASSERT_EQ(database.players.length, 300);
+    ASSERT_EQ(database.players.length, shared_players);
     GEOGRAPHY& geography = *database.world->geography;
     const NAMES_DATABASE& names = game_names_database();
     int32_t retired = 0, pitchers = 0;
@@ -139,9 +170,72 @@ TEST_F(GeneratedGame, players_are_whole_and_in_range) {
     database.loaded = 0;
 }
 
+TEST_F(GeneratedGame, a_names_file_cut_short_fails_the_opening_which_restores_the_game) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    ASSERT_TRUE(make("names_cut.lg", 120, 5));
+    install_world_geography_hooks();
+    FOLDER folder;
+    ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
+    set_folder_macro("$SAVEDGAMES", folder);
+    ASSERT_TRUE(folder.enter("names_cut.lg", false));
+    const std::string whole = zb_test::read_file_bytes(folder.file_path("names.dat"));
+    ASSERT_GT(whole.size(), 2000u);
+    const std::string saved = zb_test::read_file_bytes(folder.file_path("auto-save/names.dat"));
+    ASSERT_GT(saved.size(), 2000u);
+    ASSERT_TRUE(zb_test::write_file_bytes(folder.file_path("names.dat"), whole.substr(0, whole.size() / 2)));
+
+    DATABASE database("names_cut.lg");
+    ASSERT_TRUE(database.open_game(1)) << load_result_code;
+    EXPECT_TRUE(boxes.asked("problem_occurred_while_loading_league"));
+    EXPECT_TRUE(boxes.asked("auto_save_restored"));
+    EXPECT_TRUE(zb_test::read_file_bytes(folder.file_path("names.dat")) == saved);
+    const NAMES_DATABASE& names = game_names_database();
+    for (int32_t i = 0; i < database.players.length; ++i) {
+        const PLAYER* p = database.players.get_as<PLAYER>(i);
+        ASSERT_NE(names.get_name(p->last_name_id), nullptr) << "player " << p->id;
+        EXPECT_STRNE(p->last_name->text.c_str(), "Unknown") << "player " << p->id;
+    }
+    database.loaded = 0;
+}
+
+TEST_F(GeneratedGame, a_record_file_of_a_newer_data_version_fails_the_opening) {
+    game_fixture::SCRIPTED_BOXES quiet;
+    ASSERT_TRUE(make("newer.lg", 120, 9));
+    install_world_geography_hooks();
+    FOLDER folder;
+    ASSERT_TRUE(goto_absolute_path(parent.c_str(), folder, false));
+    set_folder_macro("$SAVEDGAMES", folder);
+    FOLDER game_folder = folder;
+    ASSERT_TRUE(game_folder.enter("newer.lg", false));
+    // The header's data version: after the order byte, the magic, five ints, the name and nine ints.
+    constexpr size_t version_at = 1 + 4 + 5 * 4 + 50 + 9 * 4;
+    for (const char* file : {"teams.dat", "parks.dat", "weather.dat", "players.dat", "retired.dat",
+                             "human_managers.dat", "names.dat", "world.dat"}) {
+        SCOPED_TRACE(file);
+        const std::string path = game_folder.file_path(file);
+        const std::string whole = zb_test::read_file_bytes(path);
+        ASSERT_GT(whole.size(), version_at + 8);
+        std::string newer = whole;
+        newer.replace(version_at, 4, std::string("\xff\xff\xff\x7f", 4));
+        ASSERT_TRUE(zb_test::write_file_bytes(path, newer));
+        {
+            game_fixture::SCRIPTED_BOXES boxes({MSGBOX_CANCEL});
+            DATABASE database("newer.lg");
+            EXPECT_FALSE(database.open_game(1));
+            EXPECT_EQ(load_result_code, LOAD_RESULT_RECOVERY_CANCELLED);
+            EXPECT_TRUE(boxes.asked("problem_occurred_while_loading_league"));
+            database.loaded = 0;
+        }
+        ASSERT_TRUE(zb_test::write_file_bytes(path, whole));
+    }
+    DATABASE database("newer.lg");
+    EXPECT_TRUE(database.open_game(1)) << load_result_code;
+    database.loaded = 0;
+}
+
 TEST_F(GeneratedGame, a_generated_game_resaves_byte_for_byte) {
     game_fixture::SCRIPTED_BOXES boxes;
-    ASSERT_TRUE(make("big.lg", 400, 3));
+    ASSERT_TRUE(copy_shared_game("big.lg"));
     QELM_STRING error;
     ASSERT_TRUE(resave_game(game("big.lg").c_str(), game("copy.lg").c_str(), error)) << error.c_str();
     auto before = files("big.lg");

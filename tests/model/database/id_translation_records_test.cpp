@@ -12,11 +12,11 @@
 #include "player.h"
 #include "player_records.h"
 #include "record_book.h"
+#include "scheduled_game.h"
 #include "scouting_report.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
 #include "standin_trade.h"
-#include "standin_world_root.h"
 #include "team.h"
 
 namespace {
@@ -307,15 +307,15 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
 
     ASSERT_TRUE(fixture.translation.add_pair(ID_KIND_SCHEDULED_GAME, 300, 3));
     SCHEDULED_GAME game;
-    game.id = 3;
+    game.game_id = 3;
     game.league_id = 40;
-    game.home_team_id = 21;
-    game.player_ids[4] = 18;
+    game.home_team = 21;
+    game.starters[1] = 18;
     game.translate_ids(fixture.translation);
-    EXPECT_EQ(game.id, 300);
+    EXPECT_EQ(game.game_id, 300);
     EXPECT_EQ(game.league_id, 140);
-    EXPECT_EQ(game.home_team_id, 121);
-    EXPECT_EQ(game.player_ids[4], 0);
+    EXPECT_EQ(game.home_team, 121);
+    EXPECT_EQ(game.starters[1], 0);
 }
 
 TEST(ManagerIdTranslation, trades_and_managers_drop_the_people_not_taken_over) {

@@ -11,22 +11,11 @@
 
 namespace {
 
-struct RUN_RESULT {
-    int exit_code = -1;
-    std::string output;
-};
+using RUN_RESULT = zb_test::TOOL_RUN;
 
-RUN_RESULT run(const std::string& arguments) {
-    RUN_RESULT result;
-    std::string command = "'" + zb_test::build_path("zbtool") + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+// The exit code and the standard output, with `with_errors` the error output too.
+RUN_RESULT run(const std::string& arguments, bool with_errors = false) {
+    return zb_test::run_zbtool(arguments, with_errors);
 }
 
 size_t count_lines(const std::string& text) {
@@ -103,4 +92,44 @@ TEST(ZbtoolGameCommands, refuses_arguments_it_does_not_know) {
     }
     EXPECT_FALSE(std::filesystem::exists(game + "/world.dat"));
     EXPECT_EQ(run("dump '" + game + "/players.dat'").exit_code, 1); // no such file
+}
+
+TEST(ZbtoolGameCommands, a_game_path_that_is_a_file_or_not_there_is_refused_and_left_alone) {
+    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
+    namespace fs = std::filesystem;
+    const std::string folder = zb_test::make_temp_folder("zbtool");
+    const std::string game = folder + "/kept.lg";
+    ASSERT_EQ(run("make-game '" + game + "'").exit_code, 0);
+    const std::string plain = folder + "/plain.lg";
+    ASSERT_TRUE(zb_test::write_file_bytes(plain, "not a game"));
+
+    // A file in the place of the game folder: the game would land in the folder around it.
+    for (const std::string& arguments : {"make-game '" + plain + "'", "resave '" + game + "' '" + plain + "'",
+                                         "resave '" + plain + "' '" + folder + "/copy.lg'"}) {
+        SCOPED_TRACE(arguments);
+        RUN_RESULT refused = run(arguments, true);
+        EXPECT_EQ(refused.exit_code, 1);
+        EXPECT_NE(refused.output.find(plain + " exists and is not a game folder"), std::string::npos)
+            << refused.output;
+        EXPECT_EQ(zb_test::read_file_bytes(plain), "not a game");
+        EXPECT_FALSE(fs::exists(folder + "/world.dat"));
+        EXPECT_FALSE(fs::exists(folder + "/settings"));
+        EXPECT_FALSE(fs::exists(folder + "/copy.lg"));
+    }
+    // A parent folder that is not there is not made.
+    RUN_RESULT no_parent = run("make-game '" + folder + "/missing/dir/x.lg'", true);
+    EXPECT_EQ(no_parent.exit_code, 1);
+    EXPECT_FALSE(fs::exists(folder + "/missing"));
+    // A game that is not there is not made by looking at it.
+    RUN_RESULT no_game = run("dump '" + game + "/players.dat' --game '" + folder + "/nogame.lg'", true);
+    EXPECT_EQ(no_game.exit_code, 1);
+    EXPECT_NE(no_game.output.find("no game at " + folder + "/nogame.lg"), std::string::npos)
+        << no_game.output;
+    EXPECT_FALSE(fs::exists(folder + "/nogame.lg"));
+    RUN_RESULT no_source = run("resave '" + folder + "/nogame.lg' '" + folder + "/copy.lg'", true);
+    EXPECT_EQ(no_source.exit_code, 1);
+    EXPECT_FALSE(fs::exists(folder + "/nogame.lg"));
+    EXPECT_FALSE(fs::exists(folder + "/copy.lg"));
+    // The game beside them is whole.
+    EXPECT_EQ(run("dump '" + game + "/world.dat'").exit_code, 0);
 }

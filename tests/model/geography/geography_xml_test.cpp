@@ -282,6 +282,26 @@ TEST(GeographyXml, flags_load_and_shrink_to_20_by_14) {
 
 namespace {
 
+// The installation's world (about 2 MB of XML) read once per process at complexity 0, for the
+// tests that only look at it; null when the installation has none.
+const GEOGRAPHY* installation_geography() {
+    static GEOGRAPHY* geography = [] {
+        FOLDER folder;
+        if (!folder.set_existing_path(zb_test::source_path("data/database").c_str()) ||
+            !folder.file_exists("world_default.xml"))
+            return static_cast<GEOGRAPHY*>(nullptr);
+        geo_test::database_folder();
+        auto* read = new GEOGRAPHY;
+        world_database_complexity = 0;
+        if (!read->import_from_xml_file(folder, "world_default.xml")) {
+            delete read;
+            return static_cast<GEOGRAPHY*>(nullptr);
+        }
+        return read;
+    }();
+    return geography;
+}
+
 TEST(GeographyXml, installation_file_loads_whole_and_shrinks_with_complexity) {
     FOLDER folder;
     if (!folder.set_existing_path(zb_test::source_path("data/database").c_str()) ||
@@ -316,10 +336,8 @@ TEST(GeographyXml, installation_world_has_capitals_cities_flags_and_true_distanc
         !folder.file_exists("world_default.xml") ||
         !flags.set_existing_path(zb_test::source_path("data/database/nation_flags").c_str()))
         GTEST_SKIP() << "no installation geography";
-    geo_test::database_folder();
-    GEOGRAPHY geography;
-    world_database_complexity = 0;
-    ASSERT_TRUE(geography.import_from_xml_file(folder, "world_default.xml"));
+    ASSERT_NE(installation_geography(), nullptr);
+    const GEOGRAPHY& geography = *installation_geography();
     int32_t with_capital = 0;
     std::string without_flag;
     for (int32_t i = 0; i < geography.nations.length; ++i) {

@@ -5,7 +5,7 @@
 
 #include "league.h"
 #include "league_event.h"
-#include "standin_world_root.h"
+#include "scheduled_game.h"
 #include "world.h"
 
 namespace {
@@ -17,7 +17,6 @@ struct SeasonCalendar : ::testing::Test {
     WORLD world{nullptr};
     LEAGUE league;
     void SetUp() override {
-        standin_reset_world_root();
         world.current_date = CALENDAR_DATE(1, 1, 2021);
         league.league_id = league_id;
         league.name.assign("Test League");
@@ -25,13 +24,20 @@ struct SeasonCalendar : ::testing::Test {
         league.allstar_game = 0;
         last_game(CALENDAR_DATE(26, 9, 2021));
     }
-    void TearDown() override { standin_reset_world_root(); }
     void last_game(const CALENDAR_DATE& date) {
         auto* game = new SCHEDULED_GAME;
         game->league_id = league_id;
-        game->date = date;
-        game->date.set_time(19, 5, 0);
-        world_scheduled_games().add(game);
+        game->set_date(date);
+        game->time = 1905;
+        world.add_scheduled_game(game);
+        // Spring training and playoff games do not end the regular season.
+        for (int16_t type : {GT_SPRING, GT_PLAYOFF}) {
+            auto* other = new SCHEDULED_GAME;
+            other->league_id = league_id;
+            other->game_type = type;
+            other->set_date(CALENDAR_DATE(1, 11, 2021));
+            world.add_scheduled_game(other);
+        }
     }
     std::vector<const LEAGUE_EVENT*> events(int32_t type) const {
         std::vector<const LEAGUE_EVENT*> found;
@@ -165,7 +171,7 @@ TEST_F(SeasonCalendar, dates_after_the_season_are_pulled_back_into_it) {
     EXPECT_TRUE(league.roster_expand_date == CALENDAR_DATE(22, 8, 2021));
 
     // Without games the season ends on opening day.
-    standin_reset_world_root();
+    world.delete_league_games(league_id, 0);
     league.trade_deadline_date = CALENDAR_DATE(1, 12, 2021);
     league.create_season_events(world, 0);
     EXPECT_TRUE(league.trade_deadline_date == league.start_date);

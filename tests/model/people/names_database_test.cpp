@@ -322,14 +322,24 @@ TEST(NamesDatabase, damaged_names_files_fail_without_crashing) {
     write_fixture(dir, "names.dat", std::string("\0ZANT\x10\0\0\0", 9));
     EXPECT_FALSE(names.load_names(game, 82)); // cut inside the header
 
-    // An old world: a plain count that promises far more records than the file holds.
-    std::string bytes("\0", 1);
-    bytes += std::string("\xff\xff\xff\x7f", 4);
-    bytes += std::string("\x03\0\0\0Ann\x01\0\0\0\0\0\0\0\x01\0\0\0\x01", 20);
-    write_fixture(dir, "names.dat", bytes);
+    // An old world: a plain count, then one whole record.
+    const std::string ann("\x03\0\0\0Ann\x01\0\0\0\0\0\0\0\x01\0\0\0\x01", 20);
+    write_fixture(dir, "names.dat", std::string("\0\x01\0\0\0", 5) + ann);
     EXPECT_TRUE(names.load_names(game, 4));
     ASSERT_EQ(names.count(), 1);
     EXPECT_STREQ(names.get_name(1)->text.c_str(), "Ann");
+
+    // A file that ends before its records fails whole: a count that promises far more records than
+    // the file holds, one more than it holds, and a last record cut short. Nothing is kept.
+    const std::string counts[] = {std::string("\xff\xff\xff\x7f", 4), std::string("\x02\0\0\0", 4)};
+    for (const std::string& count : counts) {
+        write_fixture(dir, "names.dat", std::string("\0", 1) + count + ann);
+        EXPECT_FALSE(names.load_names(game, 4));
+        EXPECT_EQ(names.count(), 0);
+    }
+    write_fixture(dir, "names.dat", std::string("\0\x01\0\0\0", 5) + ann.substr(0, 19));
+    EXPECT_FALSE(names.load_names(game, 4));
+    EXPECT_EQ(names.count(), 0);
 }
 
 TEST(NamesDatabase, ethnicity_classes_follow_the_shares) {

@@ -4,7 +4,8 @@
 #include "people_test_support.h"
 #include "player.h"
 #include "player_records.h"
-#include "standin_world_root.h"
+#include "scheduled_game.h"
+#include "world.h"
 
 using namespace people_test;
 
@@ -133,8 +134,8 @@ TEST(PlayerSeasonCleanUp, simulation_game_lines_go_and_others_stay) {
         auto* scheduled = new SCHEDULED_GAME;
         scheduled->league_id = 5;
         scheduled->game_type = type;
-        world_scheduled_games().add(scheduled);
-        scheduled->id = world_scheduled_games().get_length();
+        game.database.world->schedule.add(scheduled);
+        scheduled->game_id = game.database.world->schedule.get_length();
     }
     PLAYER player;
     player.game_batting.add(batting_line(2020, 5, 1, 0, 1));

@@ -78,6 +78,8 @@ TEST(World, defaults_of_a_new_world) {
 }
 
 TEST(World, record_reads_back_what_was_written) {
+    // Without geography hooks, whatever an earlier test of the process (a dump, a resave) left.
+    set_world_geography_hooks(nullptr);
     WORLD written(nullptr);
     written.current_date = CALENDAR_DATE(12, 7, 2031, 18, 5, 9);
     written.start_year = 2030;
