@@ -10,6 +10,7 @@
 
 #include "batting_stats.h"
 #include "calendar_date.h"
+#include "playoff_series.h"
 #include "qelm_string.h"
 
 class ID_TRANSLATION;
@@ -113,7 +114,7 @@ public:
     std::vector<LEAGUE_TEAM_DIVISION> divisions;
     std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
-    std::vector<std::pair<int32_t, int32_t>> playoff_series; // the team pairings
+    std::vector<PLAYOFF_SERIES> playoff_series; // the series of the current playoffs
     uint8_t structure_layout_flag = 0;
     int16_t structure_values[6] = {}; // the first value, the next four, the 16-bit extra value
     int16_t structure_count = 0;
@@ -205,6 +206,12 @@ public:
     // The league uses its Hall of Fame.
     bool uses_hall_of_fame() const { return hall_of_fame_flags[0] == 0 || hall_of_fame_flags[1] != 0; }
     bool is_team_in_playoff_series(int32_t team_id) const;
+    // The league's series between the two teams in either order; null when it has none. (The
+    // series of an association that runs its members' playoffs are the association's.)
+    PLAYOFF_SERIES* find_series_between(int32_t team_a, int32_t team_b);
+    // Decides the series when a side has its wins, and then drops the league's unplayed playoff
+    // games between the two teams (a team id of 0 matching any); false while undecided.
+    bool decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const;
     int32_t find_team_division(int32_t team_id, int32_t sub_league_id) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The season's batting line and ERA; null when the league keeps none for that year.

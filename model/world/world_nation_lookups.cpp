@@ -65,31 +65,37 @@ int32_t WORLD::find_nation_id_by_name(const char* name) {
     return 0;
 }
 
-const QELM_STRING& WORLD::get_nation_name(int32_t nation_id) {
-    static QELM_STRING ring[text_ring_size];
-    static int32_t next = 0;
-    QELM_STRING& text = next_text(ring, next);
+namespace {
+
+// One text of the nation into the next string of the lookup's ring; empty for an unknown nation.
+struct NATION_TEXT_RING {
+    QELM_STRING texts[text_ring_size];
+    int32_t next = 0;
+};
+
+const QELM_STRING& nation_text(GEOGRAPHY* geography, int32_t nation_id, QELM_STRING NATION::*member,
+                               NATION_TEXT_RING& ring) {
+    QELM_STRING& text = next_text(ring.texts, ring.next);
     const NATION* nation = geography ? geography->find_nation(nation_id) : nullptr;
-    text.assign(nation ? nation->name.c_str() : "");
+    text.assign(nation ? (nation->*member).c_str() : "");
     return text;
+}
+
+} // namespace
+
+const QELM_STRING& WORLD::get_nation_name(int32_t nation_id) {
+    static NATION_TEXT_RING ring;
+    return nation_text(geography, nation_id, &NATION::name, ring);
 }
 
 const QELM_STRING& WORLD::get_nation_abbreviation(int32_t nation_id) {
-    static QELM_STRING ring[text_ring_size];
-    static int32_t next = 0;
-    QELM_STRING& text = next_text(ring, next);
-    const NATION* nation = geography ? geography->find_nation(nation_id) : nullptr;
-    text.assign(nation ? nation->abbreviation.c_str() : "");
-    return text;
+    static NATION_TEXT_RING ring;
+    return nation_text(geography, nation_id, &NATION::abbreviation, ring);
 }
 
 const QELM_STRING& WORLD::get_nation_demonym(int32_t nation_id) {
-    static QELM_STRING ring[text_ring_size];
-    static int32_t next = 0;
-    QELM_STRING& text = next_text(ring, next);
-    const NATION* nation = geography ? geography->find_nation(nation_id) : nullptr;
-    text.assign(nation ? nation->demonym.c_str() : "");
-    return text;
+    static NATION_TEXT_RING ring;
+    return nation_text(geography, nation_id, &NATION::demonym, ring);
 }
 
 int32_t WORLD::pick_weighted_nation(int32_t excluded_nation_id, const std::vector<int32_t>* first_exclusions,

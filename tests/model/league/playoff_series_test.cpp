@@ -3,7 +3,10 @@
 #include <string>
 
 #include "data_device.h"
+#include "league.h"
 #include "playoff_series.h"
+#include "scheduled_game.h"
+#include "world.h"
 
 // Each row: series length, wins of each side, the winner (0 undecided).
 TEST(PlayoffSeries, a_series_is_decided_by_more_than_half_its_games) {
@@ -106,4 +109,58 @@ TEST(PlayoffSeries, the_structure_gives_the_playoff_mode_rounds_and_wild_cards) 
     PLAYOFF_SETUP kept;
     kept.max_round = 7;
     EXPECT_EQ(derive_playoff_setup(kept, 0, 0).max_round, 7) << "no sub-league: nothing changes";
+}
+
+namespace {
+
+SCHEDULED_GAME* playoff_game(WORLD& world, int32_t league_id, int32_t home, int32_t away, int16_t type,
+                             uint8_t played) {
+    auto* game = new SCHEDULED_GAME;
+    game->league_id = league_id;
+    game->home_team = home;
+    game->away_team = away;
+    game->game_type = type;
+    game->played = played;
+    game->set_date(CALENDAR_DATE(1, 10, 2021));
+    world.add_scheduled_game(game);
+    return game;
+}
+
+} // namespace
+
+TEST(PlayoffSeries, a_decided_series_drops_the_leagues_unplayed_playoff_games_of_its_teams) {
+    WORLD world(nullptr);
+    LEAGUE league;
+    league.league_id = 4;
+    PLAYOFF_SERIES series;
+    series.team_id0 = 10;
+    series.team_id1 = 20;
+    series.best_of = 5;
+    series.result0 = 2;
+    league.playoff_series.push_back(series);
+    EXPECT_EQ(league.find_series_between(20, 10), &league.playoff_series[0]);
+    EXPECT_EQ(league.find_series_between(10, 30), nullptr);
+    EXPECT_TRUE(league.is_team_in_playoff_series(20));
+    EXPECT_FALSE(league.is_team_in_playoff_series(30));
+
+    SCHEDULED_GAME* next = playoff_game(world, 4, 20, 10, GT_PLAYOFF, 0);
+    SCHEDULED_GAME* played = playoff_game(world, 4, 10, 20, GT_PLAYOFF, 1);
+    SCHEDULED_GAME* other_pair = playoff_game(world, 4, 10, 30, GT_PLAYOFF, 0);
+    SCHEDULED_GAME* regular = playoff_game(world, 4, 10, 20, GT_REGULAR, 0);
+    SCHEDULED_GAME* other_league = playoff_game(world, 5, 10, 20, GT_PLAYOFF, 0);
+    PLAYOFF_SERIES& kept = league.playoff_series[0];
+    EXPECT_FALSE(league.decide_playoff_series(world, kept));
+    EXPECT_EQ(next->deleted, 0) << "undecided: nothing goes";
+    kept.result0 = 3;
+    EXPECT_TRUE(league.decide_playoff_series(world, kept));
+    EXPECT_EQ(kept.winner, 10);
+    EXPECT_EQ(next->deleted, 1);
+    for (const SCHEDULED_GAME* game : {played, other_pair, regular, other_league})
+        EXPECT_EQ(game->deleted, 0);
+
+    // An open slot matches every game of the other team.
+    kept.team_id1 = 0;
+    EXPECT_TRUE(league.decide_playoff_series(world, kept));
+    EXPECT_EQ(other_pair->deleted, 1);
+    EXPECT_EQ(other_league->deleted, 0);
 }
