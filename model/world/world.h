@@ -191,6 +191,18 @@ public:
     // the square of the school's selection weight. Null when no school has weight.
     SCHOOL* pick_school(uint8_t kind, int32_t league_id, int32_t nation_id, int32_t city_id) const;
 
+    // Keeps the four player-evaluation weights summing to 100: all 0 become 50, 15, 5 and 30;
+    // others are scaled to 100, each rounded, so the sum may miss 100 by a rounding step.
+    void normalize_evaluation_weights();
+    // ---- Game queries (world_game_queries.cpp), over the world's games not deleted ----
+    // The day of the league's earliest game; an unset date when it has none.
+    CALENDAR_DATE get_first_game_date(int32_t league_id) const;
+    // The team's opponent in its first game on the date, `at_home` telling whether it hosts
+    // it; 0 (and at_home 0) when it plays none.
+    int32_t get_opponent_on_date(int32_t team_id, const CALENDAR_DATE& date, uint8_t& at_home) const;
+    // The opponent of the team's last game within the ten days before today; 0 when none.
+    int32_t find_previous_opponent(int32_t team_id, uint8_t& at_home) const;
+
     // Deletes every score-ticker entry.
     void clear_score_updates();
 
