@@ -30,6 +30,11 @@ T from_wire(const uint8_t* in, bool swap) {
 
 template <typename T>
 bool read_value(DATA_DEVICE& device, T& value) {
+    if (device.read_span_end - device.read_span >= int32_t(sizeof(T))) {
+        value = from_wire<T>(device.read_span, device.swap != 0);
+        device.read_span += sizeof(T);
+        return true;
+    }
     uint8_t buffer[sizeof(T)];
     if (device.read(buffer, sizeof(T)) != int32_t(sizeof(T))) {
         device.failure = 1;
@@ -41,6 +46,11 @@ bool read_value(DATA_DEVICE& device, T& value) {
 
 template <typename T>
 bool write_value(DATA_DEVICE& device, T value) {
+    if (device.write_span_end - device.write_span >= int32_t(sizeof(T))) {
+        to_wire<T>(value, device.write_span, device.swap != 0);
+        device.write_span += sizeof(T);
+        return true;
+    }
     uint8_t buffer[sizeof(T)];
     to_wire<T>(value, buffer, device.swap != 0);
     if (device.write(buffer, sizeof(T)) != int32_t(sizeof(T))) {
@@ -127,6 +137,11 @@ bool DATA_DEVICE::read_count(int32_t& count, int32_t smallest_entry) {
 }
 
 bool DATA_DEVICE::read_block(void* buffer, int32_t count) {
+    if (count >= 0 && read_span_end - read_span >= count) {
+        if (count > 0) std::memcpy(buffer, read_span, size_t(count));
+        read_span += count;
+        return true;
+    }
     if (count < 0 || read(buffer, count) != count) {
         failure = 1;
         return false;
@@ -135,6 +150,11 @@ bool DATA_DEVICE::read_block(void* buffer, int32_t count) {
 }
 
 bool DATA_DEVICE::write_block(const void* buffer, int32_t count) {
+    if (count >= 0 && write_span_end - write_span >= count) {
+        if (count > 0) std::memcpy(write_span, buffer, size_t(count));
+        write_span += count;
+        return true;
+    }
     if (count < 0 || write(buffer, count) != count) {
         failure = 1;
         return false;

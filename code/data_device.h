@@ -18,6 +18,15 @@ public:
     uint8_t failure = 0; // set by any short transfer; callers may set it too
     uint8_t swap = 0;    // multi-byte values are byte-reversed when set
 
+    // A stretch of the device's own buffer that the typed reads take bytes from, or the typed
+    // writes put bytes into, without going through read() or write(): a record of many small
+    // fields then costs no call per field. Only the device sets them, and it takes the stretch
+    // back (counting what was used) in every one of its virtual members before anything else.
+    const uint8_t* read_span = nullptr;
+    const uint8_t* read_span_end = nullptr;
+    uint8_t* write_span = nullptr;
+    uint8_t* write_span_end = nullptr;
+
     virtual ~DATA_DEVICE() = default;
     virtual int32_t tell() = 0;
     virtual bool seek(int32_t offset, bool from_end) = 0;

@@ -1,7 +1,9 @@
 #include "data_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -17,6 +19,13 @@
 namespace {
 
 constexpr int32_t window_bytes = 65536;
+// A file written from its start gets one window as large as itself up to this size, so that it
+// reaches the disk in one system call rather than one per 64 KB.
+constexpr int64_t whole_file_bytes = int64_t(256) << 20;
+// A file read through gets a window of up to this size: few enough system calls that they cost
+// nothing beside decoding, while the peak memory of an opening stays with the records it makes
+// rather than also holding their largest file whole.
+constexpr int64_t read_through_bytes = int64_t(1) << 20;
 constexpr int32_t gzip_buffer_bytes = 32768;
 constexpr int32_t copy_block_bytes = 32768;
 constexpr int64_t largest_file = int64_t(INT32_MAX);
@@ -149,8 +158,11 @@ struct DATA_FILE::STATE {
     int64_t gz_total = 0;
 
     uint8_t fallback[512];
+    int32_t plain_fills = 0;      // windows read from the disk so far
+    uint8_t* span_base = nullptr; // where the write span handed out last began
 
     bool flush_window();
+    bool grow_window(int64_t wanted);
     int32_t plain_read(uint8_t* out, int32_t count);
     int32_t plain_write(const uint8_t* bytes, int32_t count);
     bool gz_fill();
@@ -175,6 +187,33 @@ bool DATA_FILE::STATE::flush_window() {
     return true;
 }
 
+// Replaces the window by one of at least `wanted` bytes holding the same valid bytes; false (and
+// the window kept) when it cannot be had.
+bool DATA_FILE::STATE::grow_window(int64_t wanted) {
+    if (wanted <= capacity) return true;
+    if (wanted > whole_file_bytes) return false;
+    int64_t size = int64_t(capacity) * 2;
+    if (size < wanted) size = wanted;
+    if (size > whole_file_bytes) size = whole_file_bytes;
+    // A window of its own grows in place where the system can move its pages rather than copy
+    // them (large blocks); a pooled one is copied once into a block of its own.
+    uint8_t* bigger;
+    if (own_window) {
+        bigger = static_cast<uint8_t*>(std::realloc(window, size_t(size)));
+        if (!bigger) return false;
+    } else {
+        bigger = static_cast<uint8_t*>(std::malloc(size_t(size)));
+        if (!bigger) return false;
+        if (valid > 0) std::memcpy(bigger, window, size_t(valid));
+        if (pooled) pool_release(window);
+    }
+    window = bigger;
+    pooled = false;
+    own_window = true;
+    capacity = int32_t(size);
+    return true;
+}
+
 int32_t DATA_FILE::STATE::plain_read(uint8_t* out, int32_t count) {
     int32_t left = count;
     while (left > 0) {
@@ -189,6 +228,12 @@ int32_t DATA_FILE::STATE::plain_read(uint8_t* out, int32_t count) {
             continue;
         }
         if (!flush_window()) break;
+        // A second window means the file is being read through: the rest of it comes in large
+        // reads. A reader of the header alone never gets this far.
+        if (plain_fills > 0 && !can_write && disk_size - position > capacity) {
+            valid = 0;
+            grow_window(std::min(disk_size - position, read_through_bytes));
+        }
         if (left >= capacity) {
             int64_t got = read_at(fd, out, left, position);
             if (got < 0) read_error = true;
@@ -200,6 +245,7 @@ int32_t DATA_FILE::STATE::plain_read(uint8_t* out, int32_t count) {
             continue;
         }
         int64_t got = read_at(fd, window, capacity, position);
+        ++plain_fills;
         window_start = position;
         valid = got > 0 ? int32_t(got) : 0;
         if (got < 0) read_error = true;
@@ -212,6 +258,9 @@ int32_t DATA_FILE::STATE::plain_write(const uint8_t* bytes, int32_t count) {
     int32_t left = count;
     while (left > 0) {
         int64_t offset = position - window_start;
+        // Bytes that go on from the window's end make it grow while it starts at the file's start,
+        // so that a file written through reaches the disk in one write when it is flushed.
+        if (window_start == 0 && offset == valid && offset >= capacity) grow_window(offset + left);
         if (offset < 0 || offset > valid || offset >= capacity) {
             if (!flush_window()) break;
             if (left >= capacity) {
@@ -401,9 +450,46 @@ void DATA_FILE::STATE::release() {
     if (pooled)
         pool_release(window);
     else if (own_window)
-        delete[] window;
+        std::free(window);
     window = nullptr;
     pooled = own_window = false;
+}
+
+void DATA_FILE::offer_span() {
+    STATE& s = *state;
+    if (s.gzip || s.closed) return;
+    int64_t offset = s.position - s.window_start;
+    if (offset < 0 || offset > s.valid) return;
+    if (!s.can_write) {
+        read_span = s.window + offset;
+        read_span_end = s.window + s.valid;
+    } else if (!s.write_error && s.window_start + s.capacity <= largest_file) {
+        write_span = s.span_base = s.window + offset;
+        write_span_end = s.window + s.capacity;
+    }
+}
+
+void DATA_FILE::settle_span() {
+    STATE& s = *state;
+    if (read_span_end) {
+        s.position = s.window_start + (read_span - s.window);
+        read_span = read_span_end = nullptr;
+    }
+    if (write_span_end) {
+        int32_t at = int32_t(s.span_base - s.window);
+        int32_t used = int32_t(write_span - s.span_base);
+        write_span = write_span_end = nullptr;
+        if (used == 0) return;
+        if (s.dirty_high <= s.dirty_low) {
+            s.dirty_low = at;
+            s.dirty_high = at + used;
+        } else {
+            if (at < s.dirty_low) s.dirty_low = at;
+            if (at + used > s.dirty_high) s.dirty_high = at + used;
+        }
+        if (at + used > s.valid) s.valid = at + used;
+        s.position += used;
+    }
 }
 
 DATA_FILE::DATA_FILE() : state(new STATE) {
@@ -414,7 +500,7 @@ DATA_FILE::DATA_FILE() : state(new STATE) {
         s.capacity = window_bytes;
         return;
     }
-    s.window = new (std::nothrow) uint8_t[window_bytes];
+    s.window = static_cast<uint8_t*>(std::malloc(window_bytes));
     if (s.window) {
         s.own_window = true;
         s.capacity = window_bytes;
@@ -491,9 +577,13 @@ DATA_FILE* DATA_FILE::open(const char* path, int32_t mode, int32_t byte_order, b
             file->swap = order != 0 ? 1 : 0;
         }
         // An empty file opened for reading still counts its positions after the missing byte.
+        file->settle_span();
         s.position = 1;
     }
-    if (mode == DATA_FILE_READ_WRITE) s.position = s.end();
+    if (mode == DATA_FILE_READ_WRITE) {
+        file->settle_span();
+        s.position = s.end();
+    }
     if (file->failure) {
         file->close();
         delete file;
@@ -533,11 +623,13 @@ DATA_FILE* DATA_FILE::from_stream(FILE* stream, bool order_header) {
 }
 
 int32_t DATA_FILE::tell() {
+    settle_span();
     int64_t at = state->position - state->header;
     return at > INT32_MAX ? INT32_MAX : int32_t(at);
 }
 
 bool DATA_FILE::seek(int32_t offset, bool from_end) {
+    settle_span();
     STATE& s = *state;
     if (s.closed) return false;
     if (s.gzip && s.gzip_writing) return !from_end ? offset == tell() : offset == 0;
@@ -562,35 +654,45 @@ bool DATA_FILE::seek(int32_t offset, bool from_end) {
 }
 
 int32_t DATA_FILE::read(void* buffer, int32_t count) {
+    settle_span();
     STATE& s = *state;
     if (count <= 0 || !buffer || s.closed || !s.can_read) return 0;
-    return s.gzip ? s.gz_read(static_cast<uint8_t*>(buffer), count)
-                  : s.plain_read(static_cast<uint8_t*>(buffer), count);
+    if (s.gzip) return s.gz_read(static_cast<uint8_t*>(buffer), count);
+    int32_t moved = s.plain_read(static_cast<uint8_t*>(buffer), count);
+    offer_span();
+    return moved;
 }
 
 int32_t DATA_FILE::write(const void* buffer, int32_t count) {
+    settle_span();
     STATE& s = *state;
     if (count <= 0 || !buffer || s.closed || !s.can_write || s.write_error) return 0;
     if (s.position - s.header + count > largest_file) return 0;
     const auto* bytes = static_cast<const uint8_t*>(buffer);
     int32_t moved = s.gzip ? s.gz_write(bytes, count) : s.plain_write(bytes, count);
-    if (s.write_error) failure = 1;
+    if (s.write_error)
+        failure = 1;
+    else if (!s.gzip)
+        offer_span();
     return moved;
 }
 
 int64_t DATA_FILE::remaining() {
+    settle_span();
     if (state->gzip) return -1;
     int64_t left = int64_t(length()) - tell();
     return left > 0 ? left : 0;
 }
 
 int32_t DATA_FILE::length() {
+    settle_span();
     int64_t size = state->end() - state->header;
     if (size < 0) return 0;
     return size > INT32_MAX ? INT32_MAX : int32_t(size);
 }
 
 bool DATA_FILE::flush() {
+    settle_span();
     STATE& s = *state;
     if (s.closed) return false;
     FILE_FAULT_KIND fault = file_fault_check();
@@ -614,6 +716,7 @@ bool DATA_FILE::sync() {
 }
 
 bool DATA_FILE::close() {
+    settle_span();
     STATE& s = *state;
     if (s.closed) return s.close_result;
     if (s.can_write) {

@@ -46,6 +46,11 @@ public:
 
 private:
     DATA_FILE();
+    // The typed reads and writes use the window directly (see DATA_DEVICE's spans): offer_span
+    // hands out what the window holds at the position, settle_span takes it back and moves the
+    // position past the bytes used.
+    void offer_span();
+    void settle_span();
     struct STATE;
     STATE* state;
 };

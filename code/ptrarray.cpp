@@ -78,14 +78,13 @@ void PTRARRAY::free_item(void* item) {
 }
 
 bool PTRARRAY::grow() {
-    int64_t wanted = capacity == 0 && initial_capacity > 0 ? initial_capacity : int64_t(capacity) + grow_step;
-    if (wanted > INT32_MAX / int64_t(sizeof(void*))) return false;
-    void** block = static_cast<void**>(std::realloc(items, size_t(wanted) * sizeof(void*)));
-    if (!block) return false;
-    std::memset(block + capacity, 0, size_t(wanted - capacity) * sizeof(void*));
-    items = block;
-    capacity = int32_t(wanted);
-    return true;
+    // Half the size again once that is more than a step, so that filling a long list copies its
+    // pointers a bounded number of times rather than once per step.
+    int64_t step = capacity / 2 > grow_step ? capacity / 2 : grow_step;
+    int64_t wanted = capacity == 0 && initial_capacity > 0 ? initial_capacity : int64_t(capacity) + step;
+    if (wanted > INT32_MAX / int64_t(sizeof(void*))) wanted = INT32_MAX / int64_t(sizeof(void*));
+    if (wanted <= capacity) return false;
+    return reserve(int32_t(wanted));
 }
 
 bool PTRARRAY::reserve(int32_t count) {

@@ -88,7 +88,8 @@ public:
     }
 
     // Enlarges the block: the first one to the initial capacity (or one grow step when that
-    // is 0), later ones by the grow step; new slots are null. False when memory runs out.
+    // is 0), later ones by the grow step or half the capacity, whichever is more; new slots are
+    // null. False when memory runs out.
     bool grow();
     // Clamped to the program-wide bounds; an empty array's first block takes it.
     void set_initial_capacity(int32_t value);

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core_startup.h"
 #include "zbtool.h"
@@ -51,12 +53,47 @@ void print_command(const ZBTOOL_COMMAND_ENTRY& entry, FILE* stream) {
     if (colon) print_wrapped(stream, colon + 2, 6);
 }
 
+#ifndef ZBTOOL_SCREEN
+// The commands that draw are in zbtool_screen beside this program: it links the window and sound
+// libraries, which this one starts without. Runs it with these arguments: in place of this
+// process, or waiting for it with its output on `stream`. False when it is not there or did not
+// run.
+bool run_screen_tool(char** argv, FILE* wait_stream) {
+    char self[4096];
+    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return false;
+    self[length] = 0;
+    std::string tool = self;
+    tool = tool.substr(0, tool.rfind('/') + 1) + "zbtool_screen";
+    if (access(tool.c_str(), X_OK) != 0) return false;
+    argv[0] = tool.data();
+    if (!wait_stream) {
+        execv(tool.c_str(), argv);
+        return false;
+    }
+    std::fflush(wait_stream);
+    pid_t child = fork();
+    if (child == 0) {
+        if (wait_stream != stdout) dup2(fileno(wait_stream), 1);
+        execv(tool.c_str(), argv);
+        _exit(127);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+#endif
+
 void print_usage(FILE* stream) {
     std::fprintf(stream, "usage: zbtool COMMAND [ARGS]\n"
                          "       zbtool help [COMMAND]\n\n"
                          "commands:\n");
     for (const auto& entry : zbtool_commands())
         print_command(entry, stream);
+#ifndef ZBTOOL_SCREEN
+    char list[] = "--commands";
+    char* screen_argv[] = {nullptr, list, nullptr};
+    run_screen_tool(screen_argv, stream);
+#endif
 }
 
 } // namespace
@@ -71,6 +108,14 @@ const std::vector<ZBTOOL_COMMAND_ENTRY>& zbtool_commands() {
 }
 
 int main(int argc, char** argv) {
+#ifdef ZBTOOL_SCREEN
+    // zbtool's help lists these commands after its own.
+    if (argc == 2 && !std::strcmp(argv[1], "--commands")) {
+        for (const auto& entry : zbtool_commands())
+            print_command(entry, stdout);
+        return 0;
+    }
+#endif
     if (argc < 2) {
         print_usage(stderr);
         return 2;
@@ -89,6 +134,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         const ZBTOOL_COMMAND_ENTRY* entry = find_command(asked);
+#ifndef ZBTOOL_SCREEN
+        if (!entry) run_screen_tool(argv, nullptr);
+#endif
         if (!entry) {
             std::fprintf(stderr, "zbtool: unknown command '%s'\n", asked);
             return 2;
@@ -100,6 +148,9 @@ int main(int argc, char** argv) {
         platform_core_startup();
         return entry->run(argc - 1, argv + 1);
     }
+#ifndef ZBTOOL_SCREEN
+    run_screen_tool(argv, nullptr);
+#endif
     std::fprintf(stderr, "zbtool: unknown command '%s'\n", argv[1]);
     print_usage(stderr);
     return 2;

@@ -33,6 +33,7 @@ bool load_collection_file(DATABASE& database, const COLLECTION_FILE& kind, PTRAR
     }
     // Every record takes at least one byte: a larger count is damage, not a reason to allocate.
     if (ok && (count < 0 || count > file->remaining())) ok = false;
+    if (ok) list.reserve(count);
     for (int32_t i = 0; ok && i < count; ++i) {
         DATA_DEVICE_CLIENT* record = kind.create_record();
         if (!record) {

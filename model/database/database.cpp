@@ -179,14 +179,16 @@ bool DATABASE::write_record_file_header(DATA_DEVICE& device, const char* file_na
 
 DATA_FILE* DATABASE::open_record_file_for_writing(const char* file_name) {
     if (!game_folder) return nullptr;
-    return game_folder->open_data_file(file_name, DATA_FILE_WRITE, DATA_FILE_ORDER_HEADER, false);
+    DATA_FILE* file = game_folder->open_data_file(file_name, DATA_FILE_WRITE, DATA_FILE_ORDER_HEADER, false);
+    if (file && unsynced_record_files) unsynced_record_files->emplace_back(file_name);
+    return file;
 }
 
 bool DATABASE::finish_record_file(DATA_FILE** file) {
     if (!file || !*file) return false;
     bool ok = !(*file)->failure;
     // In the transaction the files must be on the disk before the flag file goes.
-    if (gs_dat_file_mode == ODFM_AUTO_SAVE) ok = (*file)->sync() && ok;
+    if (gs_dat_file_mode == ODFM_AUTO_SAVE && !unsynced_record_files) ok = (*file)->sync() && ok;
     ok = close_data_file(file) && ok;
     return ok;
 }

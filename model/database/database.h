@@ -7,6 +7,8 @@
 // routine in the file table of database_files.h.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calendar_date.h"
 #include "data_device.h"
@@ -344,9 +346,14 @@ public:
                                   int32_t record_count);
     // Opens a record file of the game folder for writing (order byte, no gzip); null on failure.
     DATA_FILE* open_record_file_for_writing(const char* file_name);
-    // Finishes a written record file: in the transaction mode it is flushed to the disk first.
+    // Finishes a written record file: in the transaction mode it is flushed to the disk first,
+    // unless the transaction gathers its files to flush them together (below).
     // False when any write, the flush or the close failed, so that the save rolls back.
     bool finish_record_file(DATA_FILE** file);
+    // While the save transaction writes its record files: the names written so far, so that they
+    // reach the disk together (one after the other, after the last is written) rather than each
+    // waiting for the disk before the next is made. Null otherwise.
+    std::vector<std::string>* unsynced_record_files = nullptr;
 
     // Writes "Error, <kind> #<id> has invalid <field> #<value>. ..." to the trace log under
     // "Invalid ID"; the caller then sets the field to 0.

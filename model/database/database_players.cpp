@@ -84,6 +84,9 @@ int32_t nation_ethnicity_class(const WORLD* world, int32_t nation_id) {
 }
 
 bool read_players(DATA_FILE& file, int32_t count, PTRARRAY& list, bool retired_file) {
+    // The count has been checked against the bytes left.
+    if (int64_t(list.get_length()) + count > INT32_MAX || !list.reserve(list.get_length() + count))
+        return false;
     for (int32_t i = 0; i < count; ++i) {
         auto* player = new PLAYER;
         if (!player->get_from_data_device(file)) {

@@ -238,6 +238,9 @@ bool DATABASE::save_critical_database_files() {
         trace_log("gs_dat_file_mode is NOT set to ODFM_AUTO_SAVE", critical_label);
     }
 
+    // In the transaction the files are written first and flushed to the disk together afterwards.
+    std::vector<std::string> written;
+    if (transaction) unsynced_record_files = &written;
     if (ok) {
         for (const DATABASE_SAVE_STEP& step : database_save_steps) {
             bool (*saver)(DATABASE&) = collection_handlers(step.collection).save;
@@ -269,9 +272,17 @@ bool DATABASE::save_critical_database_files() {
             ok = false;
         }
     }
+    unsynced_record_files = nullptr;
     if (ok && transaction) {
         // The new files and their folder entries reach the disk before the flag goes.
-        if (!sync_folder(*game_folder)) {
+        for (size_t i = 0; ok && i < written.size(); ++i)
+            if (!sync_file(*game_folder, written[i].c_str())) {
+                trace_log("Could not flush to the disk: ", critical_label, written[i].c_str());
+                ok = false;
+            }
+        if (!ok) {
+            // The roll-back below puts the old files back.
+        } else if (!sync_folder(*game_folder)) {
             ok = false;
         } else if (!settings.delete_file(DB_SAVE_FLAG_FILE)) {
             trace_log("Could not delete existing db_save_flag.txt", critical_label);

@@ -219,6 +219,9 @@ void GEOGRAPHY::close_geography() {
     cities.free_all();
     trace_log("Closing regions", "WORLD::~WORLD");
     regions.free_all();
+    nation_index.forget();
+    city_index.forget();
+    region_index.forget();
 }
 
 void GEOGRAPHY::remove_city(CITY* city) {
@@ -229,6 +232,7 @@ void GEOGRAPHY::remove_city(CITY* city) {
             saturating_add(nation->city_population_total, -std::max(city->population, -INT32_MAX));
     }
     remove_pointer<CITY>(cities, city);
+    city_index.forget();
     delete city;
 }
 
@@ -251,9 +255,7 @@ CONTINENT* GEOGRAPHY::find_continent(int32_t id) const {
 
 NATION* GEOGRAPHY::find_nation(int32_t id) {
     if (nations_sorted_by_id) return search_sorted<NATION>(nations, id, false);
-    for (int32_t i = 0; i < nations.length; ++i)
-        if (auto* nation = nations.get_as<NATION>(i); nation && nation->id == id) return nation;
-    return nullptr;
+    return nation_index.find(nations, id);
 }
 
 STATE* GEOGRAPHY::find_state(int32_t id) {
@@ -262,9 +264,7 @@ STATE* GEOGRAPHY::find_state(int32_t id) {
 }
 
 CITY* GEOGRAPHY::find_city(int32_t id) const {
-    for (int32_t i = 0; i < cities.length; ++i)
-        if (auto* city = cities.get_as<CITY>(i); city && city->id == id) return city;
-    return nullptr;
+    return city_index.find(cities, id);
 }
 
 CITY* GEOGRAPHY::find_city_in_nation(int32_t city_id, int32_t nation_id) {

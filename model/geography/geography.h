@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "geo_places.h"
+#include "id_index.h"
 #include "nation.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
@@ -36,6 +37,10 @@ public:
     PTRARRAY schools;                 // owned SCHOOL
     uint8_t nations_sorted_by_id = 0; // by descending id
     uint8_t states_sorted_by_id = 0;  // by ascending id
+    // Look-ups by id (find_nation, find_city, find_region).
+    ID_INDEX<NATION> nation_index;
+    ID_INDEX<CITY> city_index;
+    ID_INDEX<REGION> region_index;
 
     GEOGRAPHY();
     ~GEOGRAPHY();

@@ -80,9 +80,7 @@ void GEOGRAPHY::auto_regions() {
 }
 
 REGION* GEOGRAPHY::find_region(int32_t id) const {
-    for (int32_t i = 0; i < regions.length; ++i)
-        if (REGION* region = get_region_at(i); region && region->id == id) return region;
-    return nullptr;
+    return region_index.find(regions, id);
 }
 
 REGION* GEOGRAPHY::find_region_by_name(const char* name) const {

@@ -163,6 +163,7 @@ void NAMES_DATABASE::rebuild_ethnicity_lists() {
 
 void NAMES_DATABASE::rebuild_index() {
     index.clear();
+    index.reserve(size_t(all_names.length));
     for (int32_t i = 0; i < all_names.length; ++i) {
         PERSON_NAME* name = all_names.get_as<PERSON_NAME>(i);
         if (name) index[name->text.c_str()].push_back(name);
@@ -461,6 +462,8 @@ bool NAMES_DATABASE::read_name_records(DATA_DEVICE& device, int32_t count) {
     bool ok = true;
     const int32_t kept_allocation = qelm_string_min_allocation;
     qelm_string_min_allocation = 0;
+    // The count fits the bytes left (above), so room for it may be taken at once.
+    all_names.reserve(all_names.length + (count > 0 ? count : 0));
     for (int32_t i = 0; ok && i < count; ++i) {
         PERSON_NAME* name = new PERSON_NAME;
         // A name cut short is no name: persons would link to its made-up text.

@@ -1,11 +1,13 @@
 #include "player.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
 #include "player_records.h"
+#include "record_pool.h"
 #include "scheduled_game.h"
 #include "scouting_report.h"
 #include "team.h"
@@ -290,4 +292,33 @@ void PLAYER::reassign_missing_leagues(int32_t new_league_id) {
     reassign<BASIC_PITCHING_STATS>(career_pitching, new_league_id);
     reassign<BASIC_BATTING_STATS>(career_batting, new_league_id);
     reassign<BASIC_FIELDING_STATS>(career_fielding, new_league_id);
+}
+
+namespace {
+
+// Never destroyed: players freed by other static destructors still give their blocks back.
+RECORD_POOL& player_pool() {
+    static RECORD_POOL* pool = new RECORD_POOL(sizeof(PLAYER), alignof(PLAYER));
+    return *pool;
+}
+
+} // namespace
+
+void* PLAYER::operator new(size_t size) {
+    // A larger derived record cannot fit a block.
+    if (size != sizeof(PLAYER)) return ::operator new(size);
+    void* block = player_pool().take();
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+void PLAYER::operator delete(void* block, size_t size) {
+    if (size != sizeof(PLAYER))
+        ::operator delete(block);
+    else
+        player_pool().give_back(block);
+}
+
+int32_t PLAYER::pool_slabs() {
+    return player_pool().slab_count();
 }

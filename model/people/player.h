@@ -3,6 +3,7 @@
 // and displayed ratings (what users and computer-run teams see), injury, fatigue and roster
 // state, contracts, value summaries, draft data, fixed random seeds and the lists that carry
 // his statistics, awards, events, scouting reports, salary history and per-club strategies.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -274,6 +275,12 @@ public:
 
     PLAYER();
     ~PLAYER() override;
+    // A game holds tens of thousands of players: they come from one pool of large slabs
+    // (record_pool.h), which their collection's freeing empties.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
+    // The pool's slabs held now.
+    static int32_t pool_slabs();
 
     // The full record (stored layout of the current version; the reader takes every older one).
     bool get_from_data_device(DATA_DEVICE& device) override;

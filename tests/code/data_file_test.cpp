@@ -58,6 +58,16 @@ bool matches_record(DATA_DEVICE& device, const RECORD& want) {
     return ok;
 }
 
+// The random steps of the model tests, the same on every machine.
+struct STEPS {
+    explicit STEPS(uint32_t seed) : seed(seed) {}
+    uint32_t next(uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    }
+    uint32_t seed;
+};
+
 class DataFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -221,11 +231,8 @@ TEST_F(DataFile, seeks_and_writes_across_windows_match_a_model) {
     DATA_FILE* file = DATA_FILE::open(path.c_str(), DATA_FILE_WRITE, DATA_FILE_ORDER_HEADER, false);
     ASSERT_NE(file, nullptr);
     std::vector<uint8_t> model;
-    uint32_t seed = 12345;
-    auto next = [&seed](uint32_t range) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 8) % range;
-    };
+    STEPS steps(12345);
+    auto next = [&steps](uint32_t range) { return steps.next(range); };
     std::vector<uint8_t> chunk;
     for (int step = 0; step < 3000; ++step) {
         uint32_t action = next(10);
@@ -508,3 +515,108 @@ TEST_F(DataFile, every_failed_file_operation_shows_in_the_close_result) {
 }
 
 } // namespace
+
+// Typed fields go through the window directly; positions, lengths and the bytes on the disk must
+// come out as if every field had been moved by read() and write().
+TEST_F(DataFile, typed_fields_between_seeks_and_block_moves_match_a_model) {
+    for (int32_t mode : {DATA_FILE_WRITE, DATA_FILE_READ_WRITE}) {
+        SCOPED_TRACE(mode);
+        std::string path = temp_path(mode == DATA_FILE_WRITE ? "typed_w.dat" : "typed_rw.dat");
+        put_bytes(path, {0});
+        DATA_FILE* file = DATA_FILE::open(path.c_str(), mode, DATA_FILE_ORDER_HEADER, false);
+        ASSERT_NE(file, nullptr);
+        std::vector<uint8_t> model;
+        STEPS steps(777);
+        auto next = [&steps](uint32_t range) { return steps.next(range); };
+        auto put = [&](size_t at, uint64_t value, size_t width) {
+            if (model.size() < at + width) model.resize(at + width);
+            for (size_t k = 0; k < width; ++k)
+                model[at + k] = uint8_t(value >> (8 * k));
+        };
+        for (int step = 0; step < 200000; ++step) {
+            uint32_t action = next(100);
+            size_t at = size_t(file->tell());
+            size_t after = at;
+            if (action < 2 && !model.empty()) {
+                after = next(uint32_t(model.size()) + 1);
+                ASSERT_TRUE(file->seek(int32_t(after), false));
+            } else if (action < 60) {
+                uint32_t value = next(1u << 30);
+                ASSERT_TRUE(file->write_int(int32_t(value)));
+                put(at, value, 4);
+                after = at + 4;
+            } else if (action < 75) {
+                uint8_t value = uint8_t(next(256));
+                ASSERT_TRUE(file->write_byte(value));
+                put(at, value, 1);
+                after = at + 1;
+            } else if (action < 80) {
+                std::vector<uint8_t> block(1 + next(3000), uint8_t(step));
+                ASSERT_TRUE(file->write_block(block.data(), int32_t(block.size())));
+                for (size_t k = 0; k < block.size(); ++k)
+                    put(at + k, block[k], 1);
+                after = at + block.size();
+            } else if (at + 4 <= model.size()) {
+                int32_t value = 0;
+                ASSERT_TRUE(file->read_int(value));
+                uint32_t want = uint32_t(model[at]) | uint32_t(model[at + 1]) << 8 |
+                                uint32_t(model[at + 2]) << 16 | uint32_t(model[at + 3]) << 24;
+                ASSERT_EQ(uint32_t(value), want) << step;
+                after = at + 4;
+            }
+            ASSERT_EQ(file->tell(), int32_t(after)) << step;
+            if (step % 997 == 0) {
+                ASSERT_EQ(file->length(), int32_t(model.size())) << step;
+            }
+        }
+        EXPECT_GT(model.size(), size_t(4 * 65536));
+        EXPECT_TRUE(close_data_file(&file));
+        std::vector<uint8_t> disk = get_bytes(path);
+        ASSERT_EQ(disk.size(), model.size() + 1);
+        EXPECT_TRUE(std::equal(model.begin(), model.end(), disk.begin() + 1));
+    }
+}
+
+TEST_F(DataFile, a_file_read_through_in_large_windows_keeps_its_positions) {
+    std::string path = temp_path("large.dat");
+    const int32_t count = 1700000; // about 6.8 MB: more than one large window
+    std::vector<uint8_t> bytes(1 + size_t(count) * 4);
+    for (int32_t n = 0; n < count; ++n)
+        for (int k = 0; k < 4; ++k)
+            bytes[1 + size_t(n) * 4 + size_t(k)] = uint8_t(uint32_t(n * 2654435761u) >> (8 * k));
+    put_bytes(path, bytes);
+    DATA_FILE* file = DATA_FILE::open(path.c_str(), DATA_FILE_READ, DATA_FILE_ORDER_HEADER, false);
+    ASSERT_NE(file, nullptr);
+    for (int32_t n = 0; n < count; ++n) {
+        int32_t value = 0;
+        ASSERT_TRUE(file->read_int(value)) << n;
+        ASSERT_EQ(uint32_t(value), uint32_t(n * 2654435761u)) << n;
+        if (n % 100003 == 0) {
+            ASSERT_EQ(file->tell(), (n + 1) * 4);
+            ASSERT_EQ(file->remaining(), int64_t(count - n - 1) * 4);
+        }
+    }
+    int32_t value = 0;
+    EXPECT_FALSE(file->read_int(value));
+    EXPECT_EQ(file->failure, 1);
+    // Back to a stretch an earlier window held.
+    file->failure = 0;
+    ASSERT_TRUE(file->seek(400 * 4, false));
+    ASSERT_TRUE(file->read_int(value));
+    EXPECT_EQ(uint32_t(value), uint32_t(400 * 2654435761u));
+    EXPECT_EQ(file->tell(), 401 * 4);
+    close_data_file(&file);
+}
+
+TEST_F(DataFile, a_file_written_through_reaches_the_disk_in_one_write) {
+    std::string path = temp_path("one_write.dat");
+    DATA_FILE* file = DATA_FILE::open(path.c_str(), DATA_FILE_WRITE, DATA_FILE_ORDER_HEADER, false);
+    ASSERT_NE(file, nullptr);
+    file_fault_reset_count();
+    for (int32_t n = 0; n < 500000; ++n)
+        ASSERT_TRUE(file->write_int(n));
+    EXPECT_EQ(file_fault_operations(), 0); // nothing has gone to the disk yet
+    EXPECT_TRUE(close_data_file(&file));
+    EXPECT_EQ(file_fault_operations(), 2); // the write and the close
+    EXPECT_EQ(get_bytes(path).size(), size_t(1 + 500000 * 4));
+}

@@ -111,6 +111,33 @@ TEST_F(PtrArray, grows_first_to_initial_capacity_then_by_step_with_null_slots) {
     EXPECT_EQ(lazy.capacity, 10);
 }
 
+int values_for_reserve = 0;
+
+TEST_F(PtrArray, long_lists_grow_by_half_and_reserve_takes_the_count_at_once) {
+    PTRARRAY list(10, 10);
+    int32_t blocks = 0, last = 0;
+    for (int32_t i = 0; i < 100000; ++i) {
+        ASSERT_TRUE(list.add(nullptr));
+        if (list.capacity != last) ++blocks;
+        last = list.capacity;
+    }
+    // Steps of ten would take ten thousand blocks.
+    EXPECT_LT(blocks, 40);
+    EXPECT_LT(list.capacity, 2 * list.get_length());
+
+    PTRARRAY reserved(10, 10);
+    ASSERT_TRUE(reserved.reserve(5000));
+    EXPECT_EQ(reserved.capacity, 5000);
+    EXPECT_EQ(reserved.get_length(), 0);
+    EXPECT_EQ(reserved.items[4999], nullptr);
+    void** block = reserved.items;
+    for (int32_t i = 0; i < 5000; ++i)
+        ASSERT_TRUE(reserved.add(&values_for_reserve));
+    EXPECT_EQ(reserved.items, block);   // filled without another block
+    EXPECT_TRUE(reserved.reserve(100)); // less than held: nothing changes
+    EXPECT_EQ(reserved.capacity, 5000);
+}
+
 TEST_F(PtrArray, remove_at_closes_the_gap_and_frees_only_owned_items) {
     g_freed = 0;
     PTRARRAY owned(10, 10, count_free);

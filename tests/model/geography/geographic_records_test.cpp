@@ -459,3 +459,44 @@ TEST_F(GeographicRecords, sql_rows_list_their_columns_in_order) {
 }
 
 } // namespace
+
+// Look-ups by id go through an index that must follow the lists as they change.
+TEST_F(GeographicRecords, places_are_found_by_id_as_the_lists_change) {
+    NATION* north = add_nation(5, "North");
+    NATION* south = add_nation(3, "South");
+    STATE* state = add_state(north, 1, "Upper");
+    CITY* first = add_city(north, state, 40, 1, 1);
+    CITY* second = add_city(north, state, 41, 2, 2);
+    EXPECT_EQ(geography.find_city(40), first);
+    EXPECT_EQ(geography.find_city(41), second);
+    EXPECT_EQ(geography.find_city(42), nullptr);
+    EXPECT_EQ(geography.find_nation(3), south);
+
+    CITY* third = add_city(south, state, 42, 3, 3); // added after the index was built
+    EXPECT_EQ(geography.find_city(42), third);
+    geography.remove_city(first);
+    EXPECT_EQ(geography.find_city(40), nullptr);
+    EXPECT_EQ(geography.find_city(41), second);
+    EXPECT_EQ(geography.find_city(42), third);
+
+    // An id changed in place: the record no longer answers to its old id, and after the owner's
+    // forget() to its new one. Then a list sorted under the index.
+    second->id = 50;
+    EXPECT_EQ(geography.find_city(41), nullptr);
+    geography.city_index.forget();
+    EXPECT_EQ(geography.find_city(50), second);
+    geography.sort_nations();
+    EXPECT_EQ(geography.find_nation(5), north);
+    EXPECT_EQ(geography.find_nation(3), south);
+
+    // With two equal ids the first in the list is found, as a walk would find it.
+    CITY* twin = add_city(south, state, 42, 4, 4);
+    EXPECT_NE(twin, third);
+    EXPECT_EQ(geography.find_city(42), third);
+
+    auto* region = new REGION;
+    region->id = 9;
+    geography.add_region(region);
+    EXPECT_EQ(geography.find_region(9), region);
+    EXPECT_EQ(geography.find_region(10), nullptr);
+}
