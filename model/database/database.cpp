@@ -11,7 +11,6 @@
 #include "random.h"
 #include "record_file.h"
 #include "standin_services.h"
-#include "standin_world_root.h"
 #include "trace_log.h"
 #include "world.h"
 
@@ -135,7 +134,6 @@ void DATABASE::clear_database() {
     delete world;
     world = nullptr;
     // The schedule, events and options are the world's, kept beside it until it holds them.
-    standin_reset_world_root();
     current_human_manager = nullptr;
     shortlist.clear();
     clear_almanac_list();

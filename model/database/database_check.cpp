@@ -10,6 +10,7 @@
 #include "geography.h"
 #include "human_manager.h"
 #include "league.h"
+#include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
@@ -18,7 +19,6 @@
 #include "standin_game_creation.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -109,8 +109,8 @@ void check_staff(DATABASE& database, TEAM& team, const LEAGUE* league) {
         coach->team_id = team.team_id;
         coach->league_id = team.league_id;
         coach->organization_id = organisation_of(team);
-        if (league->rules_financials && league->rules_average_coach_salary &&
-            world_root_options().use_coaches && coach->contract_value == 0)
+        if (league->rules_financials && league->rules_average_coach_salary && database.world &&
+            database.world->settings.use_coaches && coach->contract_value == 0)
             coach->contract_value = coach->compute_contract_demand(team, coach->role);
     }
 }
@@ -182,7 +182,7 @@ void check_human_staff(DATABASE& database, TEAM& team) {
 void check_owner_goals(DATABASE& database, TEAM& team) {
     COACH* owner = database.get_coach(team.owner);
     if (!owner) return;
-    if (!world_root_options().owner_goals) {
+    if (database.world && !database.world->settings.owner_goals) {
         if (!owner->owner_goals.empty()) {
             owner->clear_owner_goals();
             owner->goal_patience = OWNER_GOAL_PATIENCE_RESET;
@@ -261,31 +261,21 @@ bool team_in_a_league(int32_t team_id) {
     return team && database_find_league(team->league_id);
 }
 
-bool has_event(int32_t league_id, int32_t type, bool count_deleted) {
-    const PTRARRAY& events = world_league_events();
-    for (int32_t i = 0; i < events.length; ++i) {
-        const LEAGUE_EVENT* event = events.get_as<LEAGUE_EVENT>(i);
-        if (event && event->league_id == league_id && event->type == type &&
-            (count_deleted || !event->deleted))
-            return true;
-    }
-    return false;
+// An event of the league and type in the world's calendar, whatever its date.
+bool has_event(const WORLD& world, int32_t league_id, int32_t type, bool count_deleted) {
+    // League 0 would stand for any league in the store's lookup; here it names no league.
+    return league_id != 0 && world.find_last_event(type, league_id, !count_deleted) != nullptr;
 }
 
-void check_allstar_events(LEAGUE& league, const CALENDAR_DATE& today) {
-    if (!league.allstar_game) return;
+void check_allstar_events(LEAGUE& league, WORLD* world) {
+    if (!league.allstar_game || !world || league.league_id == 0) return;
     if (league.league_state < 2) {
-        if (!world_has_event_ahead(today, league.league_id, EVENT_ALLSTAR_VOTING))
+        if (!world->has_event_ahead(EVENT_ALLSTAR_VOTING, league.league_id, 0))
             league.make_allstar_game_events(1);
-    } else if (league.league_state == 2 &&
-               world_has_event_ahead(today, league.league_id, EVENT_REGULAR_SEASON_START) &&
-               !has_event(league.league_id, EVENT_ALLSTAR_VOTING, true)) {
-        auto* event = new LEAGUE_EVENT;
-        event->league_id = league.league_id;
-        event->type = EVENT_ALLSTAR_VOTING;
-        event->date = today;
-        event->name.assign("All-Star Voting Begins");
-        world_store_league_event(event);
+    } else if (league.league_state == 2 && world->has_event_ahead(EVENT_ALLSTAR_GAME, league.league_id, 0) &&
+               !has_event(*world, league.league_id, EVENT_ALLSTAR_VOTING, true)) {
+        world->add_league_event(world->current_date, EVENT_ALLSTAR_VOTING, league.league_id,
+                                "All-Star Voting Begins");
         league.start_allstar_voting();
     }
 }
@@ -301,16 +291,16 @@ void check_structure(LEAGUE& league) {
     league.structure_count = 4;
 }
 
-void check_hall_of_fame(LEAGUE& league) {
-    if (league.parent_league_id != 0) return;
-    bool voting = has_event(league.league_id, EVENT_HALL_OF_FAME_VOTING, false);
-    bool induction = has_event(league.league_id, EVENT_HALL_OF_FAME_INDUCTION, false);
+void check_hall_of_fame(LEAGUE& league, WORLD* world) {
+    if (league.parent_league_id != 0 || !world) return;
+    bool results = has_event(*world, league.league_id, EVENT_HALL_OF_FAME_RESULTS, false);
+    bool voting = has_event(*world, league.league_id, EVENT_HALL_OF_FAME_VOTING, false);
     if (league.uses_hall_of_fame()) {
-        if (league.league_state >= HALL_OF_FAME_STATE && !(voting && induction))
+        if (league.league_state >= HALL_OF_FAME_STATE && !(results && voting))
             league.make_hall_of_fame_events();
-    } else if (voting || induction) {
-        world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_INDUCTION);
-        world_delete_league_events(league.league_id, EVENT_HALL_OF_FAME_VOTING);
+    } else if (results || voting) {
+        world->delete_league_events(EVENT_HALL_OF_FAME_VOTING, league.league_id);
+        world->delete_league_events(EVENT_HALL_OF_FAME_RESULTS, league.league_id);
     }
 }
 
@@ -352,7 +342,6 @@ void check_league_membership(LEAGUE& league) {
 
 void check_leagues(DATABASE& database) {
     WORLD* world = database.world;
-    const CALENDAR_DATE today = world ? world->current_date : CALENDAR_DATE();
     check_league_activity();
     // The index loop: a step may add teams or events but never leagues.
     const PTRARRAY& leagues = database_leagues();
@@ -364,7 +353,7 @@ void check_leagues(DATABASE& database) {
             if (world && reaches_mlb(league)) world->drug_suspensions = 0;
             refresh_league(league);
         }
-        check_allstar_events(league, today);
+        check_allstar_events(league, world);
         if (!database.get_association(league.association_id))
             for (int64_t& total : league.totals)
                 total = 0;
@@ -376,7 +365,7 @@ void check_leagues(DATABASE& database) {
         }
         check_league_membership(league);
         check_structure(league);
-        check_hall_of_fame(league);
+        check_hall_of_fame(league, world);
     }
 }
 
@@ -435,7 +424,7 @@ void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team
             player->age = uint16_t(complete ? player->date_of_birth.years_until(world->current_date) : 0);
         }
         if (world) check_contract_year(*player, world->current_date.year);
-        player_drop_entries_of_unknown_leagues(*player, world_record_league_count());
+        player_drop_entries_of_unknown_leagues(*player, world ? world->leagues.length : 0);
         if (player->best_contract_offer_id != 0 &&
             !database.get_contract_offer(player->best_contract_offer_id))
             player->best_contract_offer_id = 0;

@@ -9,11 +9,11 @@
 #include "database_stores.h"
 #include "folder.h"
 #include "league.h"
+#include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "standin_coach.h"
 #include "standin_roster_moves.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -48,9 +48,8 @@ void detach_player(DATABASE& database, PLAYER& player) {
 
 void detach_league_schedule(WORLD& world, int32_t league_id) {
     world.delete_league_games(league_id, 0);
-    PTRARRAY& events = world_league_events();
-    for (int32_t i = 0; i < events.length; ++i)
-        if (LEAGUE_EVENT* event = events.get_as<LEAGUE_EVENT>(i); event && event->league_id == league_id)
+    for (int32_t i = 0; i < world.league_events.length; ++i)
+        if (auto* event = world.league_events.get_as<LEAGUE_EVENT>(i); event && event->league_id == league_id)
             event->deleted = 1;
 }
 
@@ -202,6 +201,7 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
         for (int32_t i = leagues.get_length() - 1; i >= 0; --i)
             if (const LEAGUE* l = leagues.get_as<LEAGUE>(i); l && l->league_id == league_id)
                 leagues.remove_at(i);
+        world->clear_league_cache();
     } else if (league) {
         league->inactive = 1;
         league->release_all_players_to_draft_pool();

@@ -8,8 +8,8 @@
 #include "player.h"
 #include "progress_dialog.h"
 #include "standin_face_pictures.h"
-#include "standin_world_root.h"
 #include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -24,11 +24,12 @@ void DATABASE::free_team_picture_caches() {
 }
 
 void DATABASE::generate_fictional_pictures() {
-    if (!world || !world_root_options().face_pictures) return;
+    if (!world || world->settings.player_pictures == 0) return;
+    const bool major_leagues_only = world->settings.player_pictures == 1;
     std::vector<PLAYER*> chosen;
     for (PLAYER* player : records_of<PLAYER>(players)) {
         const LEAGUE* league = get_league(player->league_id);
-        if (!league || (world_root_options().top_level_pictures && league->league_level != 1)) continue;
+        if (!league || (major_leagues_only && league->league_level != 1)) continue;
         chosen.push_back(player);
     }
     if (chosen.empty()) return;

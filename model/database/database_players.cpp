@@ -18,7 +18,7 @@
 #include "progress_dialog.h"
 #include "scouting_report.h"
 #include "standin_player_services.h"
-#include "standin_scouting.h"
+#include "standin_scouting_operations.h"
 #include "team.h"
 #include "trace_log.h"
 #include "txt_file_cache.h"

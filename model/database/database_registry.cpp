@@ -15,7 +15,6 @@
 #include "school_weather.h"
 #include "standin_associations.h"
 #include "standin_coach.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"

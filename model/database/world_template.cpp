@@ -663,6 +663,8 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
                     database.load_team_nick_names(league.league_id, nullptr);
     }
     close_progress_dialog();
+    // Leagues the load marked inactive or took out must not be served from the cache.
+    world.clear_league_cache();
     current_league_id = saved_league;
     current_team_id = saved_team;
     start_page_league_id = saved_league;

@@ -6,6 +6,8 @@
 #include "id_translation.h"
 #include "player_cursor.h"
 #include "random.h"
+#include "scheduled_game.h"
+#include "world.h"
 
 LEAGUE::LEAGUE() : custom_bracket(size_t(LEAGUE_BRACKET_SLOTS)) {
     for (int32_t i = 0; i < LEAGUE_PLAYOFF_ROUNDS; ++i) {
@@ -50,9 +52,31 @@ const LEAGUE_SEASON_LINE* LEAGUE::find_season_line(int32_t year) const {
 }
 
 bool LEAGUE::is_team_in_playoff_series(int32_t team_id) const {
-    for (const auto& pairing : playoff_series)
-        if (pairing.first == team_id || pairing.second == team_id) return true;
+    for (const PLAYOFF_SERIES& series : playoff_series)
+        if (series.involves(team_id)) return true;
     return false;
+}
+
+PLAYOFF_SERIES* LEAGUE::find_series_between(int32_t team_a, int32_t team_b) {
+    for (PLAYOFF_SERIES& series : playoff_series)
+        if (series.is_between(team_a, team_b)) return &series;
+    return nullptr;
+}
+
+bool LEAGUE::decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const {
+    if (!series.decide()) return false;
+    // A side of 0 is an open slot: every game of the other team goes.
+    auto plays = [](const SCHEDULED_GAME& game, int32_t team_id) {
+        return team_id == 0 || game.home_team == team_id || game.away_team == team_id;
+    };
+    for (int32_t i = 0; i < world.schedule.length; ++i) {
+        auto* game = world.schedule.get_as<SCHEDULED_GAME>(i);
+        if (!game || game->deleted || game->league_id != league_id || game->game_type != GT_PLAYOFF ||
+            game->played)
+            continue;
+        if (plays(*game, series.team_id0) && plays(*game, series.team_id1)) game->deleted = 1;
+    }
+    return true;
 }
 
 void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
@@ -70,8 +94,9 @@ void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
     allstar_team_id1 = translation.translate_id(allstar_team_id1, ID_KIND_TEAM);
     for (LEAGUE_PENNANT& pennant : pennants)
         pennant.team_id = translation.translate_id(pennant.team_id, ID_KIND_TEAM);
-    for (auto& pairing : playoff_series) {
-        pairing.first = translation.translate_id(pairing.first, ID_KIND_TEAM);
-        pairing.second = translation.translate_id(pairing.second, ID_KIND_TEAM);
+    for (PLAYOFF_SERIES& series : playoff_series) {
+        series.team_id0 = translation.translate_id(series.team_id0, ID_KIND_TEAM);
+        series.team_id1 = translation.translate_id(series.team_id1, ID_KIND_TEAM);
+        series.winner = translation.translate_id(series.winner, ID_KIND_TEAM);
     }
 }

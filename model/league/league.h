@@ -14,6 +14,7 @@
 #include "fielding_stats.h"
 #include "linear_weights.h"
 #include "pitching_stats.h"
+#include "playoff_series.h"
 #include "qelm_string.h"
 
 class DATABASE;
@@ -23,6 +24,7 @@ class PTRARRAY;
 class WORLD;
 class PLAYER_CURSOR;
 class DATA_DEVICE;
+class WORLD;
 
 // The team that won a sub-league's pennant in a season.
 struct LEAGUE_PENNANT {
@@ -159,12 +161,23 @@ public:
     bool signings_set_up = true;
     uint8_t schedule_alteration_pending = 0; // the set of teams changed; alter_schedule acts on it
     uint8_t schedule_outdated = 0;           // the structure changed and no new schedule was made
+    // The season's calendar rules: spring training and its weeks (0: five), the first-year
+    // draft and the days its pool is announced before it, trades (with their deadline), the
+    // international amateur free agents generated (0 none .. 4), the statistics kept (0 low ..
+    // 3 very high; weekly and monthly awards from 1). The schedule's own rules follow below.
+    uint8_t rules_spring_training = 0;
+    int16_t spring_training_weeks = 0;
+    uint8_t rules_amateur_draft = 1;
+    uint8_t draft_pool_reveal_days = 30;
+    uint8_t rules_trading = 1;
+    uint8_t intl_amateur_fa_generation = 2;
+    int32_t stats_detail = 3;
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
     std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
-    std::vector<std::pair<int32_t, int32_t>> playoff_series; // the team pairings
+    std::vector<PLAYOFF_SERIES> playoff_series; // the series of the current playoffs
 
     // ---- Playoffs ----
     uint8_t playoffs_disabled = 0;
@@ -269,8 +282,7 @@ public:
     // Nations of origin of created players in general, of the amateur draft pool, of
     // international established and of international amateur free agents.
     std::vector<ORIGIN_SHARE> origin_default, origin_draft, origin_established, origin_international;
-    uint8_t intl_amateur_fa_generation = 2; // 0 none .. 2 default .. 4 the most
-    uint8_t intl_scouting_discoveries = 2;
+    uint8_t intl_scouting_discoveries = 2; // 0 none .. 2 default .. 4 the most
     uint8_t intl_established_fa_generation = 2;
     int32_t independent_league_fa_generation = 2;
 
@@ -357,9 +369,26 @@ public:
     int32_t template_id = 0; // its id in the template it came from
     uint8_t take_out = 0, selected = 0, ids_pending = 0, has_players = 0;
 
+    // ---- The season calendar (league_season_calendar.cpp) ----
+    // Throws away the league's in-season events and makes them again from its dates and rules.
+    // keep_draft_year 0 (a new season, a new game, an import) moves a draft date of another year
+    // into the current one.
+    void create_season_events(WORLD& world, uint8_t keep_draft_year);
+    // start_date from preferred_start_date, moved on to the forced weekday; in the preseason the
+    // spring-training event follows it.
+    void reset_season_start_date(WORLD& world);
+    // The standard dates of a season of that year for the league's level.
+    void set_default_season_dates(int16_t year);
+
     // The league uses its Hall of Fame.
     bool uses_hall_of_fame() const { return hall_of_fame_flags[0] == 0 || hall_of_fame_flags[1] != 0; }
     bool is_team_in_playoff_series(int32_t team_id) const;
+    // The league's series between the two teams in either order; null when it has none. (The
+    // series of an association that runs its members' playoffs are the association's.)
+    PLAYOFF_SERIES* find_series_between(int32_t team_a, int32_t team_b);
+    // Decides the series when a side has its wins, and then drops the league's unplayed playoff
+    // games between the two teams (a team id of 0 matching any); false while undecided.
+    bool decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The season's batting line and ERA; null when the league keeps none for that year.
     const LEAGUE_SEASON_LINE* find_season_line(int32_t year) const;

@@ -8,7 +8,7 @@
 #include "player.h"
 #include "scouting_report.h"
 #include "standin_coach.h"
-#include "standin_scouting.h"
+#include "standin_scouting_operations.h"
 #include "standin_zone_rating.h"
 #include "team.h"
 #include "txt_file_cache.h"

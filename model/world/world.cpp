@@ -7,6 +7,7 @@
 #include "date_helpers.h"
 #include "geography.h"
 #include "league.h"
+#include "league_event.h"
 #include "random.h"
 #include "record_file.h"
 #include "scheduled_game.h"
@@ -122,7 +123,9 @@ void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks) {
 
 WORLD::WORLD(DATABASE* owner_database)
     : languages(10, 40, delete_language), leagues(10, 10, free_league_record), owner(owner_database),
-      schedule(1000, 1000, delete_scheduled_game), rescheduled_games(100, 100, delete_rescheduled_note) {
+      schedule(1000, 1000, delete_scheduled_game), rescheduled_games(100, 100, delete_rescheduled_note),
+      league_events(100, 100, ptrarray_delete_item<LEAGUE_EVENT>),
+      score_updates(10, 0, ptrarray_delete_item<SCORE_UPDATE>) {
     make_world_id();
     spare_date.set_date(1, 1, 1);
     world_data_version = -1;
@@ -138,6 +141,10 @@ WORLD::~WORLD() {
     schedule.free_all();
     rescheduled_games.free_all();
     close_geography();
+    trace_log("Closing league_events", world_label);
+    league_events.free_all();
+    trace_log("Running clear_score_updates", world_label);
+    clear_score_updates();
     if (world_being_read == this) world_being_read = nullptr;
     trace_log("Finished", world_label);
 }
@@ -161,6 +168,10 @@ void WORLD::build_language_table() {
     languages.sort(compare_language_names);
 }
 
+void WORLD::clear_score_updates() {
+    score_updates.free_all();
+}
+
 const LANGUAGE* WORLD::find_language(int32_t id) const {
     for (int32_t i = 0; i < languages.get_length(); ++i) {
         const auto* language = languages.get_as<LANGUAGE>(i);
@@ -169,14 +180,11 @@ const LANGUAGE* WORLD::find_language(int32_t id) const {
     return nullptr;
 }
 
-LEAGUE* WORLD::get_league_by_id(int32_t league_id) const {
-    if (league_id <= 0) return nullptr;
-    for (LEAGUE* league : records_of<LEAGUE>(leagues))
-        if (league->league_id == league_id) return league;
-    return nullptr;
-}
-
 void WORLD::close_geography() {
+    // The hits point into the geography's nations.
+    recent_nation_hits.clear();
+    usa_looked_up = 0;
+    usa_found = 0;
     // The world owns its geography whether or not hooks are installed.
     if (geography && g_geography_hooks.release)
         g_geography_hooks.release(*this);
@@ -191,6 +199,7 @@ void WORLD::sort_after_load() {
 
 bool WORLD::put_to_data_device(DATA_DEVICE& device) {
     set_current_data_versions();
+    harden_commissioner_password();
     if (!current_date.put_to_data_device(device) || !device.write_int(start_year) ||
         !device.write_int(world_data_version))
         return false;

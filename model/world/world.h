@@ -6,17 +6,23 @@
 // It owns the game's leagues (not stored in "world.dat" yet) and the options the records read;
 // the schedule, events and the remaining settings join the record as their code lands.
 #include <cstdint>
+#include <vector>
 
 #include "calendar_date.h"
 #include "data_device.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
+#include "world_settings.h"
 
 class DATABASE;
+class FIELD_WALK;
 class FOLDER;
 class GEOGRAPHY; // the geography root container (continents, nations, states, cities, regions)
 class LEAGUE;
+class LEAGUE_EVENT;
+class NATION;
 class SCHEDULED_GAME;
+class SCHOOL;
 class STORYLINE_ENGINE;
 
 struct LANGUAGE; // a language that nations and ethnicities refer to by id (geography.h)
@@ -51,6 +57,9 @@ public:
     PTRARRAY schedule;
     // Owned RESCHEDULED_GAME notes.
     PTRARRAY rescheduled_games;
+    // The league event calendar: owned LEAGUE_EVENT records, an event's id being its 1-based slot.
+    // A deleted event keeps its slot until the next added event takes it, so ids stay slots.
+    PTRARRAY league_events;
     uint8_t password_verified = 0;
     QELM_STRING world_id;
     CALENDAR_DATE current_date;
@@ -61,7 +70,11 @@ public:
     int32_t current_manager_index = 0; // 1-based position of the active human manager
     uint8_t new_game = 0;
     uint8_t online_league_mode = 0;
-    QELM_STRING commissioner_password; // stored scrambled with the password key
+    // The commissioner password as a salted hash (password_hash.h); empty when there is none.
+    // Games saved before the hash hold it scrambled with password_key, which every member of an
+    // online league receives with the file: such a form still checks, and is hashed as soon as it
+    // has been checked or the world is written.
+    QELM_STRING commissioner_password;
     QELM_STRING password_key;
     uint8_t service_registered = 0; // accepted by the online-league web service
     int32_t service_league_id = 0;
@@ -80,6 +93,15 @@ public:
     // The drug-suspension option; the consistency pass turns it off in a world with the real
     // top league (abbreviation "MLB"). Kept in the settings block once that joins the record.
     uint8_t drug_suspensions = 1;
+    // Leagues by id for ids below LEAGUE_CACHE_SIZE, filled by get_league_by_id.
+    static constexpr int32_t LEAGUE_CACHE_SIZE = 200;
+    mutable LEAGUE* league_cache[LEAGUE_CACHE_SIZE] = {};
+    // Up to 20 nations found by name, searched before the whole list (not owned); whether the
+    // first name lookup has looked for the United States and put it here. Emptied with the
+    // geography.
+    PTRARRAY recent_nation_hits;
+    uint8_t usa_looked_up = 0;
+    uint8_t usa_found = 0;
     // ---- Options kept in the settings block once that joins the record; not saved here ----
     // "Use Complete Scouting System": the displayed ratings follow the scouting director's reports.
     uint8_t use_scouts = 0;
@@ -101,6 +123,17 @@ public:
     double exchange_rate = 1.0; // money in exports is multiplied by it
     // Lent by the database while "world.dat" is read or written.
     STORYLINE_ENGINE* storyline_engine = nullptr;
+
+    // The settings pages' game-wide settings, and how the league shows itself online.
+    WORLD_SETTINGS settings;
+    WORLD_ONLINE_IDENTITY online_identity;
+    // The score ticker: owned SCORE_UPDATE entries, added by the game engine only while
+    // `recording_scores` is set. Neither is saved.
+    PTRARRAY score_updates;
+    uint8_t recording_scores = 0;
+    // Set by the steps that finish the day's live games, cleared by the day advance after its
+    // pending-event check. Not saved.
+    uint8_t live_day = 0;
 
     explicit WORLD(DATABASE* owner);
     ~WORLD() override;
@@ -124,8 +157,103 @@ public:
 
     // The language with that id, or null.
     const LANGUAGE* find_language(int32_t id) const;
-    // The league with that id, or null (0 and negative ids name none).
+    // ---- League lookups (world_league_lookups.cpp) ----
+    // The first active league with that id, or null (0 and negative ids name none). Every game,
+    // page and report asks this, so leagues of ids below 200 are remembered once found, and a
+    // remembered league is returned even after it was made inactive, until the cache is cleared.
     LEAGUE* get_league_by_id(int32_t league_id) const;
+    // Forgets every remembered league: whoever takes a league out of the list or replaces the
+    // list must call it.
+    void clear_league_cache() const;
+    // Empties the list (without freeing) and adds the active leagues in list order.
+    void get_active_leagues(PTRARRAY& list) const;
+    // Some active top-level league belongs to the nation.
+    bool nation_has_top_league(int32_t nation_id) const;
+
+    // ---- Nation lookups (world_nation_lookups.cpp), over the geography ----
+    // The id of the nation with that name, without case; 0 for none, a null or an empty name.
+    // Imports look a nation up for every person, so the first 20 nations found, and the United
+    // States before them, are searched before the whole list.
+    int32_t find_nation_id_by_name(const char* name);
+    // The nation's texts; empty for an unknown nation. Each lookup keeps its last three results.
+    const QELM_STRING& get_nation_name(int32_t nation_id);
+    const QELM_STRING& get_nation_abbreviation(int32_t nation_id);
+    const QELM_STRING& get_nation_demonym(int32_t nation_id);
+    // A nation drawn by quality total among all but the excluded nation and the nations of the
+    // two exclusion lists (ids, either may be null); 0 when none is left.
+    int32_t pick_weighted_nation(int32_t excluded_nation_id, const std::vector<int32_t>* first_exclusions,
+                                 const std::vector<int32_t>* second_exclusions) const;
+
+    // The school a new person of the league comes from: of the kind (0 college, 1 high school),
+    // one of the ten nearest his home city or any within 9 miles of it (when he is from the
+    // league's nation, else one time in five), otherwise any of the league's nation, drawn by
+    // the square of the school's selection weight. Null when no school has weight.
+    SCHOOL* pick_school(uint8_t kind, int32_t league_id, int32_t nation_id, int32_t city_id) const;
+
+    // Keeps the four player-evaluation weights summing to 100: all 0 become 50, 15, 5 and 30;
+    // others are scaled to 100, each rounded, so the sum may miss 100 by a rounding step.
+    void normalize_evaluation_weights();
+    // ---- Game queries (world_game_queries.cpp), over the world's games not deleted ----
+    // The day of the league's earliest game; an unset date when it has none.
+    CALENDAR_DATE get_first_game_date(int32_t league_id) const;
+    // The team's opponent in its first game on the date, `at_home` telling whether it hosts
+    // it; 0 (and at_home 0) when it plays none.
+    int32_t get_opponent_on_date(int32_t team_id, const CALENDAR_DATE& date, uint8_t& at_home) const;
+    // The opponent of the team's last game within the ten days before today; 0 when none.
+    int32_t find_previous_opponent(int32_t team_id, uint8_t& at_home) const;
+
+    // Deletes every score-ticker entry.
+    void clear_score_updates();
+
+    // ---- The commissioner password (world_password.cpp) ----
+    // Stores the hash of the new password; an empty one removes the password. False (nothing
+    // changed) when the system cannot hash.
+    bool set_commissioner_password(const char* password);
+    // The entered password against the stored one. A match sets password_verified (and hashes a
+    // scrambled form), a miss clears it. Without a password only an empty entry matches.
+    bool check_commissioner_password(const char* entered);
+    // Hashes a scrambled password so that it is never written in the reversible form again.
+    void harden_commissioner_password();
+
+    // ---- The league event store (world_league_events.cpp) ----
+    // Today is current_date; a league id of 0 stands for any league except where noted.
+    // Stores a new event in the first deleted slot (destroying the old one) or at the end; types
+    // that wait for a human user are marked so. Null (nothing stored) when the list cannot grow.
+    LEAGUE_EVENT* add_league_event(const CALENDAR_DATE& date, int32_t type, int32_t league_id,
+                                   const char* name);
+    // A live event dated today of the type (-1: any ordinary type, below the periodic awards),
+    // not over unless `include_over`.
+    bool is_event_today(int32_t type, int32_t league_id, bool include_over) const;
+    // A live, not over event of exactly the type, later than now and at most `days` ahead (0: no
+    // limit). An event dated today never counts.
+    bool has_event_ahead(int32_t type, int32_t league_id, int32_t days) const;
+    // The last event of the type in list order whatever its date and over mark; deleted ones
+    // count unless `skip_deleted`.
+    LEAGUE_EVENT* find_last_event(int32_t type, int32_t league_id, bool skip_deleted) const;
+    // Marks deleted every event of the type of exactly that league (0 matches league 0 only).
+    bool delete_league_events(int32_t type, int32_t league_id);
+    // Marks over the live events of the type dated today.
+    void finish_today_event(int32_t type, int32_t league_id);
+    // The first live ordinary event dated today.
+    LEAGUE_EVENT* get_today_event(int32_t league_id) const;
+    // The first live event on the date that is not a periodic award.
+    LEAGUE_EVENT* get_event_on_date(const CALENDAR_DATE& date, int32_t league_id) const;
+    // A live First-Year Player Draft on the date, over or not.
+    bool is_draft_on_date(int32_t league_id, const CALENDAR_DATE& date) const;
+    // Whether an event of the type that needs a human user holds the day for the league: true
+    // while a human-run club of the league still has to act (a custom event always waits for
+    // one; the drafts and protection lists unless the computer handles them for the club), and
+    // never while the current manager has asked not to be disturbed.
+    bool event_waits_for_human(int32_t league_id, int32_t type) const;
+    // Marks over and deleted the event with that id (the one a calendar page has selected).
+    void delete_selected_event(int32_t event_id);
+    // Moves the date on to the eve of the next Opening Day of any league and brings every
+    // person's age up to the new date. With no Opening Day within two years the date is left
+    // as it was and the result is false.
+    bool skip_to_opening_day_eve();
+    // The event list as "world.dat" holds it: a count, then every event, deleted ones included.
+    // A reader renumbers the types of an older file (walk.version is its world data version).
+    bool walk_league_events(FIELD_WALK& walk);
 
     // ---- The game list (world_schedule.cpp) ----
     // Stores the game in the first deleted slot (freeing the old game) or appends it; its

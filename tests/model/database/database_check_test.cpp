@@ -9,6 +9,7 @@
 #include "database.h"
 #include "human_manager.h"
 #include "league.h"
+#include "league_event.h"
 #include "park.h"
 #include "person_face.h"
 #include "player.h"
@@ -17,7 +18,6 @@
 #include "standin_associations.h"
 #include "standin_coach.h"
 #include "standin_team_staff.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -35,10 +35,7 @@ struct ConsistencyPass : ::testing::Test {
         league.sub_leagues[0].divisions.resize(1);
     }
     void TearDown() override { reset_services(); }
-    void reset_services() {
-        standin_reset_world_root();
-        world_associations().free_all();
-    }
+    void reset_services() { world_associations().free_all(); }
     COACH& add_coach(int32_t* slot = nullptr) {
         auto* coach = new COACH;
         database.add_coach(coach);
@@ -251,7 +248,7 @@ TEST_F(ConsistencyPass, a_human_field_manager_replaces_the_clubs_and_owner_goals
         EXPECT_EQ(field_manager.team_id != 0, c.keeps_field_manager) << int(c.job_role);
         EXPECT_EQ(!owner.owner_goals.empty(), c.owner_gets_goals) << int(c.job_role);
     }
-    world_root_options().owner_goals = 0;
+    database.world->settings.owner_goals = 0;
     database.check_and_repair_data();
     for (TEAM* club : records_of<TEAM>(database.teams)) {
         const COACH* owner = database.get_coach(club->owner);
@@ -303,34 +300,30 @@ TEST_F(ConsistencyPass, leagues_start_all_star_voting_once_and_drop_unused_hall_
     league.league_state = 2;
     league.hall_of_fame_flags[0] = 1; // the league keeps no Hall of Fame
     league.totals[1] = 9;
-    auto event = [](int32_t type, int32_t month, uint8_t deleted) {
-        auto* e = new LEAGUE_EVENT;
-        e->league_id = 100;
-        e->type = type;
-        e->date = CALENDAR_DATE(1, month, 2020);
-        e->deleted = deleted;
-        world_league_events().add(e);
-        e->id = world_league_events().length;
+    WORLD& world = *database.world;
+    auto event = [&world](int32_t type, int32_t month) {
+        return world.add_league_event(CALENDAR_DATE(1, month, 2020), type, 100, nullptr);
     };
-    event(EVENT_HALL_OF_FAME_VOTING, 9, 1); // a deleted slot, taken by the new event
-    event(EVENT_REGULAR_SEASON_START, 8, 0);
-    event(EVENT_HALL_OF_FAME_VOTING, 10, 0);
-    event(EVENT_HALL_OF_FAME_INDUCTION, 11, 0);
+    LEAGUE_EVENT* old_results = event(EVENT_HALL_OF_FAME_RESULTS, 9);
+    event(EVENT_ALLSTAR_GAME, 8);
+    event(EVENT_HALL_OF_FAME_RESULTS, 10);
+    event(EVENT_HALL_OF_FAME_VOTING, 11);
+    old_results->deleted = 1; // a deleted slot, taken by the new event
 
     database.check_and_repair_data();
-    const LEAGUE_EVENT* voting = world_league_events().get_as<LEAGUE_EVENT>(0);
+    const LEAGUE_EVENT* voting = world.league_events.get_as<LEAGUE_EVENT>(0);
     EXPECT_EQ(voting->type, EVENT_ALLSTAR_VOTING);
-    EXPECT_EQ(voting->id, 1);
+    EXPECT_EQ(voting->event_id, 1);
     EXPECT_STREQ(voting->name.c_str(), "All-Star Voting Begins");
-    EXPECT_TRUE(voting->date == database.world->current_date);
-    EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(2)->deleted, 1);
-    EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(3)->deleted, 1);
+    EXPECT_TRUE(voting->start_date == world.current_date);
+    EXPECT_EQ(world.league_events.get_as<LEAGUE_EVENT>(2)->deleted, 1);
+    EXPECT_EQ(world.league_events.get_as<LEAGUE_EVENT>(3)->deleted, 1);
     EXPECT_EQ(league.totals[1], 0) << "a league without association";
 
-    world_league_events().get_as<LEAGUE_EVENT>(0)->deleted = 1; // a deleted voting event still counts
+    world.league_events.get_as<LEAGUE_EVENT>(0)->deleted = 1; // a deleted voting event still counts
     league.league_values_total = 1;
     database.check_and_repair_data();
-    EXPECT_EQ(world_league_events().length, 4) << "no second voting event";
+    EXPECT_EQ(world.league_events.length, 4) << "no second voting event";
 }
 
 TEST_F(ConsistencyPass, an_old_two_sub_league_layout_gets_its_count_corrected) {
@@ -470,8 +463,8 @@ std::string digest(const DATABASE& database) {
               int64_t(coach->goal_patience), coach->contract_value})
             add(value);
     }
-    for (int32_t i = 0; i < world_league_events().length; ++i) {
-        const LEAGUE_EVENT* event = world_league_events().get_as<LEAGUE_EVENT>(i);
+    for (int32_t i = 0; i < database.world->league_events.length; ++i) {
+        const LEAGUE_EVENT* event = database.world->league_events.get_as<LEAGUE_EVENT>(i);
         add(event->type);
         add(event->deleted);
     }
@@ -523,11 +516,7 @@ TEST_F(ConsistencyPass, a_second_run_over_a_mixed_game_changes_nothing) {
     computer.roster[1] = computer.roster[2] = late.id;
     PLAYER& lost = add_player(orphan);
     orphan.roster[0] = lost.id;
-    auto* start = new LEAGUE_EVENT;
-    start->league_id = 100;
-    start->type = EVENT_REGULAR_SEASON_START;
-    start->date = CALENDAR_DATE(1, 8, 2020);
-    world_league_events().add(start);
+    database.world->add_league_event(CALENDAR_DATE(1, 8, 2020), EVENT_ALLSTAR_GAME, 100, nullptr);
 
     database.check_and_repair_data();
     const std::string first = digest(database);

@@ -12,11 +12,11 @@
 #include "folder.h"
 #include "id_translation.h"
 #include "league.h"
+#include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
 #include "scheduled_game.h"
 #include "standin_coach.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"
@@ -168,7 +168,6 @@ TEST_F(DeleteLeague, removing_takes_the_league_out_and_retires_players_of_a_game
 }
 
 TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
-    standin_reset_world_root();
     TEAM& big = add_team(100);
     TEAM& other = add_team(102);
     PLAYER& star = add_player(big, big);
@@ -180,9 +179,7 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
         auto* game = new SCHEDULED_GAME;
         game->league_id = league_id;
         database.world->add_scheduled_game(game);
-        auto* event = new LEAGUE_EVENT;
-        event->league_id = league_id;
-        world_league_events().add(event);
+        database.world->add_league_event(CALENDAR_DATE(1, 4, 2020), EVENT_OPENING_DAY, league_id, nullptr);
     }
     auto* coach = new COACH;
     coach->team_id = coach->organization_id = big.team_id;
@@ -197,7 +194,7 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
     database.delete_league(100, false);
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(database.world->schedule.get_as<SCHEDULED_GAME>(i)->deleted, i != 1) << i;
-        EXPECT_EQ(world_league_events().get_as<LEAGUE_EVENT>(i)->deleted, i != 1) << i;
+        EXPECT_EQ(database.world->league_events.get_as<LEAGUE_EVENT>(i)->deleted, i != 1) << i;
     }
     EXPECT_EQ(coach->team_id, 0);
     EXPECT_EQ(coach->league_id, 0);
@@ -209,7 +206,6 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
     EXPECT_EQ(offer_deleted(*offer), 1);
     EXPECT_EQ(star.contract_offers.length, 0);
     EXPECT_EQ(star.best_contract_offer_id, 0);
-    standin_reset_world_root();
 }
 
 } // namespace

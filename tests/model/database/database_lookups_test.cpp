@@ -19,7 +19,6 @@
 #include "progress_dialog.h"
 #include "scheduled_game.h"
 #include "standin_coach.h"
-#include "standin_world_root.h"
 #include "team.h"
 #include "world.h"
 
@@ -410,18 +409,17 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_follow_o
     for (const auto& picture : club.cached_pictures)
         EXPECT_EQ(picture, nullptr);
 
-    standin_reset_world_root();
     add_league(100, "Major", 1, 0);
     add_league(101, "Minor", 2, 0);
     for (int32_t league_id : {100, 100, 101, 0, 100})
         add_player().league_id = league_id;
     lock_pictures(database);
+    database.world->settings.player_pictures = 0;
     database.generate_fictional_pictures();
     EXPECT_EQ(picture_marks(database), (std::vector<int32_t>{1, 1, 1, 1, 1}))
         << "the world makes no fictional pictures";
 
-    world_root_options().face_pictures = 1;
-    world_root_options().top_level_pictures = 1;
+    database.world->settings.player_pictures = 1; // major league players only
     database.generate_fictional_pictures();
     EXPECT_EQ(picture_marks(database), (std::vector<int32_t>{0, 0, 1, 1, 0})) << "top-level players only";
     EXPECT_FALSE(progress_dialog_is_open());
@@ -429,12 +427,11 @@ TEST_F(DatabaseLookups, picture_caches_are_freed_and_fictional_pictures_follow_o
     static const PROGRESS_FRONT_END escape{nullptr, nullptr, nullptr, nullptr, [] { return true; }};
     set_progress_front_end(&escape);
     lock_pictures(database);
-    world_root_options().top_level_pictures = 0;
+    database.world->settings.player_pictures = 2;
     database.generate_fictional_pictures();
     set_progress_front_end(nullptr);
     EXPECT_EQ(picture_marks(database), (std::vector<int32_t>{0, 1, 1, 1, 1}))
         << "ESC stops after the current player";
-    standin_reset_world_root();
 }
 
 } // namespace

@@ -254,6 +254,10 @@ TEST_F(DatabaseSave, coaches_a_game_made_are_freed_when_it_closes) {
     database.teams.add(club);
     club->team_id = database.teams.get_length();
     club->league_id = 100;
+    // A league without clubs turns inactive, and the lookups no longer find it.
+    league->sub_leagues.resize(1);
+    league->sub_leagues[0].divisions.resize(1);
+    league->sub_leagues[0].divisions[0].team_ids.push_back(club->team_id);
     database.world->checked = 0;
     database.check_and_repair_data();
     ASSERT_GT(database.coaches.get_length(), 0);

@@ -17,7 +17,6 @@
 #include "standin_associations.h"
 #include "standin_coach.h"
 #include "standin_trade.h"
-#include "standin_world_root.h"
 #include "team.h"
 
 namespace {
@@ -290,14 +289,19 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
     league.sub_leagues[0].divisions.resize(1);
     league.sub_leagues[0].divisions[0].team_ids = {20, 29, 0};
     league.allstar_team_id1 = 21;
-    league.playoff_series = {{20, 21}};
+    league.playoff_series.resize(1);
+    league.playoff_series[0].team_id0 = 20;
+    league.playoff_series[0].team_id1 = 21;
+    league.playoff_series[0].winner = 21;
     league.translate_ids(fixture.translation);
     EXPECT_EQ(league.parent_league_id, 140);
     EXPECT_EQ(league.second_parent, 140);
     EXPECT_EQ(league.nation_id, 180);
     EXPECT_EQ(league.sub_leagues[0].divisions[0].team_ids, (std::vector<int32_t>{120, 29, 0}));
     EXPECT_EQ(league.allstar_team_id1, 121);
-    EXPECT_EQ(league.playoff_series[0], (std::pair<int32_t, int32_t>{120, 121}));
+    EXPECT_EQ(league.playoff_series[0].team_id0, 120);
+    EXPECT_EQ(league.playoff_series[0].team_id1, 121);
+    EXPECT_EQ(league.playoff_series[0].winner, 121);
 
     ASSOCIATION association;
     association.league_ids = {40, 49};

@@ -6,6 +6,7 @@
 #include "data_device.h"
 #include "data_versions.h"
 #include "geography.h"
+#include "secret_text.h"
 #include "world.h"
 
 namespace {
@@ -105,7 +106,10 @@ TEST(World, record_reads_back_what_was_written) {
     EXPECT_EQ(read.furthest_date, written.current_date);
     EXPECT_EQ(read.start_year, 2030);
     EXPECT_STREQ(read.password_key.c_str(), "k3y");
-    EXPECT_STREQ(read.commissioner_password.c_str(), "28 2B 2A ");
+    // The scrambled password of an older game is written hashed.
+    EXPECT_STREQ(read.commissioner_password.c_str(), written.commissioner_password.c_str());
+    EXPECT_TRUE(
+        read.check_commissioner_password(UTILITY_FUNCTIONS::get_decrypted_string("28 2B 2A ", "k3y")));
     EXPECT_EQ(read.online_league_mode, 1);
     EXPECT_EQ(read.service_registered, 1);
     EXPECT_EQ(read.service_league_id, 4711);

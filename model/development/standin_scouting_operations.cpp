@@ -1,4 +1,4 @@
-#include "standin_scouting.h"
+#include "standin_scouting_operations.h"
 
 void refresh_scouting_report(SCOUTING_REPORT&) {}
 

@@ -1,0 +1,37 @@
+// The world's league lookups: by id (with the cache of the lowest ids), the active leagues and
+// the nations' top leagues.
+#include "league.h"
+#include "world.h"
+
+LEAGUE* WORLD::get_league_by_id(int32_t league_id) const {
+    if (league_id <= 0) return nullptr;
+    const bool cacheable = league_id < LEAGUE_CACHE_SIZE;
+    if (cacheable && league_cache[league_id]) return league_cache[league_id];
+    for (int32_t i = 0; i < leagues.length; ++i) {
+        auto* league = leagues.get_as<LEAGUE>(i);
+        if (!league || league->league_id != league_id || league->inactive) continue;
+        if (cacheable) league_cache[league_id] = league;
+        return league;
+    }
+    return nullptr;
+}
+
+void WORLD::clear_league_cache() const {
+    for (LEAGUE*& slot : league_cache)
+        slot = nullptr;
+}
+
+void WORLD::get_active_leagues(PTRARRAY& list) const {
+    list.length = 0;
+    for (int32_t i = 0; i < leagues.length; ++i)
+        if (auto* league = leagues.get_as<LEAGUE>(i); league && !league->inactive) list.add(league);
+}
+
+bool WORLD::nation_has_top_league(int32_t nation_id) const {
+    for (int32_t i = 0; i < leagues.length; ++i) {
+        const auto* league = leagues.get_as<LEAGUE>(i);
+        if (league && !league->inactive && league->parent_league_id == 0 && league->nation_id == nation_id)
+            return true;
+    }
+    return false;
+}
