@@ -28,15 +28,9 @@ NATION* find_world_nation(const DATABASE* database, int32_t nation_id) {
     return database->world->geography->find_nation(nation_id);
 }
 
-// The nation of a name in the current game's world, by its full name; 0 when it has none.
 int32_t find_nation_id_by_name(const char* name) {
-    if (!current_database || !current_database->world || !current_database->world->geography) return 0;
-    const GEOGRAPHY& geography = *current_database->world->geography;
-    for (int32_t i = 0; i < geography.count_nations(); ++i) {
-        const NATION* nation = geography.get_nation_at(i);
-        if (nation && nation->name.equals(name)) return nation->id;
-    }
-    return 0;
+    return current_database && current_database->world ? current_database->world->find_nation_id_by_name(name)
+                                                       : 0;
 }
 
 int32_t count_league_teams_of_nation(const LEAGUE& league, int32_t nation_id) {
