@@ -497,6 +497,11 @@ public:
 
     // Rewrites the parent league, nation and the team ids of its structure through the translation.
     void translate_ids(const ID_TRANSLATION& translation);
+
+    // The league's record inside "world.dat", read against league_data_version (the world reads
+    // the version table before its leagues); the writer always writes the current layout.
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
 };
 
 // The values of a new league, for readers that take a league the game does not have as one.

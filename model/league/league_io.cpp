@@ -31,3 +31,11 @@ bool put_template_league(LEAGUE& league, DATA_DEVICE& device) {
 bool get_template_league(LEAGUE& league, DATA_DEVICE& device) {
     return transfer_league(league, FIELD_WALK(device, true));
 }
+
+bool LEAGUE::put_to_data_device(DATA_DEVICE& device) {
+    return put_template_league(*this, device);
+}
+
+bool LEAGUE::get_from_data_device(DATA_DEVICE& device) {
+    return get_template_league(*this, device);
+}
