@@ -388,9 +388,11 @@ public:
     // record it fills, then totals the matching records into it. League, team and level 0 and
     // sub-league -1 match every record; the current season is the league's (the main league's for
     // league 0). ----
-    void get_current_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split, int32_t sub_league);
+    void get_current_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                   int32_t sub_league);
     // A pitching record of split 0 (older saves) counts as regular season here.
-    void get_current_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split, int32_t sub_league);
+    void get_current_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                    int32_t sub_league);
     // Position 1..10 must match, 0 or above 10 admits every position; designated-hitter lines never count.
     void get_current_fielding_stats(int32_t league, int32_t level, int32_t team, int32_t at_position,
                                     int32_t sub_league);
@@ -399,13 +401,15 @@ public:
                                int32_t level);
     void collect_pitching_stats(int32_t year, int32_t league, int32_t team, int32_t split, int32_t sub_league,
                                 int32_t level);
-    void collect_fielding_stats(int32_t year, int32_t league, int32_t team, int32_t at_position, int32_t sub_league);
+    void collect_fielding_stats(int32_t year, int32_t league, int32_t team, int32_t at_position,
+                                int32_t sub_league);
     // The historical season lines of a year (0: the league's current season).
     void total_real_batting_stats_for_year(int32_t league, int32_t year);
     void total_real_pitching_stats_for_year(int32_t league, int32_t year);
     // Career totals, each season totalled first; max_age 0 sets no limit (age on 1 June of the
     // season). Set stats_first_year and stats_last_year.
-    void get_career_batting_stats(int32_t league, int32_t split, int32_t at_position, int32_t level, int32_t max_age);
+    void get_career_batting_stats(int32_t league, int32_t split, int32_t at_position, int32_t level,
+                                  int32_t max_age);
     void get_career_pitching_stats(int32_t league, int32_t split, int32_t level, int32_t max_age);
     void get_career_fielding_stats(int32_t league, int32_t at_position, int32_t max_age);
     // Regular-season totals with one team; also stats_count, the distinct seasons.
@@ -445,8 +449,10 @@ public:
     void get_batting_teams_text(QELM_STRING& text, int32_t year, int32_t league) const;
     void get_pitching_teams_text(QELM_STRING& text, int32_t year, int32_t league) const;
     // This season's own record with exactly these keys (the game engine credits it); null when none.
-    BASIC_BATTING_STATS* find_batting_season_record(int32_t league, int32_t level, int32_t team, int32_t split);
-    BASIC_PITCHING_STATS* find_pitching_season_record(int32_t league, int32_t level, int32_t team, int32_t split);
+    BASIC_BATTING_STATS* find_batting_season_record(int32_t league, int32_t level, int32_t team,
+                                                    int32_t split);
+    BASIC_PITCHING_STATS* find_pitching_season_record(int32_t league, int32_t level, int32_t team,
+                                                      int32_t split);
     BASIC_FIELDING_STATS* find_fielding_season_record(int32_t league, int32_t level, int32_t team,
                                                       int32_t at_position);
 

@@ -65,15 +65,15 @@ struct AWARD_TEXT {
 };
 
 // The voted awards: the winner "Wins the ...", the others "Finished Nth in ... voting."
-AWARD_TEXT voting_text(const QELM_STRING& year, const QELM_STRING& label, const QELM_STRING& name, int32_t place,
-                       int32_t won_event) {
+AWARD_TEXT voting_text(const QELM_STRING& year, const QELM_STRING& label, const QELM_STRING& name,
+                       int32_t place, int32_t won_event) {
     AWARD_TEXT out;
     if (place == 1) {
         out.text = QELM_STRING("Wins the ") + year + " " + label + " " + name + ".";
         out.event = won_event;
     } else {
-        out.text = QELM_STRING("Finished ") + get_ordinal_text(place) + " in " + year + " " + label + " " + name +
-                   " voting.";
+        out.text = QELM_STRING("Finished ") + get_ordinal_text(place) + " in " + year + " " + label + " " +
+                   name + " voting.";
     }
     return out;
 }
@@ -115,8 +115,11 @@ AWARD_TEXT award_text(const PLAYER& player, const LEAGUE& league, int32_t sub_le
         return voting_text(year, label, league.reliever_award_name, place, 32);
     case 14: {
         QELM_STRING club;
-        if (const TEAM* organization = database_find_team(player.organization_id)) club = organization->full_name();
-        return {QELM_STRING("Wins the ") + year + " " + round_name(league, detail) + " with the " + club + ".", 32};
+        if (const TEAM* organization = database_find_team(player.organization_id))
+            club = organization->full_name();
+        return {QELM_STRING("Wins the ") + year + " " + round_name(league, detail) + " with the " + club +
+                    ".",
+                32};
     }
     case 15: {
         QELM_STRING text = QELM_STRING("Wins the ") + year + " ";
@@ -130,7 +133,8 @@ AWARD_TEXT award_text(const PLAYER& player, const LEAGUE& league, int32_t sub_le
 
 // His position in the news: the role for a pitcher (SP, RP, CL), else the position.
 const char* news_position(const PLAYER& player) {
-    return get_position_abbreviation(player.position == 1 && player.role >= 11 ? player.role : player.position);
+    return get_position_abbreviation(player.position == 1 && player.role >= 11 ? player.role
+                                                                               : player.position);
 }
 
 } // namespace
@@ -170,7 +174,8 @@ void PLAYER::add_award(int32_t award_league_id, uint8_t sub_league_index, uint8_
 
     TEAM* team = award->team_id > 0 ? database_find_team(award->team_id) : nullptr;
     if (!team || announced.text.is_empty()) return;
-    const QELM_STRING honoured = QELM_STRING(news_position(*this)) + " " + get_link() + " honored: " + announced.text;
+    const QELM_STRING honoured =
+        QELM_STRING(news_position(*this)) + " " + get_link() + " honored: " + announced.text;
     if (award_kind != 9) add_cache_line(TXT_FILE_TEAM_NEWS, team->team_id, honoured.c_str());
     if (award_kind == 4 || award_kind == 5)
         if (TEAM* parent = team->parent_team_id > 0 ? database_find_team(team->parent_team_id) : nullptr)

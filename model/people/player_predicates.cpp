@@ -88,7 +88,8 @@ bool no_trade_prerequisites(const PLAYER& player, const LEAGUE*& league) {
 bool five_seasons_with_club(const PLAYER& player, const LEAGUE& league) {
     return five_straight_seasons<BASIC_BATTING_STATS>(player.career_batting, player.organization_id,
                                                       league.season_year) ||
-           five_straight_seasons<BASIC_PITCHING_STATS>(player.career_pitching, player.team_id, league.season_year);
+           five_straight_seasons<BASIC_PITCHING_STATS>(player.career_pitching, player.team_id,
+                                                       league.season_year);
 }
 
 } // namespace
@@ -134,7 +135,8 @@ bool PLAYER::has_season_with_team(int32_t team, int32_t year) const {
         for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(game_pitching))
             if (line->team_id == team) return true;
     }
-    return any_season_record(*this, [&](int32_t y, int32_t t, int32_t, int32_t) { return y == year && t == team; });
+    return any_season_record(*this,
+                             [&](int32_t y, int32_t t, int32_t, int32_t) { return y == year && t == team; });
 }
 
 bool PLAYER::played_in_year(int32_t league, int32_t year, int32_t sub_league) const {
@@ -143,7 +145,8 @@ bool PLAYER::played_in_year(int32_t league, int32_t year, int32_t sub_league) co
         if (y != year || l != league) return false;
         if (sub_league == -1) return true;
         const TEAM* found = database_find_team(t);
-        return found && (found->get_sub_league_in_year(year) == sub_league || found->sub_league_id == sub_league);
+        return found &&
+               (found->get_sub_league_in_year(year) == sub_league || found->sub_league_id == sub_league);
     });
 }
 
@@ -212,7 +215,8 @@ int32_t PLAYER::get_main_level_in_year(int32_t year) const {
         }
     }
     if (found) return level;
-    if (const LEAGUE* league = league_id > 0 ? database_find_league(league_id) : nullptr) return league->league_level;
+    if (const LEAGUE* league = league_id > 0 ? database_find_league(league_id) : nullptr)
+        return league->league_level;
     return 6;
 }
 
@@ -325,7 +329,8 @@ int32_t PLAYER::count_season_records(int32_t league, int32_t year) const {
 int32_t PLAYER::get_last_team_in_league(int32_t league, int32_t sub_league) const {
     auto fits = [&](int32_t team_id) {
         const TEAM* team = database_find_team(team_id);
-        return team && matches(league, team->league_id) && (sub_league < 0 || team->sub_league_id == sub_league);
+        return team && matches(league, team->league_id) &&
+               (sub_league < 0 || team->sub_league_id == sub_league);
     };
     if (!is_pitcher(*this))
         for (int32_t i = career_batting.get_length() - 1; i >= 0; --i)

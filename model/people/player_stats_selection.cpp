@@ -86,7 +86,8 @@ template <typename LINE, typename TEST>
 void list_records(const PTRARRAY& source, PTRARRAY& list, SORT_COMPARATOR order, TEST test) {
     empty_list(list);
     for (int32_t i = source.get_length() - 1; i >= 0; --i)
-        if (const LINE* line = line_at<LINE>(source, i); line && test(*line)) list.add(const_cast<LINE*>(line));
+        if (const LINE* line = line_at<LINE>(source, i); line && test(*line))
+            list.add(const_cast<LINE*>(line));
     if (order) list.sort(order, 1);
 }
 
@@ -129,7 +130,8 @@ void PLAYER::get_current_batting_stats(int32_t league, int32_t level, int32_t te
     for (int32_t i = career_batting.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_BATTING_STATS>(career_batting, i);
         if (!line || line->year != get_season_year(league)) continue;
-        if (!matches(league, line->league_id) || !matches(level, line->level_id) || !matches(team, line->team_id))
+        if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
+            !matches(team, line->team_id))
             continue;
         if (line->split_id != split || !in_sub_league_now(sub_league, line->team_id)) continue;
         work_batting.add_basic(*line);
@@ -144,7 +146,8 @@ void PLAYER::get_current_pitching_stats(int32_t league, int32_t level, int32_t t
     for (int32_t i = career_pitching.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_PITCHING_STATS>(career_pitching, i);
         if (!line || line->year != get_season_year(league)) continue;
-        if (!matches(league, line->league_id) || !matches(level, line->level_id) || !matches(team, line->team_id))
+        if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
+            !matches(team, line->team_id))
             continue;
         if (!split_or_old(split, line->split_id) || !in_sub_league_now(sub_league, line->team_id)) continue;
         work_pitching.add_basic(*line);
@@ -157,9 +160,11 @@ void PLAYER::get_current_fielding_stats(int32_t league, int32_t level, int32_t t
     for (int32_t i = career_fielding.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_FIELDING_STATS>(career_fielding, i);
         if (!line || line->year != get_season_year(league)) continue;
-        if (!matches(league, line->league_id) || !matches(level, line->level_id) || !matches(team, line->team_id))
+        if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
+            !matches(team, line->team_id))
             continue;
-        if (!fielding_position_counts(at_position, line->position) || !in_sub_league_now(sub_league, line->team_id))
+        if (!fielding_position_counts(at_position, line->position) ||
+            !in_sub_league_now(sub_league, line->team_id))
             continue;
         work_fielding.add_basic(*line);
     }
@@ -167,15 +172,17 @@ void PLAYER::get_current_fielding_stats(int32_t league, int32_t level, int32_t t
 
 // ---- One year ----
 
-void PLAYER::collect_batting_stats(int32_t year, int32_t league, int32_t team, int32_t split, int32_t sub_league,
-                                   int32_t level) {
+void PLAYER::collect_batting_stats(int32_t year, int32_t league, int32_t team, int32_t split,
+                                   int32_t sub_league, int32_t level) {
     work_batting.clear();
     for (int32_t i = career_batting.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_BATTING_STATS>(career_batting, i);
         if (!line || line->year != year) continue;
-        if (!matches(league, line->league_id) || !matches(team, line->team_id) || !matches(level, line->level_id))
+        if (!matches(league, line->league_id) || !matches(team, line->team_id) ||
+            !matches(level, line->level_id))
             continue;
-        if (!split_or_old(split, line->split_id) || !in_sub_league_in_year(sub_league, line->team_id, year)) continue;
+        if (!split_or_old(split, line->split_id) || !in_sub_league_in_year(sub_league, line->team_id, year))
+            continue;
         work_batting.add_basic(*line);
     }
     work_batting.compute_derived_stats();
@@ -187,9 +194,11 @@ void PLAYER::collect_pitching_stats(int32_t year, int32_t league, int32_t team, 
     for (int32_t i = career_pitching.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_PITCHING_STATS>(career_pitching, i);
         if (!line || line->year != year) continue;
-        if (!matches(league, line->league_id) || !matches(team, line->team_id) || !matches(level, line->level_id))
+        if (!matches(league, line->league_id) || !matches(team, line->team_id) ||
+            !matches(level, line->level_id))
             continue;
-        if (!split_or_old(split, line->split_id) || !in_sub_league_in_year(sub_league, line->team_id, year)) continue;
+        if (!split_or_old(split, line->split_id) || !in_sub_league_in_year(sub_league, line->team_id, year))
+            continue;
         PITCHING_STATS season;
         season.add_basic(*line);
         work_pitching.add(season);
@@ -200,8 +209,10 @@ void PLAYER::collect_fielding_stats(int32_t year, int32_t league, int32_t team, 
                                     int32_t sub_league) {
     work_fielding.clear();
     for (const BASIC_FIELDING_STATS* line : records_of<BASIC_FIELDING_STATS>(career_fielding)) {
-        if (line->year != year || !matches(league, line->league_id) || !matches(team, line->team_id)) continue;
-        if (!fielding_position_counts(at_position, line->position) || !in_sub_league_now(sub_league, line->team_id))
+        if (line->year != year || !matches(league, line->league_id) || !matches(team, line->team_id))
+            continue;
+        if (!fielding_position_counts(at_position, line->position) ||
+            !in_sub_league_now(sub_league, line->team_id))
             continue;
         work_fielding.add_basic(*line);
     }
@@ -224,7 +235,8 @@ void PLAYER::total_real_pitching_stats_for_year(int32_t league, int32_t year) {
     if (year == 0) year = get_season_year(league);
     for (int32_t i = real_career_pitching.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_PITCHING_STATS>(real_career_pitching, i);
-        if (!line || line->year != year || !matches(league, line->league_id) || !split_or_old(1, line->split_id))
+        if (!line || line->year != year || !matches(league, line->league_id) ||
+            !split_or_old(1, line->split_id))
             continue;
         PITCHING_STATS season;
         season.add_basic(*line);
@@ -349,7 +361,8 @@ void PLAYER::get_team_career_pitching_stats(int32_t team) {
 void PLAYER::get_team_fielding_stats(int32_t team) {
     work_fielding.clear();
     for (int32_t i = career_fielding.get_length() - 1; i >= 0; --i)
-        if (const auto* line = line_at<BASIC_FIELDING_STATS>(career_fielding, i); line && line->team_id == team)
+        if (const auto* line = line_at<BASIC_FIELDING_STATS>(career_fielding, i);
+            line && line->team_id == team)
             work_fielding.add_basic(*line);
 }
 
@@ -375,8 +388,9 @@ void PLAYER::project_batting_stats(int32_t league) {
     if (factor <= 0) return;
     work_batting.calculate_derived();
     BATTING_STATS& b = work_batting;
-    for (int32_t* counter : {&b.pa, &b.ab, &b.h, &b.k, &b.tb, &b.s, &b.d, &b.t, &b.hr, &b.sb, &b.cs, &b.rbi, &b.r,
-                             &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.g, &b.gs, &b.ebh, &b.pitches_seen})
+    for (int32_t* counter :
+         {&b.pa, &b.ab, &b.h,   &b.k,  &b.tb, &b.s,  &b.d,  &b.t,   &b.hr, &b.sb, &b.cs,  &b.rbi,
+          &b.r,  &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.g,  &b.gs, &b.ebh, &b.pitches_seen})
         *counter = scaled(*counter, factor);
     b.rc *= factor;
     b.war *= factor;
@@ -408,9 +422,9 @@ void PLAYER::project_pitching_stats(int32_t league) {
         p.ipf = 0;
     }
     for (int32_t* counter :
-         {&p.ab, &p.bf, &p.tb, &p.ha, &p.k, &p.rs, &p.bb, &p.r, &p.er, &p.gb, &p.fb, &p.pi, &p.g, &p.gs, &p.w, &p.l,
-          &p.s, &p.sa, &p.da, &p.sh, &p.sf, &p.ta, &p.hra, &p.bk, &p.ci, &p.iw, &p.wp, &p.hp, &p.gf, &p.dp, &p.qs,
-          &p.svo, &p.bs, &p.ra, &p.cg, &p.sho, &p.sb, &p.cs, &p.hld})
+         {&p.ab, &p.bf, &p.tb, &p.ha, &p.k,  &p.rs,  &p.bb, &p.r,  &p.er, &p.gb,  &p.fb, &p.pi, &p.g,
+          &p.gs, &p.w,  &p.l,  &p.s,  &p.sa, &p.da,  &p.sh, &p.sf, &p.ta, &p.hra, &p.bk, &p.ci, &p.iw,
+          &p.wp, &p.hp, &p.gf, &p.dp, &p.qs, &p.svo, &p.bs, &p.ra, &p.cg, &p.sho, &p.sb, &p.cs, &p.hld})
         *counter = scaled(*counter, factor);
     p.ws *= factor;
     p.war *= factor;
@@ -461,42 +475,49 @@ void add_lines_through_game(const PTRARRAY& lines, const SCHEDULED_GAME& until, 
 
 void PLAYER::get_batting_stats_since(const CALENDAR_DATE& date, int32_t league) {
     work_batting.clear();
-    add_lines_since<BASIC_BATTING_STATS>(game_batting, date, league,
-                                         [&](const BASIC_BATTING_STATS& line) { work_batting.add_basic(line); });
+    add_lines_since<BASIC_BATTING_STATS>(
+        game_batting, date, league, [&](const BASIC_BATTING_STATS& line) { work_batting.add_basic(line); });
 }
 
 void PLAYER::get_pitching_stats_since(const CALENDAR_DATE& date, int32_t league) {
     work_pitching.clear();
-    add_lines_since<BASIC_PITCHING_STATS>(game_pitching, date, league,
-                                          [&](const BASIC_PITCHING_STATS& line) { work_pitching.add_basic(line); });
+    add_lines_since<BASIC_PITCHING_STATS>(game_pitching, date, league, [&](const BASIC_PITCHING_STATS& line) {
+        work_pitching.add_basic(line);
+    });
 }
 
-void PLAYER::get_batting_stats_through_game(const SCHEDULED_GAME* game, int32_t league, int32_t opponent_team) {
+void PLAYER::get_batting_stats_through_game(const SCHEDULED_GAME* game, int32_t league,
+                                            int32_t opponent_team) {
     if (!game) return;
     work_batting.clear();
     add_lines_through_game<BASIC_BATTING_STATS>(
-        game_batting, *game, league, opponent_team, [&](const BASIC_BATTING_STATS& line) { work_batting.add_basic(line); });
+        game_batting, *game, league, opponent_team,
+        [&](const BASIC_BATTING_STATS& line) { work_batting.add_basic(line); });
 }
 
-void PLAYER::get_pitching_stats_through_game(const SCHEDULED_GAME* game, int32_t league, int32_t opponent_team) {
+void PLAYER::get_pitching_stats_through_game(const SCHEDULED_GAME* game, int32_t league,
+                                             int32_t opponent_team) {
     if (!game) return;
     work_pitching.clear();
-    add_lines_through_game<BASIC_PITCHING_STATS>(game_pitching, *game, league, opponent_team,
-                                                 [&](const BASIC_PITCHING_STATS& line) { work_pitching.add_basic(line); });
+    add_lines_through_game<BASIC_PITCHING_STATS>(
+        game_pitching, *game, league, opponent_team,
+        [&](const BASIC_PITCHING_STATS& line) { work_pitching.add_basic(line); });
 }
 
 // ---- Record lists ----
 
 void PLAYER::list_batting_season_records(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const {
-    list_records<BASIC_BATTING_STATS>(career_batting, list, compare_batting_season_records, [&](const auto& line) {
-        return matches(year, line.year) && matches(level, line.level_id) && line.split_id == split;
-    });
+    list_records<BASIC_BATTING_STATS>(
+        career_batting, list, compare_batting_season_records, [&](const auto& line) {
+            return matches(year, line.year) && matches(level, line.level_id) && line.split_id == split;
+        });
 }
 
 void PLAYER::list_pitching_season_records(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const {
-    list_records<BASIC_PITCHING_STATS>(career_pitching, list, compare_pitching_season_records, [&](const auto& line) {
-        return matches(year, line.year) && matches(level, line.level_id) && line.split_id == split;
-    });
+    list_records<BASIC_PITCHING_STATS>(
+        career_pitching, list, compare_pitching_season_records, [&](const auto& line) {
+            return matches(year, line.year) && matches(level, line.level_id) && line.split_id == split;
+        });
 }
 
 namespace {
@@ -508,27 +529,27 @@ bool major_level(int32_t level) {
 } // namespace
 
 void PLAYER::list_major_batting_records(PTRARRAY& list) const {
-    list_records<BASIC_BATTING_STATS>(career_batting, list, compare_batting_season_records, [](const auto& line) {
-        return major_level(line.level_id) && line.split_id == 1;
-    });
+    list_records<BASIC_BATTING_STATS>(
+        career_batting, list, compare_batting_season_records,
+        [](const auto& line) { return major_level(line.level_id) && line.split_id == 1; });
 }
 
 void PLAYER::list_major_pitching_records(PTRARRAY& list) const {
-    list_records<BASIC_PITCHING_STATS>(career_pitching, list, compare_pitching_season_records, [](const auto& line) {
-        return major_level(line.level_id) && line.split_id == 1;
-    });
+    list_records<BASIC_PITCHING_STATS>(
+        career_pitching, list, compare_pitching_season_records,
+        [](const auto& line) { return major_level(line.level_id) && line.split_id == 1; });
 }
 
 void PLAYER::list_minor_batting_records(PTRARRAY& list) const {
-    list_records<BASIC_BATTING_STATS>(career_batting, list, compare_batting_season_records, [](const auto& line) {
-        return !major_level(line.level_id) && line.split_id == 1;
-    });
+    list_records<BASIC_BATTING_STATS>(
+        career_batting, list, compare_batting_season_records,
+        [](const auto& line) { return !major_level(line.level_id) && line.split_id == 1; });
 }
 
 void PLAYER::list_minor_pitching_records(PTRARRAY& list) const {
-    list_records<BASIC_PITCHING_STATS>(career_pitching, list, compare_pitching_season_records, [](const auto& line) {
-        return !major_level(line.level_id) && line.split_id == 1;
-    });
+    list_records<BASIC_PITCHING_STATS>(
+        career_pitching, list, compare_pitching_season_records,
+        [](const auto& line) { return !major_level(line.level_id) && line.split_id == 1; });
 }
 
 void PLAYER::list_fielding_season_records(PTRARRAY& list, int32_t year, int32_t level) const {
@@ -553,7 +574,8 @@ void PLAYER::list_real_batting_records(PTRARRAY& list, int32_t level, int32_t sp
 }
 
 void PLAYER::list_real_pitching_records(PTRARRAY& list, int32_t level, int32_t split) const {
-    list_real<BASIC_PITCHING_STATS>(real_career_pitching, list, compare_pitching_season_records, level, split);
+    list_real<BASIC_PITCHING_STATS>(real_career_pitching, list, compare_pitching_season_records, level,
+                                    split);
 }
 
 void PLAYER::list_real_fielding_records(PTRARRAY& list, int32_t level) const {
@@ -561,12 +583,13 @@ void PLAYER::list_real_fielding_records(PTRARRAY& list, int32_t level) const {
 }
 
 void PLAYER::list_real_adjusted_batting_records(PTRARRAY& list, int32_t level, int32_t split) const {
-    list_real<BASIC_BATTING_STATS>(real_adjusted_career_batting, list, compare_batting_season_records, level, split);
+    list_real<BASIC_BATTING_STATS>(real_adjusted_career_batting, list, compare_batting_season_records, level,
+                                   split);
 }
 
 void PLAYER::list_real_adjusted_pitching_records(PTRARRAY& list, int32_t level, int32_t split) const {
-    list_real<BASIC_PITCHING_STATS>(real_adjusted_career_pitching, list, compare_pitching_season_records, level,
-                                    split);
+    list_real<BASIC_PITCHING_STATS>(real_adjusted_career_pitching, list, compare_pitching_season_records,
+                                    level, split);
 }
 
 void PLAYER::list_real_adjusted_fielding_records(PTRARRAY& list, int32_t level) const {
@@ -596,23 +619,29 @@ LINE* find_season_record(const PTRARRAY& list, int32_t league, SAME same) {
 
 } // namespace
 
-BASIC_BATTING_STATS* PLAYER::find_batting_season_record(int32_t league, int32_t level, int32_t team, int32_t split) {
-    return find_season_record<BASIC_BATTING_STATS>(career_batting, league, [&](const BASIC_BATTING_STATS& line) {
-        return line.league_id == league && line.level_id == level && line.team_id == team && line.split_id == split;
-    });
+BASIC_BATTING_STATS* PLAYER::find_batting_season_record(int32_t league, int32_t level, int32_t team,
+                                                        int32_t split) {
+    return find_season_record<BASIC_BATTING_STATS>(
+        career_batting, league, [&](const BASIC_BATTING_STATS& line) {
+            return line.league_id == league && line.level_id == level && line.team_id == team &&
+                   line.split_id == split;
+        });
 }
 
 BASIC_PITCHING_STATS* PLAYER::find_pitching_season_record(int32_t league, int32_t level, int32_t team,
                                                           int32_t split) {
-    return find_season_record<BASIC_PITCHING_STATS>(career_pitching, league, [&](const BASIC_PITCHING_STATS& line) {
-        return line.league_id == league && line.level_id == level && line.team_id == team && line.split_id == split;
-    });
+    return find_season_record<BASIC_PITCHING_STATS>(
+        career_pitching, league, [&](const BASIC_PITCHING_STATS& line) {
+            return line.league_id == league && line.level_id == level && line.team_id == team &&
+                   line.split_id == split;
+        });
 }
 
 BASIC_FIELDING_STATS* PLAYER::find_fielding_season_record(int32_t league, int32_t level, int32_t team,
                                                           int32_t at_position) {
-    return find_season_record<BASIC_FIELDING_STATS>(career_fielding, league, [&](const BASIC_FIELDING_STATS& line) {
-        return line.league_id == league && line.level_id == level && line.team_id == team &&
-               line.position == at_position;
-    });
+    return find_season_record<BASIC_FIELDING_STATS>(
+        career_fielding, league, [&](const BASIC_FIELDING_STATS& line) {
+            return line.league_id == league && line.level_id == level && line.team_id == team &&
+                   line.position == at_position;
+        });
 }

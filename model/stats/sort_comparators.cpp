@@ -33,7 +33,8 @@ int32_t compare_names(const PERSON& a, const PERSON& b, bool first_name_first, i
     const PERSON_NAME* const b_parts[2] = {first_name_first ? b.first_name : b.last_name,
                                            first_name_first ? b.last_name : b.first_name};
     for (int32_t part = 0; part < 2; ++part) {
-        const int32_t order = sign(compare_text_folded(name_text(a_parts[part]), name_text(b_parts[part]), true));
+        const int32_t order =
+            sign(compare_text_folded(name_text(a_parts[part]), name_text(b_parts[part]), true));
         if (order != 0) return reverse ? -order : order;
     }
     // Namesakes: the larger id first whatever the direction.

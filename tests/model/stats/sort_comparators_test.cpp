@@ -147,22 +147,27 @@ struct RECORD_WORLD {
 };
 
 // Irreflexive, antisymmetric, and both "before" and "equal" transitive: what a sort needs.
-::testing::AssertionResult is_strict_weak_order(const SORT_COMPARATOR_ROW& row, const std::vector<void*>& items,
-                                                int32_t reverse) {
-    auto c = [&](size_t i, size_t j) { return int32_t(int16_t(row.comparator(items[i], items[j], reverse))); };
+::testing::AssertionResult is_strict_weak_order(const SORT_COMPARATOR_ROW& row,
+                                                const std::vector<void*>& items, int32_t reverse) {
+    auto c = [&](size_t i, size_t j) {
+        return int32_t(int16_t(row.comparator(items[i], items[j], reverse)));
+    };
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
         if (c(i, i) != 0) return ::testing::AssertionFailure() << "record " << i << " not equal to itself";
         for (size_t j = 0; j < n; ++j) {
             const int32_t ij = c(i, j);
             if (ij < -1 || ij > 1) return ::testing::AssertionFailure() << "result " << ij;
-            if (ij != -c(j, i)) return ::testing::AssertionFailure() << "not antisymmetric at " << i << ", " << j;
+            if (ij != -c(j, i))
+                return ::testing::AssertionFailure() << "not antisymmetric at " << i << ", " << j;
             for (size_t k = 0; k < n; ++k) {
                 const int32_t jk = c(j, k);
                 if (ij < 0 && jk < 0 && c(i, k) >= 0)
-                    return ::testing::AssertionFailure() << "before is not transitive at " << i << ", " << j << ", " << k;
+                    return ::testing::AssertionFailure()
+                           << "before is not transitive at " << i << ", " << j << ", " << k;
                 if (ij == 0 && jk == 0 && c(i, k) != 0)
-                    return ::testing::AssertionFailure() << "equal is not transitive at " << i << ", " << j << ", " << k;
+                    return ::testing::AssertionFailure()
+                           << "equal is not transitive at " << i << ", " << j << ", " << k;
             }
         }
     }
@@ -193,7 +198,8 @@ struct NAMED {
 };
 
 // Persons from a table, sorted; the ids in the order that comes out.
-std::vector<int32_t> sorted_ids(const std::vector<NAMED>& table, SORT_COMPARATOR comparator, int32_t reverse) {
+std::vector<int32_t> sorted_ids(const std::vector<NAMED>& table, SORT_COMPARATOR comparator,
+                                int32_t reverse) {
     std::vector<std::unique_ptr<PERSON_NAME>> names;
     auto name = [&](const char* text) -> PERSON_NAME* {
         if (!text) return nullptr;
@@ -281,8 +287,8 @@ TEST(SortComparators, season_lists_sorted_with_reverse_one_run_oldest_first_and_
         int32_t league, team;
     };
     // Equal on year, stint, level and league: teams 7 and 8 keep their list order.
-    const LINE table[] = {{2021, 0, 1, 1, 5}, {2020, 1, 1, 1, 6}, {2020, 0, 2, 1, 7}, {2020, 0, 1, 2, 9},
-                          {2020, 0, 2, 1, 8}, {2020, 0, 1, 1, 4}};
+    const LINE table[] = {{2021, 0, 1, 1, 5}, {2020, 1, 1, 1, 6}, {2020, 0, 2, 1, 7},
+                          {2020, 0, 1, 2, 9}, {2020, 0, 2, 1, 8}, {2020, 0, 1, 1, 4}};
     std::vector<std::unique_ptr<BASIC_BATTING_STATS>> lines;
     PTRARRAY list;
     for (const LINE& row : table) {
