@@ -422,6 +422,10 @@ public:
     // team has played; the plain line when his team is not of the league or has not played.
     void project_batting_stats(int32_t league);
     void project_pitching_stats(int32_t league);
+    // The batting line his true ratings give over a season (set 0 overall, 1 versus right-handers,
+    // 2 versus left-handers, 3 potential; `blend` mixes in the other side: 3:1 for set 1, 1:1 for
+    // set 2); clears the pitching record too. Another set leaves both empty.
+    void project_batting_line_from_ratings(int32_t rating_set, bool blend);
     // The game lines from the date on (the walk stops at the first older game).
     void get_batting_stats_since(const CALENDAR_DATE& date, int32_t league);
     void get_pitching_stats_since(const CALENDAR_DATE& date, int32_t league);

@@ -10,6 +10,7 @@
 #include "league.h"
 #include "number_text.h"
 #include "player.h"
+#include "rating_rates.h"
 #include "scheduled_game.h"
 #include "sort_comparators.h"
 #include "team.h"
@@ -430,6 +431,52 @@ void PLAYER::project_pitching_stats(int32_t league) {
     p.war *= factor;
     p.compute_derived_stats();
     p.calculate_derived();
+}
+
+namespace {
+
+// Per rating (weight_vsr x versus right + versus left) / (weight_vsr + 1), whole numbers truncated.
+BATTING_RATINGS blend_ratings(const BATTING_RATINGS& vsr, const BATTING_RATINGS& vsl, int32_t weight_vsr) {
+    const int32_t sum = weight_vsr + 1;
+    auto mix = [&](int32_t r, int32_t l) { return (weight_vsr * r + l) / sum; };
+    BATTING_RATINGS out;
+    out.contact = uint8_t(mix(vsr.contact, vsl.contact));
+    out.gap = uint8_t(mix(vsr.gap, vsl.gap));
+    out.eye = uint8_t(mix(vsr.eye, vsl.eye));
+    out.strikeouts = uint8_t(mix(vsr.strikeouts, vsl.strikeouts));
+    out.hp = uint8_t(mix(vsr.hp, vsl.hp));
+    out.babip = uint8_t(mix(vsr.babip, vsl.babip));
+    out.power = int16_t(mix(vsr.power, vsl.power));
+    return out;
+}
+
+} // namespace
+
+void PLAYER::project_batting_line_from_ratings(int32_t rating_set, bool blend) {
+    work_batting.clear();
+    work_pitching.clear();
+    BATTING_RATINGS ratings;
+    switch (rating_set) {
+    case 0:
+        ratings = true_batting_ratings_overall;
+        break;
+    case 1:
+        ratings = blend ? blend_ratings(true_batting_ratings_vsr, true_batting_ratings_vsl, 3)
+                        : true_batting_ratings_vsr;
+        break;
+    case 2:
+        ratings = blend ? blend_ratings(true_batting_ratings_vsr, true_batting_ratings_vsl, 1)
+                        : true_batting_ratings_vsl;
+        break;
+    case 3:
+        ratings = true_batting_ratings_talent;
+        break;
+    default:
+        return;
+    }
+    BATTING_RATES rates;
+    batting_rates_from_ratings(get_rate_conversion_view(), rates, ratings, RATE_AT_BATS, false);
+    work_batting.add_projected_line(rates);
 }
 
 // ---- Game lines ----

@@ -306,3 +306,38 @@ TEST(PlayerStatsSelection, season_lists_point_at_his_records_oldest_first_and_lo
     w.player.get_batting_teams_text(teams, 2024, 0);
     EXPECT_STREQ(teams.c_str(), "Boston, Austin");
 }
+
+TEST(PlayerStatsSelection, line_from_ratings_blends_the_sides_before_converting) {
+    SELECTION_WORLD w;
+    auto ratings = [](int32_t contact, int32_t power) {
+        BATTING_RATINGS r;
+        r.contact = uint8_t(contact);
+        r.gap = r.eye = r.strikeouts = 100;
+        r.babip = 100;
+        r.hp = 5;
+        r.power = int16_t(power);
+        return r;
+    };
+    w.player.true_batting_ratings_vsr = ratings(101, 150);
+    w.player.true_batting_ratings_vsl = ratings(61, 50);
+    PLAYER reference;
+    struct CASE {
+        int32_t set;
+        bool blend;
+        int32_t contact, power; // what the reference's overall ratings are set to
+    } cases[] = {
+        {1, false, 101, 150}, {1, true, 91, 125}, {2, false, 61, 50}, {2, true, 81, 100}, // (3 x 101 + 61) / 4 = 91
+    };
+    for (const CASE& c : cases) {
+        w.player.project_batting_line_from_ratings(c.set, c.blend);
+        reference.true_batting_ratings_overall = ratings(c.contact, c.power);
+        reference.project_batting_line_from_ratings(0, false);
+        EXPECT_GT(w.player.work_batting.h, 0);
+        EXPECT_EQ(w.player.work_batting.h, reference.work_batting.h) << c.set << " " << c.blend;
+        EXPECT_EQ(w.player.work_batting.hr, reference.work_batting.hr) << c.set << " " << c.blend;
+    }
+    w.player.work_pitching.ip = 5;
+    w.player.project_batting_line_from_ratings(4, false);
+    EXPECT_EQ(w.player.work_batting.ab, 0);
+    EXPECT_EQ(w.player.work_pitching.ip, 0);
+}
