@@ -326,7 +326,10 @@ TEST(PlayerStatsSelection, line_from_ratings_blends_the_sides_before_converting)
         bool blend;
         int32_t contact, power; // what the reference's overall ratings are set to
     } cases[] = {
-        {1, false, 101, 150}, {1, true, 91, 125}, {2, false, 61, 50}, {2, true, 81, 100}, // (3 x 101 + 61) / 4 = 91
+        {1, false, 101, 150},
+        {1, true, 91, 125},
+        {2, false, 61, 50},
+        {2, true, 81, 100}, // (3 x 101 + 61) / 4 = 91
     };
     for (const CASE& c : cases) {
         w.player.project_batting_line_from_ratings(c.set, c.blend);
