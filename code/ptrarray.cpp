@@ -188,6 +188,12 @@ void PTRARRAY::clear() {
     }
 }
 
+void PTRARRAY::forget_items() {
+    for (int32_t i = 0; i < length; ++i)
+        items[i] = nullptr;
+    length = 0;
+}
+
 void PTRARRAY::free_all() {
     clear();
     release_block();

@@ -72,6 +72,9 @@ public:
     // Frees the items through the free callback (when set) and sets the length to 0; the block
     // is kept for reuse.
     void clear();
+    // Length 0 without freeing anything, for a list that points at records others own; the
+    // block is kept for reuse.
+    void forget_items();
     // Frees the items through the free callback (when set), then the block: length and
     // capacity 0, the array stays usable.
     void free_all();

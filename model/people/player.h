@@ -477,6 +477,9 @@ public:
     int32_t get_main_level_in_year(int32_t year) const;
     bool played_in_season(int32_t year) const;
     bool ever_played_in_league(int32_t league, bool include_parent = false) const;
+    // In the league's history: false without the league; else whether he played in it (the league
+    // keeps no index of its players yet).
+    bool belongs_to_league_history(int32_t league) const;
     bool has_real_stats_after(int32_t year) const;
     bool has_real_stats_in(int32_t year) const;
     int32_t get_real_team_in_year(int32_t year) const;
@@ -487,6 +490,12 @@ public:
     bool ever_played_for_team(int32_t team) const;
     bool is_first_season_in_league(int32_t year, int32_t league) const;
     int32_t count_season_records(int32_t league, int32_t year) const;
+    // The list (not owning) emptied, then pointers to the team ids of his batting, then pitching
+    // season records of the league (0: any), each id once; records without team or league skipped.
+    void list_teams_played_for(PTRARRAY& list, int32_t league) const;
+    // The list (not owning) emptied, then pointers to the ids of the teams his game lines were
+    // played against, each once, where that team's league is in the line's season.
+    void list_opponents_this_season(PTRARRAY& list) const;
     // The team of his last season record in the league (0: any) and sub-league (-1: any); 0 when none.
     int32_t get_last_team_in_league(int32_t league, int32_t sub_league) const;
     // Rookie: at most 25 career innings (130 at-bats) before this season and short of a full

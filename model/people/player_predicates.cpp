@@ -245,6 +245,51 @@ bool PLAYER::ever_played_in_league(int32_t league, bool include_parent) const {
     });
 }
 
+bool PLAYER::belongs_to_league_history(int32_t league) const {
+    return database_find_league(league) && ever_played_in_league(league, false);
+}
+
+namespace {
+
+// Adds a pointer to the id unless the list already points at an equal id.
+void add_id_once(PTRARRAY& list, const int32_t* id) {
+    for (int32_t i = 0; i < list.get_length(); ++i)
+        if (const auto* held = static_cast<const int32_t*>(list.get(i)); held && *held == *id) return;
+    list.add(const_cast<int32_t*>(id));
+}
+
+template <typename LINE>
+void add_teams_played_for(const PTRARRAY& lines, PTRARRAY& list, int32_t league) {
+    for (const LINE* line : records_of<LINE>(lines))
+        if (line->team_id > 0 && line->league_id > 0 && matches(league, line->league_id))
+            add_id_once(list, &line->team_id);
+}
+
+template <typename LINE>
+void add_opponents(const PTRARRAY& lines, PTRARRAY& list) {
+    for (const LINE* line : records_of<LINE>(lines)) {
+        const SCHEDULED_GAME* game = find_game(line->game_id);
+        if (!game) continue;
+        const int32_t* opponent = game->home_team == line->team_id ? &game->away_team : &game->home_team;
+        const TEAM* team = database_find_team(*opponent);
+        if (team && get_season_year(team->league_id) == line->year) add_id_once(list, opponent);
+    }
+}
+
+} // namespace
+
+void PLAYER::list_teams_played_for(PTRARRAY& list, int32_t league) const {
+    list.forget_items();
+    add_teams_played_for<BASIC_BATTING_STATS>(career_batting, list, league);
+    add_teams_played_for<BASIC_PITCHING_STATS>(career_pitching, list, league);
+}
+
+void PLAYER::list_opponents_this_season(PTRARRAY& list) const {
+    list.forget_items();
+    add_opponents<BASIC_BATTING_STATS>(game_batting, list);
+    add_opponents<BASIC_PITCHING_STATS>(game_pitching, list);
+}
+
 namespace {
 
 template <typename TEST>

@@ -69,13 +69,6 @@ SCHEDULED_GAME* find_game(int32_t game_id) {
     return current_database ? current_database->get_scheduled_game(game_id) : nullptr;
 }
 
-// The list emptied without freeing what it held: the caller's list points at records others own.
-void empty_list(PTRARRAY& list) {
-    for (int32_t i = 0; i < list.get_length(); ++i)
-        list.items[i] = nullptr;
-    list.length = 0;
-}
-
 // The player's age on 1 June of a year; 0 for an incomplete birth date.
 int32_t age_on_first_of_june(const PLAYER& player, int32_t year) {
     return player.date_of_birth.years_until(CALENDAR_DATE(1, 6, year < 0 ? 0 : year));
@@ -85,7 +78,7 @@ int32_t age_on_first_of_june(const PLAYER& player, int32_t year) {
 // when a season-record order is given.
 template <typename LINE, typename TEST>
 void list_records(const PTRARRAY& source, PTRARRAY& list, SORT_COMPARATOR order, TEST test) {
-    empty_list(list);
+    list.forget_items();
     for (int32_t i = source.get_length() - 1; i >= 0; --i)
         if (const LINE* line = line_at<LINE>(source, i); line && test(*line))
             list.add(const_cast<LINE*>(line));

@@ -39,6 +39,11 @@ struct HISTORY_WORLD {
         league.sub_leagues[0].abbr = "N";
         league.mvp_award_name = "Most Valuable Player";
         league.defense_award_name = "Gold Glove";
+        league.pitcher_award_name = "Pitcher of the Year";
+        league.rookie_award_name = "Rookie of the Year";
+        league.custom_award_name = "Hustle Award";
+        league.batting_award_name = "Silver Bat";
+        league.reliever_award_name = "Fireman Award";
         league.max_round = 3;
         league.round_names[0] = "Division Series";
         league.round_names[1] = "Semi Final";
@@ -117,7 +122,13 @@ TEST(PlayerHistory, award_texts_by_kind_place_and_label) {
         {0, 5, 0, 1, "Wins the 2024 PL N Most Valuable Player."},
         {0, 5, 0, 2, "Finished 2nd in 2024 PL N Most Valuable Player voting."},
         {0, 5, 0, 3, "Finished 3rd in 2024 PL N Most Valuable Player voting."},
+        {0, 4, 0, 1, "Wins the 2024 PL N Pitcher of the Year."},
+        {0, 4, 0, 11, "Finished 11th in 2024 PL N Pitcher of the Year voting."},
+        {0, 6, 0, 22, "Finished 22nd in 2024 PL N Rookie of the Year voting."},
         {0, 7, 6, 1, "Wins the 2024 PL N Gold Glove at SS."},
+        {0, 10, 0, 1, "Wins the 2024 PL N Hustle Award."},
+        {0, 11, 3, 1, "Wins the 2024 PL N Silver Bat at 1B."},
+        {0, 13, 0, 2, "Finished 2nd in 2024 PL N Fireman Award voting."},
         {0, 9, 0, 1, "Was selected to the 2024 Pacific League All-Star Game."},
         {0, 14, 0, 1, "Wins the 2024 Final with the Austin Owls."},
         {0, 15, 0, 1, "Wins the 2024 Final MVP Award."},
@@ -136,9 +147,9 @@ TEST(PlayerHistory, award_texts_by_kind_place_and_label) {
         std::vector<std::string> expected = {"14:[W]" + std::string(c.text)};
         const std::string honoured = "SS " + link + " honored: " + c.text;
         if (c.kind != 9) expected.push_back("11:" + honoured);
-        if (c.kind == 5) expected.push_back("11:" + honoured); // the parent club's news
-        if (c.kind == 5)
-            expected.push_back("6:<a href=\"../teams/team_5.html\">Dallas Hawks</a>: " + honoured);
+        const bool to_parent = c.kind == 4 || c.kind == 5;
+        if (to_parent) expected.push_back("11:" + honoured); // the parent club's news
+        if (to_parent) expected.push_back("6:<a href=\"../teams/team_5.html\">Dallas Hawks</a>: " + honoured);
         if (c.kind != 9)
             expected.push_back("6:SS " + link +
                                " of the <a href=\"../teams/team_4.html\">Austin Owls</a> honored: " + c.text);

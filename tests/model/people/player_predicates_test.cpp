@@ -3,6 +3,7 @@
 #include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player.h"
+#include "scheduled_game.h"
 
 using namespace people_test;
 
@@ -166,4 +167,45 @@ TEST(PlayerPredicates, service_time_is_estimated_from_games_and_capped_at_a_full
         EXPECT_EQ(w.player.secondary_service_days, c.days);
         EXPECT_EQ(w.player.mlb_service_years, c.days / 172);
     }
+}
+
+TEST(PlayerPredicates, team_and_opponent_lists_point_at_each_id_once) {
+    PREDICATE_WORLD w;
+    TEAM rival("Boston");
+    rival.team_id = 2;
+    rival.league_id = 1;
+    w.game.lend_team(rival);
+    w.bat(2023, 10, 1);
+    w.bat(2024, 10, 2);
+    w.bat(2024, 10, 1);
+    w.bat(2024, 10, 0); // no team
+    w.pitch(2024, 5);   // team 1 again
+    PTRARRAY list;
+    list.add(&w.player); // emptied without freeing
+    w.player.list_teams_played_for(list, 1);
+    ASSERT_EQ(list.get_length(), 2);
+    EXPECT_EQ(*list.get_as<int32_t>(0), 1);
+    EXPECT_EQ(*list.get_as<int32_t>(1), 2);
+    w.player.list_teams_played_for(list, 7);
+    EXPECT_EQ(list.get_length(), 0);
+    EXPECT_TRUE(w.player.belongs_to_league_history(1));
+    EXPECT_FALSE(w.player.belongs_to_league_history(7));
+
+    // Two home games against club 2 and one in a season that is over.
+    for (int32_t year : {2024, 2024, 2023}) {
+        auto* scheduled = new SCHEDULED_GAME();
+        scheduled->game_id = w.game.world().schedule.get_length() + 1;
+        scheduled->home_team = 1;
+        scheduled->away_team = 2;
+        scheduled->year = int16_t(year);
+        w.game.world().schedule.add(scheduled);
+        auto* line = new BASIC_BATTING_STATS();
+        line->game_id = scheduled->game_id;
+        line->team_id = 1;
+        line->year = int16_t(year);
+        w.player.game_batting.add(line);
+    }
+    w.player.list_opponents_this_season(list);
+    ASSERT_EQ(list.get_length(), 1);
+    EXPECT_EQ(*list.get_as<int32_t>(0), 2);
 }
