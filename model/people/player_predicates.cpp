@@ -114,14 +114,12 @@ int32_t PLAYER::get_last_stats_year(int32_t league) const {
 }
 
 int32_t PLAYER::get_last_real_stats_year() const {
-    const PTRARRAY& list = is_pitcher(*this) ? real_career_pitching : real_career_batting;
-    if (list.get_length() == 0) return 0;
-    // Batting and pitching lines start with the year at the same place only by name: read each kind.
     if (is_pitcher(*this)) {
-        const auto* line = list.get_as<BASIC_PITCHING_STATS>(list.get_length() - 1);
+        const auto* line =
+            real_career_pitching.get_as<BASIC_PITCHING_STATS>(real_career_pitching.get_length() - 1);
         return line ? line->year : 0;
     }
-    const auto* line = list.get_as<BASIC_BATTING_STATS>(list.get_length() - 1);
+    const auto* line = real_career_batting.get_as<BASIC_BATTING_STATS>(real_career_batting.get_length() - 1);
     return line ? line->year : 0;
 }
 

@@ -121,9 +121,11 @@ void PLAYER::get_current_batting_stats(int32_t league, int32_t level, int32_t te
     work_batting.clear();
     if (league == 0 && team != 0)
         if (const TEAM* found = database_find_team(team)) league = found->league_id;
+    // The season does not change during the walk: one lookup serves every record.
+    const int32_t season = get_season_year(league);
     for (int32_t i = career_batting.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_BATTING_STATS>(career_batting, i);
-        if (!line || line->year != get_season_year(league)) continue;
+        if (!line || line->year != season) continue;
         if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
             !matches(team, line->team_id))
             continue;
@@ -137,9 +139,10 @@ void PLAYER::get_current_pitching_stats(int32_t league, int32_t level, int32_t t
     work_pitching.clear();
     if (league == 0 && team != 0)
         if (const TEAM* found = database_find_team(team)) league = found->league_id;
+    const int32_t season = get_season_year(league);
     for (int32_t i = career_pitching.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_PITCHING_STATS>(career_pitching, i);
-        if (!line || line->year != get_season_year(league)) continue;
+        if (!line || line->year != season) continue;
         if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
             !matches(team, line->team_id))
             continue;
@@ -151,9 +154,10 @@ void PLAYER::get_current_pitching_stats(int32_t league, int32_t level, int32_t t
 void PLAYER::get_current_fielding_stats(int32_t league, int32_t level, int32_t team, int32_t at_position,
                                         int32_t sub_league) {
     work_fielding.clear();
+    const int32_t season = get_season_year(league);
     for (int32_t i = career_fielding.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_FIELDING_STATS>(career_fielding, i);
-        if (!line || line->year != get_season_year(league)) continue;
+        if (!line || line->year != season) continue;
         if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
             !matches(team, line->team_id))
             continue;
@@ -650,9 +654,10 @@ namespace {
 
 template <typename LINE, typename SAME>
 LINE* find_season_record(const PTRARRAY& list, int32_t league, SAME same) {
+    const int32_t season = get_season_year(league);
     for (int32_t i = list.get_length() - 1; i >= 0; --i) {
         auto* line = static_cast<LINE*>(list.get(i));
-        if (line && line->year == get_season_year(league) && same(*line)) return line;
+        if (line && line->year == season && same(*line)) return line;
     }
     return nullptr;
 }
