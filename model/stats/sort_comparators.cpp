@@ -1,11 +1,14 @@
 #include "sort_comparators.h"
 
+#include <cstring>
+
 #include "batting_stats.h"
 #include "database.h"
 #include "fielding_stats.h"
 #include "names_database.h"
 #include "person.h"
 #include "pitching_stats.h"
+#include "rating_scale.h"
 #include "team.h"
 #include "text_helpers.h"
 #include "world.h"
@@ -121,4 +124,17 @@ int32_t compare_fielding_season_records(const void* first, const void* second, i
     if (order == 0) order = sign(int64_t(a.level_id) - b.level_id);
     if (order == 0) order = sign(int64_t(a.league_id) - b.league_id);
     return order;
+}
+
+int32_t rating_to_scale(int32_t rating) {
+    if (rating == 0) return 0;
+    int32_t value = rating / 20 + 1;
+    if (value > 10 && rating_scale_cut_off) value = 10;
+    return value < 1 ? 1 : value;
+}
+
+QELM_STRING string_tail_at(const QELM_STRING& text, int32_t position) {
+    const int32_t length = int32_t(std::strlen(text.c_str()));
+    if (position < 0 || position >= length) return QELM_STRING("");
+    return QELM_STRING(text.c_str() + position);
 }

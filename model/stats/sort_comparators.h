@@ -6,6 +6,8 @@
 // merge sort gives one order everywhere.
 #include <cstdint>
 
+#include "qelm_string.h"
+
 // Items are PERSON (PLAYER, COACH, HUMAN_MANAGER). Last name, first name, both folded and
 // without case, A to Z (Z to A with reverse 1); a missing name record counts as the empty text;
 // equal names put the larger id first in both directions.
@@ -34,3 +36,9 @@ int32_t compare_pitching_season_records(const void* first, const void* second, i
 // BASIC_FIELDING_STATS: year, the later first with reverse 0; then the smaller position, level
 // and league first in both directions.
 int32_t compare_fielding_season_records(const void* first, const void* second, int32_t reverse);
+
+// A rating on the coarse 1 to 10 scale the coach lists compare: 0 stays 0, else rating / 20 + 1,
+// cut to 10 while the game cuts scale values at their maximum (11 and 12 occur otherwise).
+int32_t rating_to_scale(int32_t rating);
+// The text from a character position on; the empty text when the position is not inside it.
+QELM_STRING string_tail_at(const QELM_STRING& text, int32_t position);

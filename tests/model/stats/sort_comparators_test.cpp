@@ -11,6 +11,7 @@
 #include "names_database.h"
 #include "person.h"
 #include "pitching_stats.h"
+#include "rating_scale.h"
 #include "scheduled_game.h"
 #include "sort_comparator_table.h"
 #include "sort_comparators.h"
@@ -322,4 +323,26 @@ TEST(SortComparators, season_lists_sorted_with_reverse_one_run_oldest_first_and_
     for (BASIC_FIELDING_STATS* line : records_of<BASIC_FIELDING_STATS>(fielding_list))
         positions.push_back(line->year * 10 + line->position);
     EXPECT_EQ(positions, (std::vector<int32_t>{20201, 20203, 20206, 20212}));
+}
+
+TEST(SortComparators, coarse_scale_and_text_tails) {
+    const bool saved = rating_scale_cut_off;
+    const struct {
+        int32_t rating;
+        bool cut_off;
+        int32_t value;
+    } scales[] = {{0, false, 0},    {1, false, 1},    {19, false, 1},  {20, false, 2}, {199, false, 10},
+                  {200, false, 11}, {250, false, 13}, {250, true, 10}, {-40, false, 1}};
+    for (const auto& c : scales) {
+        rating_scale_cut_off = c.cut_off;
+        EXPECT_EQ(rating_to_scale(c.rating), c.value) << c.rating << " " << c.cut_off;
+    }
+    rating_scale_cut_off = saved;
+
+    const QELM_STRING text("Austin");
+    EXPECT_STREQ(string_tail_at(text, 0).c_str(), "Austin");
+    EXPECT_STREQ(string_tail_at(text, 4).c_str(), "in");
+    EXPECT_STREQ(string_tail_at(text, 6).c_str(), "");
+    EXPECT_STREQ(string_tail_at(text, -1).c_str(), "");
+    EXPECT_STREQ(string_tail_at(QELM_STRING(), 0).c_str(), "");
 }
