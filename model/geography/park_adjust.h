@@ -6,7 +6,7 @@
 #include "batting_stats.h"
 #include "pitching_stats.h"
 #include "rating_rates.h"
-#include "standin_league_totals.h"
+#include "park.h"
 
 // Component ERA from hits, home runs, walks and hit batsmen over the batters faced.
 double component_era(const PITCHING_RATES& rates);

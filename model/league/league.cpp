@@ -19,6 +19,17 @@ LEAGUE::LEAGUE() : custom_bracket(size_t(LEAGUE_BRACKET_SLOTS)) {
     international_fa_reveal_date = CALENDAR_DATE(1, 7, season_year);
     rule_5_draft_date = CALENDAR_DATE(1, 12, season_year);
     roster_expand_date = CALENDAR_DATE(1, 9, season_year);
+    mvp_award_name.assign("Most Valuable Player Award");
+    pitcher_award_name.assign("Pitcher of the Year Award");
+    rookie_award_name.assign("Rookie of the Year Award");
+    defense_award_name.assign("Great Glove Award");
+    reliever_award_name.assign("Reliever of the Year Award");
+    offense_award_name.assign("Platinum Stick Award");
+    inaugural_draft->kind = DRAFT_INAUGURAL;
+    // An inaugural draft snakes; the free agent draft takes the setting from it when read.
+    inaugural_draft->snake_order = 1;
+    free_agent_draft->kind = DRAFT_FREE_AGENT;
+    set_default_financials();
     // 1 to 10,000,000 from the 15-bit generator, so that one seed replays the same choices.
     for (int32_t& value : daily_random_values)
         value = std::min(10000000, 1 + int32_t(double(qelm_rand()) / QELM_RAND_MAX * 10000000.0));
@@ -45,9 +56,15 @@ int32_t LEAGUE::pennant_winner(int32_t year, int32_t sub_league_id) const {
     return 0;
 }
 
-const LEAGUE_SEASON_LINE* LEAGUE::find_season_line(int32_t year) const {
-    for (const LEAGUE_SEASON_LINE& line : season_lines)
-        if (line.year == year) return &line;
+LEAGUE_HISTORY* LEAGUE::find_by_key(int32_t year) {
+    for (auto& entry : history)
+        if (entry && entry->year == year) return entry.get();
+    return nullptr;
+}
+
+const LEAGUE_HISTORY* LEAGUE::find_by_key(int32_t year) const {
+    for (const auto& entry : history)
+        if (entry && entry->year == year) return entry.get();
     return nullptr;
 }
 

@@ -12,15 +12,13 @@
 #include "park_adjust.h"
 #include "player.h"
 #include "player_records.h"
-#include "standin_league_totals.h"
+#include "league_context.h"
 #include "world.h"
 
 namespace {
 
 PARK_FACTORS park_of_team(int32_t team_id) {
-    if (standin_world)
-        if (STANDIN_TEAM* team = standin_world->get_team(team_id); team && team->has_park) return team->park;
-    return PARK_FACTORS();
+    return team_park_factors(team_id);
 }
 
 // The position a batter is compared at: the designated hitter as first base, pitchers as 1.

@@ -3,7 +3,7 @@
 #include "batting_stats.h"
 #include "league.h"
 #include "number_text.h"
-#include "standin_league_totals.h"
+#include "league_context.h"
 
 LINEAR_WEIGHTS BATTING_STATS::compute_linear_weights(double x) const {
     LINEAR_WEIGHTS weights;

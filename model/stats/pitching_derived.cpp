@@ -3,7 +3,7 @@
 #include "league.h"
 #include "number_text.h"
 #include "pitching_stats.h"
-#include "standin_league_totals.h"
+#include "league_context.h"
 
 namespace {
 
