@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "batting_stats.h"
-#include "pitching_stats.h"
-#include "random.h"
 #include "database.h"
 #include "league.h"
 #include "park.h"
+#include "pitching_stats.h"
+#include "random.h"
 #include "team.h"
 #include "world.h"
 

@@ -40,7 +40,8 @@ public:
     // The factors of this park as the statistics read them.
     PARK_FACTORS get_factors() const {
         PARK_FACTORS f;
-        f.avg = avg, f.avg_l = avg_l, f.avg_r = avg_r, f.d = d, f.t = t, f.hr = hr, f.hr_l = hr_l, f.hr_r = hr_r;
+        f.avg = avg, f.avg_l = avg_l, f.avg_r = avg_r, f.d = d, f.t = t, f.hr = hr, f.hr_l = hr_l,
+        f.hr_r = hr_r;
         return f;
     }
     PARK_LAYOUT day_layout;

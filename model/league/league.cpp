@@ -29,6 +29,7 @@ LEAGUE::LEAGUE() : custom_bracket(size_t(LEAGUE_BRACKET_SLOTS)) {
     // An inaugural draft snakes; the free agent draft takes the setting from it when read.
     inaugural_draft->snake_order = 1;
     free_agent_draft->kind = DRAFT_FREE_AGENT;
+    free_agent_draft->snake_order = inaugural_draft->snake_order;
     set_default_financials();
     // 1 to 10,000,000 from the 15-bit generator, so that one seed replays the same choices.
     for (int32_t& value : daily_random_values)

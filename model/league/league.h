@@ -321,12 +321,12 @@ public:
     int32_t pitching_bf = 0;
 
     // ---- Awards, Hall of Fame and milestones ----
-    QELM_STRING mvp_award_name, pitcher_award_name, rookie_award_name, defense_award_name, reliever_award_name,
-        offense_award_name, custom_award_name;
+    QELM_STRING mvp_award_name, pitcher_award_name, rookie_award_name, defense_award_name,
+        reliever_award_name, offense_award_name, custom_award_name;
     uint8_t mvp_award_disabled = 0, pitchers_may_win_mvp = 1, defense_award_disabled = 0,
             pitcher_award_disabled = 0, rookie_award_disabled = 0, reliever_award_disabled = 0,
             offense_award_disabled = 0;
-    uint16_t hof_waiting_years = 5;     // after retirement, 0 to 10
+    uint16_t hof_waiting_years = 5;      // after retirement, 0 to 10
     uint16_t hof_min_service_years = 10; // 0, 5, 10 or 15
     uint16_t hof_years_on_ballot = 10;
     uint16_t hof_induction_percent = 75;
@@ -351,12 +351,13 @@ public:
     QELM_STRING historical_import_path;
     uint8_t rules_historical_import_rookies = 0, import_rookies_as_free_agents = 0;
     uint16_t rookie_year_min = 0, rookie_year_max = 0; // 0: no bound
-    uint8_t historical_transactions = 0; // replay the real transactions (the list is below)
+    uint8_t historical_transactions = 0;               // replay the real transactions (the list is below)
     uint8_t auto_import_creation_modifiers = 0, auto_adjust_totals_modifiers = 0, auto_adjust_strategy = 0,
             import_financials_yearly = 0, retire_by_history = 0, miss_seasons_by_history = 0,
             player_roles_from_stats = 0, recalc_ratings_from_stats = 0, recalc_base_years = 0,
             recalc_neutralized_stats = 0, recalc_double_current_year = 0, potential_ratings_base = 0,
-            potential_base_locked = 0, rookie_fielding_base = 1, pitcher_stamina_base = 1, was_zant6 = 0, was_65 = 0;
+            potential_base_locked = 0, rookie_fielding_base = 1, pitcher_stamina_base = 1, was_zant6 = 0,
+            was_65 = 0;
 
     // ---- Further roster, contract, draft and trade rules ----
     int16_t reserve_roster_size = 0;
@@ -374,11 +375,12 @@ public:
             disable_auto_fa_creation = 0, cut_salary_owed_percent = 0;
     int32_t max_posting_fee = 0;
     int16_t rules_amateur_draft_rounds = 0;
-    uint8_t import_draft_rounds = 0, generate_draft_rounds = 0, draft_feeding_mode = 0, use_predefined_draft_value = 0,
-            advanced_draftee_signing = 1, cba_2012_rules = 0, rules_rule_5 = 1;
+    uint8_t import_draft_rounds = 0, generate_draft_rounds = 0, draft_feeding_mode = 0,
+            use_predefined_draft_value = 0, advanced_draftee_signing = 1, cba_2012_rules = 0,
+            rules_rule_5 = 1;
     int16_t draft_eligibility_start = 0;
-    uint8_t expansion_auto = 0, expansion_draft = 0, expansion_protected_players = 25, expansion_pick_limit = 0,
-            expansion_auto_protect_years = 3;
+    uint8_t expansion_auto = 0, expansion_draft = 0, expansion_protected_players = 25,
+            expansion_pick_limit = 0, expansion_auto_protect_years = 3;
     uint8_t rules_draft_pick_trading = 0, rules_trades_other_leagues = 1, trade_recent_draftees = 0;
     int32_t ai_trading_frequency = 0;
     uint8_t revenue_share_percent = 20, luxury_tax_threshold_percent = 120, visitor_gate_share_percent = 20,
@@ -386,8 +388,9 @@ public:
     double salary_adjustment_factor = 1.0;
 
     // ---- Further tendencies and player creation ----
-    int16_t pinch_hit_for_pitchers = 2, pinch_hit_for_position_players = -1, stealing_bases = 0, hit_and_run = -1,
-            bunting = -1, defensive_substitutions = 0, tendency_spare_1 = 0, tendency_spare_2 = 0;
+    int16_t pinch_hit_for_pitchers = 2, pinch_hit_for_position_players = -1, stealing_bases = 0,
+            hit_and_run = -1, bunting = -1, defensive_substitutions = 0, tendency_spare_1 = 0,
+            tendency_spare_2 = 0;
     int16_t rotation_mode = 0;
     uint16_t starters_in_relief = 0, infield_shifts = 0;
     uint8_t depth_chart_by_potential = 0;
@@ -417,7 +420,7 @@ public:
     double avg_rating_doubles[2] = {};
     static constexpr int32_t position_value_slots = 14;
     uint16_t position_value_a[position_value_slots] = {}, position_value_b[position_value_slots] = {},
-                                                      position_value_c[position_value_slots] = {};
+             position_value_c[position_value_slots] = {};
     int32_t value_stats_count = 0;
     double value_stats_doubles[11] = {};
     double value_stats_by_position[10] = {};
@@ -436,7 +439,8 @@ public:
     std::vector<std::unique_ptr<LEAGUE_HISTORICAL_LINEUP>> historical_lineup_list;
     // The drafts stay where they are when a league record moves (a world template hands its
     // leagues on), so the league holds them by pointer; they exist from construction on.
-    std::unique_ptr<DRAFT> amateur_draft = std::make_unique<DRAFT>(), inaugural_draft = std::make_unique<DRAFT>(),
+    std::unique_ptr<DRAFT> amateur_draft = std::make_unique<DRAFT>(),
+                           inaugural_draft = std::make_unique<DRAFT>(),
                            free_agent_draft = std::make_unique<DRAFT>();
     std::unique_ptr<RULE5_DRAFT> rule5_draft = std::make_unique<RULE5_DRAFT>();
     RECORD_BOOK record_books[2];

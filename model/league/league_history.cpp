@@ -20,7 +20,8 @@ constexpr int32_t hof_votes_from = 91;
 bool walk_sub_league_block(FIELD_WALK& walk, LEAGUE_HISTORY& h, int32_t s) {
     if (!walk.client(h.batting_totals[s]) || !walk.client(h.pitching_totals[s]) ||
         !walk.client(h.fielding_totals[s]) ||
-        !walk.each_int(h.best_hitter_id[s], h.best_pitcher_id[s], h.best_rookie_id[s], h.custom_award_id[s]) ||
+        !walk.each_int(h.best_hitter_id[s], h.best_pitcher_id[s], h.best_rookie_id[s],
+                       h.custom_award_id[s]) ||
         !walk.ints(h.best_fielder_id[s], 10) || !walk.ints(h.all_star_ids[s], all_star_places_v1))
         return false;
     int32_t* late_all_stars = h.all_star_ids[s] + all_star_places_v1;
@@ -105,7 +106,8 @@ bool LEAGUE_HISTORY::walk_fields(FIELD_WALK& walk) {
         for (FIELDING_STATS& position : fielding_by_position)
             if (!walk.client(position)) return false;
     if (walk.has(hof_votes_from) &&
-        !walk.value_list(hof_votes, HOF_VOTE::stored_size, [&walk](HOF_VOTE& vote) { return vote.walk_fields(walk); }))
+        !walk.value_list(hof_votes, HOF_VOTE::stored_size,
+                         [&walk](HOF_VOTE& vote) { return vote.walk_fields(walk); }))
         return false;
     return true;
 }

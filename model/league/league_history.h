@@ -76,7 +76,8 @@ public:
     void get_division_teams(PTRARRAY& list, int32_t sub_league, int32_t division) const;
 
     // No stored entry is shorter: ids, award winners, playoff rounds with empty names, counts.
-    static constexpr int64_t smallest_stored_size = 8 + 2 * 4 * 44 + 50 * 2 + 50 * 4 + 4 * 2 + 1 + 4 + 4 + 1 + 4 + 4;
+    static constexpr int64_t smallest_stored_size =
+        8 + 2 * 4 * 44 + 50 * 2 + 50 * 4 + 4 * 2 + 1 + 4 + 4 + 1 + 4 + 4;
 
     bool walk_fields(FIELD_WALK& walk);
     // Read against league_data_version; the writer writes the newest layout.

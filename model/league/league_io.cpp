@@ -78,8 +78,28 @@ bool owned_list(FIELD_WALK& s, std::vector<std::unique_ptr<T>>& list, int64_t sm
     return s.record_list(list, smallest);
 }
 
+// A list of owned records stored in the league's own layout version.
+template <typename T>
+bool walked_list(FIELD_WALK& s, std::vector<std::unique_ptr<T>>& list, int64_t smallest) {
+    int32_t n = int32_t(list.size());
+    if (!s.count(n, smallest)) return false;
+    if (!s.reading) {
+        for (auto& record : list)
+            if (!record || !record->walk_fields(s)) return false;
+        return true;
+    }
+    list.clear();
+    for (int32_t i = 0; i < n; ++i) {
+        auto record = std::make_unique<T>();
+        if (!record->walk_fields(s)) return false;
+        list.push_back(std::move(record));
+    }
+    return true;
+}
+
 bool origin_table(FIELD_WALK& s, std::vector<ORIGIN_SHARE>& table) {
-    return s.value_list(table, 12, [&s](ORIGIN_SHARE& share) { return s.i32(share.nation_id) && s.f64(share.share); });
+    return s.value_list(table, 12,
+                        [&s](ORIGIN_SHARE& share) { return s.i32(share.nation_id) && s.f64(share.share); });
 }
 
 // ---- Rows 1 to 21: identity, names, season state ----
@@ -102,10 +122,11 @@ bool walk_identity(LEAGUE& l, FIELD_WALK& s) {
 // ---- Rows 22 to 46: rosters, service time, money ----
 bool walk_rules(LEAGUE& l, FIELD_WALK& s) {
     if (!small_list(s, l.league_values) || !s.zeros(1) || !as<int16_t>(s, l.reserve_roster_size) ||
-        !each<uint8_t>(s, l.revenue_share_percent, l.luxury_tax_threshold_percent, l.refuse_assignment_disabled) ||
-        !each<uint8_t>(s, l.rules_rule_5, l.rules_minor_league_options, l.rules_financials, l.rules_amateur_draft,
-                       l.rules_fa_compensation, l.rules_schedule_balanced, l.rules_schedule_inter_league,
-                       l.rules_schedule_force_start_day) ||
+        !each<uint8_t>(s, l.revenue_share_percent, l.luxury_tax_threshold_percent,
+                       l.refuse_assignment_disabled) ||
+        !each<uint8_t>(s, l.rules_rule_5, l.rules_minor_league_options, l.rules_financials,
+                       l.rules_amateur_draft, l.rules_fa_compensation, l.rules_schedule_balanced,
+                       l.rules_schedule_inter_league, l.rules_schedule_force_start_day) ||
         !as<int16_t>(s, l.rules_schedule_preferred_start_day) ||
         !each<int16_t>(s, l.rules_active_roster_limit, l.rules_secondary_roster_limit,
                        l.rules_expanded_roster_limit) ||
@@ -125,7 +146,8 @@ bool walk_rules(LEAGUE& l, FIELD_WALK& s) {
     if (s.has(42) && !each<uint32_t>(s, l.local_media_contract_baseline, l.player_development_budget_baseline,
                                      l.merchandising_revenue_baseline))
         return false;
-    if (!as<uint8_t>(s, l.rules_national_media_contract_fixed) || !as<double>(s, l.rules_average_ticket_price) ||
+    if (!as<uint8_t>(s, l.rules_national_media_contract_fixed) ||
+        !as<double>(s, l.rules_average_ticket_price) ||
         !each<uint8_t>(s, l.rules_owner_decides_budget, l.rules_revenue_sharing))
         return false;
     if (s.reading) {
@@ -138,7 +160,8 @@ bool walk_rules(LEAGUE& l, FIELD_WALK& s) {
     return as<uint32_t>(s, l.rules_cash_maximum) &&
            each<uint8_t>(s, l.rules_trades_other_leagues, l.rules_free_agents_leave_other_leagues,
                          l.rules_free_agents_from_other_leagues) &&
-           as<uint32_t>(s, l.rules_average_coach_salary) && each<uint8_t>(s, l.rules_legacy_flag, l.rules_spring_training);
+           as<uint32_t>(s, l.rules_average_coach_salary) &&
+           each<uint8_t>(s, l.rules_legacy_flag, l.rules_spring_training);
 }
 
 // What an older or damaged file leaves to be derived once the money rules are read.
@@ -151,14 +174,16 @@ void repair_money_rules(LEAGUE& l) {
 
 // ---- Rows 47 to 63: dates, salaries, tendencies, environment ----
 bool walk_environment(LEAGUE& l, FIELD_WALK& s) {
-    if (!dates(s, l.allstar_date, l.draft_date, l.rule_5_draft_date, l.roster_expand_date, l.trade_deadline_date) ||
+    if (!dates(s, l.allstar_date, l.draft_date, l.rule_5_draft_date, l.roster_expand_date,
+               l.trade_deadline_date) ||
         !as<int32_t>(s, l.next_draft_type) || !array<uint32_t>(s, l.rules_player_salary, 8) ||
         !dates(s, l.start_date, l.preferred_start_date) ||
-        !each<int16_t>(s, l.use_of_relievers, l.use_of_closers, l.pitcher_stamina_tendency, l.pinch_hit_for_pitchers,
-                       l.pinch_hit_for_position_players, l.stealing_bases, l.hit_and_run, l.bunting,
-                       l.defensive_substitutions, l.tendency_spare_1, l.tendency_spare_2, l.rotation_size) ||
-        !each<double>(s, l.ml_equivalencies_avg, l.ml_equivalencies_eb, l.ml_equivalencies_hr, l.ml_equivalencies_bb,
-                      l.ml_equivalencies_k, l.ml_equivalencies_hp) ||
+        !each<int16_t>(s, l.use_of_relievers, l.use_of_closers, l.pitcher_stamina_tendency,
+                       l.pinch_hit_for_pitchers, l.pinch_hit_for_position_players, l.stealing_bases,
+                       l.hit_and_run, l.bunting, l.defensive_substitutions, l.tendency_spare_1,
+                       l.tendency_spare_2, l.rotation_size) ||
+        !each<double>(s, l.ml_equivalencies_avg, l.ml_equivalencies_eb, l.ml_equivalencies_hr,
+                      l.ml_equivalencies_bb, l.ml_equivalencies_k, l.ml_equivalencies_hp) ||
         !each<double>(s, l.player_creation_modifier_contact, l.player_creation_modifier_gap,
                       l.player_creation_modifier_power, l.player_creation_modifier_eye,
                       l.player_creation_modifier_strikeouts, l.player_creation_modifier_stuff,
@@ -168,8 +193,8 @@ bool walk_environment(LEAGUE& l, FIELD_WALK& s) {
         !each<int32_t>(s, l.league_totals_bb, l.league_totals_d, l.league_totals_h, l.league_totals_hp,
                        l.league_totals_hr, l.league_totals_k, l.league_totals_t) ||
         !each<double>(s, l.league_totals_mod_babip, l.league_totals_mod_bb, l.league_totals_mod_d,
-                      l.league_totals_mod_h, l.league_totals_mod_hp, l.league_totals_mod_hr, l.league_totals_mod_k,
-                      l.league_totals_mod_t))
+                      l.league_totals_mod_h, l.league_totals_mod_hp, l.league_totals_mod_hr,
+                      l.league_totals_mod_k, l.league_totals_mod_t))
         return false;
     // The plate appearances always follow from the other totals.
     if (s.reading) l.league_totals_pa = l.league_totals_ab + l.league_totals_bb + l.league_totals_hp;
@@ -208,16 +233,16 @@ bool walk_playoffs_and_drafts(LEAGUE& l, FIELD_WALK& s) {
         draft->league_id = l.league_id;
     l.rule5_draft->league_id = l.league_id;
     l.amateur_draft->kind = DRAFT_FIRST_YEAR;
-    if (!s.client(*l.amateur_draft)) return false;
+    if (!l.amateur_draft->walk_fields(s)) return false;
     l.amateur_draft->league_id = l.league_id;
     l.amateur_draft->kind = DRAFT_FIRST_YEAR;
-    if (!s.client(*l.inaugural_draft)) return false;
+    if (!l.inaugural_draft->walk_fields(s)) return false;
     l.inaugural_draft->league_id = l.league_id;
     if (s.reading) l.inaugural_draft->kind = DRAFT_INAUGURAL;
-    if (!s.client(*l.rule5_draft)) return false;
+    if (!l.rule5_draft->walk_fields(s)) return false;
     l.rule5_draft->league_id = l.league_id;
     if (s.has(72)) {
-        if (!s.client(*l.free_agent_draft)) return false;
+        if (!l.free_agent_draft->walk_fields(s)) return false;
         if (s.reading) {
             l.free_agent_draft->league_id = l.league_id;
             l.free_agent_draft->kind = DRAFT_FREE_AGENT;
@@ -237,8 +262,9 @@ bool walk_history_part(LEAGUE& l, FIELD_WALK& s) {
         return false;
     // Seven counts and two figures that later files no longer keep.
     if (!s.has(95) && !s.zeros(7 * 2 + 2 * 8)) return false;
-    if (!each<uint8_t>(s, l.historical_import_flag, l.auto_import_creation_modifiers, l.auto_adjust_totals_modifiers,
-                       l.playoffs_disabled, l.was_zant6, l.was_65, l.contracts_rolled_over, l.start_fantasy_draft) ||
+    if (!each<uint8_t>(s, l.historical_import_flag, l.auto_import_creation_modifiers,
+                       l.auto_adjust_totals_modifiers, l.playoffs_disabled, l.was_zant6, l.was_65,
+                       l.contracts_rolled_over, l.start_fantasy_draft) ||
         !as<double>(s, l.error_modifier))
         return false;
     if (s.reading && l.error_modifier == 0.0) l.error_modifier = 1.0;
@@ -246,31 +272,34 @@ bool walk_history_part(LEAGUE& l, FIELD_WALK& s) {
                        l.expansion_auto, l.expansion_draft, l.expansion_protected_players))
         return false;
     if (s.has(55) && !each<uint8_t>(s, l.expansion_pick_limit, l.expansion_auto_protect_years)) return false;
-    if (!each<uint8_t>(s, l.schedule_alteration_pending, l.block_fictional_from_majors, l.auto_adjust_strategy,
-                       l.import_financials_yearly, l.value_flag, l.created_player_age_min, l.created_player_age_max,
-                       l.active_roster_age_max, l.draft_feeding_mode) ||
+    if (!each<uint8_t>(s, l.schedule_alteration_pending, l.block_fictional_from_majors,
+                       l.auto_adjust_strategy, l.import_financials_yearly, l.value_flag,
+                       l.created_player_age_min, l.created_player_age_max, l.active_roster_age_max,
+                       l.draft_feeding_mode) ||
         !as<uint16_t>(s, l.feeding_league_id) ||
         !each<uint8_t>(s, l.active_roster_age_min, l.inactive, l.awards_announced) ||
         !s.client(l.custom_award_name) || !as<uint8_t>(s, l.draft_pool_reveal_days))
         return false;
     if (s.reading && l.draft_pool_reveal_days == 0) l.draft_pool_reveal_days = 30;
-    return as<uint8_t>(s, l.visitor_gate_share_percent) &&
-           small_list(s, l.accomplishments) && owned_list(s, l.history, LEAGUE_HISTORY::smallest_stored_size);
+    return as<uint8_t>(s, l.visitor_gate_share_percent) && small_list(s, l.accomplishments) &&
+           walked_list(s, l.history, LEAGUE_HISTORY::smallest_stored_size);
 }
 
 // ---- Rows 98 to 147 ----
 bool walk_late_settings(LEAGUE& l, FIELD_WALK& s) {
     if (!as<uint32_t>(s, l.scouting_budget_baseline)) return false;
-    if (s.has(3) && !each<double>(s, l.stat_modifier_sp_stamina, l.stat_modifier_rp_stamina, l.stat_modifier_groundball,
-                                  l.stat_modifier_wild_pitches, l.stat_modifier_passed_balls, l.stat_modifier_balks,
-                                  l.stat_modifier_sac_bunts, l.stat_modifier_sac_flies, l.stat_modifier_sb_attempts,
-                                  l.stat_modifier_sb_success, l.stat_modifier_ground_dp))
+    if (s.has(3) &&
+        !each<double>(s, l.stat_modifier_sp_stamina, l.stat_modifier_rp_stamina, l.stat_modifier_groundball,
+                      l.stat_modifier_wild_pitches, l.stat_modifier_passed_balls, l.stat_modifier_balks,
+                      l.stat_modifier_sac_bunts, l.stat_modifier_sac_flies, l.stat_modifier_sb_attempts,
+                      l.stat_modifier_sb_success, l.stat_modifier_ground_dp))
         return false;
     if (s.has(3) && !as<uint8_t>(s, l.retire_by_history)) return false;
     if (s.has(4) && !as<uint8_t>(s, l.recalc_neutralized_stats)) return false;
     if (s.has(5) && !each<uint8_t>(s, l.player_roles_from_stats, l.recalc_double_current_year)) return false;
     if (s.has(6)) {
-        if (!as<uint8_t>(s, l.custom_playoffs) || !array<int16_t>(s, l.home_away_format, LEAGUE_PLAYOFF_ROUNDS) ||
+        if (!as<uint8_t>(s, l.custom_playoffs) ||
+            !array<int16_t>(s, l.home_away_format, LEAGUE_PLAYOFF_ROUNDS) ||
             !array<int16_t>(s, l.round_matchup_mode, LEAGUE_PLAYOFF_ROUNDS))
             return false;
         // The first files with the table held its first eleven rows.
@@ -280,7 +309,8 @@ bool walk_late_settings(LEAGUE& l, FIELD_WALK& s) {
                 if (!s.bytes(table[row], LEAGUE_QUALIFICATION_CELLS)) return false;
         if (s.reading) l.custom_bracket.assign(size_t(LEAGUE_BRACKET_SLOTS), BRACKET_SLOT());
         for (BRACKET_SLOT& slot : l.custom_bracket)
-            if (!s.u16(slot.team_slot) || !s.each_byte(slot.source_a, slot.source_b, slot.source_c, slot.source_d) ||
+            if (!s.u16(slot.team_slot) ||
+                !s.each_byte(slot.source_a, slot.source_b, slot.source_c, slot.source_d) ||
                 (s.has(54) && !s.u8(slot.slot_flag)))
                 return false;
     }
@@ -303,7 +333,8 @@ bool walk_late_settings(LEAGUE& l, FIELD_WALK& s) {
         for (int32_t p = 0; p < 10; ++p)
             if (!each<double>(s, l.position_error_modifier[p], l.position_range_modifier[p])) return false;
     } else if (s.reading) {
-        std::fill(std::begin(l.position_error_modifier), std::end(l.position_error_modifier), l.error_modifier);
+        std::fill(std::begin(l.position_error_modifier), std::end(l.position_error_modifier),
+                  l.error_modifier);
     }
     if (s.has(16) && !each<uint32_t>(s, l.background_color_id, l.text_color_id)) return false;
     if (s.has(17) && !as<double>(s, l.stat_modifier_outfield_assists)) return false;
@@ -325,7 +356,9 @@ bool walk_late_settings(LEAGUE& l, FIELD_WALK& s) {
         return false;
     for (int32_t book = 0; book < 2; ++book) {
         if (!s.has(29 + book)) continue;
+        // The books carry their league's id, as the drafts do.
         l.record_books[book].stream_version = s.version;
+        if (!s.reading) l.record_books[book].header_value = l.league_id;
         if (!s.client(l.record_books[book])) return false;
         l.record_books[book].header_value = l.league_id;
     }
@@ -348,13 +381,14 @@ bool walk_late_settings(LEAGUE& l, FIELD_WALK& s) {
     if (s.has(38) && !each<uint8_t>(s, l.flag_v38, l.reserve_clause_rules)) return false;
     if (s.has(39) && !owned_list(s, l.transactions, 4 + 4 + 1 + 7)) return false;
     if (s.has(40) && !as<uint8_t>(s, l.schedule_outdated)) return false;
-    if (s.has(41) &&
-        !each<uint8_t>(s, l.cut_salary_owed_percent, l.multi_year_contracts_given, l.guaranteed_contracts_given))
+    if (s.has(41) && !each<uint8_t>(s, l.cut_salary_owed_percent, l.multi_year_contracts_given,
+                                    l.guaranteed_contracts_given))
         return false;
     if (s.has(43) && !as<uint8_t>(s, l.intl_established_fa_generation)) return false;
-    if (s.has(44) && (!as<uint8_t>(s, l.historical_lineups) ||
-                      !owned_list(s, l.historical_transaction_list, LEAGUE_HISTORICAL_TRANSACTION::stored_size) ||
-                      !owned_list(s, l.historical_lineup_list, LEAGUE_HISTORICAL_LINEUP::stored_size)))
+    if (s.has(44) &&
+        (!as<uint8_t>(s, l.historical_lineups) ||
+         !owned_list(s, l.historical_transaction_list, LEAGUE_HISTORICAL_TRANSACTION::stored_size) ||
+         !owned_list(s, l.historical_lineup_list, LEAGUE_HISTORICAL_LINEUP::stored_size)))
         return false;
     if (s.has(45) && !as<uint8_t>(s, l.postseason_roster_rules)) return false;
     if (s.has(46) && !array<int32_t>(s, l.daily_random_values, LEAGUE_DAILY_RANDOM_VALUES)) return false;
@@ -377,15 +411,16 @@ bool walk_origins_and_values(LEAGUE& l, FIELD_WALK& s) {
     if (s.has(64) && !as<uint16_t>(s, l.feeding_league_choice)) return false;
     if (s.has(65) &&
         (!array<int32_t>(s, l.values_v65, 3) || !as<int32_t>(s, l.independent_league_fa_generation) ||
-         !each<double>(s, l.origin_table_total_default, l.origin_table_total_draft, l.origin_table_total_established,
-                       l.origin_table_total_international) ||
+         !each<double>(s, l.origin_table_total_default, l.origin_table_total_draft,
+                       l.origin_table_total_established, l.origin_table_total_international) ||
          !array<uint8_t>(s, l.flags_v65, 2) || !origin_table(s, l.origin_default) ||
          !origin_table(s, l.origin_draft) || !origin_table(s, l.origin_established) ||
          !origin_table(s, l.origin_international)))
         return false;
     if (s.has(66) && !as<uint8_t>(s, l.intl_amateur_fa_generation)) return false;
     if (s.has(67) && !in_order<int32_t>(s, l.avg_rating_more, {12, 2, 3, 4, 5, 6, 7, 10, 11})) return false;
-    if (s.has(68) && (!as<uint8_t>(s, l.intl_scouting_discoveries) || !as<int32_t>(s, l.international_fa_signing_cap)))
+    if (s.has(68) &&
+        (!as<uint8_t>(s, l.intl_scouting_discoveries) || !as<int32_t>(s, l.international_fa_signing_cap)))
         return false;
     if (s.has(69) && !s.client(l.international_fa_reveal_date)) return false;
     if (s.has(70)) {
@@ -394,7 +429,8 @@ bool walk_origins_and_values(LEAGUE& l, FIELD_WALK& s) {
         l.international_complex_size = 50;
     }
     if (s.has(71)) {
-        if (!each<uint16_t>(s, l.relievers_non_dh, l.position_players_non_dh, l.relievers_dh, l.position_players_dh))
+        if (!each<uint16_t>(s, l.relievers_non_dh, l.position_players_non_dh, l.relievers_dh,
+                            l.position_players_dh))
             return false;
     } else if (s.reading) {
         l.set_default_roster_composition();
@@ -405,7 +441,8 @@ bool walk_origins_and_values(LEAGUE& l, FIELD_WALK& s) {
         l.starters_in_relief = l.historical_league && l.historical_year <= 1930 ? 1 : 0;
     }
     if (s.has(74)) {
-        if (!as<uint16_t>(s, l.draft_eligibility_start) || !as<uint8_t>(s, l.depth_chart_by_potential)) return false;
+        if (!as<uint16_t>(s, l.draft_eligibility_start) || !as<uint8_t>(s, l.depth_chart_by_potential))
+            return false;
     } else if (s.reading) {
         l.draft_eligibility_start = 0;
         l.depth_chart_by_potential = l.parent_league_id != 0 ? 1 : 0;
@@ -428,7 +465,8 @@ bool walk_origins_and_values(LEAGUE& l, FIELD_WALK& s) {
 // ---- Rows 178 to 210 ----
 bool walk_newest_settings(LEAGUE& l, FIELD_WALK& s) {
     if (s.has(77)) {
-        if (!each<int16_t>(s, l.spring_training_weeks, l.pro_service_limit_years, l.value_v77, l.contract_years_max) ||
+        if (!each<int16_t>(s, l.spring_training_weeks, l.pro_service_limit_years, l.value_v77,
+                           l.contract_years_max) ||
             !each<uint16_t>(s, l.milestone_career_hr, l.milestone_season_hr, l.milestone_career_wins,
                             l.milestone_season_wins, l.milestone_career_rbi, l.milestone_season_rbi,
                             l.milestone_career_runs, l.milestone_career_saves, l.milestone_career_strikeouts,
@@ -445,10 +483,11 @@ bool walk_newest_settings(LEAGUE& l, FIELD_WALK& s) {
     }
     if (s.has(78) && !as<int16_t>(s, l.contract_extensions)) return false;
     if (s.has(79) && !as<uint8_t>(s, l.ticket_price_changeable)) return false;
-    if (s.has(80) && (!in_order<int32_t>(s, l.avg_rating_more, {1, 0, 9, 8}) ||
-                      !array<double>(s, l.value_stats_late, 4)))
+    if (s.has(80) &&
+        (!in_order<int32_t>(s, l.avg_rating_more, {1, 0, 9, 8}) || !array<double>(s, l.value_stats_late, 4)))
         return false;
-    if (s.has(81) && (!as<uint8_t>(s, l.purchase_by_other_leagues) || !as<int32_t>(s, l.purchase_price))) return false;
+    if (s.has(81) && (!as<uint8_t>(s, l.purchase_by_other_leagues) || !as<int32_t>(s, l.purchase_price)))
+        return false;
     if (s.has(82)) {
         if (!as<int16_t>(s, l.spring_training_roster_size)) return false;
     } else if (s.reading) {
@@ -482,11 +521,13 @@ bool walk_newest_settings(LEAGUE& l, FIELD_WALK& s) {
     if (s.has(95) && !each<uint16_t>(s, l.hof_induction_percent, l.hof_drop_percent)) return false;
     if (s.has(97) && !as<uint8_t>(s, l.flag_v97)) return false;
     if (s.has(98) && !each<uint8_t>(s, l.mvp_award_disabled, l.pitchers_may_win_mvp, l.defense_award_disabled,
-                                    l.pitcher_award_disabled, l.rookie_award_disabled, l.reliever_award_disabled,
-                                    l.offense_award_disabled))
+                                    l.pitcher_award_disabled, l.rookie_award_disabled,
+                                    l.reliever_award_disabled, l.offense_award_disabled))
         return false;
-    if (s.has(99) && (!as<uint8_t>(s, l.hof_manual_voting) || !as<uint16_t>(s, l.hof_max_votes))) return false;
-    if (s.has(100) && (!texts(s, l.picture_name_1, l.picture_name_2) || !as<uint8_t>(s, l.picture_flag))) return false;
+    if (s.has(99) && (!as<uint8_t>(s, l.hof_manual_voting) || !as<uint16_t>(s, l.hof_max_votes)))
+        return false;
+    if (s.has(100) && (!texts(s, l.picture_name_1, l.picture_name_2) || !as<uint8_t>(s, l.picture_flag)))
+        return false;
     if (s.has(101) && !s.client(l.logo_file_name)) return false;
     if (s.has(102)) {
         if (!as<int16_t>(s, l.allstar_roster_size)) return false;

@@ -48,10 +48,18 @@ bool LEAGUE_ACCOMPLISHMENT::put_to_data_device(DATA_DEVICE& device) {
 }
 
 const char* LEAGUE_HISTORICAL_TRANSACTION::kind_text(int32_t kind) {
-    static const char* const texts[] = {"Free Agent Signing",   "Granted Free Agency",  "Obtained",
-                                        "Returned",             "Trade",                "Trade Returned",
-                                        "Expansion Draft Pick", "Released",             "Retired",
-                                        "Waiver Pick",          "Returned Waiver Pick", "Rule 5 Draft Pick",
+    static const char* const texts[] = {"Free Agent Signing",
+                                        "Granted Free Agency",
+                                        "Obtained",
+                                        "Returned",
+                                        "Trade",
+                                        "Trade Returned",
+                                        "Expansion Draft Pick",
+                                        "Released",
+                                        "Retired",
+                                        "Waiver Pick",
+                                        "Returned Waiver Pick",
+                                        "Rule 5 Draft Pick",
                                         "Returned Rule 5 Pick"};
     if (kind < 0 || kind >= int32_t(sizeof texts / sizeof texts[0])) return "Unknown";
     return texts[kind];

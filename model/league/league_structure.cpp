@@ -18,8 +18,8 @@ bool walk_division(FIELD_WALK& walk, DIVISION& division) {
 }
 
 bool walk_sub_league(FIELD_WALK& walk, SUB_LEAGUE& sub) {
-    if (!walk.i32(sub.sub_league_id) || !walk.client(sub.abbr) || !walk.client(sub.name) || !walk.i32(sub.gender) ||
-        !walk.u8(sub.designated_hitter))
+    if (!walk.i32(sub.sub_league_id) || !walk.client(sub.abbr) || !walk.client(sub.name) ||
+        !walk.i32(sub.gender) || !walk.u8(sub.designated_hitter))
         return false;
     return walk.value_list(sub.divisions, smallest_division,
                            [&walk](DIVISION& division) { return walk_division(walk, division); });
@@ -34,7 +34,8 @@ void add_division_teams(const DIVISION& division, PTRARRAY& list) {
 } // namespace
 
 bool walk_sub_leagues(FIELD_WALK& walk, std::vector<SUB_LEAGUE>& sub_leagues) {
-    return walk.value_list(sub_leagues, smallest_sub_league, [&walk](SUB_LEAGUE& sub) { return walk_sub_league(walk, sub); });
+    return walk.value_list(sub_leagues, smallest_sub_league,
+                           [&walk](SUB_LEAGUE& sub) { return walk_sub_league(walk, sub); });
 }
 
 bool walk_playoff_series(FIELD_WALK& walk, std::vector<PLAYOFF_SERIES>& series) {

@@ -8,11 +8,11 @@
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
+#include "league_context.h"
 #include "number_text.h"
 #include "park_adjust.h"
 #include "player.h"
 #include "player_records.h"
-#include "league_context.h"
 #include "world.h"
 
 namespace {

@@ -9,12 +9,12 @@
 
 #include "batting_stats.h"
 #include "current_game_fixture.h"
-#include "number_text.h"
-#include "pitching_stats.h"
 #include "league_context.h"
+#include "number_text.h"
 #include "park.h"
-#include "team.h"
+#include "pitching_stats.h"
 #include "stats_test_support.h"
+#include "team.h"
 
 using namespace stats_test;
 
