@@ -82,9 +82,11 @@ TEST(LeagueHistory, written_and_read_back_at_the_newest_layout_is_the_same_entry
     // A champion of 0 and empty lists are stored as counts of 0 and come back empty.
     LEAGUE_HISTORY empty;
     LEAGUE_HISTORY empty_back;
-    ASSERT_TRUE(read_history(empty_back, history_bytes(empty, CURRENT_LEAGUE_DATA_VERSION), CURRENT_LEAGUE_DATA_VERSION));
+    ASSERT_TRUE(read_history(empty_back, history_bytes(empty, CURRENT_LEAGUE_DATA_VERSION),
+                             CURRENT_LEAGUE_DATA_VERSION));
     EXPECT_EQ(empty_back.winner, 0);
-    EXPECT_TRUE(empty_back.playoff_series.empty() && empty_back.sub_leagues.empty() && empty_back.hof_votes.empty());
+    EXPECT_TRUE(empty_back.playoff_series.empty() && empty_back.sub_leagues.empty() &&
+                empty_back.hof_votes.empty());
 }
 
 TEST(LeagueHistory, an_older_file_has_the_fields_of_its_time_and_writes_back_complete) {
@@ -92,11 +94,8 @@ TEST(LeagueHistory, an_older_file_has_the_fields_of_its_time_and_writes_back_com
         int32_t version;
         bool late_all_stars, by_position_awards, fielding_by_position, hof_votes;
     } cases[] = {
-        {101, false, true, true, true},
-        {95, false, false, true, true},
-        {90, false, false, true, false},
-        {23, false, false, false, false},
-        {102, true, true, true, true},
+        {101, false, true, true, true},   {95, false, false, true, true}, {90, false, false, true, false},
+        {23, false, false, false, false}, {102, true, true, true, true},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.version);
@@ -116,8 +115,10 @@ TEST(LeagueHistory, an_older_file_has_the_fields_of_its_time_and_writes_back_com
         EXPECT_EQ(back.fielding_by_position[9].po, c.fielding_by_position ? 12 : 0);
         EXPECT_EQ(back.hof_votes.size(), c.hof_votes ? 1u : 0u);
         LEAGUE_HISTORY again;
-        ASSERT_TRUE(read_history(again, history_bytes(back, CURRENT_LEAGUE_DATA_VERSION), CURRENT_LEAGUE_DATA_VERSION));
-        EXPECT_EQ(history_bytes(again, CURRENT_LEAGUE_DATA_VERSION), history_bytes(back, CURRENT_LEAGUE_DATA_VERSION));
+        ASSERT_TRUE(read_history(again, history_bytes(back, CURRENT_LEAGUE_DATA_VERSION),
+                                 CURRENT_LEAGUE_DATA_VERSION));
+        EXPECT_EQ(history_bytes(again, CURRENT_LEAGUE_DATA_VERSION),
+                  history_bytes(back, CURRENT_LEAGUE_DATA_VERSION));
     }
     // The layouts differ by exactly the fields each version added.
     LEAGUE_HISTORY entry;
@@ -226,9 +227,12 @@ TEST(LeagueRecords, small_records_round_trip_and_historical_transactions_show_th
         int32_t value;
         const char* kind;
         const char* status;
-    } cases[] = {{0, "Free Agent Signing", ""},     {1, "Granted Free Agency", "Executed OK"},
-                 {6, "Expansion Draft Pick", "Player already retired"}, {12, "Returned Rule 5 Pick", ""},
-                 {13, "Unknown", ""},               {14, "Unknown", ""},
+    } cases[] = {{0, "Free Agent Signing", ""},
+                 {1, "Granted Free Agency", "Executed OK"},
+                 {6, "Expansion Draft Pick", "Player already retired"},
+                 {12, "Returned Rule 5 Pick", ""},
+                 {13, "Unknown", ""},
+                 {14, "Unknown", ""},
                  {-1, "Unknown", ""}};
     for (const CASE& c : cases) {
         EXPECT_STREQ(LEAGUE_HISTORICAL_TRANSACTION::kind_text(c.value), c.kind) << c.value;
