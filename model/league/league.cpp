@@ -97,6 +97,18 @@ bool LEAGUE::decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const {
     return true;
 }
 
+namespace {
+
+void translate_series_teams(std::vector<PLAYOFF_SERIES>& list, const ID_TRANSLATION& translation) {
+    for (PLAYOFF_SERIES& series : list) {
+        series.team_id0 = translation.translate_id(series.team_id0, ID_KIND_TEAM);
+        series.team_id1 = translation.translate_id(series.team_id1, ID_KIND_TEAM);
+        series.winner = translation.translate_id(series.winner, ID_KIND_TEAM);
+    }
+}
+
+} // namespace
+
 void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
     parent_league_id = translation.translate_id(parent_league_id, ID_KIND_LEAGUE);
     second_parent = int16_t(translation.translate_id(second_parent, ID_KIND_LEAGUE));
@@ -112,9 +124,19 @@ void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
     allstar_team_id1 = translation.translate_id(allstar_team_id1, ID_KIND_TEAM);
     for (LEAGUE_PENNANT& pennant : pennants)
         pennant.team_id = translation.translate_id(pennant.team_id, ID_KIND_TEAM);
-    for (PLAYOFF_SERIES& series : playoff_series) {
-        series.team_id0 = translation.translate_id(series.team_id0, ID_KIND_TEAM);
-        series.team_id1 = translation.translate_id(series.team_id1, ID_KIND_TEAM);
-        series.winner = translation.translate_id(series.winner, ID_KIND_TEAM);
+    translate_series_teams(playoff_series, translation);
+    // The records the league owns name teams of the same game.
+    for (DRAFT* draft : {amateur_draft.get(), inaugural_draft.get(), free_agent_draft.get()})
+        draft->remap_ids(translation);
+    rule5_draft->remap_ids(translation);
+    for (RECORD_BOOK& book : record_books)
+        book.translate_ids(translation);
+    for (auto& entry : history) {
+        entry->winner = translation.translate_id(entry->winner, ID_KIND_TEAM);
+        translate_series_teams(entry->playoff_series, translation);
+        for (SUB_LEAGUE& sub : entry->sub_leagues)
+            for (DIVISION& division : sub.divisions)
+                for (int32_t& id : division.team_ids)
+                    id = translation.translate_id(id, ID_KIND_TEAM);
     }
 }
