@@ -118,8 +118,6 @@ void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
         for (DIVISION& division : sub.divisions)
             for (int32_t& id : division.team_ids)
                 id = translation.translate_id(id, ID_KIND_TEAM);
-    for (int32_t& id : team_ids)
-        id = translation.translate_id(id, ID_KIND_TEAM);
     allstar_team_id0 = translation.translate_id(allstar_team_id0, ID_KIND_TEAM);
     allstar_team_id1 = translation.translate_id(allstar_team_id1, ID_KIND_TEAM);
     for (LEAGUE_PENNANT& pennant : pennants)

@@ -1,8 +1,8 @@
 #pragma once
 // LEAGUE is one league of a game world, kept in the world's league list (WORLD::leagues) and
-// found by its id. This is its first share: the identity, structure, rules and season state
-// that the database, teams, persons, contracts and statistics read today. The rest of the record
-// and its stored form in the world file join it with the league code.
+// found by its id: its identity, structure (sub-leagues, divisions and their team ids), rules and
+// settings, season state, playoffs, history and the drafts and record books it owns. Its stored
+// form is one record of "world.dat" (league_io.cpp).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -154,7 +154,6 @@ public:
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
-    std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
     std::vector<PLAYOFF_SERIES> playoff_series; // the series of the current playoffs
 
@@ -626,7 +625,7 @@ void check_league_references(WORLD& world);
 const LEAGUE& default_league();
 
 // The league in the stored form a world template gives it: ids, names, level, parent, place,
-// season, the calendar dates and the team ids.
+// season, the calendar dates and the structure with its team ids.
 bool put_template_league(LEAGUE& league, DATA_DEVICE& device);
 bool get_template_league(LEAGUE& league, DATA_DEVICE& device);
 

@@ -13,8 +13,6 @@ bool league_template_form = false;
 
 namespace {
 
-// The most teams a stored league may name; more is damage.
-constexpr int32_t most_league_teams = 10000;
 constexpr int32_t stored_best_of_rounds = 46;
 
 // A member walked through the width the layout stores it in, whatever its width in memory.
@@ -556,8 +554,7 @@ bool transfer_template_league(LEAGUE& l, FIELD_WALK s) {
          {&l.start_date, &l.preferred_start_date, &l.draft_date, &l.rule_5_draft_date, &l.roster_expand_date,
           &l.trade_deadline_date, &l.allstar_date, &l.international_fa_reveal_date})
         if (!s.client(*date)) return false;
-    if (!s.int_list(l.team_ids)) return false;
-    return !s.reading || int32_t(l.team_ids.size()) <= most_league_teams || s.fail();
+    return walk_sub_leagues(s, l.sub_leagues);
 }
 
 } // namespace

@@ -140,7 +140,9 @@ TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager)
     ASSERT_TRUE(db);
     LEAGUE league;
     league.league_id = 3;
-    league.team_ids = {7, 8};
+    league.sub_leagues.resize(1);
+    league.sub_leagues[0].divisions.resize(1);
+    league.sub_leagues[0].divisions[0].team_ids = {7, 8};
     league.avg_rating_overall = 50;
     (*db).world->leagues.add(new LEAGUE(std::move(league)));
     LEAGUE main;
