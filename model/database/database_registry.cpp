@@ -250,7 +250,7 @@ int32_t first_team_of(const LEAGUE& league) {
         for (const DIVISION& division : sub.divisions)
             for (int32_t id : division.team_ids)
                 if (id != 0) return id;
-    return league.team_ids.empty() ? 0 : league.team_ids.front();
+    return 0;
 }
 
 } // namespace

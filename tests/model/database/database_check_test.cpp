@@ -100,7 +100,7 @@ TEST_F(ConsistencyPass, repairs_league_settings_rosters_and_player_references) {
     LEAGUE empty;
     empty.league_id = 101;
     empty.second_parent = 100;
-    database.world->leagues.add(new LEAGUE(empty));
+    database.world->leagues.add(new LEAGUE(std::move(empty)));
     (*database.world->leagues.get_as<LEAGUE>(0)).rules_average_attendance = 0;
 
     database.check_and_repair_data();
@@ -135,7 +135,7 @@ TEST_F(ConsistencyPass, the_real_top_league_or_one_below_it_turns_drug_suspensio
     minor.league_id = 101;
     minor.parent_league_id = 100;
     minor.sub_leagues = (*database.world->leagues.get_as<LEAGUE>(0)).sub_leagues;
-    database.world->leagues.add(new LEAGUE(minor));
+    database.world->leagues.add(new LEAGUE(std::move(minor)));
     database.check_and_repair_data();
     EXPECT_EQ(database.world->drug_suspensions, 1);
     (*database.world->leagues.get_as<LEAGUE>(0)).abbr.assign("MLB");
@@ -482,7 +482,7 @@ TEST_F(ConsistencyPass, a_second_run_over_a_mixed_game_changes_nothing) {
     minor.league_id = 101;
     minor.parent_league_id = 100;
     minor.second_parent = 102;
-    database.world->leagues.add(new LEAGUE(minor));
+    database.world->leagues.add(new LEAGUE(std::move(minor)));
     LEAGUE& league = (*database.world->leagues.get_as<LEAGUE>(0));
     league.rules_financials = league.rules_average_coach_salary = 1;
     league.allstar_game = 1;

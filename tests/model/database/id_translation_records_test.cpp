@@ -293,7 +293,15 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
     league.playoff_series[0].team_id0 = 20;
     league.playoff_series[0].team_id1 = 21;
     league.playoff_series[0].winner = 21;
+    // The records the league owns name the same teams.
+    league.amateur_draft->picks.push_back({1, 1, 20, 0});
+    league.history.push_back(std::make_unique<LEAGUE_HISTORY>());
+    league.history[0]->winner = 20;
+    league.history[0]->sub_leagues = league.sub_leagues;
     league.translate_ids(fixture.translation);
+    EXPECT_EQ(league.amateur_draft->picks[0].team_id, 120);
+    EXPECT_EQ(league.history[0]->winner, 120);
+    EXPECT_EQ(league.history[0]->sub_leagues[0].divisions[0].team_ids, (std::vector<int32_t>{120, 29, 0}));
     EXPECT_EQ(league.parent_league_id, 140);
     EXPECT_EQ(league.second_parent, 140);
     EXPECT_EQ(league.nation_id, 180);

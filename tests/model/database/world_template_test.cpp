@@ -412,7 +412,9 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
         league.logo_file_name.assign("top.png");
         TEAM& club = add_team(source, "Club");
         club.league_id = 100;
-        league.team_ids = {club.team_id};
+        league.sub_leagues.resize(1);
+        league.sub_leagues[0].divisions.resize(1);
+        league.sub_leagues[0].divisions[0].team_ids = {club.team_id};
         COACH& coach = add_coach(source, 100, club.team_id);
         coach.date_of_birth = CALENDAR_DATE(3, 3, 1970);
         auto* set = new SCOUTING_SET(coach.id);
@@ -445,8 +447,7 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
     EXPECT_EQ(added.start_date.day, 0) << "no 29 February in 2022";
     EXPECT_EQ(added.draft_date.year, 2021);
     EXPECT_EQ(added.draft_date.day, 10);
-    ASSERT_EQ(added.team_ids.size(), 1u);
-    EXPECT_EQ(added.team_ids[0], 2);
+    ASSERT_EQ(structure_team_ids(added.sub_leagues), std::vector<int32_t>{2});
     EXPECT_FALSE(added.has_players) << "a template without players";
     EXPECT_EQ(target.teams.get_as<TEAM>(1)->league_id, 101);
 
