@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "database.h"
 #include "database_records.h"
@@ -16,7 +17,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scheduled_game.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "database.h"
 #include "database_lookups.h"
@@ -18,7 +19,6 @@
 #include "player.h"
 #include "progress_dialog.h"
 #include "scheduled_game.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "world.h"
 

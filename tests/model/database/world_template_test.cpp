@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "data_versions.h"
 #include "database.h"
@@ -20,7 +21,6 @@
 #include "saved_games.h"
 #include "school_weather.h"
 #include "scouting_report.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"
@@ -96,7 +96,7 @@ struct WorldTemplates : ::testing::Test {
     }
     static COACH& add_coach(DATABASE& database, int32_t league_id, int32_t team_id) {
         auto* coach = new COACH;
-        coach->organization_league_id = coach->league_id = league_id;
+        coach->primary_league_id = coach->league_id = league_id;
         coach->team_id = team_id;
         database.coaches.add(coach);
         coach->id = database.coaches.get_length();
