@@ -5,6 +5,7 @@
 // marked, never removed from their lists.
 #include <vector>
 
+#include "association.h"
 #include "database.h"
 #include "database_records.h"
 #include "geography.h"
@@ -14,7 +15,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_associations.h"
 #include "standin_coach.h"
 #include "standin_game_creation.h"
 #include "standin_player_checks.h"

@@ -74,20 +74,10 @@ bool read_count(DATA_DEVICE& device, int32_t& version, int32_t& count) {
     return device.read_int(version) && device.read_count(count, PLACE_RECORD_MIN_BYTES);
 }
 
-bool read_places(GEOGRAPHY& geography, DATA_DEVICE& device) {
-    int32_t count = 0;
-    if (!read_count(device, continent_data_version, count)) return false;
-    for (int32_t i = 0; i < count; ++i) {
-        auto* continent = new CONTINENT;
-        if (!continent->get_from_data_device(device) || refuse_unnamed(*continent, "continent") ||
-            !geography.add_continent(continent)) {
-            delete continent;
-            return false;
-        }
-    }
-    geography.add_default_continents();
+// Worlds stored before this version hold their nations alone, as a bare count and the records.
+constexpr int32_t first_full_geography_version = 35;
 
-    if (!read_count(device, nation_data_version, count)) return false;
+bool read_nations(GEOGRAPHY& geography, DATA_DEVICE& device, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         auto* nation = new NATION;
         if (!nation->get_from_data_device(device)) {
@@ -101,6 +91,30 @@ bool read_places(GEOGRAPHY& geography, DATA_DEVICE& device) {
         }
     }
     geography.sort_nations();
+    return true;
+}
+
+bool read_places(GEOGRAPHY& geography, DATA_DEVICE& device) {
+    int32_t count = 0;
+    if (world_data_version >= 0 && world_data_version < first_full_geography_version) {
+        if (!device.read_count(count, PLACE_RECORD_MIN_BYTES) || !read_nations(geography, device, count))
+            return false;
+        geography.add_default_continents();
+        return true;
+    }
+    if (!read_count(device, continent_data_version, count)) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto* continent = new CONTINENT;
+        if (!continent->get_from_data_device(device) || refuse_unnamed(*continent, "continent") ||
+            !geography.add_continent(continent)) {
+            delete continent;
+            return false;
+        }
+    }
+    geography.add_default_continents();
+
+    if (!read_count(device, nation_data_version, count) || !read_nations(geography, device, count))
+        return false;
 
     if (!read_count(device, state_data_version, count)) return false;
     for (int32_t i = 0; i < count; ++i) {

@@ -1,10 +1,9 @@
 #pragma once
 // WORLD is the root record of one loaded game, the single record of "world.dat": the game date,
-// the game-wide settings and the lists the world owns. This is its first share: the date, the
-// version table, the language table, a few settings the database needs, and the geography, whose
-// container belongs to the geography code and reaches the file through WORLD_GEOGRAPHY_HOOKS.
-// It owns the game's leagues (not stored in "world.dat" yet) and the options the records read;
-// the schedule, events and the remaining settings join the record as their code lands.
+// the game-wide settings, the table of data versions every other record file is read against,
+// and the lists the world owns: languages, ethnicities, leagues, games, league events and
+// associations, and the geography, whose container belongs to the geography code and reaches the
+// file through WORLD_GEOGRAPHY_HOOKS. The record's layout is walked in world_file.cpp.
 #include <cstdint>
 #include <vector>
 
@@ -45,9 +44,13 @@ class WORLD : public DATA_DEVICE_CLIENT {
 public:
     // Owned LANGUAGE records, sorted by name: the built-in table the geography keeps too.
     PTRARRAY languages;
-    // Owned LEAGUE records in the world's order (the first is the first league). The world file
-    // does not hold them yet: they come from new-game set-up and world templates.
+    // Owned LEAGUE records in the world's order (the first is the first league).
     PTRARRAY leagues;
+    // Owned ASSOCIATION records; an association's id is its 1-based slot, and a deleted one keeps
+    // its slot.
+    PTRARRAY associations;
+    // Owned PERSON_ETHNICITY records: the ethnicity mix of origins.
+    PTRARRAY ethnicities;
     // Owned; created, read, written and deleted through the geography hooks. Null until the
     // geography code makes one.
     GEOGRAPHY* geography = nullptr;
@@ -79,6 +82,8 @@ public:
     uint8_t service_registered = 0; // accepted by the online-league web service
     int32_t service_league_id = 0;
     uint32_t backup_state = 0;
+    // 0 files one by one, 1 an archive unpacked by hand, 2 reports into a MySQL database.
+    int32_t report_upload_method = 0;
     CALENDAR_DATE backup_game_date; // the game date at the last backup
     CALENDAR_DATE backup_made_at;   // the local date of the last backup
     // Set by the consistency pass; a save runs the pass first when it is clear. Not saved.
@@ -140,8 +145,9 @@ public:
     WORLD(const WORLD&) = delete;
     WORLD& operator=(const WORLD&) = delete;
 
-    // The whole record as stored in "world.dat" (version 82 layout of this share); a reader
-    // stops at the first field that fails and leaves the world partly read.
+    // The whole record as stored in "world.dat": the writer writes the newest layout, the reader
+    // every older one. A reader stops at the first field that fails and leaves the world partly
+    // read.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 
@@ -297,9 +303,26 @@ public:
                                  int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                  int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
+    // The three display scales of the settings into the program-wide ones.
+    void copy_rating_scales();
+
 private:
     void build_language_table();
     void make_world_id();
+    // The record's fields after the date, the first year and the data version (world_file.cpp).
+    bool walk_record(FIELD_WALK& walk);
+    bool walk_version_table(FIELD_WALK& walk);
+    bool walk_passwords(FIELD_WALK& walk);
+    bool walk_settings_head(FIELD_WALK& walk);
+    bool walk_geography(FIELD_WALK& walk);
+    bool walk_leagues(FIELD_WALK& walk);
+    bool walk_schedule(FIELD_WALK& walk);
+    bool walk_online_block(FIELD_WALK& walk);
+    bool walk_ongoing_stories(FIELD_WALK& walk);
+    bool walk_tail(FIELD_WALK& walk);
+    // The continents, nations, states, cities and regions, through the hooks when installed.
+    bool write_geography_block(DATA_DEVICE& device);
+    bool read_geography_block(DATA_DEVICE& device);
 };
 
 // How the geography container reaches "world.dat". The writer writes the whole geography block,
