@@ -327,6 +327,14 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
         other_team.league_id = TEMPLATE_SOURCE::other;
         PLAYER& star = add_player(source, TEMPLATE_SOURCE::top);
         star.team_id = top_team.team_id;
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = TEMPLATE_SOURCE::top;
+        game->home_team = top_team.team_id;
+        game->away_team = other_team.team_id;
+        game->winning_pitcher = star.id;
+        source.world->add_scheduled_game(game);
+        source.world->add_league_event(CALENDAR_DATE(1, 4, 2015), EVENT_OPENING_DAY, TEMPLATE_SOURCE::top,
+                                       "OPENING DAY");
         PLAYER& veteran = add_player(source, TEMPLATE_SOURCE::other); // once played in the top league
         veteran.team_id = other_team.team_id;
         auto* line = new BASIC_BATTING_STATS;
@@ -374,6 +382,15 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
 
     ASSERT_EQ(size_t(target.teams.get_length()), 3u);
     EXPECT_EQ(target.teams.get_as<TEAM>(0)->league_id, top.league_id);
+    // The world's own games and events follow the new league ids.
+    ASSERT_EQ(target.world->schedule.get_length(), 1);
+    const SCHEDULED_GAME& game = *target.world->schedule.get_as<SCHEDULED_GAME>(0);
+    EXPECT_EQ(game.league_id, top.league_id);
+    EXPECT_EQ(game.home_team, 1);
+    EXPECT_EQ(game.away_team, 3);
+    EXPECT_EQ(game.winning_pitcher, 1);
+    ASSERT_EQ(target.world->league_events.get_length(), 1);
+    EXPECT_EQ(target.world->league_events.get_as<LEAGUE_EVENT>(0)->league_id, top.league_id);
     EXPECT_TRUE(target.teams.get_as<TEAM>(2)->deleted) << "the clubs of a league taken out";
 
     ASSERT_EQ(size_t(target.players.get_length()), 2u) << "the stranger stayed behind";
