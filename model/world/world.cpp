@@ -149,6 +149,14 @@ void WORLD::build_language_table() {
     languages.sort(compare_language_names);
 }
 
+bool WORLD::add_ethnicity(PERSON_ETHNICITY* ethnicity) {
+    return ethnicity && ethnicities.add(ethnicity);
+}
+
+void WORLD::clear_ethnicities() {
+    ethnicities.free_all();
+}
+
 void WORLD::clear_score_updates() {
     score_updates.free_all();
 }

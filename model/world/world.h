@@ -20,6 +20,7 @@ class GEOGRAPHY; // the geography root container (continents, nations, states, c
 class LEAGUE;
 class LEAGUE_EVENT;
 class NATION;
+class PERSON_ETHNICITY;
 class SCHEDULED_GAME;
 class SCHOOL;
 class STORYLINE_ENGINE;
@@ -175,6 +176,12 @@ public:
     void get_active_leagues(PTRARRAY& list) const;
     // Some active top-level league belongs to the nation.
     bool nation_has_top_league(int32_t nation_id) const;
+    // The filled affiliate slots per club of the league, rounded; 0 for an unknown league or one
+    // without clubs.
+    int32_t get_average_affiliate_count(int32_t league_id) const;
+    // Appends the record (false, nothing changed, for null); deletes every record.
+    bool add_ethnicity(PERSON_ETHNICITY* ethnicity);
+    void clear_ethnicities();
 
     // ---- Nation lookups (world_nation_lookups.cpp), over the geography ----
     // The id of the nation with that name, without case; 0 for none, a null or an empty name.

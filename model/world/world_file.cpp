@@ -82,6 +82,7 @@ enum : int32_t {
     from_v67 = 67,
     from_v68 = 68,
     until_v68 = 68,
+    from_v69 = 69,
     from_v71 = 71,
     from_v72 = 72,
     from_v73 = 73,
@@ -225,7 +226,8 @@ bool WORLD::walk_passwords(FIELD_WALK& w) {
     }
     // The commissioner password: a salted hash, or in older games the scrambled form, which
     // still checks and is hashed on the next write.
-    if (!(w.has(69) ? walk_base64(w, commissioner_password) : w.client(commissioner_password))) return false;
+    if (!(w.has(from_v69) ? walk_base64(w, commissioner_password) : w.client(commissioner_password)))
+        return false;
     if (w.reading && !commissioner_password.is_empty() &&
         commissioner_password.equals(UTILITY_FUNCTIONS::get_encrypted_string("", password_key.c_str())))
         commissioner_password.assign("");

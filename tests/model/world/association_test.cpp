@@ -59,7 +59,7 @@ TEST_F(Associations, a_stored_association_reads_back_and_writes_the_same_bytes) 
     association.wild_cards_seeded_lowest = 1;
     const std::string bytes = written(association);
 
-    world_data_version = CURRENT_WORLD_DATA_VERSION;
+    set_current_data_versions();
     ASSOCIATION read;
     MEMORY_DEVICE device(bytes.data(), int32_t(bytes.size()));
     ASSERT_TRUE(read.get_from_data_device(device));
