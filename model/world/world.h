@@ -310,7 +310,8 @@ public:
                                  int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                  int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
-    // The three display scales of the settings into the program-wide ones.
+    // The three display scales of the settings, and whether ratings above a scale's maximum are
+    // cut off, into the program-wide values the rating displays read.
     void copy_rating_scales();
 
 private:

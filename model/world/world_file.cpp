@@ -197,6 +197,7 @@ void WORLD::copy_rating_scales() {
     rating_display_scales.actual = settings.actual_ratings_scale;
     rating_display_scales.potential = settings.potential_ratings_scale;
     rating_display_scales.other = settings.other_ratings_scale;
+    rating_scale_cut_off = settings.ratings_above_maximum == 0;
 }
 
 bool WORLD::walk_version_table(FIELD_WALK& w) {
@@ -259,10 +260,7 @@ bool WORLD::walk_settings_head(FIELD_WALK& w) {
     if (!w.i32(s.fatigue)) return false;
     if (!w.reading) copy_rating_scales();
     if (!w.each_byte(s.actual_ratings_scale, s.potential_ratings_scale, s.fixed_scale)) return false;
-    if (w.reading) {
-        s.fixed_scale = 2;
-        copy_rating_scales();
-    }
+    if (w.reading) s.fixed_scale = 2;
     if (!w.each_byte(s.box_scores_kept, s.game_logs_kept, s.auto_save, s.import_flag)) return false;
     if (old_only(w, until_v17) && !drop_texts(w, 1)) return false;
     if (!w.each_byte(s.personality, s.delete_never_majors) || !w.i32(current_manager_index) ||
@@ -280,12 +278,13 @@ bool WORLD::walk_settings_head(FIELD_WALK& w) {
     if (!w.bytes(s.data_dumps, 7)) return false;
     if (old_only(w, until_v4) && !w.zeros(9)) return false;
     if (!w.u8(s.other_ratings_scale) || !w.u8(s.acting_as_notice_shown)) return false;
-    if (w.reading) copy_rating_scales();
     if (old_only(w, until_v17) && !drop_texts(w, 1)) return false;
     if (!w.each_byte(s.news_logs_kept, s.injury_logs_kept, s.transaction_logs_kept,
                      s.ratings_above_maximum) ||
         !walk_low_byte(w, s.picture_colour_mode, true))
         return false;
+    // The rating displays of the whole program follow the loaded game's scales.
+    if (w.reading) copy_rating_scales();
     if (w.has(from_v61)) {
         if (!walk_low_byte(w, s.picture_background_mode, true)) return false;
         if (s.picture_background_mode != 1 && s.picture_background_mode != 2) s.picture_background_mode = 2;

@@ -14,6 +14,7 @@
 #include "league_event.h"
 #include "old_world_bytes.h"
 #include "person_name.h"
+#include "rating_scale.h"
 #include "scheduled_game.h"
 #include "secret_text.h"
 #include "test_support.h"
@@ -62,6 +63,8 @@ struct WorldFile : ::testing::Test {
         data_conversion_flag = 0;
     }
     void TearDown() override {
+        rating_display_scales = RATING_DISPLAY_SCALES();
+        rating_scale_cut_off = false;
         set_current_data_versions();
         data_conversion_flag = 0;
         world_being_read = nullptr;
@@ -284,6 +287,8 @@ TEST_F(WorldFile, everything_the_world_owns_reads_back_and_writes_the_same_bytes
     ethnicity->shares[2] = 400;
     world.ethnicities.add(ethnicity);
     world.settings.fatigue = 3;
+    world.settings.actual_ratings_scale = 6;
+    world.settings.ratings_above_maximum = 0;
     world.settings.broadcast_folder.assign("/srv/live");
     world.online_identity.league_name.assign("Online");
     world.currency = 2;
@@ -291,8 +296,14 @@ TEST_F(WorldFile, everything_the_world_owns_reads_back_and_writes_the_same_bytes
     ASSERT_TRUE(world.set_commissioner_password("open sesame"));
     const std::string bytes = written(world);
 
+    rating_display_scales = RATING_DISPLAY_SCALES();
+    rating_scale_cut_off = false;
     WORLD read(nullptr);
     ASSERT_TRUE(read_whole(read, bytes));
+    // The rating displays follow the loaded game.
+    EXPECT_EQ(rating_display_scales.actual, 6);
+    EXPECT_EQ(rating_display_scales.other, 4);
+    EXPECT_TRUE(rating_scale_cut_off);
     ASSERT_EQ(read.leagues.length, 2);
     EXPECT_STREQ(read.leagues.get_as<LEAGUE>(0)->name.c_str(), "Premier");
     ASSERT_EQ(read.schedule.length, 1);
