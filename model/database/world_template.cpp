@@ -357,7 +357,8 @@ void translate_schedule(WORLD& world, const ID_TRANSLATION& translation) {
 
 // False for a template that does not read whole: nothing of it is then taken over.
 bool read_template(DATABASE& database, DATA_DEVICE& device, TEMPLATE_CONTENT& content) {
-    content.world = std::make_unique<WORLD>(&database);
+    // A world of its own: reading it must not touch the game's folders or league id range.
+    content.world = std::make_unique<WORLD>(nullptr);
     if (!read_world(database, *content.world, device)) return false;
     team_legacy_short_load = world_template_old_layout;
     scouting_template_loading = world_template_old_layout;

@@ -85,6 +85,7 @@ public:
     uint32_t backup_state = 0;
     // 0 files one by one, 1 an archive unpacked by hand, 2 reports into a MySQL database.
     int32_t report_upload_method = 0;
+    // The two dates the backup keeps beside its state, stored in the short date form.
     CALENDAR_DATE backup_game_date; // the game date at the last backup
     CALENDAR_DATE backup_made_at;   // the local date of the last backup
     // Set by the consistency pass; a save runs the pass first when it is clear. Not saved.
@@ -93,11 +94,11 @@ public:
     // game's folder name. Not saved in "world.dat".
     QELM_STRING league_file_names[2];
     // The currency money is shown in (0 dollars .. 5) and the factor that converts base amounts
-    // into it. Kept in the world's settings block once that joins the record; not saved here.
+    // into it.
     int32_t currency = 0;
     double financial_coefficient = 1.0;
     // The drug-suspension option; the consistency pass turns it off in a world with the real
-    // top league (abbreviation "MLB"). Kept in the settings block once that joins the record.
+    // top league (abbreviation "MLB").
     uint8_t drug_suspensions = 1;
     // Leagues by id for ids below LEAGUE_CACHE_SIZE, filled by get_league_by_id.
     static constexpr int32_t LEAGUE_CACHE_SIZE = 200;
@@ -108,7 +109,7 @@ public:
     PTRARRAY recent_nation_hits;
     uint8_t usa_looked_up = 0;
     uint8_t usa_found = 0;
-    // ---- Options kept in the settings block once that joins the record; not saved here ----
+    // ---- Options the records read directly; stored among the settings of "world.dat" ----
     // "Use Complete Scouting System": the displayed ratings follow the scouting director's reports.
     uint8_t use_scouts = 0;
     bool show_nicknames = false;
@@ -118,7 +119,7 @@ public:
     int32_t keep_career_splits = 2;
     int32_t keep_career_fielding = 2;
     int32_t keep_career_postseason = 2;
-    // The application setting "facegen_female_faces" that new persons take as gender.
+    // The application setting "facegen_female_faces" that new persons take as gender. Not saved.
     int32_t facegen_female_faces = 0;
     // Percent weights of this season, last season, two seasons ago and the ratings in the
     // player values.
@@ -126,8 +127,9 @@ public:
     // "All player ratings are displayed relative to currently selected league".
     bool ratings_relative_to_league = false;
     bool allow_potential_below_current = false;
-    double exchange_rate = 1.0; // money in exports is multiplied by it
-    // Lent by the database while "world.dat" is read or written.
+    double exchange_rate = 1.0; // money in exports is multiplied by it; not saved
+    // Lent by the database while "world.dat" is read or written. The ongoing stories it will keep
+    // are written as an empty store until the storylines keep them.
     STORYLINE_ENGINE* storyline_engine = nullptr;
 
     // The settings pages' game-wide settings, and how the league shows itself online.

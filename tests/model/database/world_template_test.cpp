@@ -580,7 +580,11 @@ TEST_F(WorldTemplates, merged_leagues_keep_their_games_events_and_association_un
     target.world->geography = make_geography(3, {{40, "Ely"}});
     add_team(target, "Own Club");
     add_league(target, 100, 0, "Own League");
+    target.custom_logos_folder = new FOLDER;
+    ASSERT_TRUE(target.custom_logos_folder->set_existing_path(zb_test::root_folder().c_str()));
+    FOLDER* own_logos = target.custom_logos_folder;
     ASSERT_TRUE(add_world_template(target, nullptr, 0, "source.wtp"));
+    EXPECT_EQ(target.custom_logos_folder, own_logos) << "a merged template leaves the game's folders";
 
     WORLD& world = *target.world;
     ASSERT_EQ(world.leagues.get_length(), 3);
