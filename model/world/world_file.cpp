@@ -24,6 +24,7 @@ constexpr const char* load_label = "load_world";
 // Games of version 12 and 13 kept the password key scrambled with this fixed key.
 constexpr const char* legacy_world_key = "PrVxQmNcTzWb";
 constexpr int32_t reserved_world_ints = 12;
+constexpr int32_t repaired_nation_data_version = 43;
 constexpr int32_t beard_pairs_per_beard = 5;
 constexpr int32_t beard_pair_size = 4 + 2;
 // The smallest stored forms a count must leave room for.
@@ -443,6 +444,9 @@ bool WORLD::walk_ongoing_stories(FIELD_WALK& w) {
 bool WORLD::walk_tail(FIELD_WALK& w) {
     WORLD_SETTINGS& s = settings;
     if (w.has(from_v33) && !w.i32(report_upload_method)) return false;
+    // Games of one version stored the built-in nation data wrongly; it is put right once read.
+    if (w.reading && w.version == repaired_nation_data_version && geography)
+        repair_world_data_version_43(*geography);
     if (w.has(from_v45) && !walk_base64(w, world_id)) return false;
     if (w.has(from_v47) && !w.u8(s.delayed_diagnosis)) return false;
     if (w.has(from_v52) && !walk_owned_list<ASSOCIATION>(w, associations, ASSOCIATION::smallest_stored_size))
