@@ -148,7 +148,6 @@ void ASSOCIATION::remove_member_league(int32_t league_id) {
         std::erase(member_league_ids, league_id);
         league->association_id = 0;
     }
-    clear_playoff_series();
     clear_playoff_entries();
     reset_playoffs();
     playoffs_disabled = 1;

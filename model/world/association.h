@@ -108,7 +108,8 @@ public:
     LEAGUE* get_first_league() const;
     bool is_member(int32_t league_id) const;
     // When the id names a league: lists it (again, if it is listed already) and gives the league
-    // the association's id.
+    // the association's id. (The league's four drafts take the id too once the league record
+    // holds its drafts; until then there is nothing of them to mark or re-order.)
     void add_member_league(int32_t league_id);
     // Drops every listing of the id and detaches the league when it names one; in every case the
     // association playoffs are cleared and switched off, since their field named the league.
