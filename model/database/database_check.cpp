@@ -5,6 +5,7 @@
 // marked, never removed from their lists.
 #include <vector>
 
+#include "association.h"
 #include "coach.h"
 #include "database.h"
 #include "database_records.h"
@@ -15,7 +16,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_associations.h"
 #include "standin_game_creation.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"

@@ -2,6 +2,7 @@
 // and the look-ups of teams and coaches by their texts.
 #include <cstring>
 
+#include "association.h"
 #include "coach.h"
 #include "database.h"
 #include "database_records.h"
@@ -14,7 +15,6 @@
 #include "qelm_string.h"
 #include "scheduled_game.h"
 #include "school_weather.h"
-#include "standin_associations.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -96,7 +96,7 @@ WEATHER* DATABASE::get_weather(int32_t id) const {
     return record_at<WEATHER>(weather, id);
 }
 ASSOCIATION* DATABASE::get_association(int32_t id) const {
-    return world ? record_at<ASSOCIATION>(world_associations(), id) : nullptr;
+    return world ? record_at<ASSOCIATION>(world->associations, id) : nullptr;
 }
 LEAGUE* DATABASE::get_league(int32_t id) const {
     return world ? world->get_league_by_id(id) : nullptr;

@@ -27,6 +27,7 @@
 #include "team.h"
 #include "text_file.h"
 #include "world.h"
+#include "world_dump.h"
 
 namespace {
 
@@ -495,6 +496,11 @@ int dump_record_file(const char* path, DATABASE* game, std::string& out, std::st
               int(DAT_FILE_END_MARKER));
         close_data_file(&file);
         return 1;
+    }
+    if (std::strcmp(h.file_name, "world.dat") == 0) {
+        const bool whole_world = dump_world_record(*file, out, problems);
+        close_data_file(&file);
+        return whole_world ? 0 : 1;
     }
     const RECORD_KIND* kind = records_of(h.file_name);
     if (!kind) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "association.h"
 #include "calendar_date.h"
 #include "coach.h"
 #include "data_file.h"
@@ -18,6 +19,7 @@
 #include "geography.h"
 #include "id_translation.h"
 #include "league.h"
+#include "league_event.h"
 #include "message_boxes.h"
 #include "names_database.h"
 #include "nation.h"
@@ -26,6 +28,7 @@
 #include "player.h"
 #include "progress_dialog.h"
 #include "ptrarray.h"
+#include "scheduled_game.h"
 #include "school_weather.h"
 #include "team.h"
 #include "trace_log.h"
@@ -241,7 +244,6 @@ void merge_names(std::vector<std::unique_ptr<PERSON_NAME>> names, bool had_playe
 // Everything a template holds, read whole before anything joins the game.
 struct TEMPLATE_CONTENT {
     std::unique_ptr<WORLD> world;
-    std::vector<LEAGUE> leagues;
     std::vector<std::unique_ptr<TEAM>> teams;
     std::vector<std::unique_ptr<PLAYER>> players;
     std::vector<std::unique_ptr<COACH>> coaches;
@@ -291,25 +293,73 @@ bool read_world(DATABASE& database, WORLD& world, DATA_DEVICE& device) {
     return ok;
 }
 
-// The world's leagues follow its own fields until the world record carries them itself.
-bool read_leagues(DATA_DEVICE& device, std::vector<LEAGUE>& leagues) {
-    int32_t count = 0;
-    if (!read_count(device, count)) return false;
-    for (int32_t i = 0; i < count; ++i) {
-        LEAGUE league;
-        if (!get_template_league(league, device)) {
-            device.failure = 1;
-            return false;
+// Takes the leagues out of a world's list; the caller owns them then.
+std::vector<LEAGUE*> detach_leagues(WORLD& world) {
+    std::vector<LEAGUE*> leagues = list_records<LEAGUE>(world.leagues);
+    world.leagues.length = 0; // the records now belong to the caller
+    world.clear_league_cache();
+    return leagues;
+}
+
+// Games, events and associations of a template world follow the new ids of its leagues, teams
+// and players; merged ones join the end of the world's lists, dated into the world's year.
+void merge_schedule(WORLD& world, WORLD& other, ID_TRANSLATION& translation, int32_t years) {
+    std::vector<SCHEDULED_GAME*> games = list_records<SCHEDULED_GAME>(other.schedule);
+    other.schedule.length = 0; // the records now belong to the caller
+    for (SCHEDULED_GAME* game : games) {
+        if (game->deleted || !world.schedule.add(game)) {
+            delete game;
+            continue;
         }
-        leagues.push_back(std::move(league));
+        translation.add_pair(ID_KIND_SCHEDULED_GAME, world.schedule.length, game->game_id);
+        game->year = int16_t(game->year + years);
+        game->translate_ids(translation);
     }
-    return true;
+    std::vector<LEAGUE_EVENT*> events = list_records<LEAGUE_EVENT>(other.league_events);
+    other.league_events.length = 0; // the records now belong to the caller
+    for (LEAGUE_EVENT* event : events) {
+        if (!world.league_events.add(event)) {
+            delete event;
+            continue;
+        }
+        event->event_id = world.league_events.length;
+        event->league_id = translation.translate_id(event->league_id, ID_KIND_LEAGUE);
+        // "2015 Amateur Draft" of a template of 2015 is the draft of the world's year.
+        std::string name = event->name.c_str();
+        const std::string year = std::to_string(event->start_date.year);
+        if (size_t at = name.find(year); at != std::string::npos && world.current_date.is_valid()) {
+            name.replace(at, year.size(), std::to_string(world.current_date.year));
+            event->name.assign(name.c_str());
+        }
+        move_template_date(event->start_date, years);
+    }
+    std::vector<ASSOCIATION*> associations = list_records<ASSOCIATION>(other.associations);
+    other.associations.length = 0; // the records now belong to the caller
+    for (ASSOCIATION* association : associations) {
+        if (!world.associations.add(association)) {
+            delete association;
+            continue;
+        }
+        association->remap_ids(translation);
+        association->association_id = world.associations.length;
+    }
+}
+
+// A replaced world keeps its own lists; only their references change.
+void translate_schedule(WORLD& world, const ID_TRANSLATION& translation) {
+    for (SCHEDULED_GAME& game : each_record<SCHEDULED_GAME>(world.schedule))
+        if (!game.deleted) game.translate_ids(translation);
+    for (LEAGUE_EVENT& event : each_record<LEAGUE_EVENT>(world.league_events))
+        event.league_id = translation.translate_id(event.league_id, ID_KIND_LEAGUE);
+    for (ASSOCIATION& association : each_record<ASSOCIATION>(world.associations))
+        association.remap_ids(translation);
 }
 
 // False for a template that does not read whole: nothing of it is then taken over.
 bool read_template(DATABASE& database, DATA_DEVICE& device, TEMPLATE_CONTENT& content) {
-    content.world = std::make_unique<WORLD>(&database);
-    if (!read_world(database, *content.world, device) || !read_leagues(device, content.leagues)) return false;
+    // A world of its own: reading it must not touch the game's folders or league id range.
+    content.world = std::make_unique<WORLD>(nullptr);
+    if (!read_world(database, *content.world, device)) return false;
     team_legacy_short_load = world_template_old_layout;
     scouting_template_loading = world_template_old_layout;
     return read_block(device, content.teams) && read_block(device, content.players) &&
@@ -342,9 +392,6 @@ bool save_world_template(DATABASE& database, const char* name) {
     world.storyline_engine = database.storyline_engine;
     world.put_to_data_device(*file);
     world.storyline_engine = nullptr;
-    file->write_int(int32_t(list_records<LEAGUE>(world.leagues).size()));
-    for (LEAGUE* league : list_records<LEAGUE>(world.leagues))
-        put_template_league(*league, *file);
     write_records(*file, list_records<TEAM>(database.teams));
     write_records(*file, list_records<PLAYER>(database.players));
     write_records(*file, list_records<COACH>(database.coaches));
@@ -415,7 +462,9 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     std::vector<int32_t> taken_out;
     std::vector<int32_t> added_leagues;
     // A league of the template: marked for the id pass and renumbered into the world's list.
-    auto add_league = [&](LEAGUE league) {
+    // Takes the league over (it is freed when it cannot join the list).
+    auto add_league = [&](LEAGUE* own) {
+        LEAGUE& league = *own;
         league.take_out = 0;
         league.has_players = 1;
         league.template_id = league.league_id;
@@ -431,7 +480,6 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         translation.add_pair(ID_KIND_LEAGUE, league.league_id, league.template_id);
         if (league.take_out) taken_out.push_back(league.league_id);
         added_leagues.push_back(league.league_id);
-        auto* own = new LEAGUE(std::move(league));
         if (!database.world->leagues.add(own)) {
             delete own;
             return static_cast<LEAGUE*>(nullptr);
@@ -450,8 +498,9 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         geography_being_loaded = world.geography;
         world.geography->rebuild_auto_regions();
         geography_being_loaded = saved_loading;
-        for (LEAGUE& league : content.leagues)
-            if (LEAGUE* own = add_league(std::move(league))) own->selected = 1;
+        // The world read again holds the template's leagues under their template ids.
+        for (LEAGUE* league : detach_leagues(world))
+            if (LEAGUE* own = add_league(league)) own->selected = 1;
     } else {
         if (&database == new_game_database) {
             int32_t year = other.current_date.year < 0 ? 0 : other.current_date.year;
@@ -463,9 +512,9 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         } else {
             years = world.current_date.year - other.current_date.year;
         }
-        for (LEAGUE& template_league : content.leagues) {
-            const bool own_selected = has_selection && selected(template_league.league_id);
-            LEAGUE* league = add_league(std::move(template_league));
+        for (LEAGUE* template_league : detach_leagues(other)) {
+            const bool own_selected = has_selection && selected(template_league->league_id);
+            LEAGUE* league = add_league(template_league);
             if (!league) continue;
             league->selected = own_selected;
             for (CALENDAR_DATE* date :
@@ -616,6 +665,10 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
         if (!database.scouting_sets.add(own)) delete own;
     }
     close_data_file(&file);
+    if (replace)
+        translate_schedule(world, translation);
+    else
+        merge_schedule(world, other, translation, years);
 
     set_progress_dialog_message("Assigning player IDs");
     step_progress_dialog();

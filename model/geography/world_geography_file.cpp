@@ -1,5 +1,8 @@
 #include "world_geography_file.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "data_versions.h"
 #include "geo_places.h"
 #include "geo_versions.h"
@@ -74,20 +77,10 @@ bool read_count(DATA_DEVICE& device, int32_t& version, int32_t& count) {
     return device.read_int(version) && device.read_count(count, PLACE_RECORD_MIN_BYTES);
 }
 
-bool read_places(GEOGRAPHY& geography, DATA_DEVICE& device) {
-    int32_t count = 0;
-    if (!read_count(device, continent_data_version, count)) return false;
-    for (int32_t i = 0; i < count; ++i) {
-        auto* continent = new CONTINENT;
-        if (!continent->get_from_data_device(device) || refuse_unnamed(*continent, "continent") ||
-            !geography.add_continent(continent)) {
-            delete continent;
-            return false;
-        }
-    }
-    geography.add_default_continents();
+// Worlds stored before this version hold their nations alone, as a bare count and the records.
+constexpr int32_t first_full_geography_version = 35;
 
-    if (!read_count(device, nation_data_version, count)) return false;
+bool read_nations(GEOGRAPHY& geography, DATA_DEVICE& device, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         auto* nation = new NATION;
         if (!nation->get_from_data_device(device)) {
@@ -101,6 +94,82 @@ bool read_places(GEOGRAPHY& geography, DATA_DEVICE& device) {
         }
     }
     geography.sort_nations();
+    return true;
+}
+
+// Worlds before this version did not store which nation stands for the United States.
+constexpr int32_t first_usa_flag_version = 48;
+
+// Marks the United States in worlds that predate the flags, and says in the trace log which
+// nations carry them and the best baseball quality of the world.
+void settle_usa_flags(GEOGRAPHY& geography) {
+    char line[512];
+    int32_t best_quality = 0;
+    if (world_data_version >= 0 && world_data_version < first_usa_flag_version) {
+        bool found = false;
+        for (int32_t i = 0; i < geography.count_nations(); ++i) {
+            NATION* nation = geography.get_nation_at(i);
+            if (!nation ||
+                (!nation->name.equals("The United States") && !nation->name.equals("United States")))
+                continue;
+            nation->use_hardcoded_ml_player_origins = 1;
+            nation->this_is_the_usa = 1;
+            found = true;
+            std::snprintf(line, sizeof line,
+                          "Updated nation file version. Enabled 'use_hardcoded_ml_player_origins' and "
+                          "'this_is_the_usa' for nation ID %d (%s)",
+                          int(nation->id), nation->name.c_str());
+            trace_log(line, load_label);
+        }
+        if (!found)
+            trace_log(
+                "Updated nation file version, but were not able to find the nation record for the USA. "
+                "Could NOT enable 'use_hardcoded_ml_player_origins' and 'this_is_the_usa' for any nation "
+                "record.",
+                load_label);
+    } else {
+        for (int32_t i = 0; i < geography.count_nations(); ++i) {
+            const NATION* nation = geography.get_nation_at(i);
+            if (!nation) continue;
+            const std::pair<uint8_t, const char*> flags[] = {
+                {nation->use_hardcoded_ml_player_origins, "use_hardcoded_ml_player_origins"},
+                {nation->this_is_the_usa, "this_is_the_usa"}};
+            for (const auto& [flag, flag_name] : flags) {
+                if (!flag) continue;
+                std::snprintf(line, sizeof line, "The flag '%s' is enabled for nation ID %d (%s)", flag_name,
+                              int(nation->id), nation->name.c_str());
+                trace_log(line, load_label);
+            }
+            if (nation->baseball_quality > best_quality) best_quality = nation->baseball_quality;
+        }
+    }
+    std::snprintf(line, sizeof line, "Max baseball quality in this world file is %d", int(best_quality));
+    trace_log(line, load_label);
+}
+
+bool read_places(GEOGRAPHY& geography, DATA_DEVICE& device) {
+    int32_t count = 0;
+    if (world_data_version >= 0 && world_data_version < first_full_geography_version) {
+        if (!device.read_count(count, PLACE_RECORD_MIN_BYTES) || !read_nations(geography, device, count))
+            return false;
+        settle_usa_flags(geography);
+        geography.add_default_continents();
+        return true;
+    }
+    if (!read_count(device, continent_data_version, count)) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto* continent = new CONTINENT;
+        if (!continent->get_from_data_device(device) || refuse_unnamed(*continent, "continent") ||
+            !geography.add_continent(continent)) {
+            delete continent;
+            return false;
+        }
+    }
+    geography.add_default_continents();
+
+    if (!read_count(device, nation_data_version, count) || !read_nations(geography, device, count))
+        return false;
+    settle_usa_flags(geography);
 
     if (!read_count(device, state_data_version, count)) return false;
     for (int32_t i = 0; i < count; ++i) {

@@ -624,11 +624,6 @@ void check_league_references(WORLD& world);
 // The values of a new league, for readers that take a league the game does not have as one.
 const LEAGUE& default_league();
 
-// The league in the stored form a world template gives it: ids, names, level, parent, place,
-// season, the calendar dates and the structure with its team ids.
-bool put_template_league(LEAGUE& league, DATA_DEVICE& device);
-bool get_template_league(LEAGUE& league, DATA_DEVICE& device);
-
 // Origin shares by larger share first, equal shares by larger nation id first (the comparator
 // form of PTRARRAY::sort; the id last so that every platform sorts alike).
 int32_t compare_origin_shares(const void* first, const void* second, int32_t reverse);

@@ -544,19 +544,6 @@ bool walk_newest_settings(LEAGUE& l, FIELD_WALK& s) {
     return true;
 }
 
-bool transfer_template_league(LEAGUE& l, FIELD_WALK s) {
-    if (!s.i32(l.league_id) || !s.i32(l.second_id) || !s.client(l.name) || !s.client(l.abbr) ||
-        !s.client(l.logo_file_name) || !s.i32(l.league_level) || !s.u8(l.inactive) ||
-        !s.i32(l.parent_league_id) || !s.i32(l.nation_id) || !s.i32(l.region_id) || !s.i32(l.season_year) ||
-        !s.i32(l.historical_year))
-        return false;
-    for (CALENDAR_DATE* date :
-         {&l.start_date, &l.preferred_start_date, &l.draft_date, &l.rule_5_draft_date, &l.roster_expand_date,
-          &l.trade_deadline_date, &l.allstar_date, &l.international_fa_reveal_date})
-        if (!s.client(*date)) return false;
-    return walk_sub_leagues(s, l.sub_leagues);
-}
-
 } // namespace
 
 int32_t salary_rounding_step_for(uint32_t minimum_salary) {
@@ -576,14 +563,6 @@ bool walk_league_record(LEAGUE& l, FIELD_WALK& s) {
     if (s.reading && !league_template_form) check_historical_import_folder(l);
     if (league_template_form) return true;
     return walk_late_settings(l, s) && walk_origins_and_values(l, s) && walk_newest_settings(l, s);
-}
-
-bool put_template_league(LEAGUE& league, DATA_DEVICE& device) {
-    return transfer_template_league(league, FIELD_WALK(device, false));
-}
-
-bool get_template_league(LEAGUE& league, DATA_DEVICE& device) {
-    return transfer_template_league(league, FIELD_WALK(device, true));
 }
 
 bool LEAGUE::put_to_data_device(DATA_DEVICE& device) {

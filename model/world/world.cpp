@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "association.h"
 #include "data_versions.h"
 #include "database.h"
 #include "date_helpers.h"
 #include "geography.h"
 #include "league.h"
 #include "league_event.h"
+#include "person_name.h"
 #include "random.h"
 #include "record_file.h"
 #include "scheduled_game.h"
@@ -21,9 +23,10 @@ WORLD_GEOGRAPHY_HOOKS g_geography_hooks{};
 
 constexpr const char* world_label = "WORLD::~WORLD";
 constexpr const char* world_id_characters = "1234567890abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr int32_t reserved_world_ints = 12;
 // Continents, nations, states, cities and regions, each stored as its version and its records.
 constexpr int32_t geography_list_count = 5;
+// Files from this version on store every geographic list with its version.
+constexpr int32_t FIRST_FULL_GEOGRAPHY_VERSION = 35;
 
 void delete_scheduled_game(void* item) {
     delete static_cast<SCHEDULED_GAME*>(item);
@@ -54,49 +57,19 @@ bool write_empty_geography(DATA_DEVICE& device) {
     return true;
 }
 
+// Files before version 35 hold the nations alone, as a bare count.
 bool read_empty_geography(DATA_DEVICE& device) {
+    const bool nations_only = world_data_version >= 0 && world_data_version < FIRST_FULL_GEOGRAPHY_VERSION;
     for (int32_t* version : geography_versions) {
+        if (nations_only && version != &nation_data_version) continue;
         int32_t count = 0;
-        if (!device.read_int(*version) || !device.read_int(count)) return false;
+        if ((!nations_only && !device.read_int(*version)) || !device.read_int(count)) return false;
         if (count != 0) {
             // Geographic records need the geography reader; without it they cannot be skipped.
             device.failure = 1;
             return false;
         }
     }
-    return true;
-}
-
-bool write_base64_text(DATA_DEVICE& device, const QELM_STRING& text) {
-    QELM_STRING encoded(text);
-    encoded.base64_encode_text();
-    return encoded.put_to_data_device(device);
-}
-
-bool read_base64_text(DATA_DEVICE& device, QELM_STRING& text) {
-    if (!text.get_from_data_device(device)) return false;
-    if (text.is_empty()) return true;
-    if (!text.base64_decode_text()) {
-        device.failure = 1;
-        return false;
-    }
-    return true;
-}
-
-// The two backup dates are stored in the short form: 16-bit year, month byte, day byte.
-bool write_short_date(DATA_DEVICE& device, const CALENDAR_DATE& date) {
-    return device.write_short(date.year) && device.write_byte(date.month) && device.write_byte(date.day);
-}
-
-bool read_short_date(DATA_DEVICE& device, CALENDAR_DATE& date) {
-    int16_t year = 0;
-    uint8_t month = 0;
-    uint8_t day = 0;
-    if (!device.read_short(year) || !device.read_byte(month) || !device.read_byte(day)) return false;
-    date.clear();
-    date.year = year;
-    date.month = month;
-    date.day = day;
     return true;
 }
 
@@ -122,7 +95,9 @@ void set_world_geography_hooks(const WORLD_GEOGRAPHY_HOOKS* hooks) {
 }
 
 WORLD::WORLD(DATABASE* owner_database)
-    : languages(10, 40, delete_language), leagues(10, 10, free_league_record), owner(owner_database),
+    : languages(10, 40, delete_language), leagues(10, 10, free_league_record),
+      associations(10, 10, free_association_record),
+      ethnicities(10, 10, ptrarray_delete_item<PERSON_ETHNICITY>), owner(owner_database),
       schedule(1000, 1000, delete_scheduled_game), rescheduled_games(100, 100, delete_rescheduled_note),
       league_events(100, 100, ptrarray_delete_item<LEAGUE_EVENT>),
       score_updates(10, 0, ptrarray_delete_item<SCORE_UPDATE>) {
@@ -137,12 +112,18 @@ WORLD::~WORLD() {
     trace_log("Closing world object", world_label);
     trace_log("Closing languages", world_label);
     languages.free_all();
-    leagues.free_all();
-    schedule.free_all();
-    rescheduled_games.free_all();
     close_geography();
+    trace_log("Closing associations", world_label);
+    associations.free_all();
+    trace_log("Closing leagues", world_label);
+    leagues.free_all();
+    trace_log("Closing schedule", world_label);
+    schedule.free_all();
     trace_log("Closing league_events", world_label);
     league_events.free_all();
+    trace_log("Closing ethnicities", world_label);
+    ethnicities.free_all();
+    rescheduled_games.free_all();
     trace_log("Running clear_score_updates", world_label);
     clear_score_updates();
     if (world_being_read == this) world_being_read = nullptr;
@@ -166,6 +147,14 @@ void WORLD::build_language_table() {
         languages.add(table.languages.get(i));
     table.languages.length = 0;
     languages.sort(compare_language_names);
+}
+
+bool WORLD::add_ethnicity(PERSON_ETHNICITY* ethnicity) {
+    return ethnicity && ethnicities.add(ethnicity);
+}
+
+void WORLD::clear_ethnicities() {
+    ethnicities.free_all();
 }
 
 void WORLD::clear_score_updates() {
@@ -197,67 +186,12 @@ void WORLD::sort_after_load() {
     languages.sort(compare_language_names);
 }
 
-bool WORLD::put_to_data_device(DATA_DEVICE& device) {
-    set_current_data_versions();
-    harden_commissioner_password();
-    if (!current_date.put_to_data_device(device) || !device.write_int(start_year) ||
-        !device.write_int(world_data_version))
-        return false;
-    for (int32_t i = 1; i < WORLD_VERSION_TABLE_SIZE; ++i) {
-        const DATA_VERSION_ENTRY& entry = world_version_table[i];
-        if (!device.write_int(entry.value ? *entry.value : entry.current)) return false;
-    }
-    for (int32_t i = 0; i < reserved_world_ints; ++i)
-        if (!device.write_int(0)) return false;
-    if (!write_base64_text(device, password_key) || !write_base64_text(device, commissioner_password))
-        return false;
-    if (!device.write_byte(online_league_mode) || !device.write_byte(service_registered) ||
-        !device.write_int(service_league_id) || !device.write_int(current_manager_index))
-        return false;
-    if (!device.write_uint(backup_state) || !write_short_date(device, backup_game_date) ||
-        !write_short_date(device, backup_made_at) || !device.write_byte(new_game))
-        return false;
-    bool geography_written =
-        g_geography_hooks.write ? g_geography_hooks.write(*this, device) : write_empty_geography(device);
-    if (!geography_written) return false;
-    return write_base64_text(device, world_id);
+bool WORLD::write_geography_block(DATA_DEVICE& device) {
+    return g_geography_hooks.write ? g_geography_hooks.write(*this, device) : write_empty_geography(device);
 }
 
-bool WORLD::get_from_data_device(DATA_DEVICE& device) {
-    world_being_read = this;
-    if (!current_date.get_from_data_device(device)) return false;
-    furthest_date = current_date;
-    if (!device.read_int(start_year) || !device.read_int(world_data_version)) return false;
-    // Very old layouts are converted by saving the game again right after loading it.
-    if (world_data_version < 4) data_conversion_flag = 1;
-    for (int32_t i = 1; i < WORLD_VERSION_TABLE_SIZE; ++i)
-        if (world_version_table[i].value) *world_version_table[i].value = 1;
-    if (world_data_version > LAST_HEADERLESS_WORLD_VERSION) {
-        for (int32_t i = 1; i < WORLD_VERSION_TABLE_SIZE; ++i) {
-            int32_t value = 0;
-            if (!device.read_int(value)) return false;
-            if (world_version_table[i].value) *world_version_table[i].value = value;
-        }
-        for (int32_t i = 0; i < reserved_world_ints; ++i) {
-            int32_t ignored = 0;
-            if (!device.read_int(ignored)) return false;
-        }
-    }
-    if (!read_base64_text(device, password_key) || !read_base64_text(device, commissioner_password))
-        return false;
-    if (!device.read_byte(online_league_mode) || !device.read_byte(service_registered) ||
-        !device.read_int(service_league_id) || !device.read_int(current_manager_index))
-        return false;
-    if (!device.read_uint(backup_state) || !read_short_date(device, backup_game_date) ||
-        !read_short_date(device, backup_made_at) || !device.read_byte(new_game))
-        return false;
-    close_geography();
-    bool geography_read =
-        g_geography_hooks.read ? g_geography_hooks.read(*this, device) : read_empty_geography(device);
-    if (!geography_read) return false;
-    if (!read_base64_text(device, world_id)) return false;
-    world_being_read = nullptr;
-    return true;
+bool WORLD::read_geography_block(DATA_DEVICE& device) {
+    return g_geography_hooks.read ? g_geography_hooks.read(*this, device) : read_empty_geography(device);
 }
 
 bool WORLD::save_games_in_progress(DATA_DEVICE& device) {

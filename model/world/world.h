@@ -1,10 +1,9 @@
 #pragma once
 // WORLD is the root record of one loaded game, the single record of "world.dat": the game date,
-// the game-wide settings and the lists the world owns. This is its first share: the date, the
-// version table, the language table, a few settings the database needs, and the geography, whose
-// container belongs to the geography code and reaches the file through WORLD_GEOGRAPHY_HOOKS.
-// It owns the game's leagues (not stored in "world.dat" yet) and the options the records read;
-// the schedule, events and the remaining settings join the record as their code lands.
+// the game-wide settings, the table of data versions every other record file is read against,
+// and the lists the world owns: languages, ethnicities, leagues, games, league events and
+// associations, and the geography, whose container belongs to the geography code and reaches the
+// file through WORLD_GEOGRAPHY_HOOKS. The record's layout is walked in world_file.cpp.
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +20,7 @@ class GEOGRAPHY; // the geography root container (continents, nations, states, c
 class LEAGUE;
 class LEAGUE_EVENT;
 class NATION;
+class PERSON_ETHNICITY;
 class SCHEDULED_GAME;
 class SCHOOL;
 class STORYLINE_ENGINE;
@@ -45,9 +45,13 @@ class WORLD : public DATA_DEVICE_CLIENT {
 public:
     // Owned LANGUAGE records, sorted by name: the built-in table the geography keeps too.
     PTRARRAY languages;
-    // Owned LEAGUE records in the world's order (the first is the first league). The world file
-    // does not hold them yet: they come from new-game set-up and world templates.
+    // Owned LEAGUE records in the world's order (the first is the first league).
     PTRARRAY leagues;
+    // Owned ASSOCIATION records; an association's id is its 1-based slot, and a deleted one keeps
+    // its slot.
+    PTRARRAY associations;
+    // Owned PERSON_ETHNICITY records: the ethnicity mix of origins.
+    PTRARRAY ethnicities;
     // Owned; created, read, written and deleted through the geography hooks. Null until the
     // geography code makes one.
     GEOGRAPHY* geography = nullptr;
@@ -79,6 +83,9 @@ public:
     uint8_t service_registered = 0; // accepted by the online-league web service
     int32_t service_league_id = 0;
     uint32_t backup_state = 0;
+    // 0 files one by one, 1 an archive unpacked by hand, 2 reports into a MySQL database.
+    int32_t report_upload_method = 0;
+    // The two dates the backup keeps beside its state, stored in the short date form.
     CALENDAR_DATE backup_game_date; // the game date at the last backup
     CALENDAR_DATE backup_made_at;   // the local date of the last backup
     // Set by the consistency pass; a save runs the pass first when it is clear. Not saved.
@@ -87,11 +94,11 @@ public:
     // game's folder name. Not saved in "world.dat".
     QELM_STRING league_file_names[2];
     // The currency money is shown in (0 dollars .. 5) and the factor that converts base amounts
-    // into it. Kept in the world's settings block once that joins the record; not saved here.
+    // into it.
     int32_t currency = 0;
     double financial_coefficient = 1.0;
     // The drug-suspension option; the consistency pass turns it off in a world with the real
-    // top league (abbreviation "MLB"). Kept in the settings block once that joins the record.
+    // top league (abbreviation "MLB").
     uint8_t drug_suspensions = 1;
     // Leagues by id for ids below LEAGUE_CACHE_SIZE, filled by get_league_by_id.
     static constexpr int32_t LEAGUE_CACHE_SIZE = 200;
@@ -102,7 +109,7 @@ public:
     PTRARRAY recent_nation_hits;
     uint8_t usa_looked_up = 0;
     uint8_t usa_found = 0;
-    // ---- Options kept in the settings block once that joins the record; not saved here ----
+    // ---- Options the records read directly; stored among the settings of "world.dat" ----
     // "Use Complete Scouting System": the displayed ratings follow the scouting director's reports.
     uint8_t use_scouts = 0;
     bool show_nicknames = false;
@@ -112,7 +119,7 @@ public:
     int32_t keep_career_splits = 2;
     int32_t keep_career_fielding = 2;
     int32_t keep_career_postseason = 2;
-    // The application setting "facegen_female_faces" that new persons take as gender.
+    // The application setting "facegen_female_faces" that new persons take as gender. Not saved.
     int32_t facegen_female_faces = 0;
     // Percent weights of this season, last season, two seasons ago and the ratings in the
     // player values.
@@ -120,8 +127,9 @@ public:
     // "All player ratings are displayed relative to currently selected league".
     bool ratings_relative_to_league = false;
     bool allow_potential_below_current = false;
-    double exchange_rate = 1.0; // money in exports is multiplied by it
-    // Lent by the database while "world.dat" is read or written.
+    double exchange_rate = 1.0; // money in exports is multiplied by it; not saved
+    // Lent by the database while "world.dat" is read or written. The ongoing stories it will keep
+    // are written as an empty store until the storylines keep them.
     STORYLINE_ENGINE* storyline_engine = nullptr;
 
     // The settings pages' game-wide settings, and how the league shows itself online.
@@ -140,8 +148,9 @@ public:
     WORLD(const WORLD&) = delete;
     WORLD& operator=(const WORLD&) = delete;
 
-    // The whole record as stored in "world.dat" (version 82 layout of this share); a reader
-    // stops at the first field that fails and leaves the world partly read.
+    // The whole record as stored in "world.dat": the writer writes the newest layout, the reader
+    // every older one. A reader stops at the first field that fails and leaves the world partly
+    // read.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 
@@ -169,6 +178,12 @@ public:
     void get_active_leagues(PTRARRAY& list) const;
     // Some active top-level league belongs to the nation.
     bool nation_has_top_league(int32_t nation_id) const;
+    // The filled affiliate slots per club of the league, rounded; 0 for an unknown league or one
+    // without clubs.
+    int32_t get_average_affiliate_count(int32_t league_id) const;
+    // Appends the record (false, nothing changed, for null); deletes every record.
+    bool add_ethnicity(PERSON_ETHNICITY* ethnicity);
+    void clear_ethnicities();
 
     // ---- Nation lookups (world_nation_lookups.cpp), over the geography ----
     // The id of the nation with that name, without case; 0 for none, a null or an empty name.
@@ -297,9 +312,27 @@ public:
                                  int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                  int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
+    // The three display scales of the settings, and whether ratings above a scale's maximum are
+    // cut off, into the program-wide values the rating displays read.
+    void copy_rating_scales();
+
 private:
     void build_language_table();
     void make_world_id();
+    // The record's fields after the date, the first year and the data version (world_file.cpp).
+    bool walk_record(FIELD_WALK& walk);
+    bool walk_version_table(FIELD_WALK& walk);
+    bool walk_passwords(FIELD_WALK& walk);
+    bool walk_settings_head(FIELD_WALK& walk);
+    bool walk_geography(FIELD_WALK& walk);
+    bool walk_leagues(FIELD_WALK& walk);
+    bool walk_schedule(FIELD_WALK& walk);
+    bool walk_online_block(FIELD_WALK& walk);
+    bool walk_ongoing_stories(FIELD_WALK& walk);
+    bool walk_tail(FIELD_WALK& walk);
+    // The continents, nations, states, cities and regions, through the hooks when installed.
+    bool write_geography_block(DATA_DEVICE& device);
+    bool read_geography_block(DATA_DEVICE& device);
 };
 
 // How the geography container reaches "world.dat". The writer writes the whole geography block,

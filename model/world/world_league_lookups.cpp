@@ -1,6 +1,10 @@
-// The world's league lookups: by id (with the cache of the lowest ids), the active leagues and
-// the nations' top leagues.
+// The world's league lookups: by id (with the cache of the lowest ids), the active leagues, the
+// nations' top leagues and the size of the leagues' farm systems.
+#include <cmath>
+
 #include "league.h"
+#include "ptrarray.h"
+#include "team.h"
 #include "world.h"
 
 LEAGUE* WORLD::get_league_by_id(int32_t league_id) const {
@@ -34,4 +38,17 @@ bool WORLD::nation_has_top_league(int32_t nation_id) const {
             return true;
     }
     return false;
+}
+
+int32_t WORLD::get_average_affiliate_count(int32_t league_id) const {
+    const LEAGUE* league = get_league_by_id(league_id);
+    if (!league) return 0;
+    PTRARRAY teams;
+    league->get_teams(teams, true);
+    if (teams.length == 0) return 0;
+    int32_t filled = 0;
+    for (int32_t i = 0; i < teams.length; ++i)
+        for (int32_t affiliate : teams.get_as<TEAM>(i)->affiliate_ids)
+            if (affiliate > 0) ++filled;
+    return int32_t(std::lround(double(filled) / teams.length));
 }

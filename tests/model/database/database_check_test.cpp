@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "association.h"
 #include "coach.h"
 #include "current_game_fixture.h"
 #include "database.h"
@@ -16,7 +17,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_associations.h"
 #include "standin_team_staff.h"
 #include "team.h"
 #include "world.h"
@@ -28,14 +28,11 @@ struct ConsistencyPass : ::testing::Test {
     DATABASE& database = game.database;
 
     void SetUp() override {
-        reset_services();
         LEAGUE& league = game.add_league(100);
         league.rules_average_attendance = 30000;
         league.sub_leagues.resize(1);
         league.sub_leagues[0].divisions.resize(1);
     }
-    void TearDown() override { reset_services(); }
-    void reset_services() { world_associations().free_all(); }
     COACH& add_coach(int32_t* slot = nullptr) {
         auto* coach = new COACH;
         database.add_coach(coach);
@@ -284,8 +281,11 @@ TEST_F(ConsistencyPass, in_the_playoffs_only_the_playoff_roster_stays_in_the_lin
     EXPECT_EQ(club.lineups[0][0].player_id, left_off.id) << "a club out of the playoffs keeps its line-ups";
 
     auto* association = new ASSOCIATION;
-    association->playoff_series.emplace_back(99, club.team_id);
-    world_associations().add(association);
+    PLAYOFF_SERIES series;
+    series.team_id0 = 99;
+    series.team_id1 = club.team_id;
+    association->playoff_series.push_back(series);
+    database.world->associations.add(association);
     league.association_id = 1;
     database.check_and_repair_data();
     EXPECT_EQ(club.lineups[0][0].player_id, 0);

@@ -10,6 +10,7 @@
 #include "file_faults.h"
 #include "folder.h"
 #include "game_fixture.h"
+#include "old_world_bytes.h"
 #include "record_file.h"
 #include "saved_games.h"
 #include "test_bytes.h"
@@ -337,29 +338,12 @@ TEST_F(DatabaseOpen, an_old_world_layout_is_saved_again_and_opened_once_more) {
         MEMORY_DEVICE world;
         world.write_byte(0); // order byte
         write_dat_file_header(&world, "world.dat", 3, 1, nullptr);
-        CALENDAR_DATE date(1, 1, 2020);
-        date.add_days(5);
-        date.put_to_data_device(world);
-        world.write_int(2015);
-        world.write_int(3);
-        for (int i = 0; i < 2; ++i)
-            world.write_int(0);
-        for (int i = 0; i < 2; ++i)
-            world.write_byte(0);
-        for (int i = 0; i < 2; ++i)
-            world.write_int(0);
-        world.write_uint(0);
-        for (int i = 0; i < 2; ++i) {
-            world.write_short(0);
-            world.write_byte(0);
-            world.write_byte(0);
-        }
-        world.write_byte(0);
-        for (int i = 0; i < 5; ++i) {
-            world.write_int(1);
-            world.write_int(0);
-        }
-        world.write_int(0);
+        zb_test::OLD_WORLD_PARTS parts;
+        parts.day = 6; // 1 January 2020 and five days
+        parts.month = 1;
+        parts.year = 2020;
+        const std::string record = zb_test::old_world_record(3, parts);
+        world.write_block(record.data(), int32_t(record.size()));
         put(game, "world.dat",
             std::string(reinterpret_cast<const char*>(world.data()), size_t(world.get_size())));
         // The oldest layout has no header: the players, parks and coaches files are the order byte and a

@@ -1,11 +1,11 @@
 // Ids of the game's records: getters, the slot-reusing adders and the look-ups by text.
 #include <gtest/gtest.h>
 
+#include "association.h"
 #include "game_fixture.h"
 #include "league.h"
 #include "park.h"
 #include "school_weather.h"
-#include "standin_associations.h"
 #include "store_test_support.h"
 
 using namespace store_test;
@@ -171,7 +171,6 @@ TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager)
 TEST_F(DatabaseRegistry, parks_weather_associations_and_leagues_by_id) {
     auto db = make_game("registry_parks.lg");
     ASSERT_TRUE(db);
-    world_associations().free_all();
     auto* gone = new PARK;
     gone->excluded = 1;
     db->add_park(new PARK);
@@ -203,7 +202,7 @@ TEST_F(DatabaseRegistry, parks_weather_associations_and_leagues_by_id) {
     EXPECT_EQ(db->get_weather(3), nullptr);
 
     auto* association = new ASSOCIATION;
-    world_associations().add(association);
+    db->world->associations.add(association);
     auto* league = new LEAGUE;
     league->league_id = 7;
     db->world->leagues.add(league);
@@ -216,7 +215,6 @@ TEST_F(DatabaseRegistry, parks_weather_associations_and_leagues_by_id) {
     EXPECT_EQ(db->get_association(1), nullptr) << "nothing without a world";
     EXPECT_EQ(db->get_league(7), nullptr);
     db->world = world;
-    world_associations().free_all();
 }
 
 TEST_F(DatabaseRegistry, a_team_by_its_abbreviation_in_a_season) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "association.h"
 #include "batting_stats.h"
 #include "coach.h"
 #include "human_manager.h"
@@ -15,7 +16,6 @@
 #include "record_book.h"
 #include "scheduled_game.h"
 #include "scouting_report.h"
-#include "standin_associations.h"
 #include "standin_trade.h"
 #include "team.h"
 
@@ -348,12 +348,25 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
     EXPECT_EQ(league.playoff_series[0].team_id1, 121);
     EXPECT_EQ(league.playoff_series[0].winner, 121);
 
+    // Champions keep their winner: it holds a year, not a team.
     ASSOCIATION association;
-    association.league_ids = {40, 49};
-    association.playoff_series = {{21, 29}};
-    association.translate_ids(fixture.translation);
-    EXPECT_EQ(association.league_ids, (std::vector<int32_t>{140, 49}));
-    EXPECT_EQ(association.playoff_series[0], (std::pair<int32_t, int32_t>{121, 29}));
+    association.member_league_ids = {40, 49};
+    association.playoff_entries.push_back({.league_id = 40});
+    association.playoff_series.resize(1);
+    association.playoff_series[0].team_id0 = 21;
+    association.playoff_series[0].team_id1 = 29;
+    association.playoff_series[0].winner = 21;
+    association.winner = 21;
+    association.champions.resize(1);
+    association.champions[0].winner = 21;
+    association.remap_ids(fixture.translation);
+    EXPECT_EQ(association.member_league_ids, (std::vector<int32_t>{140, 49}));
+    EXPECT_EQ(association.playoff_entries[0].league_id, 140);
+    EXPECT_EQ(association.playoff_series[0].team_id0, 121);
+    EXPECT_EQ(association.playoff_series[0].team_id1, 29);
+    EXPECT_EQ(association.playoff_series[0].winner, 121);
+    EXPECT_EQ(association.winner, 121);
+    EXPECT_EQ(association.champions[0].winner, 21);
 
     ASSERT_TRUE(fixture.translation.add_pair(ID_KIND_SCHEDULED_GAME, 300, 3));
     SCHEDULED_GAME game;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "association.h"
 #include "coach.h"
 #include "current_game_fixture.h"
 #include "data_versions.h"
@@ -14,11 +15,13 @@
 #include "geography.h"
 #include "human_manager.h"
 #include "league.h"
+#include "league_event.h"
 #include "names_database.h"
 #include "nation.h"
 #include "park.h"
 #include "player.h"
 #include "saved_games.h"
+#include "scheduled_game.h"
 #include "school_weather.h"
 #include "scouting_report.h"
 #include "team.h"
@@ -324,6 +327,14 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
         other_team.league_id = TEMPLATE_SOURCE::other;
         PLAYER& star = add_player(source, TEMPLATE_SOURCE::top);
         star.team_id = top_team.team_id;
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = TEMPLATE_SOURCE::top;
+        game->home_team = top_team.team_id;
+        game->away_team = other_team.team_id;
+        game->winning_pitcher = star.id;
+        source.world->add_scheduled_game(game);
+        source.world->add_league_event(CALENDAR_DATE(1, 4, 2015), EVENT_OPENING_DAY, TEMPLATE_SOURCE::top,
+                                       "OPENING DAY");
         PLAYER& veteran = add_player(source, TEMPLATE_SOURCE::other); // once played in the top league
         veteran.team_id = other_team.team_id;
         auto* line = new BASIC_BATTING_STATS;
@@ -371,6 +382,15 @@ TEST_F(WorldTemplates, a_world_without_leagues_is_replaced_by_the_selected_leagu
 
     ASSERT_EQ(size_t(target.teams.get_length()), 3u);
     EXPECT_EQ(target.teams.get_as<TEAM>(0)->league_id, top.league_id);
+    // The world's own games and events follow the new league ids.
+    ASSERT_EQ(target.world->schedule.get_length(), 1);
+    const SCHEDULED_GAME& game = *target.world->schedule.get_as<SCHEDULED_GAME>(0);
+    EXPECT_EQ(game.league_id, top.league_id);
+    EXPECT_EQ(game.home_team, 1);
+    EXPECT_EQ(game.away_team, 3);
+    EXPECT_EQ(game.winning_pitcher, 1);
+    ASSERT_EQ(target.world->league_events.get_length(), 1);
+    EXPECT_EQ(target.world->league_events.get_as<LEAGUE_EVENT>(0)->league_id, top.league_id);
     EXPECT_TRUE(target.teams.get_as<TEAM>(2)->deleted) << "the clubs of a league taken out";
 
     ASSERT_EQ(size_t(target.players.get_length()), 2u) << "the stranger stayed behind";
@@ -523,3 +543,71 @@ TEST(TemplateDates, move_by_years_and_drop_days_the_month_lacks) {
 }
 
 } // namespace
+
+TEST_F(WorldTemplates, merged_leagues_keep_their_games_events_and_association_under_the_new_ids) {
+    {
+        zb_test::CURRENT_GAME source_game(CALENDAR_DATE(1, 4, 2015), "source.lg");
+        DATABASE& source = source_game.database;
+        source.world->geography = make_geography(7, {{11, "Ely"}});
+        add_league(source, 100, 0, "Top");
+        add_league(source, 150, 100, "Minor");
+        TEAM& home = add_team(source, "Home Club");
+        TEAM& away = add_team(source, "Away Club");
+        home.league_id = away.league_id = 100;
+        auto* game = new SCHEDULED_GAME;
+        game->league_id = 100;
+        game->home_team = home.team_id;
+        game->away_team = away.team_id;
+        game->set_date(CALENDAR_DATE(7, 4, 2015));
+        source.world->add_scheduled_game(game);
+        auto* gone = new SCHEDULED_GAME;
+        gone->league_id = 100;
+        gone->home_team = home.team_id;
+        gone->away_team = away.team_id;
+        gone->deleted = 1;
+        source.world->add_scheduled_game(gone);
+        source.world->add_league_event(CALENDAR_DATE(5, 6, 2015), EVENT_AMATEUR_DRAFT, 150,
+                                       "2015 Amateur Draft");
+        auto* association = new ASSOCIATION;
+        association->association_id = 1;
+        association->member_league_ids = {100, 150};
+        source.world->associations.add(association);
+        ASSERT_TRUE(save_world_template(source, "source"));
+    }
+    reset();
+
+    zb_test::CURRENT_GAME target_game(CALENDAR_DATE(1, 6, 2020), "target.lg");
+    DATABASE& target = target_game.database;
+    target.world->geography = make_geography(3, {{40, "Ely"}});
+    add_team(target, "Own Club");
+    add_league(target, 100, 0, "Own League");
+    target.custom_logos_folder = new FOLDER;
+    ASSERT_TRUE(target.custom_logos_folder->set_existing_path(zb_test::root_folder().c_str()));
+    FOLDER* own_logos = target.custom_logos_folder;
+    ASSERT_TRUE(add_world_template(target, nullptr, 0, "source.wtp"));
+    EXPECT_EQ(target.custom_logos_folder, own_logos) << "a merged template leaves the game's folders";
+
+    WORLD& world = *target.world;
+    ASSERT_EQ(world.leagues.get_length(), 3);
+    const LEAGUE& top = *world.leagues.get_as<LEAGUE>(1);
+    const LEAGUE& minor = *world.leagues.get_as<LEAGUE>(2);
+    EXPECT_EQ(top.league_id, 101) << "100 is the game's own";
+    EXPECT_EQ(minor.league_id, 102);
+    EXPECT_EQ(minor.parent_league_id, 101);
+    ASSERT_EQ(world.schedule.get_length(), 1) << "the deleted game stays behind";
+    const SCHEDULED_GAME& game = *world.schedule.get_as<SCHEDULED_GAME>(0);
+    EXPECT_EQ(game.game_id, 1);
+    EXPECT_EQ(game.league_id, 101);
+    EXPECT_EQ(game.home_team, 2);
+    EXPECT_EQ(game.away_team, 3);
+    EXPECT_EQ(game.year, 2020);
+    ASSERT_EQ(world.league_events.get_length(), 1);
+    const LEAGUE_EVENT& draft = *world.league_events.get_as<LEAGUE_EVENT>(0);
+    EXPECT_EQ(draft.league_id, 102);
+    EXPECT_STREQ(draft.name.c_str(), "2020 Amateur Draft");
+    EXPECT_EQ(draft.start_date, CALENDAR_DATE(5, 6, 2020));
+    ASSERT_EQ(world.associations.get_length(), 1);
+    const ASSOCIATION& association = *world.associations.get_as<ASSOCIATION>(0);
+    EXPECT_EQ(association.association_id, 1);
+    EXPECT_EQ(association.member_league_ids, (std::vector<int32_t>{101, 102}));
+}

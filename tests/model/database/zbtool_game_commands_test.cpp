@@ -133,3 +133,30 @@ TEST(ZbtoolGameCommands, a_game_path_that_is_a_file_or_not_there_is_refused_and_
     // The game beside them is whole.
     EXPECT_EQ(run("dump '" + game + "/world.dat'").exit_code, 0);
 }
+
+TEST(ZbtoolGameCommands, dumps_the_world_file_with_its_versions_and_tables) {
+    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
+    const std::string game = zb_test::make_temp_folder("zbtool") + "/world.lg";
+    ASSERT_EQ(run("make-game '" + game + "' --players 10 --teams 1 --seed 3").exit_code, 0);
+    RUN_RESULT dumped = run("dump '" + game + "/world.dat'", true);
+    ASSERT_EQ(dumped.exit_code, 0) << dumped.output;
+    const std::string& out = dumped.output;
+    EXPECT_NE(out.find("file name: world.dat\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\ngame date: "), std::string::npos) << out;
+    // The version table in file order.
+    const int expected[] = {82, 2, 10, 2, 14, 32, 5, 2, 7, 5,  8, 59, 7, 50, 4, 2, 106, 8, 6, 2,
+                            2,  3, 6,  5, 2,  2,  2, 5, 9, 11, 6, 2,  2, 2,  3, 3, 2,   4, 7};
+    size_t at = out.find("version table:\n");
+    ASSERT_NE(at, std::string::npos) << out;
+    for (int version : expected) {
+        at = out.find(": ", at + 1);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(std::stoi(out.substr(at + 2)), version) << out.substr(at - 30, 40);
+        at = out.find('\n', at);
+    }
+    for (const char* table :
+         {"\nleagues\nleague_id,name,", "\ngames\ngame_id,league_id,date,",
+          "\nevents\nevent_id,league_id,date,type,", "\nassociations\nassociation_id,name,"})
+        EXPECT_NE(out.find(table), std::string::npos) << table;
+    EXPECT_EQ(out.find("does not read"), std::string::npos) << out;
+}

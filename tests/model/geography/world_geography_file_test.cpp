@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data_device.h"
+#include "data_versions.h"
 #include "geo_places.h"
 #include "geography.h"
 #include "nation.h"
@@ -97,3 +98,31 @@ TEST(WorldGeographyBlock, an_unnamed_place_or_a_count_beyond_the_data_fails_the_
 }
 
 } // namespace
+
+TEST(WorldGeographyBlock, worlds_before_the_usa_flags_mark_the_united_states_on_reading) {
+    const struct {
+        int32_t version;
+        const char* name;
+        uint8_t flagged;
+    } cases[] = {{47, "United States", 1},
+                 {40, "The United States", 1},
+                 {47, "Testland", 0},
+                 {48, "United States", 0},
+                 {82, "The United States", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << " " << c.name);
+        WORLD world(nullptr);
+        world.geography = new GEOGRAPHY;
+        fill(*world.geography);
+        world.geography->get_nation_at(0)->name.assign(c.name);
+        const std::string bytes = block_of(world);
+        MEMORY_DEVICE device(bytes.data(), int32_t(bytes.size()));
+        WORLD back(nullptr); // a new world has read no version yet
+        world_data_version = c.version;
+        ASSERT_TRUE(read_world_geography_block(back, device));
+        const NATION& nation = *back.geography->get_nation_at(0);
+        EXPECT_EQ(nation.this_is_the_usa, c.flagged);
+        EXPECT_EQ(nation.use_hardcoded_ml_player_origins, c.flagged);
+    }
+    world_data_version = -1;
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "league.h"
+#include "team.h"
 #include "world.h"
 
 namespace {
@@ -55,4 +57,30 @@ TEST_F(LeagueLookups, active_leagues_and_the_nations_top_leagues) {
     EXPECT_TRUE(world.nation_has_top_league(7));
     EXPECT_FALSE(world.nation_has_top_league(8));
     EXPECT_FALSE(world.nation_has_top_league(9));
+}
+
+TEST(LeagueAffiliates, the_average_affiliate_count_rounds_half_away_from_zero) {
+    zb_test::CURRENT_GAME game;
+    LEAGUE& league = game.add_league(100);
+    league.sub_leagues.resize(1);
+    league.sub_leagues[0].divisions.resize(1);
+    game.add_league(101); // a league without clubs
+    TEAM clubs[2] = {TEAM("One"), TEAM("Two")};
+    // 3 filled slots over 2 clubs: 1.5 rounds to 2; an id of 0 or below fills nothing.
+    clubs[0].affiliate_ids[0] = 5;
+    clubs[0].affiliate_ids[3] = 6;
+    clubs[0].affiliate_ids[4] = -1;
+    clubs[1].affiliate_ids[0] = 7;
+    for (int32_t i = 0; i < 2; ++i) {
+        clubs[i].team_id = i + 1;
+        clubs[i].league_id = 100;
+        game.lend_team(clubs[i]);
+        league.sub_leagues[0].divisions[0].team_ids.push_back(i + 1);
+    }
+    WORLD& world = game.world();
+    EXPECT_EQ(world.get_average_affiliate_count(100), 2);
+    EXPECT_EQ(world.get_average_affiliate_count(101), 0);
+    EXPECT_EQ(world.get_average_affiliate_count(999), 0);
+    clubs[1].affiliate_ids[0] = 0;
+    EXPECT_EQ(world.get_average_affiliate_count(100), 1);
 }

@@ -150,50 +150,6 @@ TEST(World, every_cut_of_the_record_fails_to_read) {
     }
 }
 
-TEST(World, old_layouts_ask_for_a_conversion) {
-    const struct {
-        int32_t version;
-        uint8_t flag;
-    } cases[] = {{3, 1}, {4, 0}, {82, 0}};
-    for (const auto& c : cases) {
-        MEMORY_DEVICE device;
-        CALENDAR_DATE(1, 1, 2000).put_to_data_device(device);
-        device.write_int(2000);
-        device.write_int(c.version);
-        if (c.version > 4) {
-            for (int i = 0; i < 38 + 12; ++i)
-                device.write_int(2);
-        }
-        for (int i = 0; i < 2; ++i)
-            device.write_int(0); // password key and password
-        device.write_byte(0);
-        device.write_byte(0);
-        device.write_int(0);
-        device.write_int(0);
-        device.write_uint(0);
-        for (int i = 0; i < 2; ++i) {
-            device.write_short(0);
-            device.write_byte(0);
-            device.write_byte(0);
-        }
-        device.write_byte(0);
-        for (int i = 0; i < 5; ++i) {
-            device.write_int(2);
-            device.write_int(0);
-        }
-        device.write_int(0); // world id
-        device.seek(0, false);
-        data_conversion_flag = 0;
-        WORLD world(nullptr);
-        EXPECT_TRUE(world.get_from_data_device(device)) << c.version;
-        EXPECT_EQ(data_conversion_flag, c.flag) << c.version;
-        if (c.version <= 4) {
-            EXPECT_EQ(player_data_version, 1);
-        }
-    }
-    data_conversion_flag = 0;
-}
-
 TEST(World, geography_travels_through_the_hooks) {
     // Without hooks the geography block is empty and a stored one that is not cannot be read.
     WORLD plain(nullptr);
