@@ -7,8 +7,8 @@
 #include "data_device.h"
 #include "data_versions.h"
 #include "league.h"
-#include "league_structure.h"
 #include "league_event.h"
+#include "league_structure.h"
 #include "record_dump.h"
 #include "scheduled_game.h"
 #include "text_file.h"
@@ -97,7 +97,8 @@ void print_lists(const WORLD& w, std::string& out) {
         if (const auto* l = w.leagues.get_as<LEAGUE>(i))
             row(out, {number(l->league_id), text(l->name), text(l->abbr), number(l->league_level),
                       number(l->parent_league_id), number(l->nation_id), number(l->season_year),
-                      number(l->inactive), number(l->association_id), id_list(structure_team_ids(l->sub_leagues))});
+                      number(l->inactive), number(l->association_id),
+                      id_list(structure_team_ids(l->sub_leagues))});
     table(out, "games",
           "game_id,league_id,date,time,away_team,home_team,game_type,played,deleted,away_runs,home_runs");
     for (int32_t i = 0; i < w.schedule.length; ++i)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "association.h"
 #include "database.h"
@@ -13,6 +14,7 @@
 #include "record_file.h"
 #include "saved_games.h"
 #include "scheduled_game.h"
+#include "team.h"
 #include "test_support.h"
 #include "world.h"
 
@@ -45,14 +47,6 @@ FOLDER expect_resave_keeps_every_byte(const FOLDER& source, const std::string& t
 }
 
 // Resaves without comparing: the copy a load and a save make of a game built in memory.
-FOLDER resave_to_settle(const FOLDER& source, const std::string& target) {
-    QELM_STRING error;
-    FOLDER copy;
-    EXPECT_TRUE(resave_game(source.path, target.c_str(), error)) << error.c_str();
-    EXPECT_TRUE(goto_absolute_path(target.c_str(), copy));
-    return copy;
-}
-
 } // namespace
 
 TEST(GameResave, a_game_opened_and_saved_again_is_the_same_byte_for_byte) {
@@ -101,9 +95,19 @@ TEST(GameResave, a_world_with_leagues_games_events_and_an_association_keeps_ever
             league->parent_league_id = id == 101 ? 100 : 0;
             league->name.assign(id == 100 ? "Resave League" : "Resave Minors");
             league->association_id = 1;
-            // The league's stored form keeps no clubs yet, and a league without clubs is made
-            // inactive by the consistency pass of every load.
-            league->inactive = 1;
+            if (id == 100) {
+                // The top league holds the clubs that play its games; the minor league holds
+                // none, and a league without clubs is inactive.
+                SUB_LEAGUE sub_league;
+                sub_league.sub_league_id = 0;
+                sub_league.divisions.emplace_back();
+                sub_league.divisions.back().team_ids = {1, 2, 3, 4};
+                league->sub_leagues.push_back(std::move(sub_league));
+                for (int32_t team_id = 1; team_id <= 4; ++team_id)
+                    if (TEAM* team = database.get_team(team_id)) team->league_id = id;
+            } else {
+                league->inactive = 1;
+            }
             world.leagues.add(league);
         }
         for (int32_t day = 1; day <= 3; ++day) {
@@ -121,17 +125,17 @@ TEST(GameResave, a_world_with_leagues_games_events_and_an_association_keeps_ever
         association->name.assign("Pro Baseball Association");
         association->member_league_ids = {100, 101};
         world.associations.add(association);
+        // A loaded game always has a current league: the opening takes the main league.
+        current_league_id = 100;
         ASSERT_TRUE(database.save_database(1));
         database.loaded = 0;
         source = *database.game_folder;
     }
-    // The first load settles what the game built in memory left open (games of inactive leagues
-    // are read deleted): from the first copy on, every save is the same.
     const std::string folder = zb_test::make_temp_folder("resave");
-    FOLDER settled = resave_to_settle(source, folder + "/copies/settled.lg");
-    const std::string world_bytes = dat_files(settled)["world.dat"];
+    const std::string world_bytes = dat_files(source)["world.dat"];
     EXPECT_NE(world_bytes.find("Resave Minors"), std::string::npos);
     EXPECT_NE(world_bytes.find("Pro Baseball Association"), std::string::npos);
     EXPECT_NE(world_bytes.find("Amateur Draft"), std::string::npos);
-    expect_resave_keeps_every_byte(settled, folder + "/copies/resaved_world.lg");
+    expect_resave_keeps_every_byte(source, folder + "/copies/resaved_world.lg");
+    current_league_id = 0;
 }
