@@ -1,6 +1,7 @@
 #include "league.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "id_translation.h"
@@ -95,6 +96,26 @@ bool LEAGUE::decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const {
         if (plays(*game, series.team_id0) && plays(*game, series.team_id1)) game->deleted = 1;
     }
     return true;
+}
+
+void LEAGUE::reset_playoff_setup() {
+    std::memset(qualification_table, 0, sizeof qualification_table);
+    custom_playoffs = 0;
+    // A bracket row keeps its pairings but loses the first matchup of its first two rounds, which
+    // name the qualifiers the old structure made.
+    constexpr int32_t rounds_per_row = 10, slots_per_round = 2;
+    if (custom_bracket.size() == size_t(LEAGUE_BRACKET_SLOTS))
+        for (int32_t row = 0; row < LEAGUE_BRACKET_SLOTS / (rounds_per_row * slots_per_round); ++row)
+            for (int32_t round = 0; round < 2; ++round)
+                custom_bracket[size_t((row * rounds_per_row + round) * slots_per_round)] = BRACKET_SLOT();
+    if (sub_leagues.empty()) return;
+    const PLAYOFF_SETUP now =
+        derive_playoff_setup({play_off_mode, max_round, num_wild_cards, split_season},
+                             int32_t(sub_leagues.size()), int32_t(sub_leagues.front().divisions.size()));
+    play_off_mode = now.play_off_mode;
+    max_round = now.max_round;
+    num_wild_cards = now.num_wild_cards;
+    split_season = now.split_season;
 }
 
 namespace {

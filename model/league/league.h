@@ -492,6 +492,10 @@ public:
     // Decides the series when a side has its wins, and then drops the league's unplayed playoff
     // games between the two teams (a team id of 0 matching any); false while undecided.
     bool decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const;
+    // After the structure is made or changed: empties the qualification table and the custom
+    // bracket's first matchups, and derives the playoff mode, rounds and wild cards from the
+    // sub-leagues and the first one's divisions.
+    void reset_playoff_setup();
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
     // The history entry of a season; null when the league keeps none for that year.
     LEAGUE_HISTORY* find_by_key(int32_t year);

@@ -111,6 +111,36 @@ TEST(PlayoffSeries, the_structure_gives_the_playoff_mode_rounds_and_wild_cards) 
     EXPECT_EQ(derive_playoff_setup(kept, 0, 0).max_round, 7) << "no sub-league: nothing changes";
 }
 
+TEST(PlayoffSetup, a_league_reset_clears_the_qualifiers_and_derives_its_playoffs_from_its_structure) {
+    LEAGUE league;
+    league.sub_leagues.resize(2);
+    for (SUB_LEAGUE& sub_league : league.sub_leagues)
+        sub_league.divisions.resize(3);
+    league.custom_playoffs = 1;
+    league.qualification_table[1][50][49] = 7;
+    // Rows keep their pairings beyond the first matchup of the first two rounds.
+    for (BRACKET_SLOT& slot : league.custom_bracket)
+        slot.team_slot = 9;
+    league.reset_playoff_setup();
+    EXPECT_EQ(league.custom_playoffs, 0);
+    EXPECT_EQ(league.qualification_table[1][50][49], 0);
+    EXPECT_EQ(league.play_off_mode, 1);
+    EXPECT_EQ(league.max_round, 3);
+    EXPECT_EQ(league.num_wild_cards, 1);
+    const int32_t last_row = (LEAGUE_BRACKET_SLOTS / 20 - 1) * 20;
+    for (int32_t row : {0, last_row}) {
+        EXPECT_EQ(league.custom_bracket[size_t(row + 0)].team_slot, 0) << "round 1, first slot";
+        EXPECT_EQ(league.custom_bracket[size_t(row + 1)].team_slot, 9) << "round 1, second slot";
+        EXPECT_EQ(league.custom_bracket[size_t(row + 2)].team_slot, 0) << "round 2, first slot";
+        EXPECT_EQ(league.custom_bracket[size_t(row + 3)].team_slot, 9) << "round 2, second slot";
+        EXPECT_EQ(league.custom_bracket[size_t(row + 4)].team_slot, 9) << "round 3";
+    }
+    LEAGUE bare;
+    bare.max_round = 7;
+    bare.reset_playoff_setup();
+    EXPECT_EQ(bare.max_round, 7) << "no sub-league: the playoffs stay as they are";
+}
+
 namespace {
 
 SCHEDULED_GAME* playoff_game(WORLD& world, int32_t league_id, int32_t home, int32_t away, int16_t type,
