@@ -12,6 +12,7 @@
 #include "batting_stats.h"
 #include "calendar_date.h"
 #include "fielding_stats.h"
+#include "league_trans.h"
 #include "linear_weights.h"
 #include "pitching_stats.h"
 #include "playoff_series.h"
@@ -23,6 +24,9 @@ class ID_TRANSLATION;
 class PTRARRAY;
 class WORLD;
 class PLAYER_CURSOR;
+class PLAYER;
+class TEAM;
+
 class DATA_DEVICE;
 class WORLD;
 
@@ -178,6 +182,9 @@ public:
     std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
     std::vector<PLAYOFF_SERIES> playoff_series; // the series of the current playoffs
+    // The league's transaction list, oldest first; kept in memory until the league file
+    // stores it.
+    std::vector<LEAGUE_TRANS> transactions;
 
     // ---- Playoffs ----
     uint8_t playoffs_disabled = 0;
@@ -226,6 +233,22 @@ public:
     int16_t rules_waiver_period_length = 3;
     int16_t rules_dfa_period_length = 10;
     uint8_t disabled_list_days = 15;
+    // Further roster and origin rules the roster checks and the contract classes read; kept in
+    // memory until the league file's full rules block stores them.
+    uint16_t reserve_roster_limit = 0, spring_roster_limit = 0; // 0: no limit
+    uint16_t rules_foreigner_pitcher_limit = 0, rules_foreigner_hitter_limit = 0;
+    int32_t international_complex_limit = 0;
+    uint8_t uses_playoff_rosters = 0, allow_incomplete_minor_rosters = 0;
+    uint16_t origin_max_pro_years = 0;              // 0: any
+    uint8_t origin_min_age = 0, origin_max_age = 0; // 0: any
+    bool foreigners_by_team_nation = false;
+    bool use_2012_cba_rules = false;
+    // "Remaining Salary owed if Player is cut": the switch and the percentage owed.
+    uint8_t remaining_salary_rule = 0;
+    int16_t remaining_salary_percent = 100;
+    uint8_t rules_minor_league_options = 1;
+    uint8_t keeps_expanded_rosters_in_playoffs = 0;
+    uint8_t stops_default_contracts = 0;
     // The computer managers' roster composition, without and with the designated hitter.
     uint16_t relievers_non_dh = 0, position_players_non_dh = 0, relievers_dh = 0, position_players_dh = 0;
 
@@ -430,6 +453,28 @@ public:
     bool is_fed_by_other_league(const WORLD& world) const;
     // An active league of the world is an affiliate of this one (its parent, not a feeder).
     bool has_active_child_league(const WORLD& world) const;
+
+    // ---- Transactions (model/league/league_transactions.cpp) ----
+    // Appends an entry dated today; the player's last transaction follows kinds 0 to 5 and 10
+    // to 13, and the human managers of the teams are told (the second only for kind 1 and up).
+    void add_transaction(int32_t player_id, int32_t first_team_id, int32_t kind, int32_t second_team_id,
+                         const char* text);
+
+    // ---- Contract classes and player origins (model/contracts/league_service_time.cpp) ----
+    // Player ids are the game's; an unknown id gives false.
+    bool is_free_agency_eligible(int32_t player_id) const;
+    bool is_free_agency_eligible_after(int32_t player_id, int32_t year) const;
+    bool is_pre_arbitration(int32_t player_id) const;
+    bool is_arbitration_eligible(int32_t player_id) const;
+    // One year short of arbitration and among the most served of such players this season.
+    bool is_early_arbitration_case(int32_t player_id, bool forced) const;
+    // The player is foreign for the team (null: for the league's home nations).
+    bool is_foreign(const PLAYER& player, const TEAM* team) const;
+    bool player_meets_origin_rules(int32_t player_id, int32_t team_id, bool count_team_foreigners,
+                                   bool skip_age_test) const;
+    bool team_meets_foreigner_limits(int32_t team_id) const;
+    // 0 none, 2 "Type B", 3 "Type A", 4 eligible under the full-season rule.
+    int32_t get_compensation_class(int32_t player_id) const;
 
     // ---- Schedule ----
     // The short text naming the league's schedule rules and structure ("ILY_BGN_G162_SL1D3T5T5T5"

@@ -1,0 +1,9 @@
+#include "standin_coach_temper.h"
+
+int32_t coach_personality(const COACH&) {
+    return 2;
+}
+
+int64_t coach_seed_sum(const COACH&) {
+    return 0;
+}

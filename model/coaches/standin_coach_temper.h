@@ -1,0 +1,11 @@
+#pragma once
+// Stand-in for what a manager's temper tells the task control until coaches keep it: every
+// coach is of "Normal" personality (2) and his two fixed seeds sum to 0.
+#include <cstdint>
+
+class COACH;
+
+// 0 "Personable", 1 "Easygoing", 2 "Normal", 3 "Temperamental", 4 "Controlling".
+int32_t coach_personality(const COACH& coach);
+// The sum of the two fixed random seeds drawn when the coach was made.
+int64_t coach_seed_sum(const COACH& coach);
