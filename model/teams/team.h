@@ -21,6 +21,7 @@
 #include "team_records.h"
 
 class PLAYER;
+class LEAGUE;
 class CONTRACT_OFFER;
 class FOLDER;
 class ID_TRANSLATION;
@@ -389,6 +390,28 @@ public:
     bool add_to_playoff_roster(PLAYER& player);
     void reset_playoff_rosters();
     bool fill_playoff_roster_from_active();
+
+    // ---- Player selection (model/roster/team_selection.cpp). Role kinds: 1..9 a fielding
+    // position, 10 any non-pitcher, 11 a starter (role class 3 and up), 12 and 13 relievers
+    // and closers, 19 any pitcher below starter class. ----
+    // The n-th best player of the kind in the list (n drawn for starters and relievers).
+    PLAYER* pick_player_for_role_random_rank(const PTRARRAY& list, int32_t kind) const;
+    // The same among players of 25 and older, one place further down.
+    PLAYER* pick_prime_player_for_role(const PTRARRAY& list, int32_t kind) const;
+    // The best foreign pitcher (or non-pitcher) of the list.
+    PLAYER* find_first_player_of_kind(const PTRARRAY& list, bool pitcher) const;
+    static bool foreigner_limit_allows(const PLAYER& player, const LEAGUE& league, const TEAM& team,
+                                       int32_t foreign_pitchers, int32_t foreign_hitters);
+    // Scope 0 the active roster, 1 the organisation's prospects, 3 active and disabled; the
+    // best `count` players of the kind, ranked, appended to `out`.
+    void collect_players(std::vector<PLAYER*>& out, int32_t scope, int32_t kind, int32_t count) const;
+    PLAYER* get_best_collected_player(int32_t scope, int32_t kind) const;
+    int32_t sum_collected_values(int32_t scope, int32_t kind) const;
+    PLAYER* pick_random_available_player(const PTRARRAY& list) const;
+    double get_roster_weight_modifier(const PLAYER& player) const;
+    // The split of a protection count: quarter, hitters, relievers, starters.
+    static void split_protection_count(int32_t count, int32_t rotation_size, int32_t& quarter,
+                                       int32_t& hitters, int32_t& relievers, int32_t& starters);
 
     // ---- Season records (model/teams/team_season_records.cpp) ----
     // Per mille: the last season's winning percentage, or the current one without history.
