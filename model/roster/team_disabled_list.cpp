@@ -1,6 +1,7 @@
 // The disabled lists: placing an injured player on the short or the 60-day list (dated back to
 // his injury), the transfer to the 60-day list, activation, and rehab on an affiliate.
 #include <cstdio>
+#include <vector>
 
 #include "database.h"
 #include "database_records.h"
@@ -173,6 +174,92 @@ bool TEAM::send_on_rehab(PLAYER& player) {
     back.append(" for injury rehab.");
     chosen->add_team_log_line(roster_move_text("Received ", player, back.c_str()).c_str(), true, true);
     return true;
+}
+
+namespace {
+
+constexpr uint16_t NEVER_HEALS = 1000;
+
+// Games the team has left in its current playoff series; 0 when it plays in none.
+int32_t remaining_playoff_games(const TEAM& team, const LEAGUE& league) {
+    for (const PLAYOFF_SERIES& series : league.playoff_series)
+        if (series.involves(team.team_id) && !series.finished)
+            return series.best_of > series.played ? series.best_of - series.played : 0;
+    return 0;
+}
+
+bool healthy(const PLAYER& player) {
+    return !player.injury_is_injured || player.injury_left == 0;
+}
+
+} // namespace
+
+void TEAM::handle_injured_players(const PTRARRAY* given) {
+    const LEAGUE* league = database_find_league(league_id);
+    if (!league) return;
+    PTRARRAY own;
+    if (!given || parent_team_id != 0) {
+        build_roster_list(own);
+        given = &own;
+    }
+    // The moves below change the lists: walk a copy of the players.
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < given->get_length(); ++i)
+        if (PLAYER* player = given->get_as<PLAYER>(i); player && player->team_id == team_id)
+            players.push_back(player);
+    const int32_t d = short_list_days(league);
+    const int32_t state = league->league_state;
+    TEAM& top = parent_team_id > 0 && get_parent_team() ? *get_parent_team() : *this;
+    for (PLAYER* player : players) {
+        const bool listed = is_on_dl60_list(player->id, true);
+        const bool pending =
+            player->injury_dl_left > 0 || player->rehab_days_left > 0 || player->injury_dl_playoff_round != 0;
+        if (healthy(*player) || pending) {
+            if (listed && player->injury_dl_left == 0 &&
+                (healthy(*player) || state == LEAGUE_STATE_OFFSEASON) &&
+                (state != LEAGUE_STATE_PLAYOFFS || player->injury_dl_playoff_round <= league->round)) {
+                activate_from_dl(*player, false);
+                player->just_signed = 1;
+            }
+            continue;
+        }
+        if (player->injury_career_ending) {
+            release_player(*player, true, false);
+            if (league->uses_playoff_rosters &&
+                (state == LEAGUE_STATE_PLAYOFFS ||
+                 (state == LEAGUE_STATE_REGULAR_SEASON && league->rosters_expanded)))
+                ++playoff_roster_replacements;
+            continue;
+        }
+        if (listed) {
+            if (state == LEAGUE_STATE_OFFSEASON) activate_from_dl(*player, false);
+            continue;
+        }
+        if (player->injury_left == NEVER_HEALS || state == LEAGUE_STATE_OFFSEASON) continue;
+        const bool day_to_day = player->injury_dtd_injury != 0;
+        bool place = false;
+        if (state == LEAGUE_STATE_REGULAR_SEASON) {
+            place = day_to_day ? player->injury_left > d : player->injury_left > d / 2;
+        } else if (state == LEAGUE_STATE_PRESEASON || state == LEAGUE_STATE_SPRING_TRAINING) {
+            place = !day_to_day && player->injury_left > league->start_date.days_since(world_current_date());
+        } else if (state == LEAGUE_STATE_PLAYOFFS) {
+            const int32_t games = remaining_playoff_games(*this, *league);
+            place = !day_to_day && player->injury_left * 2 > games &&
+                    (!is_playoff_roster_in_force() || is_on_playoff_roster(player->id)) &&
+                    (league->round + 1 >= league->max_round || player->position == 2 ||
+                     player->injury_left * 2 >= player->get_ability_level() + games);
+        }
+        if (!place) continue;
+        const bool sixty = player->injury_left >= SIXTY_DAYS && parent_team_id == 0;
+        if (parent_team_id == 0) {
+            place_on_disabled_list(*player, sixty);
+        } else {
+            const bool parent_sixty = player->injury_left >= SIXTY_DAYS &&
+                                      (top.is_on_secondary_roster(player->id) || player->contract.is_major);
+            top.place_on_disabled_list(*player, parent_sixty);
+        }
+        player->just_signed = 1;
+    }
 }
 
 bool TEAM::add_to_playoff_roster(PLAYER& player) {

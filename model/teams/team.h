@@ -386,6 +386,10 @@ public:
     bool transfer_to_60_day_dl(PLAYER& player);
     bool activate_from_dl(PLAYER& player, bool no_rehab);
     bool send_on_rehab(PLAYER& player);
+    // The daily pass over the team's injured players: activations, releases for career-ending
+    // injuries and placements on the lists. An affiliate walks its roster; a top team the list
+    // its caller built (null: its roster).
+    void handle_injured_players(const PTRARRAY* list);
     // Playoff roster.
     bool add_to_playoff_roster(PLAYER& player);
     void reset_playoff_rosters();

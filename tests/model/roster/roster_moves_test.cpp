@@ -286,3 +286,35 @@ TEST_F(RosterMoves, a_placement_on_the_active_roster_respects_the_limit_in_force
     EXPECT_NE(std::string(top.pending_team_transactions.c_str()).find("Purchased the contract of RP "),
               std::string::npos);
 }
+
+TEST_F(RosterMoves, the_daily_pass_places_by_the_short_lists_length) {
+    struct ROW {
+        bool day_to_day;
+        uint16_t days;
+        bool placed;
+    };
+    // With a 15-day list: day-to-day from 16 days, otherwise from 8.
+    const ROW rows[] = {{true, 15, false}, {true, 16, true}, {false, 7, false}, {false, 8, true}};
+    major->rules_secondary_roster_limit = 40;
+    for (const ROW& row : rows) {
+        PLAYER& player = on_team(top, 5, true);
+        player.injury_is_injured = 1;
+        player.injury_dtd_injury = row.day_to_day;
+        player.injury_left = row.days;
+        PTRARRAY list;
+        list.add(&player);
+        top.handle_injured_players(&list);
+        EXPECT_EQ(top.is_on_dl60_list(player.id, true), row.placed) << row.day_to_day << " " << row.days;
+        EXPECT_EQ(top.is_on_active_roster(player.id), !row.placed);
+    }
+    // Healed with no list days left: activated the same day.
+    PLAYER& back = players[1];
+    back.injury_is_injured = 0;
+    back.injury_left = 0;
+    back.injury_dl_left = 0;
+    PTRARRAY list;
+    list.add(&back);
+    top.handle_injured_players(&list);
+    EXPECT_FALSE(top.is_on_dl60_list(back.id, true));
+    EXPECT_NE(std::string(top.pending_team_transactions.c_str()).find("Activated 3B "), std::string::npos);
+}
