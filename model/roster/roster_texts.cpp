@@ -56,3 +56,11 @@ uint8_t& playoff_eligible(PLAYER& player) {
 uint8_t& replacement_eligible(PLAYER& player) {
     return player.roster_flag_6;
 }
+
+uint8_t& newly_claimed(PLAYER& player) {
+    return player.roster_flag_7;
+}
+
+uint8_t& claim_pending(PLAYER& player) {
+    return player.roster_flag_8;
+}

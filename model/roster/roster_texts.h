@@ -28,3 +28,7 @@ uint8_t& departure_effects_mark(PLAYER& player);
 // May be on the playoff roster; may become so as an injury replacement.
 uint8_t& playoff_eligible(PLAYER& player);
 uint8_t& replacement_eligible(PLAYER& player);
+// Joined through a waiver claim or a signing with a major contract; counts like a 40-man place.
+uint8_t& newly_claimed(PLAYER& player);
+// His irrevocable waivers ran out unclaimed: he stays out of the 40-man rebuild.
+uint8_t& claim_pending(PLAYER& player);

@@ -394,6 +394,15 @@ public:
     bool add_to_playoff_roster(PLAYER& player);
     void reset_playoff_rosters();
     bool fill_playoff_roster_from_active();
+    // The organisation's players eligible for the playoffs and not out hurt.
+    void build_playoff_eligible_list(PTRARRAY& out) const;
+    // Makes an eligible player of the position (pitchers by role 11 to 13) available, spending
+    // one replacement; from the club's own list first, then from its affiliates.
+    void fill_playoff_vacancy(int32_t position);
+    // Rebuilds the organisation's 40-man roster (top teams), with its texts and designations.
+    void rebuild_secondary_roster();
+    // A weaker active player of the candidate's place whom the candidate replaces; null when none.
+    PLAYER* find_secondary_swap(PLAYER& candidate, bool active_only);
 
     // ---- Player selection (model/roster/team_selection.cpp). Role kinds: 1..9 a fielding
     // position, 10 any non-pitcher, 11 a starter (role class 3 and up), 12 and 13 relievers
