@@ -59,6 +59,14 @@ constexpr int32_t TEAM_ID_SLOTS = 200;
 constexpr int32_t TEAM_STORED_DISABLED_SLOTS = 166;
 constexpr int32_t TEAM_MAX_AFFILIATES = 20;
 
+// A club's record in a split of its games.
+struct TEAM_SPLIT_RECORD {
+    int16_t games = 0;
+    int16_t wins = 0;
+    int16_t losses = 0;
+    double pct = 0; // 0 while no game counted
+};
+
 class TEAM : public DATA_DEVICE_CLIENT {
 public:
     TEAM(const char* name = nullptr, const char* abbr = nullptr, const char* nickname = nullptr);
@@ -427,6 +435,14 @@ public:
                                        int32_t& hitters, int32_t& relievers, int32_t& starters);
 
     // ---- Season records (model/teams/team_season_records.cpp) ----
+    // Wins and losses of a split of the team's played games of a game type (codes: 0 all, 1
+    // home, 2 away, 3 extra innings, 4 one-run, 5..16 a month, 17 and 18 before and after the
+    // split date, 19 and 20 against a left- or right-handed starter, 21 last 10, 22 last 5, 23
+    // last 20, 24 up to the date, 25 the season's first games, 26 the last game); the games.
+    int32_t compute_split_record(TEAM_SPLIT_RECORD& out, int32_t game_type, int32_t split,
+                                 int32_t opponent_id, const CALENDAR_DATE* date) const;
+    // The regular season's games, newest first, up to the schedule's length.
+    void compute_season_record(TEAM_SPLIT_RECORD& out) const;
     // Per mille: the last season's winning percentage, or the current one without history.
     int32_t get_last_winning_pct() const;
     // 0 out, 1 in a playoff series of the league (or association), 2 the champion.
