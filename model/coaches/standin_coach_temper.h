@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for what a manager's temper tells the task control until coaches keep it: every
-// coach is of "Normal" personality (2) and his two fixed seeds sum to 0.
+// Stand-in for what the roster code asks of a coach until coaches keep it: every coach is of
+// "Normal" personality (2), his two fixed seeds sum to 0, and his contract runs this season.
 #include <cstdint>
 
 class COACH;
@@ -9,3 +9,5 @@ class COACH;
 int32_t coach_personality(const COACH& coach);
 // The sum of the two fixed random seeds drawn when the coach was made.
 int64_t coach_seed_sum(const COACH& coach);
+// Seasons left on his contract, the current one included.
+int32_t coach_contract_years_left(const COACH& coach);

@@ -249,6 +249,8 @@ public:
     uint8_t rules_minor_league_options = 1;
     uint8_t keeps_expanded_rosters_in_playoffs = 0;
     uint8_t stops_default_contracts = 0;
+    int16_t expansion_protection_count = 0;  // players each club protects from an expansion draft
+    int16_t expansion_service_exemption = 0; // players with at most this much service need none
     // The computer managers' roster composition, without and with the designated hitter.
     uint16_t relievers_non_dh = 0, position_players_non_dh = 0, relievers_dh = 0, position_players_dh = 0;
 

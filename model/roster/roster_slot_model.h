@@ -64,3 +64,7 @@ std::vector<PLAYER*> fill_roster_slots(TEAM& team, const LEAGUE& league, std::ve
 // The number of the listed players who fill each place (the signing passes ask it first).
 void count_position_coverage(const TEAM& team, const LEAGUE& league, const std::vector<PLAYER*>& players,
                              bool healthy_only, int32_t counts[ROSTER_SLOT_COUNT]);
+
+// The weight the computer's roster management gives a player's contract and service when it
+// picks its active roster.
+double get_roster_weight(const PLAYER& player, const LEAGUE& league);

@@ -7,6 +7,7 @@
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
+#include "number_text.h"
 #include "player.h"
 #include "random.h"
 #include "roster_slot_model.h"
@@ -208,4 +209,145 @@ void TEAM::split_protection_count(int32_t count, int32_t rotation_size, int32_t&
         --relievers;
         ++hitters;
     }
+}
+
+namespace {
+
+constexpr int32_t BAND_AGE = 25;
+constexpr int32_t YOUNG_PROSPECT_AGE = 26;
+constexpr int32_t PROSPECT_PLAYING_TIME = 45;
+constexpr int32_t FULL_OPTIONS = 3;
+
+int32_t average_for(const PLAYER& player, const LEAGUE& league) {
+    const int32_t slot = player.position == 1 ? (player.role ? player.role : 11) : player.position;
+    return slot >= 0 && slot <= 12 ? league.position_values[slot] : 0;
+}
+
+} // namespace
+
+double get_roster_weight(const PLAYER& player, const LEAGUE& league) {
+    double weight = 0;
+    const PLAYER_CONTRACT& c = player.contract;
+    if (league.rules_financials) {
+        const int32_t s = c.current_year < 10 ? c.salary[c.current_year] : 0;
+        const int32_t* band = league.rules_player_salary;
+        static const double weights[8] = {0, 0.02, 0.05, 0.1, 0.2, 0.35, 0.7, 1};
+        for (int32_t level = 7; level >= 1; --level)
+            if (s >= band[level]) {
+                weight = weights[level];
+                break;
+            }
+        if (s >= band[3] && c.years - c.current_year > 1) weight += 0.1;
+        if (player.contract_extension.years > 0 && player.contract_extension.salary[0] >= band[1])
+            weight += 0.3;
+    }
+    if (player.mlb_service_days_this_year > 0) weight += 0.02;
+    const int32_t y = player.mlb_service_years;
+    if (y >= 1) weight += 0.02;
+    if (y > 2) weight += 0.05;
+    if (y > 4) weight += 0.02;
+    if (y > 8) weight += 0.02;
+    weight /= 2;
+    const int32_t since_draft = league.season_year - player.draft_year;
+    if (player.draft_year > 0 && since_draft < 4) weight -= 0.01 * (4 - since_draft);
+    if (league.rules_minor_league_options && player.options_used >= FULL_OPTIONS &&
+        !player.option_used_this_year && !player.is_on_waivers) {
+        weight += 0.02;
+        if (player.age < 26 && player.values.talent_value > average_for(player, league)) weight += 0.1;
+    }
+    if (player.must_be_active) weight += 0.15;
+    return weight;
+}
+
+PLAYER* TEAM::pick_player_by_value_band(const PTRARRAY& list, int32_t band) const {
+    const LEAGUE* league = database_find_league(league_id);
+    if (!league) return nullptr;
+    std::vector<PLAYER*> young;
+    for (int32_t i = 0; i < list.get_length(); ++i) {
+        PLAYER* player = list.get_as<PLAYER>(i);
+        if (!player || player->age >= BAND_AGE) continue;
+        const int32_t value = player->values.overall_value;
+        if (value >= round_to_int(0.6 * player->values.talent_value) &&
+            value >= 0.7 * average_for(*player, *league))
+            continue;
+        if (player->trade_status == 1) continue;
+        int32_t rating = player->get_rating_vs_league(league_id, 0, 1);
+        if (player->position == 1 && player->get_pitcher_role_class(false) < STARTER_CLASS) rating -= 10;
+        player->working_value = rating;
+        young.push_back(player);
+    }
+    static const int32_t lows[5] = {0, 70, 50, 35, 22};
+    static const int32_t highs[5] = {0, 1000000, 69, 49, 34};
+    for (int32_t b = band < 1 ? 1 : band; b <= 4; ++b) {
+        std::vector<PLAYER*> in_band;
+        for (PLAYER* player : young)
+            if (player->working_value >= lows[b] && player->working_value <= highs[b])
+                in_band.push_back(player);
+        if (const int32_t k = draw_up_to(int32_t(in_band.size())); k > 0) return in_band[size_t(k - 1)];
+    }
+    return nullptr;
+}
+
+PLAYER* TEAM::find_young_prospect() const {
+    PTRARRAY list;
+    build_organization_player_list(list, false);
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < list.get_length(); ++i)
+        players.push_back(list.get_as<PLAYER>(i));
+    rank_top_prospects(players);
+    for (PLAYER* player : players)
+        if (!player->retired && !player->no_history && player->prospect_rank > 0 &&
+            player->age < YOUNG_PROSPECT_AGE && player->playing_time_share(0, 0) < PROSPECT_PLAYING_TIME)
+            return player;
+    return nullptr;
+}
+
+void TEAM::mark_protected_players(bool only_once) {
+    const LEAGUE* league = database_find_league(league_id);
+    if (!league || expansion_team || expansion_flag_2 || league->expansion_protection_count <= 0) return;
+    PTRARRAY list;
+    build_organization_player_list(list, false);
+    std::vector<PLAYER*> pool;
+    for (int32_t i = 0; i < list.get_length(); ++i) {
+        PLAYER* player = list.get_as<PLAYER>(i);
+        player->draft_protected = 0;
+        if (league->expansion_service_exemption > 0 &&
+            player->pro_service_years <= league->expansion_service_exemption)
+            continue;
+        player->staff_values = player->values; // the general manager's view: the true values meanwhile
+        pool.push_back(player);
+    }
+    const int32_t n = league->expansion_protection_count;
+    int32_t quarter = 0, hitters = 0, relievers = 0, starters = 0;
+    split_protection_count(n, league->rotation_size, quarter, hitters, relievers, starters);
+    int32_t chosen = 0;
+    auto pass = [&](auto key, auto wanted, int32_t up_to) {
+        std::vector<PLAYER*> sorted = pool;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](const PLAYER* a, const PLAYER* b) {
+            return key(*a) != key(*b) ? key(*a) > key(*b) : a->id > b->id;
+        });
+        int32_t taken = 0;
+        for (PLAYER* player : sorted) {
+            if (chosen >= n || taken >= up_to) break;
+            if (player->draft_protected || !wanted(*player)) continue;
+            player->draft_protected = 1;
+            ++taken;
+            ++chosen;
+        }
+    };
+    auto overall = [](const PLAYER& p) { return int32_t(p.staff_values.overall_value); };
+    auto pitching = [](const PLAYER& p) { return int32_t(p.staff_values.pitching_value); };
+    auto talent = [](const PLAYER& p) { return int32_t(p.staff_values.talent_value); };
+    pass(
+        overall, [](const PLAYER& p) { return p.position != 1; }, hitters);
+    pass(
+        pitching, [](const PLAYER& p) { return p.position == 1 && p.role == 11; }, starters);
+    pass(
+        pitching, [](const PLAYER& p) { return p.position == 1 && (p.role == 12 || p.role == 13); },
+        relievers);
+    pass(
+        talent, [](const PLAYER& p) { return p.age <= 25; }, quarter);
+    pass(
+        overall, [](const PLAYER&) { return true; }, n);
+    if (only_once) expansion_flag_2 = 1;
 }

@@ -430,6 +430,13 @@ public:
     int32_t sum_collected_values(int32_t scope, int32_t kind) const;
     PLAYER* pick_random_available_player(const PTRARRAY& list) const;
     double get_roster_weight_modifier(const PLAYER& player) const;
+    // A young player of a value band (1 best .. 4), drawn at random; the next band when empty.
+    PLAYER* pick_player_by_value_band(const PTRARRAY& list, int32_t band) const;
+    // The organisation's best ranked prospect under 26.
+    PLAYER* find_young_prospect() const;
+    // Marks the organisation's players protected from an expansion draft; nothing for an
+    // expansion club, a club already done or a league that protects none.
+    void mark_protected_players(bool only_once);
     // The split of a protection count: quarter, hitters, relievers, starters.
     static void split_protection_count(int32_t count, int32_t rotation_size, int32_t& quarter,
                                        int32_t& hitters, int32_t& relievers, int32_t& starters);
@@ -470,6 +477,12 @@ public:
     int32_t get_financial_balance() const;
     int32_t get_last_season_financial_balance() const;
     int32_t get_effective_fan_interest() const;
+    // Salaries of the staff under contract `year_offset` seasons on, affiliates included.
+    int32_t get_staff_salary_total(int32_t year_offset) const;
+    // Money the club may still commit (its finance room, within the salary cap).
+    int32_t get_available_budget(bool allow_negative, int32_t extra_payroll, int32_t extra_one_time) const;
+    int32_t get_projected_balance(bool include_offers, bool with_all_items) const;
+    int32_t get_next_season_balance() const;
 
     // ---- Logs ----
     bool add_team_log_line(const char* text, bool transaction, bool to_league);

@@ -4,12 +4,17 @@
 #include "database.h"
 #include "database_records.h"
 #include "database_stores.h"
+#include "human_manager.h"
 #include "league.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
+#include "standin_coach.h"
+#include "standin_coach_temper.h"
+#include "standin_finance_projection.h"
 #include "standin_player_services.h"
 #include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -210,4 +215,78 @@ int32_t TEAM::get_last_season_financial_balance() const {
 int32_t TEAM::get_effective_fan_interest() const {
     const int32_t interest = finances.fan_interest + finances.fan_modifier;
     return interest <= 0 ? 1 : (interest > 100 ? 100 : interest);
+}
+
+namespace {
+
+constexpr int32_t MOST_STAFF_DEPTH = 8;
+
+int64_t staff_salaries(const TEAM& team, int32_t year_offset, int32_t depth) {
+    const DATABASE* game = game_database();
+    const WORLD* world = game ? game->world : nullptr;
+    if (!world || (!world->settings.use_coaches && !world->use_scouts)) return 0;
+    int64_t total = 0;
+    auto pay = [&](int32_t coach_id, bool counted) {
+        const COACH* coach = counted ? game->get_coach(coach_id) : nullptr;
+        if (coach && coach_contract_years_left(*coach) >= year_offset + 1) total += coach->contract_value;
+    };
+    const bool coaches = world->settings.use_coaches, scouts = world->use_scouts;
+    for (int32_t id : {team.general_manager, team.manager, team.bench_coach, team.hitting_coach,
+                       team.pitching_coach, team.doctor})
+        pay(id, coaches);
+    pay(team.head_scout, scouts);
+    for (int32_t id : team.scouts)
+        pay(id, scouts);
+    if (team.human_team)
+        if (const HUMAN_MANAGER* human = game->get_human_manager(team.human_id))
+            total += human->contract_salary;
+    if (depth < MOST_STAFF_DEPTH)
+        for (int32_t affiliate_id : team.affiliate_ids)
+            if (affiliate_id != 0)
+                if (const TEAM* affiliate = database_find_team(affiliate_id); affiliate && affiliate != &team)
+                    total += staff_salaries(*affiliate, year_offset, depth + 1);
+    return total;
+}
+
+int64_t seven_expenses(const TEAM_FINANCES& f) {
+    return int64_t(f.released_salaries[0]) + f.development_budget + f.scouting_budget + f.draft_expenses +
+           f.stadium_expenses + f.player_expenses + f.staff_expenses;
+}
+
+} // namespace
+
+int32_t TEAM::get_staff_salary_total(int32_t year_offset) const {
+    return clamp_to_int(staff_salaries(*this, year_offset, 0));
+}
+
+int32_t TEAM::get_available_budget(bool allow_negative, int32_t extra_payroll, int32_t extra_one_time) const {
+    const TEAM_FINANCES projected =
+        team_finance_projection(*this, int64_t(extra_payroll) + get_open_offer_salary(),
+                                int64_t(extra_one_time) + get_open_offer_total() + get_extra_salary_total());
+    const int64_t room = int64_t(projected.cash) + projected.budget - seven_expenses(projected);
+    if (room < 0 && !allow_negative) return 0;
+    const LEAGUE* league = database_find_league(league_id);
+    const int64_t cap_room = league && league->rules_salary_cap > 0
+                                 ? int64_t(league->rules_salary_cap) - get_payroll(true, false)
+                                 : room;
+    if (cap_room < 0 && !allow_negative) return 0;
+    return clamp_to_int(cap_room < room ? cap_room : room);
+}
+
+int32_t TEAM::get_projected_balance(bool include_offers, bool with_all_items) const {
+    const int64_t one_time =
+        include_offers ? int64_t(get_open_offer_total()) + get_open_offer_salary() + get_extra_salary_total()
+                       : 0;
+    const TEAM_FINANCES f = team_finance_projection(*this, 0, one_time);
+    int64_t balance = int64_t(f.other_revenue) + f.season_ticket_revenue + f.playoff_revenue +
+                      f.gate_revenue + f.merchandising_revenue + f.media_revenue + f.cash - seven_expenses(f);
+    if (!with_all_items) balance -= int64_t(f.previous_balance) + f.revenue_sharing + f.cash_owner;
+    return clamp_to_int(balance);
+}
+
+int32_t TEAM::get_next_season_balance() const {
+    const LEAGUE* league = database_find_league(league_id);
+    const int32_t season =
+        league ? league->season_year + (league->league_state == LEAGUE_STATE_OFFSEASON ? 1 : 0) : 0;
+    return clamp_to_int(team_finance_projection_for(*this, season).financial_balance());
 }

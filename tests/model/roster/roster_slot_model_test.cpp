@@ -132,3 +132,47 @@ TEST_F(SlotModel, the_nth_starter_or_none) {
     EXPECT_GT(found, 0);
     EXPECT_LT(found, 40);
 }
+
+TEST_F(SlotModel, roster_weight_of_salary_service_and_a_rule5_pick) {
+    major->rules_financials = 1;
+    for (int32_t level = 0; level < 8; ++level)
+        major->rules_player_salary[level] = 100000 * (level + 1);
+    major->season_year = 2015;
+    PLAYER& star = candidate(3, 80);
+    star.contract.is_major = 1;
+    star.contract.years = 1;
+    star.contract.salary[0] = 800000; // the top band
+    star.mlb_service_years = 9;
+    // (1 + 0.02 + 0.05 + 0.02 + 0.02) / 2
+    EXPECT_NEAR(get_roster_weight(star, *major), 0.555, 1e-9);
+    PLAYER& pick = candidate(3, 40);
+    pick.must_be_active = 1;
+    pick.draft_year = 2014; // three years short of four: -0.03
+    EXPECT_NEAR(get_roster_weight(pick, *major), 0.15 - 0.03, 1e-9);
+}
+
+TEST_F(SlotModel, expansion_protection_takes_hitters_starters_relievers_then_youth) {
+    major->expansion_protection_count = 4; // quarter 1, hitters 1, relievers 1, starters 1
+    PLAYER& hitter = on_team(top, 3, true);
+    hitter.values.overall_value = 70;
+    PLAYER& weak_hitter = on_team(top, 4, true);
+    weak_hitter.values.overall_value = 20;
+    weak_hitter.age = 30;
+    PLAYER& starter = on_team(top, 1, true, 11);
+    starter.values.pitching_value = 60;
+    PLAYER& reliever = on_team(aaa, 1, true, 12);
+    reliever.values.pitching_value = 50;
+    PLAYER& youngster = on_team(aaa, 7, true);
+    youngster.age = 21;
+    youngster.values.talent_value = 90;
+    top.mark_protected_players(true);
+    EXPECT_EQ(hitter.draft_protected, 1);
+    EXPECT_EQ(starter.draft_protected, 1);
+    EXPECT_EQ(reliever.draft_protected, 1);
+    EXPECT_EQ(youngster.draft_protected, 1);
+    EXPECT_EQ(weak_hitter.draft_protected, 0);
+    EXPECT_EQ(top.count_protected_players(), 4);
+    weak_hitter.draft_protected = 1;
+    top.mark_protected_players(true);
+    EXPECT_EQ(weak_hitter.draft_protected, 1) << "done once: the marks stay";
+}
