@@ -43,14 +43,6 @@ bool holds(const int32_t* list, int32_t player_id) {
     return false;
 }
 
-// Takes a player off every id list of a club (the roster code will also fix its line-ups).
-void remove_from_lists(TEAM& team, int32_t player_id) {
-    for (int32_t* list : {team.roster, team.active_roster, team.secondary_roster, team.disabled_list,
-                          team.playoff_roster, team.international_complex})
-        for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
-            if (list[slot] == player_id) list[slot] = 0;
-}
-
 void clear_repeats(int32_t* list) {
     for (int32_t later = 1; later < TEAM_ID_SLOTS; ++later) {
         if (list[later] == 0) continue;
@@ -82,7 +74,7 @@ void settle_roster_conflicts(TEAM& team, const PTRARRAY& teams) {
             }
             TEAM* keeper = other->human_team ? other : team.human_team ? &team : other;
             TEAM* loser = keeper == other ? &team : other;
-            remove_from_lists(*loser, player_id);
+            loser->remove_from_lists(player_id, true, true);
             if (player->organization_id == organisation_of(*keeper)) {
                 player->last_team_id = player->team_id;
                 player->last_league_id = player->league_id;
@@ -250,9 +242,9 @@ void check_duplicates(TEAM& team) {
         if (player_id == 0) continue;
         PLAYER* player = database_find_player(player_id);
         if (!player) {
-            remove_from_lists(team, player_id);
+            team.remove_from_lists(player_id, true, true);
         } else if (player->deleted || player->team_id == 0) {
-            remove_from_lists(team, player_id);
+            team.remove_from_lists(player_id, true, true);
             player->leave_team();
         }
     }
@@ -395,7 +387,7 @@ void check_leagues(DATABASE& database) {
 // A player who leaves his club here is also taken off its lists, so that no roster keeps a free
 // agent until the next pass.
 void leave_club(PLAYER& player) {
-    if (TEAM* team = database_find_team(player.team_id)) remove_from_lists(*team, player.id);
+    if (TEAM* team = database_find_team(player.team_id)) team->remove_from_lists(player.id, true, true);
     player.leave_team();
 }
 

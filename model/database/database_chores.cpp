@@ -19,19 +19,10 @@
 
 namespace {
 
-// Takes a player off every id list of a club. Stands in for the roster code's removal, which
-// also fixes lineups and depth charts, until that code lands.
-void remove_from_team_lists(TEAM& team, int32_t player_id) {
-    for (int32_t* list : {team.roster, team.active_roster, team.secondary_roster, team.disabled_list,
-                          team.playoff_roster, team.international_complex})
-        for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
-            if (list[slot] == player_id) list[slot] = 0;
-}
-
 void detach_player(DATABASE& database, PLAYER& player) {
     if (player.organization_id != 0 && player.organization_id != player.team_id)
         if (TEAM* organisation = database_find_team(player.organization_id))
-            remove_from_team_lists(*organisation, player.id);
+            organisation->remove_from_lists(player.id, true, true);
     player.team_id = 0;
     player.league_id = 0;
     player.organization_id = 0;
@@ -158,7 +149,7 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
             // Whoever still stands on the club's lists leaves them.
             for (PLAYER* player : records_of<PLAYER>(players))
                 if (player && player->organization_id == team->team_id)
-                    remove_from_team_lists(*team, player->id);
+                    team->remove_from_lists(player->id, true, true);
             continue;
         }
         team->clear_draft_lists();
