@@ -95,14 +95,15 @@ void TEAM::detach_player(PLAYER& player, bool reset_contract, bool fan_reaction)
     player.trade_status = player.irrevocable_waivers = player.was_traded = 0;
     player.is_on_dl = player.is_on_dl60 = player.injury_dl_left = player.injury_dl_playoff_round = 0;
     player.rehab_days_left = 0;
-    if (player.position != 1) {
-        const int32_t role = player.get_projected_role(player.last_league_id);
-        if (role >= 11) {
-            player.position = 1;
-            player.role = uint8_t(role);
-        } else if (role >= 2) {
-            player.position = uint8_t(role);
-        }
+    // He leaves listed at the place he projects to: a pitching role makes him a pitcher of that
+    // role; a fielder takes his projected position unless he rates below 100 there.
+    const int32_t projected = player.get_projected_role(player.last_league_id);
+    if (projected >= 11) {
+        player.position = 1;
+        player.role = uint8_t(projected);
+    } else if (player.position != 1 && projected >= 2) {
+        player.position = uint8_t(projected);
+        if (player.get_position_rating(projected, 0, 0) < 100) player.position = uint8_t(player.get_best_position(0));
     }
     if (reset_contract) {
         player.draft_protected = 0;
