@@ -103,7 +103,8 @@ void TEAM::detach_player(PLAYER& player, bool reset_contract, bool fan_reaction)
         player.role = uint8_t(projected);
     } else if (player.position != 1 && projected >= 2) {
         player.position = uint8_t(projected);
-        if (player.get_position_rating(projected, 0, 0) < 100) player.position = uint8_t(player.get_best_position(0));
+        if (player.get_position_rating(projected, 0, 0) < 100)
+            player.position = uint8_t(player.get_best_position(0));
     }
     if (reset_contract) {
         player.draft_protected = 0;
