@@ -1,11 +1,13 @@
 // The disabled lists: placing an injured player on the short or the 60-day list (dated back to
 // his injury), the transfer to the 60-day list, activation, and rehab on an affiliate.
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
+#include "league_event.h"
 #include "player.h"
 #include "roster_lists.h"
 #include "roster_texts.h"
@@ -21,6 +23,7 @@ constexpr int32_t DEFAULT_SHORT_LIST_DAYS = 15;
 constexpr int32_t REHAB_AFTER_DAYS = 30;
 constexpr int32_t MOST_REHAB_DAYS_PITCHER = 30;
 constexpr int32_t MOST_REHAB_DAYS_HITTER = 20;
+constexpr int32_t REGULAR_SEASON_ENDS_EVENT = 13;
 
 int32_t short_list_days(const LEAGUE* league) {
     return league && league->disabled_list_days ? league->disabled_list_days : DEFAULT_SHORT_LIST_DAYS;
@@ -31,6 +34,26 @@ int32_t days_since_injury(const PLAYER& player) {
     if (player.injury_date.year <= 1800) return 0;
     const int32_t days = world_current_date().days_since(player.injury_date);
     return days >= 1 ? days : 0;
+}
+
+// Games the team has left in its current playoff series; 0 when it plays in none.
+int32_t remaining_playoff_games(const TEAM& team, const LEAGUE& league) {
+    for (const PLAYOFF_SERIES& series : league.playoff_series)
+        if (series.involves(team.team_id) && !series.finished)
+            return series.best_of > series.played ? series.best_of - series.played : 0;
+    return 0;
+}
+
+// A placement that opens a place on the playoff roster: in the playoffs, or late in a season
+// of expanded rosters (a 60-day placement, or the season ends within the short list's days).
+bool needs_playoff_replacement(const LEAGUE& league, bool sixty_day) {
+    if (league.league_state == LEAGUE_STATE_PLAYOFFS) return true;
+    if (league.league_state != LEAGUE_STATE_REGULAR_SEASON || !league.rosters_expanded) return false;
+    if (sixty_day) return true;
+    const WORLD* world = game_world();
+    const LEAGUE_EVENT* end =
+        world ? world->find_last_event(REGULAR_SEASON_ENDS_EVENT, league.league_id, true) : nullptr;
+    return end && end->start_date.days_since(world_current_date()) < short_list_days(&league);
 }
 
 } // namespace
@@ -61,8 +84,11 @@ bool TEAM::place_on_disabled_list(PLAYER& player, bool sixty_day) {
         id_list_add(secondary_roster, player.id);
         player.is_on_secondary = 1;
     }
-    if (league && league->uses_playoff_rosters && league->league_state == LEAGUE_STATE_PLAYOFFS)
+    if (league && league->uses_playoff_rosters && needs_playoff_replacement(*league, sixty_day)) {
         ++playoff_roster_replacements;
+        if (is_task_computer_controlled(TEAM_TASK_ACTIVE_ROSTER_MOVES, false))
+            fill_playoff_vacancy(player.position == 1 ? (player.role ? player.role : 12) : player.position);
+    }
     id_list_add(disabled_list, player.id);
     player.rehab_days_left = 0;
     player.is_on_dl = 1;
@@ -76,9 +102,16 @@ bool TEAM::place_on_disabled_list(PLAYER& player, bool sixty_day) {
                           true);
     } else {
         const int32_t length = short_list_days(league);
-        const int32_t left = length - back;
-        player.injury_dl_left = uint8_t(left < 1 ? 1 : (left > 255 ? 255 : left));
+        int32_t left = length - back;
         player.injury_dl_playoff_round = 0;
+        if (league && league->league_state == LEAGUE_STATE_PLAYOFFS) {
+            // In the playoffs he sits out the team's remaining games and the round after this.
+            left = remaining_playoff_games(*this, *league);
+            int32_t round = league->round + 2;
+            if (league->round + 1 >= league->max_round || !is_in_playoffs(true)) --round;
+            player.injury_dl_playoff_round = uint8_t(round < 0 ? 0 : round);
+        }
+        player.injury_dl_left = uint8_t(left < 1 ? 1 : (left > 255 ? 255 : left));
         player.is_on_dl60 = 0;
         QELM_STRING rest;
         rest.assign(" on the %n-day disabled list");
@@ -92,9 +125,22 @@ bool TEAM::place_on_disabled_list(PLAYER& player, bool sixty_day) {
         } else {
             rest.append(".");
         }
+        QELM_STRING text = roster_move_text("Placed ", player, rest.c_str());
         int32_t offset = 0;
-        rest.replace_next("%n", std::to_string(length).c_str(), offset);
-        add_team_log_line(roster_move_text("Placed ", player, rest.c_str()).c_str(), true, true);
+        text.replace_next("%n", std::to_string(length).c_str(), offset);
+        add_team_log_line(text.c_str(), true, true);
+        // The parent club's full log names the affiliate's league.
+        if (TEAM* parent = get_parent_team(); parent && league) {
+            QELM_STRING own_rest;
+            own_rest.assign(" on the ");
+            own_rest.append(league->name);
+            own_rest.append(" ");
+            own_rest.append(rest.c_str() + std::strlen(" on the "));
+            QELM_STRING line = roster_move_text("Placed ", player, own_rest.c_str());
+            offset = 0;
+            line.replace_next("%n", std::to_string(length).c_str(), offset);
+            parent->add_team_log_line(line.c_str(), false, false);
+        }
     }
     player.designated_for_assignment = rehab_marker(player) = 0;
     return true;
@@ -179,14 +225,6 @@ bool TEAM::send_on_rehab(PLAYER& player) {
 namespace {
 
 constexpr uint16_t NEVER_HEALS = 1000;
-
-// Games the team has left in its current playoff series; 0 when it plays in none.
-int32_t remaining_playoff_games(const TEAM& team, const LEAGUE& league) {
-    for (const PLAYOFF_SERIES& series : league.playoff_series)
-        if (series.involves(team.team_id) && !series.finished)
-            return series.best_of > series.played ? series.best_of - series.played : 0;
-    return 0;
-}
 
 bool healthy(const PLAYER& player) {
     return !player.injury_is_injured || player.injury_left == 0;

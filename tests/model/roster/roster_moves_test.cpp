@@ -318,3 +318,30 @@ TEST_F(RosterMoves, the_daily_pass_places_by_the_short_lists_length) {
     EXPECT_FALSE(top.is_on_dl60_list(back.id, true));
     EXPECT_NE(std::string(top.pending_team_transactions.c_str()).find("Activated 3B "), std::string::npos);
 }
+
+TEST_F(RosterMoves,
+       an_affiliates_placement_is_told_in_its_parents_full_log_and_in_the_playoffs_opens_a_place) {
+    minor->name.assign("Coast League");
+    PLAYER& farmhand = on_team(aaa, 8, true);
+    farmhand.injury_is_injured = 1;
+    farmhand.injury_left = 20;
+    ASSERT_TRUE(aaa.place_on_disabled_list(farmhand, false));
+    EXPECT_EQ(std::string(top.pending_team_all_transactions.c_str()),
+              "Placed CF " + link_of(farmhand) + " on the Coast League 15-day disabled list.\n");
+    EXPECT_TRUE(top.pending_team_transactions.is_empty());
+
+    major->uses_playoff_rosters = 1;
+    major->league_state = LEAGUE_STATE_PLAYOFFS;
+    major->round = 0;
+    major->max_round = 3;
+    major->playoff_series.push_back(PLAYOFF_SERIES{});
+    major->playoff_series.back().team_id0 = 1;
+    major->playoff_series.back().team_id1 = 3;
+    major->playoff_series.back().best_of = 7;
+    major->playoff_series.back().played = 2;
+    PLAYER& starter = on_team(top, 1, true, 11);
+    ASSERT_TRUE(top.place_on_disabled_list(starter, false));
+    EXPECT_EQ(starter.injury_dl_left, 5) << "the series' remaining games";
+    EXPECT_EQ(starter.injury_dl_playoff_round, 2);
+    EXPECT_EQ(top.playoff_roster_replacements, 1);
+}
