@@ -118,3 +118,41 @@ TEST_F(ServiceTime, origin_rules_count_foreigners_per_25_places) {
     EXPECT_FALSE(league->player_meets_origin_rules(native.id, 0, false, false));
     EXPECT_TRUE(league->player_meets_origin_rules(native.id, 0, false, true));
 }
+
+TEST_F(ServiceTime, an_active_roster_keeps_absolute_foreigner_limits) {
+    league->nation_id = 1;
+    league->rules_foreigner_limit = 3;
+    league->rules_foreigner_pitcher_limit = 1;
+    TEAM team;
+    team.team_id = 1;
+    team.league_id = 1;
+    game.lend_team(team);
+    EXPECT_TRUE(league->team_meets_foreigner_limits(1)) << "an empty roster";
+    for (int32_t i = 0; i < 2; ++i) {
+        PLAYER& hitter = player(0, 0);
+        hitter.nation_id = 2;
+        hitter.position = 3;
+        team.active_roster[i] = hitter.id;
+    }
+    PLAYER& pitcher = player(0, 0);
+    pitcher.nation_id = 2;
+    pitcher.position = 1;
+    team.active_roster[2] = pitcher.id;
+    EXPECT_TRUE(league->team_meets_foreigner_limits(1));
+    PLAYER& second_pitcher = player(0, 0);
+    second_pitcher.nation_id = 2;
+    second_pitcher.position = 1;
+    team.active_roster[3] = second_pitcher.id;
+    EXPECT_FALSE(league->team_meets_foreigner_limits(1)) << "two foreign pitchers against a limit of one";
+    league->rules_foreigner_pitcher_limit = 0;
+    EXPECT_FALSE(league->team_meets_foreigner_limits(1)) << "four foreigners against three";
+    league->rules_foreigner_limit = 0;
+    EXPECT_TRUE(league->team_meets_foreigner_limits(1));
+    league->rules_foreigner_limit = -1;
+    EXPECT_TRUE(league->team_meets_foreigner_limits(1))
+        << "below 1 the limits are the origin rules' business";
+    league->rules_foreigner_limit = 3;
+    league->foreigners_by_team_nation = true;
+    team.nation_id = 2;
+    EXPECT_TRUE(league->team_meets_foreigner_limits(1)) << "by the team's nation none of them is foreign";
+}
