@@ -140,7 +140,18 @@ bool TEAM::receive_signed_free_agent(PLAYER& player, const CONTRACT_OFFER* offer
         if (c.is_major || c.signing_bonus >= 1)
             player.set_keyed_value(contract_team, season_year + c.current_year, salary + c.signing_bonus);
         player.contract.contract_team_id = contract_team;
-        if (c.signing_bonus > 0) finances.player_expenses += c.signing_bonus;
+        if (c.signing_bonus > 0) {
+            finances.player_expenses += c.signing_bonus;
+            // An international signing spends the year's bonus pool; money beyond the pool's cap
+            // is charged a second time.
+            const int32_t cap = season->international_fa_signing_cap;
+            if (international && cap > 0) {
+                int32_t& spent = international_values[0];
+                const int32_t before = spent;
+                spent += c.signing_bonus;
+                if (spent > cap) finances.player_expenses += before >= cap ? c.signing_bonus : spent - cap;
+            }
+        }
         player.contract.signing_bonus = 0;
     } else {
         PLAYER_CONTRACT& c = player.contract;

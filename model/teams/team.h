@@ -212,6 +212,7 @@ public:
     std::vector<std::unique_ptr<CUSTOM_LINEUP>> custom_lineups;
 
     // Seasons, marks, budgets and working state.
+    // [0] the international amateur bonuses spent in the signing period.
     int32_t international_values[2] = {};
     uint8_t playoff_mark = 0;
     uint8_t playoff_mark_2 = 0;

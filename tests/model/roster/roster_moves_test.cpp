@@ -345,3 +345,21 @@ TEST_F(RosterMoves,
     EXPECT_EQ(starter.injury_dl_playoff_round, 2);
     EXPECT_EQ(top.playoff_roster_replacements, 1);
 }
+
+TEST_F(RosterMoves, an_international_bonus_over_the_pool_is_charged_twice) {
+    major->international_fa_signing_cap = 1000000;
+    top.international_values[0] = 900000; // 100,000 of room left
+    PLAYER& amateur = make_player(6);
+    amateur.international_amateur_free_agent = 1;
+    amateur.free_agent = 1;
+    CONTRACT_OFFER offer;
+    offer.is_major = 0;
+    offer.years = 1;
+    offer.signing_bonus = 300000;
+    ASSERT_TRUE(top.receive_signed_free_agent(amateur, &offer, 0, false, false, false, false));
+    EXPECT_EQ(top.finances.player_expenses, 500000);
+    EXPECT_TRUE(top.is_in_international_complex(amateur.id));
+    EXPECT_EQ(amateur.contract.signing_bonus, 0);
+    EXPECT_EQ(amateur.international_amateur_free_agent, 0);
+    EXPECT_EQ(amateur.team_id, 1);
+}
