@@ -45,6 +45,11 @@ public:
     int32_t team_values[3] = {}; // cleared when he has no team
     uint8_t checked = 0;         // set by the consistency pass
     uint8_t reputation = 0;
+    // 0 Personable, 1 Easygoing, 2 Normal, 3 Temperamental, 4 Controlling.
+    int16_t personality = 0;
+    // Lasting personal draws that keep his answers the same from one call to the next.
+    int32_t random_seed_1 = 0;
+    int32_t personal_seeds[10] = {};
 
     // What a world template carries of a coach beyond the person, in this stand-in's own stored
     // form, and the mark its loader sets on the coaches it added.
