@@ -55,7 +55,7 @@ NATION* find_nation_by_name(GEOGRAPHY& geography, const char* name) {
 // What the run counts.
 struct TALLY {
     int64_t players = 0, pitchers = 0, position_players = 0, from_second_base = 0, first_or_catcher = 0;
-    int64_t position[11] = {}, role[14] = {};
+    int64_t position[11] = {}, drawn_position[11] = {}, role[14] = {};
     int64_t quality_pitchers[8] = {}, quality_second_on[8] = {}, quality_corner[8] = {};
     int64_t top_prospects = 0, two_way = 0, juniors = 0, college = 0;
     int64_t bats[4] = {}, throws[3] = {};
@@ -80,6 +80,7 @@ bool ends_with_junior(const char* text) {
 void count_player(TALLY& t, PLAYER& p, const PLAYER_GENERATION& g) {
     ++t.players;
     ++t.position[std::min<int32_t>(p.position, 10)];
+    ++t.drawn_position[std::clamp<int32_t>(g.drawn_position, 0, 10)];
     if (p.position == 1) {
         ++t.pitchers;
         ++t.role[std::min<int32_t>(p.role, 13)];
@@ -239,7 +240,8 @@ void print_report(const TALLY& t, const OPTIONS& o, WORLD& world, const LEAGUE& 
     static constexpr int32_t amateur[10] = {0, 0, 125, 165, 207, 235, 400, 430, 570, 600};
     static const char* const position_names[11] = {"-",  "P",  "C",  "1B", "2B", "3B",
                                                    "SS", "LF", "CF", "RF", "DH"};
-    std::printf("positions:\n");
+    std::printf("positions as drawn (two-way players settle on one side later; %lld now pitch):\n",
+                static_cast<long long>(t.position[1]));
     for (int32_t p = 1; p <= 10; ++p) {
         double table = -1;
         if (drawn_position) {
@@ -248,7 +250,7 @@ void print_report(const TALLY& t, const OPTIONS& o, WORLD& world, const LEAGUE& 
                     : p <= 9 ? double(bounds[p] - bounds[p - 1] - (p == 2 ? 0 : 0)) / 1100
                              : 0;
         }
-        print_share(position_names[p], t.position[p], t.players, table);
+        print_share(position_names[p], t.drawn_position[p], t.players, table);
     }
     std::printf("pitcher roles:\n");
     const bool professional_roles = !amateur_table && (o.position == 0 || o.position == 1);
@@ -286,7 +288,7 @@ void print_report(const TALLY& t, const OPTIONS& o, WORLD& world, const LEAGUE& 
                     static_cast<long long>(t.by_age_class[c]), t.height[c] / n, t.weight[c] / n,
                     t.age[c] / n);
     }
-    if (o.nation == nullptr) print_nations(t, world, league, int32_t(o.kind));
+    if (o.nation == nullptr && !o.placeholder) print_nations(t, world, league, int32_t(o.kind));
     std::printf("position players by quality type: drawn line (AVG, HR, BB, K per 550 at-bats) and mean true "
                 "ratings (contact, gap, power, eye, avoid K, BABIP)\n");
     for (int32_t q = 0; q <= 7; ++q) {

@@ -298,6 +298,7 @@ PLAYER* DATABASE::create_fictional_player(const LEAGUE* league, int32_t position
         player->position = uint8_t(std::clamp(position, 2, 10));
     }
 
+    g.drawn_position = player->position;
     g.quality_given = quality >= 1 && quality <= 7;
     g.quality = g.quality_given ? quality : draw_quality(*player, g, *league);
     set_top_prospect(*player, g);

@@ -45,6 +45,7 @@ struct PLAYER_GENERATION {
     int32_t two_way_batting_position = 0;
     bool versatile_fielder = false;
     int32_t min_age = 0, max_age = 0;
+    int32_t drawn_position = 0;        // before a two-way player's position is settled
     int32_t reference_avg_stuff = 100; // the reference league's average stuff
     // The batting line drawn for his batting side (per 550 at-bats), before the league's
     // equivalencies; kept for the generator's statistics.
