@@ -1,4 +1,5 @@
 #include "csv_reader.h"
+#include "text_ring.h"
 
 #include <climits>
 #include <cstdlib>
@@ -164,10 +165,8 @@ double get_delimited_float_field(int32_t n, const char* line) {
 }
 
 const char* csv_safe_text(const char* text) {
-    static QELM_STRING ring[3];
-    static int32_t next = 0;
-    QELM_STRING& out = ring[next];
-    next = (next + 1) % 3;
+    static QELM_STRING_RING<3> ring;
+    QELM_STRING& out = ring.take();
     out.assign("");
     if (!text) return out.c_str();
     size_t length = std::strlen(text);

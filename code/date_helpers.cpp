@@ -1,13 +1,11 @@
 #include "date_helpers.h"
+#include "text_ring.h"
 
 namespace {
 
 QELM_STRING& next_name_string() {
-    static thread_local QELM_STRING ring[3];
-    static thread_local int position = 0;
-    QELM_STRING& text = ring[position];
-    position = (position + 1) % 3;
-    return text;
+    static thread_local QELM_STRING_RING<3> ring;
+    return ring.take();
 }
 
 } // namespace

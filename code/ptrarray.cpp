@@ -54,10 +54,70 @@ int sort_items_compare(const void* first, const void* second) {
     return int(int16_t(current_sort_comparator(a, b, current_sort_reverse)));
 }
 
+namespace {
+
+// The comparison of two record pointers under the current sort state.
+int compare_pointers(void* a, void* b) {
+    return sort_items_compare(&a, &b);
+}
+
+// Stable insertion sort of a short run; a pointer moves left only past records that compare
+// strictly after it, so equal records keep their order.
+void insertion_sort(void** items, int32_t count) {
+    for (int32_t i = 1; i < count; ++i) {
+        void* item = items[i];
+        int32_t j = i;
+        while (j > 0 && compare_pointers(items[j - 1], item) > 0) {
+            items[j] = items[j - 1];
+            --j;
+        }
+        items[j] = item;
+    }
+}
+
+// Bottom-up merge sort over runs of 16 sorted by insertion. Every step takes the left record
+// unless the right one compares strictly before it, which keeps equal records in list order;
+// every index stays in range whatever the comparator answers, so a comparator that is not a
+// strict weak order gives some order rather than a crash.
+void merge_sort(void** items, int32_t count) {
+    constexpr int32_t run = 16;
+    for (int32_t start = 0; start < count; start += run)
+        insertion_sort(items + start, count - start < run ? count - start : run);
+    if (count <= run) return;
+    void** buffer = static_cast<void**>(std::malloc(size_t(count) * sizeof(void*)));
+    if (!buffer) {
+        // Without room for the merge the insertion sort finishes the job, slower but stable.
+        insertion_sort(items, count);
+        return;
+    }
+    void** from = items;
+    void** to = buffer;
+    for (int32_t width = run; width < count; width *= 2) {
+        for (int32_t left = 0; left < count; left += 2 * width) {
+            const int32_t middle = left + width < count ? left + width : count;
+            const int32_t right = middle + width < count ? middle + width : count;
+            int32_t i = left, j = middle, k = left;
+            while (i < middle && j < right)
+                to[k++] = compare_pointers(from[j], from[i]) < 0 ? from[j++] : from[i++];
+            while (i < middle)
+                to[k++] = from[i++];
+            while (j < right)
+                to[k++] = from[j++];
+        }
+        void** swap = from;
+        from = to;
+        to = swap;
+    }
+    if (from != items) std::memcpy(items, from, size_t(count) * sizeof(void*));
+    std::free(buffer);
+}
+
+} // namespace
+
 void sort_record_pointers(void** items, int32_t count, SORT_COMPARATOR comparator, int32_t reverse) {
     if (!items || count < 2 || !comparator) return;
     SORT_STATE_SCOPE scope(comparator, reverse);
-    std::qsort(items, size_t(count), sizeof(void*), sort_items_compare);
+    merge_sort(items, count);
 }
 
 PTRARRAY::PTRARRAY() : PTRARRAY(ptrarray_min_grow_step, ptrarray_default_capacity) {}
@@ -128,6 +188,12 @@ void PTRARRAY::clear() {
     }
 }
 
+void PTRARRAY::forget_items() {
+    for (int32_t i = 0; i < length; ++i)
+        items[i] = nullptr;
+    length = 0;
+}
+
 void PTRARRAY::free_all() {
     clear();
     release_block();
@@ -152,7 +218,15 @@ void PTRARRAY::sort(SORT_COMPARATOR comparator, int32_t reverse) {
 int32_t PTRARRAY::find_sorted(const void* key, SORT_COMPARATOR comparator) const {
     if (!items || length <= 0 || !comparator) return -1;
     SORT_STATE_SCOPE scope(comparator, 0);
-    const void* found = std::bsearch(&key, items, size_t(length), sizeof(void*), sort_items_compare);
-    if (!found) return -1;
-    return int32_t(static_cast<void* const*>(found) - items);
+    // The first of the equal items, so that every platform finds the same one.
+    int32_t low = 0, high = length;
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (compare_pointers(items[middle], const_cast<void*>(key)) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < length && compare_pointers(items[low], const_cast<void*>(key)) == 0) return low;
+    return -1;
 }

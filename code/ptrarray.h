@@ -29,7 +29,8 @@ extern int32_t current_sort_reverse;
 // The qsort/bsearch function over pointer-sized elements: calls current_sort_comparator with
 // the two pointed-to records and current_sort_reverse, the result sign-extended from 16 bits.
 int sort_items_compare(const void* first, const void* second);
-// The save, set, quicksort, restore steps for a plain array of record pointers.
+// The save, set, sort, restore steps for a plain array of record pointers. The sort is a
+// stable merge sort: records that compare 0 keep their order, on every platform.
 void sort_record_pointers(void** items, int32_t count, SORT_COMPARATOR comparator, int32_t reverse);
 
 class PTRARRAY {
@@ -71,6 +72,9 @@ public:
     // Frees the items through the free callback (when set) and sets the length to 0; the block
     // is kept for reuse.
     void clear();
+    // Length 0 without freeing anything, for a list that points at records others own; the
+    // block is kept for reuse.
+    void forget_items();
     // Frees the items through the free callback (when set), then the block: length and
     // capacity 0, the array stays usable.
     void free_all();
@@ -94,10 +98,10 @@ public:
     // Clamped to the program-wide bounds; an empty array's first block takes it.
     void set_initial_capacity(int32_t value);
 
-    // Quicksort (not stable) of the items with the comparator and reverse flag.
+    // Stable merge sort of the items with the comparator and reverse flag (sort_record_pointers).
     void sort(SORT_COMPARATOR comparator, int32_t reverse = 0);
     // Binary search of an array sorted with the same comparator and reverse 0: the index of
-    // an item equal to `key`, or -1.
+    // the first item equal to `key`, or -1.
     int32_t find_sorted(const void* key, SORT_COMPARATOR comparator) const;
 
 private:

@@ -214,10 +214,8 @@ void clear_translation_table() {
 }
 
 const QELM_STRING& get_html_escaped_copy(const char* text) {
-    static thread_local QELM_STRING ring[3];
-    static thread_local int next = 0;
-    QELM_STRING& copy = ring[next];
-    next = (next + 1) % 3;
+    static thread_local QELM_STRING_RING<3> ring;
+    QELM_STRING& copy = ring.take();
     copy.assign(text ? text : "");
     copy.html_escape();
     return copy;

@@ -57,31 +57,37 @@ private:
 // The ring the number and name formatters share.
 TEXT_RING& program_text_ring();
 
-// The last N texts of one operation (a function's static ring): each result stays valid for
+// The last N results of one operation (a function's static ring): each result stays valid for
 // N - 1 more calls, so a caller may hold a few results of the same call at once.
-template <int N>
-class QELM_STRING_RING {
+template <typename TEXT, int N>
+class RESULT_RING {
 public:
     // The next slot, holding what it held N calls ago.
-    QELM_STRING& take() {
-        QELM_STRING& slot = slots[next];
+    TEXT& take() {
+        TEXT& slot = slots[next];
         next = (next + 1) % N;
         return slot;
     }
+
+private:
+    TEXT slots[N];
+    int32_t next = 0;
+};
+
+// The same for QELM_STRING results, with the two ways callers fill a slot.
+template <int N>
+class QELM_STRING_RING : public RESULT_RING<QELM_STRING, N> {
+public:
     // `text` in the next slot; `fallback` when `text` is null or empty.
     const QELM_STRING& give(const char* text, const char* fallback) {
-        QELM_STRING& slot = take();
+        QELM_STRING& slot = this->take();
         slot.assign(text && *text ? text : fallback);
         return slot;
     }
     // A copy of `text` in the next slot, as C text.
     const char* keep(const QELM_STRING& text) {
-        QELM_STRING& slot = take();
+        QELM_STRING& slot = this->take();
         slot = text;
         return slot.c_str();
     }
-
-private:
-    QELM_STRING slots[N];
-    int32_t next = 0;
 };

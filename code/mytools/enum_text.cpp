@@ -6,6 +6,7 @@
 
 #include "enum_tables.h"
 #include "number_text.h"
+#include "text_ring.h"
 #include "trace_log.h"
 
 namespace {
@@ -307,10 +308,8 @@ namespace {
 
 // Option lists run to a few kilobytes, more than a text slot holds.
 const char* option_list(int32_t first, int32_t last, int32_t current, const char* (*name)(int32_t)) {
-    thread_local std::string ring[3];
-    thread_local int32_t index = 2;
-    index = (index + 1) % 3;
-    std::string& out = ring[index];
+    thread_local RESULT_RING<std::string, 3> ring;
+    std::string& out = ring.take();
     out.clear();
     char head[64];
     for (int32_t value = first; value <= last; value++) {

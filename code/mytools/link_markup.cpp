@@ -1,4 +1,5 @@
 #include "link_markup.h"
+#include "text_ring.h"
 
 #include <cctype>
 #include <cstring>
@@ -66,11 +67,10 @@ const char* folder_of_kind(const std::string& kind) {
 
 // Three rotating per-thread results for copies that may exceed a text slot.
 std::string& next_result() {
-    thread_local std::string ring[3];
-    thread_local int32_t index = 2;
-    index = (index + 1) % 3;
-    ring[index].clear();
-    return ring[index];
+    thread_local RESULT_RING<std::string, 3> ring;
+    std::string& result = ring.take();
+    result.clear();
+    return result;
 }
 
 } // namespace

@@ -5,16 +5,16 @@
 #include <openssl/evp.h>
 #include <string>
 
+#include "text_ring.h"
 #include "trace_log.h"
 
 namespace {
 
 std::string& next_result() {
-    thread_local std::string ring[4];
-    thread_local int32_t index = 3;
-    index = (index + 1) % 4;
-    ring[index].clear();
-    return ring[index];
+    thread_local RESULT_RING<std::string, 4> ring;
+    std::string& result = ring.take();
+    result.clear();
+    return result;
 }
 
 uint8_t key_value(const char* key) {

@@ -1,5 +1,6 @@
 #include "blocking_msg_box.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "input_state.h"
@@ -66,7 +67,8 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, con
     : WM_DIALOG(0, 0, BASE_WIDTH, BASE_HEIGHT, title_text ? title_text : "Information") {
     skin_dialog_looks(*this, box_style(FRAME), box_style(TITLE));
     no_background_effect = true;
-    const int32_t control_height = skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", &control_height_hint, 28);
+    const int32_t control_height =
+        skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", &control_height_hint, DIALOG_CONTROL_HEIGHT_FALLBACK);
 
     kind = box_kind >= 0 && box_kind <= 3 ? box_kind : 0;
     seconds = close_seconds;
@@ -85,6 +87,20 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, con
         *right[i] = make_button(spec.buttons[i]);
         *answers[i] = spec.buttons[i].answer;
     }
+    // The buttons share one size: the skin's control height and the usual width, or what the
+    // largest caption needs in its style.
+    int32_t button_height = control_height;
+    for (WM_BUTTON* button : {help_button, first_button, second_button, third_button}) {
+        if (!button) continue;
+        const WM_LOOK& face = button->look;
+        int32_t caption_width =
+            screen_image.measure_text(face.font_id, 0, face.font_size, button->caption.c_str());
+        button_width =
+            int16_t(std::max<int32_t>(button_width, caption_width + face.pad_left + face.pad_right + 1));
+        button_height = wm_one_line_height(face, button_height);
+    }
+    for (WM_BUTTON* button : {help_button, first_button, second_button, third_button})
+        if (button) button->resize(button_width - 1, button_height);
 
     std::string message = text ? text : "";
     if (second_text) message += std::string("\n") + second_text;
@@ -105,13 +121,16 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t box_kind, const char* title_text, con
         dx += 8;
         dy += 8;
     }
-    resize(BASE_WIDTH + dx, BASE_HEIGHT + 12 + dy + control_height);
+    dy -= message_box->trim_to_whole_lines();
+    resize(BASE_WIDTH + dx, BASE_HEIGHT + 12 + dy + button_height);
     move_to((get_screen_width(0) - width) / 2, y);
     home_y = y;
     if (visible) show(true);
     move_to(x, (get_screen_height(0) - height) / 2);
     home_y = y;
     if (visible) show(true);
+    // Growing keeps the end of the text in view; a message is read from its first line.
+    message_box->set_caret(TEXT_BOX_POSITION{0, 0, 0, 0});
     add_client(message_box);
 
     // The button row sits at the bottom of the client area, the right-hand buttons to the right.

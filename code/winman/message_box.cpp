@@ -71,7 +71,8 @@ void MESSAGE_BOX::create_message(WM_PAGE_TOOL_MANAGER* skin, const char* text) {
     skin_manager = skin ? skin : &page_tool_manager();
     const int32_t box_width = skin_constant("MESSAGE_BOX_WIDTH", &width_hint, 400);
     const int32_t box_height = skin_constant("MESSAGE_BOX_HEIGHT", &height_hint, 120);
-    const int32_t control_height = skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", &control_height_hint, 28);
+    const int32_t control_height =
+        skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", &control_height_hint, DIALOG_CONTROL_HEIGHT_FALLBACK);
     clear_typed_chars();
     dialog_id = DIALOG_ID;
     no_background_effect = true;
@@ -85,16 +86,23 @@ void MESSAGE_BOX::create_message(WM_PAGE_TOOL_MANAGER* skin, const char* text) {
         if (visible) show(true);
         place_buttons();
     };
-    // The base's buttons take the skin's look of their role, keeping what a press does.
+    // The base's buttons take the skin's look of their role, keeping what a press does, and the
+    // skin's control height unless their caption needs more. The row is as tall as its tallest.
+    int32_t button_height = 0;
     for (int32_t i = 0; i < slot_count; ++i) {
-        WM_STYLE_SET* style = skin_style(role_style_name(slots[i].role), nullptr);
-        if (!style) continue;
         WM_BUTTON* button = slots[i].button;
-        button->set_style(style);
-        button->resize(button->width, control_height);
+        if (WM_STYLE_SET* style = skin_style(role_style_name(slots[i].role), nullptr)) {
+            button->set_style(style);
+            button->resize(button->width, wm_one_line_height(button->look, control_height));
+        }
+        button_height = std::max<int32_t>(button_height, button->height);
     }
-    if (slot_count > 0) button_bar_height = int16_t(slots[0].button->height + 2 * DIALOG_MARGIN_Y);
-    resize(box_width, box_height, 0);
+    for (int32_t i = 0; i < slot_count; ++i)
+        slots[i].button->resize(slots[i].button->width, button_height);
+    if (slot_count > 0) button_bar_height = int16_t(button_height + 2 * DIALOG_MARGIN_Y);
+    // Buttons taller than the skin's control height make the box taller by as much, so that the
+    // text keeps the room the skin's size gives it.
+    resize(box_width, box_height + std::max(0, button_height - control_height), 0);
     centre();
 
     message_box =
@@ -113,8 +121,11 @@ void MESSAGE_BOX::create_message(WM_PAGE_TOOL_MANAGER* skin, const char* text) {
         dx += 8;
         dy += 8;
     }
+    dy -= message_box->trim_to_whole_lines();
     resize(width + dx, height + dy + control_height, 0);
     centre();
+    // Growing keeps the end of the text in view; a message is read from its first line.
+    message_box->set_caret(TEXT_BOX_POSITION{0, 0, 0, 0});
     add_client(message_box);
 }
 

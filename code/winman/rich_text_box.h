@@ -131,6 +131,9 @@ public:
     int32_t line_height() const { return grid ? grid->get_row_height() : 0; }
     // True when the lines are taller than the grid, which then shows its scroll bar.
     bool shows_scroll_bar() const;
+    // A box that scrolls gives up the part of a line its lower edge would cut, so that it shows
+    // whole lines only; the pixels it gave up (0 for a box that shows all its text).
+    int32_t trim_to_whole_lines();
     // The lines at least partly in view.
     int32_t first_shown_line() const;
     int32_t last_shown_line() const;

@@ -111,6 +111,13 @@ bool TEXT_BOX_BASE::shows_scroll_bar() const {
     return grid && grid->get_row_count() > 0 && grid->get_row_content_height() > grid->height;
 }
 
+int32_t TEXT_BOX_BASE::trim_to_whole_lines() {
+    if (!shows_scroll_bar()) return 0;
+    const int32_t cut = grid->height % std::max(1, line_height());
+    if (cut > 0) resize(width, height - cut);
+    return cut;
+}
+
 int32_t TEXT_BOX_BASE::first_shown_line() const {
     if (line_count() == 0) return -1;
     return std::clamp(grid->scroll_offset() / std::max(1, line_height()), 0, line_count() - 1);

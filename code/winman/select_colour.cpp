@@ -21,6 +21,8 @@ const uint32_t select_colour_basic_colours[SELECT_COLOUR_BASIC_COUNT] = {
 namespace {
 
 constexpr uint32_t CROSS_COLOUR = 0xFFFFFFFF;
+// Between the rows of value fields.
+constexpr int32_t SELECT_COLOUR_ROW_GAP = 10;
 constexpr uint32_t CHECKER_GREY = 0xFFACACAC;
 
 // A picture that reports every frame while the left button, pressed over it, stays down: a
@@ -144,12 +146,13 @@ bool SELECT_COLOUR::setup() {
             new WM_TEXT_EDIT(row.field_x, row_y, 60, 3, "0", edit_style, handle_callback, row.value, this);
         auto* label = new WM_SCRIPT(row.label_x, row_y, -1, -1, label_style, row.label, SCRIPT_LEFT);
         label->look = label_look;
-        label->resize(label->natural_width(), edit->height);
+        // As tall as its field, or as its font's line when that is taller.
+        label->resize(label->natural_width(), wm_one_line_height(label->look, edit->height));
         give_field_a_frame(edit);
         *row.edit = edit;
         add_client(label);
         add_client(edit);
-        row_y += edit->height + 10;
+        row_y += std::max(edit->height, label->height) + SELECT_COLOUR_ROW_GAP;
     }
     HSL_COLOUR hsl = argb_to_hsl(0xFF000000u | uint32_t(red) << 16 | uint32_t(green) << 8 | blue);
     hue = hsl.hue;

@@ -10,6 +10,8 @@
 constexpr int16_t DIALOG_MARGIN_X = 4;
 constexpr int16_t DIALOG_MARGIN_Y = 3;
 constexpr uint32_t DIALOG_SLIDE_MS = 200;
+// The height of a dialog's buttons and fields when the skin gives no DIALOG_DEFAULT_CONTROL_HEIGHT.
+constexpr int32_t DIALOG_CONTROL_HEIGHT_FALLBACK = 28;
 
 class WM_DIALOG : public WM_SCREEN_OBJECT {
 public:

@@ -372,14 +372,24 @@ WM_KEYBOARD_DIALOG::WM_KEYBOARD_DIALOG(int32_t w, int32_t h, const char* title_t
     apply_skin_dialog_look(this);
     resize(width, height);
     const int32_t cw = get_client_width();
-    const int32_t ch = get_client_height();
     const int32_t gap = DIALOG_MARGIN_Y + 1;
     WM_STYLE_SET* button_style = bound_style(zant_style::DIALOG_BUTTON_NORMAL);
     WM_LOOK button_look = solid_look(button_style, default_button_look());
-    const int32_t line =
-        button_look.font_size + button_look.font_size / 4 + button_look.pad_top + button_look.pad_bottom;
+    const int32_t line = wm_one_line_height(button_look);
     edit_line =
         new WM_TEXT_EDIT(0, 0, cw - 1, limit, field_text, edit_style, wm_keyboard_text_callback, 0, field);
+    // Every key row shows a whole line of its caption: a size asked for under other looks (the
+    // skin's title and margins) grows to hold the edit line, the keys and the Close row.
+    const int32_t key_rows = wm_keyboard_layout_table.row_count;
+    const int32_t key_pitch = wm_one_line_height(solid_look(key_style, default_button_look())) +
+                              std::max<int16_t>(2, key_style ? key_style->y_spacing : 2);
+    const int32_t needed = edit_line->height + 3 * gap + key_rows * key_pitch + line;
+    if (get_client_height() < needed) {
+        const int32_t grow = needed - get_client_height();
+        resize(width, height + grow);
+        move_to(x, std::max(0, y - grow / 2));
+    }
+    const int32_t ch = get_client_height();
     keyboard =
         new WM_KEYBOARD(edit_line->height + gap, cw - 1, ch - 2 * gap - line - 1, key_style, trigger_bits);
     int32_t close_width =
@@ -418,17 +428,17 @@ int32_t WM_KEYBOARD_DIALOG::monitor() {
     return WM_DIALOG::monitor();
 }
 
-WM_DIALOG* wm_open_keyboard_dialog(WM_TEXT_EDIT* field) {
+WM_KEYBOARD_DIALOG* wm_build_keyboard_dialog(WM_TEXT_EDIT* field) {
     if (!field) return nullptr;
     WM_STYLE_SET* key_style = bound_style(zant_style::DIALOG_BUTTON_NORMAL);
     WM_LOOK key_look = solid_look(key_style, default_button_look());
     WM_LOOK frame = default_dialog_look();
     WM_LOOK title = default_dialog_title_look();
     int32_t border = wm_shading_border_width(frame.shading_type);
-    int32_t title_height = title.font_size + title.font_size / 4 + title.pad_top + title.pad_bottom;
+    int32_t title_height = wm_one_line_height(title);
     int32_t frame_w = 2 * border + 2 * DIALOG_MARGIN_X;
     int32_t frame_h = 2 * border + 2 * DIALOG_MARGIN_Y + title_height;
-    int32_t key_row = key_look.font_size + key_look.font_size / 4 + key_look.pad_top + key_look.pad_bottom;
+    int32_t key_row = wm_one_line_height(key_look);
     int32_t w = 22 * screen_image.measure_text(key_look.font_id, 0, key_look.font_size, "W") + frame_w;
     int32_t h = 8 * key_row + frame_h;
     int32_t area_w = screen_image.width;
@@ -442,9 +452,15 @@ WM_DIALOG* wm_open_keyboard_dialog(WM_TEXT_EDIT* field) {
     w = std::min(std::max(w, int32_t(field->width)), area_w);
     h = std::min(std::max(h, int32_t(field->height)), area_h);
     const char* title_text = field->label.is_empty() ? "Keyboard" : field->label.c_str();
-    auto* dialog =
-        new WM_KEYBOARD_DIALOG(w, h, title_text, field->text.c_str(), field->length_limit, field, key_style,
-                               bound_style(field->style), TRIGGER_PRESS | TRIGGER_REPEAT);
+    return new WM_KEYBOARD_DIALOG(w, h, title_text, field->text.c_str(), field->length_limit, field,
+                                  key_style, bound_style(field->style), TRIGGER_PRESS | TRIGGER_REPEAT);
+}
+
+WM_DIALOG* wm_open_keyboard_dialog(WM_TEXT_EDIT* field) {
+    WM_KEYBOARD_DIALOG* dialog = wm_build_keyboard_dialog(field);
+    if (!dialog) return nullptr;
+    WM_SCREEN_OBJECT* area =
+        page_manager && page_manager->current_area ? &page_manager->current_area->manager : nullptr;
     if (area)
         area->add_global_object(dialog);
     else

@@ -123,6 +123,9 @@ public:
     int32_t monitor() override;
 };
 
+// Sizes and builds the keyboard dialog for a field, not yet shown: wide enough for its keys in
+// the key font, within the current area.
+WM_KEYBOARD_DIALOG* wm_build_keyboard_dialog(WM_TEXT_EDIT* field);
 // Sizes and opens the keyboard dialog for a field as a floating object of the current area (the
 // text field's hook).
 WM_DIALOG* wm_open_keyboard_dialog(WM_TEXT_EDIT* field);

@@ -24,6 +24,14 @@ uint8_t style_font_id(const WM_STYLE_SET* style) {
     return screen_image.default_font_id;
 }
 
+// One line of text in the style's font, as it is drawn.
+int32_t style_line_height(const WM_STYLE_SET* style) {
+    WM_LOOK look;
+    look.font_id = style_font_id(style);
+    look.font_size = int16_t(style_font_size(style));
+    return wm_line_height(look);
+}
+
 } // namespace
 
 int32_t wm_style_text_width(const WM_STYLE_SET* style, const char* text) {
@@ -134,8 +142,7 @@ WM_FLOATING_MENU::WM_FLOATING_MENU(int32_t px, int32_t py, const char* title_tex
         wm_look_from_style(title_look, title_style_set);
         title->look = title_look;
     }
-    int32_t font_height = style_font_size(&item_style);
-    int32_t row = font_height + (item_style.y_spacing > 0 ? item_style.y_spacing : 0);
+    int32_t row = style_line_height(&item_style) + (item_style.y_spacing > 0 ? item_style.y_spacing : 0);
     if (item_style.cell_top_gap >= 0) row += item_style.cell_top_gap;
     if (item_style.cell_bottom_gap >= 0) row += item_style.cell_bottom_gap;
     if (!item) row += 6; // the built-in look's paddings

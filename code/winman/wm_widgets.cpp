@@ -16,6 +16,16 @@ bool wm_left_released_now() {
     return !(gs_mouse_buttons & MOUSE_LEFT) && (wm_previous_mouse_buttons & MOUSE_LEFT);
 }
 
+int32_t wm_line_height(const WM_LOOK& look) {
+    // An empty text is one line.
+    int32_t line = screen_image.measure_text_height(look.font_id, 0, look.font_size, "");
+    return line > 0 ? line : look.font_size + look.font_size / 4;
+}
+
+int32_t wm_one_line_height(const WM_LOOK& look, int32_t minimum) {
+    return std::max(minimum, wm_line_height(look) + look.pad_top + look.pad_bottom);
+}
+
 WM_MANAGER::WM_MANAGER() : WM_SCREEN_OBJECT(true, nullptr, 0, nullptr) {
     flags |= WM_KIND_CONTAINER;
 }

@@ -140,6 +140,12 @@ public:
     void draw() override;
 };
 
+// The height of one line of text in the look's font, as the text is drawn and measured.
+int32_t wm_line_height(const WM_LOOK& look);
+// The height a control needs to show one line in its look whole: the line and the paddings, and
+// at least `minimum` (a skin's control height).
+int32_t wm_one_line_height(const WM_LOOK& look, int32_t minimum = 0);
+
 // The one tooltip on the screen: its button (null when none shows). Drawn above everything.
 extern WM_BUTTON* wm_tooltip_owner;
 void wm_show_tooltip(WM_BUTTON* button);

@@ -77,12 +77,15 @@ ZANT_PROGRESS_BAR_DIALOG::ZANT_PROGRESS_BAR_DIALOG(int32_t dialog_width, const c
     hint_box->visible = !hint_shown.empty();
     add_client(hint_box);
     if (allow_cancel) {
-        int32_t control_height = skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", nullptr, 28);
+        int32_t control_height =
+            skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", nullptr, DIALOG_CONTROL_HEIGHT_FALLBACK);
         auto* button = new (std::nothrow)
             WM_BUTTON(0, 0, -1, control_height - 1, skin_style("DIALOG_BUTTON", &style_hints[3]),
                       "Hit ESC to Cancel", nullptr, handle_callback, 1, this, TRIGGER_RELEASE);
         if (button) {
-            button->move_to(w - button->width - 8, h - control_height - 6);
+            // The skin's control height, or more when the caption's line needs it.
+            button->resize(button->width, wm_one_line_height(button->look, control_height));
+            button->move_to(w - button->width - 8, h - button->height - 6);
             cancel_button = button;
             add_client(button);
         }

@@ -1,4 +1,5 @@
 #include "geo_places.h"
+#include "text_ring.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,11 +19,8 @@ const char* int_text(char* buffer, size_t size, int32_t value) {
 
 // The three rotating texts of the city's name getters.
 QELM_STRING& next_city_text() {
-    static QELM_STRING ring[3];
-    static int next = 0;
-    QELM_STRING& text = ring[next];
-    next = (next + 1) % 3;
-    return text;
+    static QELM_STRING_RING<3> ring;
+    return ring.take();
 }
 
 bool refuse_empty_table(const char* class_name) {

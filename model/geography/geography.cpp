@@ -1,4 +1,5 @@
 #include "geography.h"
+#include "text_ring.h"
 
 #include <strings.h>
 
@@ -311,10 +312,8 @@ int32_t GEOGRAPHY::get_usa_nation_id() const {
 }
 
 const char* GEOGRAPHY::get_nation_name(int32_t nation_id) {
-    static QELM_STRING ring[3];
-    static int next = 0;
-    QELM_STRING& text = ring[next];
-    next = (next + 1) % 3;
+    static QELM_STRING_RING<3> ring;
+    QELM_STRING& text = ring.take();
     const NATION* nation = find_nation(nation_id);
     text.assign(nation ? nation->name.c_str() : "");
     return text.c_str();

@@ -1,4 +1,5 @@
 #include "nation.h"
+#include "text_ring.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,11 +17,8 @@
 namespace {
 
 QELM_STRING& next_nation_text() {
-    static QELM_STRING ring[3];
-    static int next = 0;
-    QELM_STRING& text = ring[next];
-    next = (next + 1) % 3;
-    return text;
+    static QELM_STRING_RING<3> ring;
+    return ring.take();
 }
 
 const CITY* city_of(const void* record) {

@@ -136,6 +136,9 @@ public:
     QELM_STRING players_path; // the folder of its player pictures; not stored
     int32_t background_color_id = LEAGUE_DEFAULT_BACKGROUND_COLOR; // red-green-blue, low 24 bits
     int32_t text_color_id = LEAGUE_DEFAULT_TEXT_COLOR;
+    // The season awards' names as announcements and pages write them; not stored yet.
+    QELM_STRING pitcher_award_name, mvp_award_name, rookie_award_name, defense_award_name,
+        reliever_award_name, batting_award_name, custom_award_name;
 
     // ---- Calendar and season state ----
     int32_t season_year = 2015;

@@ -20,6 +20,7 @@
 class COACH;
 class FIELD_WALK;
 class ID_TRANSLATION;
+class SCHEDULED_GAME;
 
 constexpr int32_t CURRENT_PLAYER_VERSION = 59;
 // The layout the player reader works to; the record-file loader and the world reader set it
@@ -100,9 +101,14 @@ struct DRAFT_SIGNING_OFFER {
 
 class PLAYER : public PERSON {
 public:
-    BATTING_STATS batting_stats;
-    PITCHING_STATS pitching_stats;
-    FIELDING_STATS fielding_stats;
+    // The working records: what the last statistics accessor of each kind totalled, read by the
+    // caller before the next accessor of the same kind runs (player_stats_selection.h); not saved.
+    BATTING_STATS work_batting;
+    PITCHING_STATS work_pitching;
+    FIELDING_STATS work_fielding;
+    // The first and the highest year the last career accessor counted (0 when none), and the
+    // distinct seasons the team-career accessors counted.
+    int32_t stats_first_year = 0, stats_last_year = 0, stats_count = 0;
 
     // Injury.
     uint8_t injury_is_injured = 0, injury_dtd_injury = 0, injury_career_ending = 0, injury_dl_left = 0,
@@ -375,9 +381,150 @@ public:
     int32_t get_rating_vs_league(int32_t league_id, int32_t a, int32_t b) const;
     int32_t get_league_ability_class(int32_t league_id, int32_t value, int32_t judged_role) const;
     bool is_eligible_for_league(int32_t league_id, int32_t year) const;
-    bool ever_played_in_league(int32_t league_id) const;
     // The contract he demands from a team, his recent playing time applied.
     void build_contract_demand(int32_t team_id, CONTRACT_OFFER& out);
+
+    // ---- Statistics selection (player_stats_selection.cpp). Each accessor clears the working
+    // record it fills, then totals the matching records into it. League, team and level 0 and
+    // sub-league -1 match every record; the current season is the league's (the main league's for
+    // league 0). ----
+    void get_current_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                   int32_t sub_league);
+    // A pitching record of split 0 (older saves) counts as regular season here.
+    void get_current_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,
+                                    int32_t sub_league);
+    // Position 1..10 must match, 0 or above 10 admits every position; designated-hitter lines never count.
+    void get_current_fielding_stats(int32_t league, int32_t level, int32_t team, int32_t at_position,
+                                    int32_t sub_league);
+    // One year (0 is a year here, not a wildcard); split 0 counts as regular season.
+    void collect_batting_stats(int32_t year, int32_t league, int32_t team, int32_t split, int32_t sub_league,
+                               int32_t level);
+    void collect_pitching_stats(int32_t year, int32_t league, int32_t team, int32_t split, int32_t sub_league,
+                                int32_t level);
+    void collect_fielding_stats(int32_t year, int32_t league, int32_t team, int32_t at_position,
+                                int32_t sub_league);
+    // The historical season lines of a year (0: the league's current season).
+    void total_real_batting_stats_for_year(int32_t league, int32_t year);
+    void total_real_pitching_stats_for_year(int32_t league, int32_t year);
+    // Career totals, each season totalled first; max_age 0 sets no limit (age on 1 June of the
+    // season). Set stats_first_year and stats_last_year.
+    void get_career_batting_stats(int32_t league, int32_t split, int32_t at_position, int32_t level,
+                                  int32_t max_age);
+    void get_career_pitching_stats(int32_t league, int32_t split, int32_t level, int32_t max_age);
+    void get_career_fielding_stats(int32_t league, int32_t at_position, int32_t max_age);
+    // Regular-season totals with one team; also stats_count, the distinct seasons.
+    void get_team_career_batting_stats(int32_t team);
+    void get_team_career_pitching_stats(int32_t team);
+    void get_team_fielding_stats(int32_t team);
+    void get_minor_league_batting_stats();
+    void get_minor_league_pitching_stats();
+    // This season's regular-season line pro-rated to the league's full schedule by the games his
+    // team has played; the plain line when his team is not of the league or has not played.
+    void project_batting_stats(int32_t league);
+    void project_pitching_stats(int32_t league);
+    // The batting line his true ratings give over a season (set 0 overall, 1 versus right-handers,
+    // 2 versus left-handers, 3 potential; `blend` mixes in the other side: 3:1 for set 1, 1:1 for
+    // set 2); clears the pitching record too. Another set leaves both empty.
+    void project_batting_line_from_ratings(int32_t rating_set, bool blend);
+    // The game lines from the date on (the walk stops at the first older game).
+    void get_batting_stats_since(const CALENDAR_DATE& date, int32_t league);
+    void get_pitching_stats_since(const CALENDAR_DATE& date, int32_t league);
+    // The game lines of the game's type up to its day, in an existing league, against the
+    // opponent when one is given.
+    void get_batting_stats_through_game(const SCHEDULED_GAME* game, int32_t league, int32_t opponent_team);
+    void get_pitching_stats_through_game(const SCHEDULED_GAME* game, int32_t league, int32_t opponent_team);
+    // Lists of his own season records (not owned by the list): the list is emptied without
+    // freeing, filled, and the batting and pitching lists sorted oldest first. Year, level 0:
+    // any; the split must be equal.
+    void list_batting_season_records(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const;
+    void list_pitching_season_records(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const;
+    void list_major_batting_records(PTRARRAY& list) const;
+    void list_major_pitching_records(PTRARRAY& list) const;
+    void list_minor_batting_records(PTRARRAY& list) const;
+    void list_minor_pitching_records(PTRARRAY& list) const;
+    void list_fielding_season_records(PTRARRAY& list, int32_t year, int32_t level) const;
+    void list_real_batting_records(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_real_pitching_records(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_real_fielding_records(PTRARRAY& list, int32_t level) const;
+    void list_real_adjusted_batting_records(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_real_adjusted_pitching_records(PTRARRAY& list, int32_t level, int32_t split) const;
+    void list_real_adjusted_fielding_records(PTRARRAY& list, int32_t level) const;
+    // The names of his teams of that year and league (0: any), ", " between, each once.
+    void get_batting_teams_text(QELM_STRING& text, int32_t year, int32_t league) const;
+    void get_pitching_teams_text(QELM_STRING& text, int32_t year, int32_t league) const;
+    // This season's own record with exactly these keys (the game engine credits it); null when none.
+    BASIC_BATTING_STATS* find_batting_season_record(int32_t league, int32_t level, int32_t team,
+                                                    int32_t split);
+    BASIC_PITCHING_STATS* find_pitching_season_record(int32_t league, int32_t level, int32_t team,
+                                                      int32_t split);
+    BASIC_FIELDING_STATS* find_fielding_season_record(int32_t league, int32_t level, int32_t team,
+                                                      int32_t at_position);
+
+    // ---- Season and career predicates (player_predicates.cpp): read his records, change no
+    // working record unless said. A pitcher is judged by his pitching records, others by batting. ----
+    int32_t get_first_stats_year(int32_t league, int32_t team) const;
+    int32_t get_last_stats_year(int32_t league) const;
+    int32_t get_last_real_stats_year() const;
+    // With year 0 the team's league's current season, and any game line with the team counts.
+    bool has_season_with_team(int32_t team, int32_t year) const;
+    bool played_in_year(int32_t league, int32_t year, int32_t sub_league) const;
+    bool played_for_team_in_year(int32_t team, int32_t year, bool include_affiliates) const;
+    int32_t count_seasons_with_team(int32_t team) const;
+    bool played_in_league_this_year(int32_t league, bool include_child_leagues) const;
+    bool has_season_record_at_level(int32_t level, int32_t year) const;
+    bool has_other_level_record(int32_t year) const;
+    // The level of his biggest regular-season line of the year; his league's level without one, else 6.
+    int32_t get_main_level_in_year(int32_t year) const;
+    bool played_in_season(int32_t year) const;
+    bool ever_played_in_league(int32_t league, bool include_parent = false) const;
+    // In the league's history: false without the league; else whether he played in it (the league
+    // keeps no index of its players yet).
+    bool belongs_to_league_history(int32_t league) const;
+    bool has_real_stats_after(int32_t year) const;
+    bool has_real_stats_in(int32_t year) const;
+    int32_t get_real_team_in_year(int32_t year) const;
+    bool has_major_league_record() const;
+    bool has_only_amateur_records() const;
+    bool played_spring_training_game(int32_t league) const;
+    int32_t get_last_season_year(int32_t at_position) const;
+    bool ever_played_for_team(int32_t team) const;
+    bool is_first_season_in_league(int32_t year, int32_t league) const;
+    int32_t count_season_records(int32_t league, int32_t year) const;
+    // The list (not owning) emptied, then pointers to the team ids of his batting, then pitching
+    // season records of the league (0: any), each id once; records without team or league skipped.
+    void list_teams_played_for(PTRARRAY& list, int32_t league) const;
+    // The list (not owning) emptied, then pointers to the ids of the teams his game lines were
+    // played against, each once, where that team's league is in the line's season.
+    void list_opponents_this_season(PTRARRAY& list) const;
+    // The team of his last season record in the league (0: any) and sub-league (-1: any); 0 when none.
+    int32_t get_last_team_in_league(int32_t league, int32_t sub_league) const;
+    // Rookie: at most 25 career innings (130 at-bats) before this season and short of a full
+    // service year before it. Leaves this season's line in the working record.
+    bool is_rookie(int32_t league);
+    // Whole years on 1 June of the year; with `historical` counted from his historical season.
+    int32_t get_age_in_year(int32_t year, bool historical) const;
+    // Ten service years and five straight seasons with his club (the 10-and-5 rule).
+    bool has_veteran_no_trade_right() const;
+    bool gains_veteran_no_trade_right_soon() const;
+    // Service days and years from his last 30 seasons' games; loads the working records.
+    void estimate_service_time(int32_t league);
+
+    // ---- History, awards and status (player_history.cpp, player_status.cpp) ----
+    // Appends "[tag]text" to his history file with today's date: kind 1 "[A", 2 "[W", 3 "[I",
+    // 4 "[S", any other "[G". Nothing for a null text or while history is off; always true.
+    bool add_history_entry(int32_t kind, const char* text, int32_t unused = 0);
+    // Gives him the award of that league, raises its player event and writes the history line
+    // and the news lines of his team and league.
+    void add_award(int32_t award_league_id, uint8_t sub_league_index, uint8_t award_kind, uint8_t detail,
+                   uint8_t place);
+    // Remembers an event of that kind (standin_player_events.h).
+    void add_event(int32_t kind, int32_t value = 0);
+    // The HTML anchor of his page; the last three results stay valid.
+    const char* get_link() const;
+    // Days without pitches counted back from today (0 pitched today .. 6).
+    int32_t get_days_of_rest() const;
+    // He caught in a regular-season game dated today.
+    bool caught_today() const;
 
     // Contract demands.
     void compute_contract_demand(int32_t league_id, bool own_league_only, int32_t& salary_out,

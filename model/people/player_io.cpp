@@ -9,7 +9,7 @@
 #include "player_records.h"
 #include "random.h"
 #include "scouting_report.h"
-#include "standin_season_sort.h"
+#include "sort_comparators.h"
 
 namespace {
 
@@ -172,10 +172,10 @@ bool PLAYER::walk_record(FIELD_WALK& io) {
         return true;
     }
     if (!walk_list<BASIC_BATTING_STATS>(io, real_adjusted_career_batting)) return false;
-    if (io.reading) real_adjusted_career_batting.sort(compare_batting_season_records);
+    if (io.reading) real_adjusted_career_batting.sort(compare_batting_season_records, 1);
     announce(io, "real_adjusted_career_batting");
     if (!walk_list<BASIC_PITCHING_STATS>(io, real_adjusted_career_pitching)) return false;
-    if (io.reading) real_adjusted_career_pitching.sort(compare_pitching_season_records);
+    if (io.reading) real_adjusted_career_pitching.sort(compare_pitching_season_records, 1);
     announce(io, "real_adjusted_career_pitching");
     if (!walk_list<BASIC_FIELDING_STATS>(io, real_adjusted_career_fielding)) return false;
     announce(io, "real_adjusted_career_fielding");
@@ -470,11 +470,11 @@ bool PLAYER::walk_lists(FIELD_WALK& io) {
     if (!walk_list<PLAYER_LEAGUE_LEADER>(io, leaders)) return false;
     announce(io, "leaders");
     if (io.reading) {
-        real_career_batting.sort(compare_batting_season_records);
-        career_batting.sort(compare_batting_season_records);
-        real_career_pitching.sort(compare_pitching_season_records);
-        career_pitching.sort(compare_pitching_season_records);
-        career_fielding.sort(compare_fielding_season_records);
+        real_career_batting.sort(compare_batting_season_records, 1);
+        career_batting.sort(compare_batting_season_records, 1);
+        real_career_pitching.sort(compare_pitching_season_records, 1);
+        career_pitching.sort(compare_pitching_season_records, 1);
+        career_fielding.sort(compare_fielding_season_records, 1);
     }
     return true;
 }

@@ -240,18 +240,6 @@ PROJECTED_COUNTS project_counts(const PLAYER& player, const ENVIRONMENT& e, BATT
 
 } // namespace
 
-bool PLAYER::ever_played_in_league(int32_t played_league_id) const {
-    for (int32_t i = 0; i < career_batting.get_length(); ++i)
-        if (auto* line = static_cast<const BASIC_BATTING_STATS*>(career_batting.get(i));
-            line && line->league_id == played_league_id)
-            return true;
-    for (int32_t i = 0; i < career_pitching.get_length(); ++i)
-        if (auto* line = static_cast<const BASIC_PITCHING_STATS*>(career_pitching.get(i));
-            line && line->league_id == played_league_id)
-            return true;
-    return false;
-}
-
 double PLAYER::compute_season_performance(int32_t year, int32_t level) {
     return position == 1 ? walk_pitching(*this, year, level).score : walk_batting(*this, year, level).score;
 }
@@ -284,8 +272,8 @@ QELM_STRING PLAYER::get_value_debug_text() {
 }
 
 void PLAYER::project_season_stats(int32_t projected_league_id, bool use_potential) {
-    batting_stats.clear();
-    pitching_stats.clear();
+    work_batting.clear();
+    work_pitching.clear();
     const LEAGUE* found =
         database_find_league(projected_league_id != 0 ? projected_league_id : main_league_id());
     const LEAGUE& league = found ? *found : default_league();
@@ -307,7 +295,7 @@ void PLAYER::project_season_stats(int32_t projected_league_id, bool use_potentia
     pitching_rates_from_ratings(view, pitcher, average_pitcher, RATE_AT_BATS, true, false, e.babip);
     PROJECTED_COUNTS c = project_counts(*this, e, batter, pitcher, position != 1);
 
-    BATTING_STATS& bs = batting_stats;
+    BATTING_STATS& bs = work_batting;
     bs.ab = c.ab;
     bs.pa = c.pa;
     bs.bb = c.bb;
@@ -358,7 +346,7 @@ void PLAYER::project_season_stats(int32_t projected_league_id, bool use_potentia
     pitching_rates_from_ratings(view, own_rates, own, RATE_AT_BATS, false, true, e.babip);
     c = project_counts(*this, e, average, own_rates, true);
 
-    PITCHING_STATS& ps = pitching_stats;
+    PITCHING_STATS& ps = work_pitching;
     ps.bb = c.bb;
     ps.hp = c.hp;
     ps.ab = c.ab;

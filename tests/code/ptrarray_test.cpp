@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -324,4 +325,85 @@ TEST_F(PtrArray, find_sorted_searches_with_reverse_zero) {
 
     PTRARRAY empty(10, 10);
     EXPECT_EQ(empty.find_sorted(&key, compare_keys), -1);
+}
+
+namespace {
+// The key alone: records of equal keys compare 0.
+int32_t compare_key_only(const void* first, const void* second, int32_t reverse) {
+    const int32_t a = static_cast<const RECORD*>(first)->key;
+    const int32_t b = static_cast<const RECORD*>(second)->key;
+    const int32_t result = a > b ? -1 : a < b ? 1 : 0;
+    return reverse ? -result : result;
+}
+
+// A comparator that answers without any order at all, from a fixed sequence.
+uint32_t g_noise = 1;
+int32_t compare_noise(const void*, const void*, int32_t) {
+    g_noise = g_noise * 1103515245u + 12345u;
+    return int32_t((g_noise >> 16) % 3) - 1;
+}
+} // namespace
+
+TEST_F(PtrArray, records_that_compare_equal_keep_their_list_order_in_both_directions) {
+    // Long enough for the merge passes, with keys that repeat; the id is the input position.
+    for (int32_t count : {0, 1, 2, 15, 16, 17, 100, 1000}) {
+        std::vector<RECORD> records;
+        for (int32_t i = 0; i < count; ++i)
+            records.push_back({(i * 7919) % 5, i});
+        PTRARRAY list(10, 10);
+        for (RECORD& record : records)
+            list.add(&record);
+        for (int32_t reverse : {0, 1}) {
+            list.sort(compare_key_only, reverse);
+            for (int32_t i = 1; i < list.get_length(); ++i) {
+                const RECORD* a = list.get_as<RECORD>(i - 1);
+                const RECORD* b = list.get_as<RECORD>(i);
+                ASSERT_LE(compare_key_only(a, b, reverse), 0) << count << " at " << i;
+                if (a->key == b->key) {
+                    ASSERT_LT(a->id, b->id) << count << " at " << i;
+                }
+            }
+            // Sorting again the other way round starts from this order: put the input back.
+            for (int32_t i = 0; i < count; ++i)
+                list.items[i] = &records[size_t(i)];
+        }
+    }
+}
+
+TEST_F(PtrArray, plain_pointer_arrays_sort_stably_and_a_comparator_without_order_stays_in_bounds) {
+    std::vector<RECORD> records;
+    for (int32_t i = 0; i < 300; ++i)
+        records.push_back({i % 3, i});
+    std::vector<void*> items;
+    for (RECORD& record : records)
+        items.push_back(&record);
+    sort_record_pointers(items.data(), int32_t(items.size()), compare_key_only, 1);
+    for (size_t i = 1; i < items.size(); ++i) {
+        const RECORD* a = static_cast<const RECORD*>(items[i - 1]);
+        const RECORD* b = static_cast<const RECORD*>(items[i]);
+        ASSERT_TRUE(a->key < b->key || (a->key == b->key && a->id < b->id)) << i;
+    }
+
+    // Every record is still there once, whatever the comparator answered.
+    sort_record_pointers(items.data(), int32_t(items.size()), compare_noise, 0);
+    std::vector<int32_t> ids;
+    for (void* item : items)
+        ids.push_back(static_cast<const RECORD*>(item)->id);
+    std::sort(ids.begin(), ids.end());
+    for (int32_t i = 0; i < 300; ++i)
+        ASSERT_EQ(ids[size_t(i)], i);
+}
+
+TEST_F(PtrArray, find_sorted_gives_the_first_of_equal_items) {
+    std::vector<RECORD> records;
+    for (int32_t i = 0; i < 40; ++i)
+        records.push_back({i / 10, i});
+    PTRARRAY list(10, 10);
+    for (RECORD& record : records)
+        list.add(&record);
+    list.sort(compare_key_only, 0); // 3 x10, 2 x10, 1 x10, 0 x10
+    for (int32_t key = 0; key < 4; ++key) {
+        RECORD probe{key, -1};
+        EXPECT_EQ(list.find_sorted(&probe, compare_key_only), (3 - key) * 10) << key;
+    }
 }

@@ -1,7 +1,8 @@
 // Every dialog and page of the catalogue, built at the screen sizes the game is played on: each
 // control lies inside its container, its dialog and the screen, no two controls side by side
 // overlap, and every label and caption shows its whole text. The catalogue itself must name
-// every dialog class that ui/ declares, so a new dialog cannot stay out of these checks.
+// every dialog class that ui/ and the window manager declare, so a new dialog cannot stay out of
+// these checks.
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -76,25 +77,26 @@ TEST_P(DialogLayout, every_dialog_lies_on_the_screen_without_overlaps_or_clipped
 INSTANTIATE_TEST_SUITE_P(Screens, DialogLayout,
                          ::testing::Values(SCREEN_SIZE{1024, 768}, SCREEN_SIZE{1920, 1080}), size_name);
 
-TEST(DialogCatalogue, lists_every_dialog_class_of_ui_and_gives_a_reason_for_each_let_off) {
+TEST(DialogCatalogue, lists_every_dialog_class_of_ui_and_winman_and_gives_a_reason_for_each_let_off) {
     std::set<std::string> listed;
     for (const DIALOG_CATALOGUE_ROW& row : dialog_catalogue()) {
         listed.insert(row.class_name);
         EXPECT_TRUE(row.allowed_faults == 0 || *row.reason) << row.name();
     }
-    // Dialog classes are those derived from the toolkit's dialogs or from a dialog of ui/, in
-    // any order of the headers.
+    // Dialog classes are those derived from the toolkit's dialogs or from another dialog, in any
+    // order of the headers; the bases that are only built upon need no row.
     std::set<std::string> dialogs = {"WM_DIALOG", "DIALOG_BASE", "FULLSCREEN_DIALOG_BASE", "GAME_DIALOG"};
     const std::set<std::string> bases = dialogs;
     const std::regex derived(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))");
     std::vector<std::pair<std::string, std::string>> classes;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(ZB_SOURCE_DIR) / "ui")) {
-        if (entry.path().extension() != ".h") continue;
-        std::string text = file_text(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), derived), end; it != end; ++it)
-            classes.emplace_back((*it)[1], (*it)[2]);
-    }
+    for (const char* folder : {"ui", "code/winman"})
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(ZB_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".h") continue;
+            std::string text = file_text(entry.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), derived), end; it != end; ++it)
+                classes.emplace_back((*it)[1], (*it)[2]);
+        }
     ASSERT_FALSE(classes.empty());
     for (bool grew = true; grew;) {
         grew = false;

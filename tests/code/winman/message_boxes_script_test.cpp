@@ -182,7 +182,7 @@ TEST_F(MessageBoxScript, a_long_text_grows_the_box_in_steps_of_eight_and_keeps_i
 
     auto* small = new BLOCKING_MSG_BOX(MSGBOX_KIND_OK, "NOTE", "Short.", nullptr, -1);
     EXPECT_EQ(small->width, BLOCKING_MSG_BOX::BASE_WIDTH);
-    EXPECT_EQ(small->height, BLOCKING_MSG_BOX::BASE_HEIGHT + 12 + 28);
+    EXPECT_EQ(small->height, BLOCKING_MSG_BOX::BASE_HEIGHT + 12 + small->first_button->height);
     delete small;
 }
 
@@ -195,6 +195,27 @@ TEST_F(MessageBoxScript, growth_stops_at_two_thirds_of_the_screen) {
     EXPECT_LE(box->width - BLOCKING_MSG_BOX::BASE_WIDTH, (800 / 3) * 2 + 8);
     EXPECT_LE(box->height, 500 + 200);
     delete box;
+}
+
+TEST_F(MessageBoxScript, a_message_longer_than_any_box_opens_at_its_first_line_and_shows_whole_lines) {
+    open("", "zant default");
+    std::string report;
+    for (int32_t i = 1; i <= 60; ++i)
+        report += "Line " + std::to_string(i) + " of the report.\n";
+    auto opens_at_the_top = [](const char* name, const TEXT_BOX_BASE* text) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(text->grid, nullptr);
+        ASSERT_TRUE(text->shows_scroll_bar());
+        EXPECT_EQ(text->grid->scroll_offset(), 0);
+        EXPECT_EQ(text->first_shown_line(), 0);
+        // No line is cut by the lower edge.
+        EXPECT_EQ(text->grid->height % text->line_height(), 0);
+    };
+    auto blocking = std::make_unique<BLOCKING_MSG_BOX>(MSGBOX_KIND_OK, "REPORT", report.c_str(), nullptr, -1);
+    opens_at_the_top("BLOCKING_MSG_BOX", blocking->message_box);
+    auto sized =
+        std::make_unique<MESSAGE_BOX>(nullptr, "REPORT", report.c_str(), "OK", 1, 0, ROLE_POSITIVE, nullptr);
+    opens_at_the_top("MESSAGE_BOX", sized->message_box);
 }
 
 TEST_F(MessageBoxScript, error_msgbox_shows_error_with_one_ok_button) {
@@ -217,7 +238,7 @@ TEST_F(MessageBoxScript, the_sized_message_box_takes_the_skin_size_and_grows_to_
     open("", "zant default");
     auto* one = new MESSAGE_BOX(nullptr, "Note", "Saved.", "OK", -104, 0, ROLE_POSITIVE, nullptr);
     EXPECT_EQ(one->width, 460);
-    EXPECT_EQ(one->height, 120 + 28);
+    EXPECT_EQ(one->height, 120 + one->slots[0].button->height);
     EXPECT_EQ(one->x, (800 - one->width) / 2);
     EXPECT_EQ(one->y, (500 - one->height) / 2);
     EXPECT_EQ(one->dialog_id, MESSAGE_BOX::DIALOG_ID);

@@ -1,0 +1,32 @@
+#include "sort_comparator_table.h"
+
+#include "league.h"
+#include "scheduled_game.h"
+#include "sort_comparators.h"
+#include "team_slot.h"
+
+namespace {
+
+constexpr SORT_COMPARATOR_ROW rows[] = {
+    {"person names", compare_person_names, SORT_RECORD_PERSON},
+    {"person first names", compare_person_first_names, SORT_RECORD_PERSON},
+    {"person nicknames", compare_person_nicknames, SORT_RECORD_PERSON},
+    {"person ids", compare_person_ids, SORT_RECORD_PERSON},
+    {"coach names", compare_coach_names, SORT_RECORD_PERSON},
+    {"team names", compare_team_names, SORT_RECORD_TEAM},
+    {"team ids", compare_team_ids, SORT_RECORD_TEAM},
+    {"batting season records", compare_batting_season_records, SORT_RECORD_BATTING_LINE},
+    {"pitching season records", compare_pitching_season_records, SORT_RECORD_PITCHING_LINE},
+    {"fielding season records", compare_fielding_season_records, SORT_RECORD_FIELDING_LINE},
+    {"team slots by name", compare_team_slots_by_name, SORT_RECORD_TEAM_SLOT},
+    {"team slots by id", compare_team_slots_by_id, SORT_RECORD_TEAM_SLOT},
+    {"games by date", compare_games_by_date, SORT_RECORD_SCHEDULED_GAME},
+    {"games by date and league", compare_games_by_date_and_league, SORT_RECORD_SCHEDULED_GAME},
+    {"origin shares", compare_origin_shares, SORT_RECORD_ORIGIN_SHARE},
+};
+
+} // namespace
+
+std::span<const SORT_COMPARATOR_ROW> sort_comparator_table() {
+    return rows;
+}
