@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "batting_stats.h"
+#include "database.h"
+#include "league.h"
+#include "park.h"
 #include "pitching_stats.h"
 #include "random.h"
-#include "standin_league_totals.h"
+#include "team.h"
+#include "world.h"
 
 namespace {
 
@@ -24,15 +28,18 @@ std::vector<SHORT_BATTING_STATS> make_plate_appearances(int32_t count) {
     return list;
 }
 
-// A world with one league whose totals are a full season, so the derivations take every step.
+// A loaded game with one league whose totals are a full season and one club in a hitters' park,
+// so the derivations take every step.
 struct LEAGUE_FIXTURE {
-    STANDIN_WORLD world;
+    DATABASE database{"stats_bench.lg"};
+    DATABASE* previous = current_database;
     LEAGUE_FIXTURE() {
-        world.leagues.resize(1);
-        STANDIN_LEAGUE& league = world.leagues[0];
-        league.league_id = 100;
-        league.season_year = 2019;
-        BATTING_STATS& b = league.batting_totals;
+        database.world = new WORLD(&database);
+        current_database = &database;
+        auto* league = new LEAGUE;
+        league->league_id = 100;
+        league->season_year = 2019;
+        BATTING_STATS& b = league->season_batting_totals;
         b.pa = 93000;
         b.ab = 83000;
         b.h = 21000;
@@ -47,7 +54,7 @@ struct LEAGUE_FIXTURE {
         b.sb = 1250;
         b.cs = 400;
         b.compute_derived_stats();
-        PITCHING_STATS& p = league.pitching_totals;
+        PITCHING_STATS& p = league->season_pitching_totals;
         p.ip = 21500;
         p.r = 11300;
         p.er = 10500;
@@ -56,15 +63,18 @@ struct LEAGUE_FIXTURE {
         p.bb = 7800;
         p.k = 20000;
         p.hp = 950;
-        STANDIN_TEAM team;
-        team.team_id = 1;
-        team.has_park = true;
-        team.park.avg = 1.05;
-        team.park.hr = 1.2;
-        world.teams.push_back(team);
-        standin_world = &world;
+        database.world->leagues.add(league);
+        auto* park = new PARK;
+        park->avg = park->avg_l = park->avg_r = 1.05;
+        park->d = park->t = 1.0;
+        park->hr = park->hr_l = park->hr_r = 1.2;
+        database.parks.add(park);
+        auto* team = new TEAM;
+        team->team_id = 1;
+        team->park_id = 1;
+        database.teams.add(team);
     }
-    ~LEAGUE_FIXTURE() { standin_world = nullptr; }
+    ~LEAGUE_FIXTURE() { current_database = previous; }
 };
 
 } // namespace

@@ -421,7 +421,11 @@ public:
     void add_park(PARK* park);
     void add_weather(WEATHER* weather);
     void add_coach(COACH* coach);
-    // Frees every coach (the coaches file is not stored yet: a closed game keeps none).
+    // ---- "coaches.dat" (database_coaches.cpp) ----
+    // A coach that does not read whole fails the load; ids that name nothing are cleared and
+    // coaches of deleted teams released. Needs the world and the teams.
+    bool load_coaches();
+    bool save_coaches();
     void clear_coaches();
     void add_human_manager(HUMAN_MANAGER* manager);
     void add_contract_offer(CONTRACT_OFFER* offer);

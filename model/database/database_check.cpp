@@ -5,6 +5,7 @@
 // marked, never removed from their lists.
 #include <vector>
 
+#include "coach.h"
 #include "database.h"
 #include "database_records.h"
 #include "geography.h"
@@ -15,7 +16,6 @@
 #include "player_contract.h"
 #include "scouting_report.h"
 #include "standin_associations.h"
-#include "standin_coach.h"
 #include "standin_game_creation.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
@@ -34,7 +34,7 @@ constexpr size_t MOST_SHORTLISTS = 20;
 constexpr uint8_t JOB_MANAGER = 0;
 constexpr uint8_t JOB_GENERAL_MANAGER = 1;
 constexpr uint8_t JOB_BOTH = 2;
-constexpr int16_t OWNER_SETTING_DEFAULTS[4] = {5, 3, 3, 2};
+constexpr int16_t OWNER_TRAIT_DEFAULTS[4] = {5, 3, 3, 2};
 
 bool holds(const int32_t* list, int32_t player_id) {
     for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
@@ -110,8 +110,8 @@ void check_staff(DATABASE& database, TEAM& team, const LEAGUE* league) {
         coach->league_id = team.league_id;
         coach->organization_id = organisation_of(team);
         if (league->rules_financials && league->rules_average_coach_salary && database.world &&
-            database.world->settings.use_coaches && coach->contract_value == 0)
-            coach->contract_value = coach->compute_contract_demand(team, coach->role);
+            database.world->settings.use_coaches && coach->contract_salary == 0)
+            coach->contract_salary = coach->compute_contract_demand(team, 0);
     }
 }
 
@@ -151,10 +151,12 @@ void check_owner(DATABASE& database, TEAM& team) {
     }
     COACH* owner = database.get_coach(team.owner);
     if (!owner) return;
-    owner->occupation = COACH_OCCUPATION_OWNER;
-    owner->role = COACH_ROLE_OWNER;
+    owner->occupation = STAFF_ROLE_TEAM_OWNER;
+    owner->position = COACH_TYPE_OWNER;
+    int16_t* traits[] = {&owner->owner_fiscal, &owner->owner_patience, &owner->owner_priority,
+                         &owner->owner_involvement};
     for (int32_t i = 0; i < 4; ++i)
-        if (owner->owner_settings[i] == 0) owner->owner_settings[i] = OWNER_SETTING_DEFAULTS[i];
+        if (*traits[i] == 0) *traits[i] = OWNER_TRAIT_DEFAULTS[i];
     owner->team_id = team.team_id;
 }
 
@@ -185,7 +187,7 @@ void check_owner_goals(DATABASE& database, TEAM& team) {
     if (database.world && !database.world->settings.owner_goals) {
         if (!owner->owner_goals.empty()) {
             owner->clear_owner_goals();
-            owner->goal_patience = OWNER_GOAL_PATIENCE_RESET;
+            owner->owner_goal_mood = OWNER_GOAL_MOOD_RESET;
         }
         return;
     }
@@ -442,7 +444,7 @@ void check_coaches(DATABASE& database) {
             if (team->deleted || !database_find_league(team->league_id) ||
                 !team_may_hire_role(*team, coach->occupation))
                 team_pay_out_released_contract(*team, *coach, true);
-        coach->checked = 1;
+        coach->updated = 1;
         if (coach->organization_id == 0) coach->organization_id = coach->team_id;
         if (coach->league_id == 0)
             if (const TEAM* team = database_find_team(coach->team_id)) coach->league_id = team->league_id;
@@ -459,15 +461,17 @@ void check_coaches(DATABASE& database) {
                 team_pay_out_released_contract(*team, *coach, false);
             coach->leave_team();
         }
-        if (coach->team_id == 0) coach->set_occupation_from_role();
-        if ((coach->role == 1 || coach->role == 2) && coach->style == 0) coach->choose_random_style();
+        if (coach->team_id == 0) coach->set_occupation_from_position();
+        if ((coach->position == COACH_TYPE_MANAGER || coach->position == COACH_TYPE_BENCH_COACH) &&
+            coach->management_style == 0)
+            coach->regenerate_style();
         coach->update_reputation();
-        std::vector<COACH_CONTRACT>& contracts = coach->contracts;
-        for (size_t c = 0; c < contracts.size();) {
-            const TEAM* team = database_find_team(contracts[c].team_id);
-            if (team && !team_may_hire_role(*team, contracts[c].role)) {
-                contracts[c] = contracts.back();
-                contracts.pop_back();
+        auto& offers = coach->contract_offers;
+        for (size_t c = 0; c < offers.size();) {
+            const TEAM* team = database_find_team(offers[c]->team_id);
+            if (team && !team_may_hire_role(*team, offers[c]->role)) {
+                offers[c] = std::move(offers.back());
+                offers.pop_back();
             } else {
                 ++c;
             }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "coach.h"
 #include "database.h"
 #include "database_records.h"
 #include "database_stores.h"
@@ -12,7 +13,6 @@
 #include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
-#include "standin_coach.h"
 #include "standin_roster_moves.h"
 #include "team.h"
 #include "trace_log.h"

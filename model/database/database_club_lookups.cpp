@@ -1,11 +1,11 @@
 // The current database's look-ups that are not DATABASE members.
+#include "coach.h"
 #include "database.h"
 #include "database_lookups.h"
 #include "database_records.h"
 #include "human_manager.h"
 #include "league.h"
 #include "player.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "text_ring.h"
 #include "world.h"

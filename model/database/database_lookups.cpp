@@ -1,6 +1,7 @@
 // Look-ups by id and the short name texts that pages, reports and mail ask for in their loops.
 #include <vector>
 
+#include "coach.h"
 #include "database.h"
 #include "database_lookups.h"
 #include "database_records.h"
@@ -9,7 +10,6 @@
 #include "injury_catalogue.h"
 #include "league.h"
 #include "player.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "text_ring.h"
 #include "world.h"

@@ -1,5 +1,6 @@
 // The names file ("names.dat") of a game: the persons of a game refer to their names by id, so
 // the names travel with the game's other record files inside the save transaction.
+#include "coach.h"
 #include "data_file.h"
 #include "data_versions.h"
 #include "database.h"
@@ -7,7 +8,6 @@
 #include "names_database.h"
 #include "person.h"
 #include "player.h"
-#include "standin_coach.h"
 #include "trace_log.h"
 
 NAMES_DATABASE& game_names_database() {

@@ -61,18 +61,6 @@ void release_face(DATABASE& database, PLAYER& player) {
     player.delete_face();
 }
 
-bool league_exists(const DATABASE& database, int32_t league_id) {
-    return database.get_league(league_id) != nullptr;
-}
-
-void check_id(const DATABASE& database, PLAYER& player, int32_t& value, const char* field, bool is_league) {
-    if (value == 0) return;
-    bool valid = is_league ? league_exists(database, value) : database.get_team(value) != nullptr;
-    if (valid) return;
-    DATABASE::report_invalid_id("player ID", player.id, field, value);
-    value = 0;
-}
-
 // An appearance class drawn from the nation's five shares (4 when the nation is unknown).
 int32_t nation_ethnicity_class(const WORLD* world, int32_t nation_id) {
     NATION* nation = world && world->geography ? world->geography->find_nation(nation_id) : nullptr;
@@ -179,14 +167,7 @@ bool DATABASE::load_players() {
             ++deleted;
         else if (player->retired)
             ++retired_players;
-        if (world_knows_leagues) {
-            check_id(*this, *player, player->last_league_id, "last_league_id", true);
-            check_id(*this, *player, player->league_id, "league_id", true);
-        }
-        check_id(*this, *player, player->last_team_id, "last_team_id", false);
-        check_id(*this, *player, player->last_organization_id, "last_organization_id", false);
-        check_id(*this, *player, player->team_id, "team_id", false);
-        check_id(*this, *player, player->organization_id, "organization_id", false);
+        check_person_links(*this, *player, "player ID", world_knows_leagues);
         if (!player->retired && !player->deleted) active_players.add(player);
     }
     char line[96];

@@ -2,6 +2,7 @@
 // and the look-ups of teams and coaches by their texts.
 #include <cstring>
 
+#include "coach.h"
 #include "database.h"
 #include "database_records.h"
 #include "database_stores.h"
@@ -14,7 +15,6 @@
 #include "scheduled_game.h"
 #include "school_weather.h"
 #include "standin_associations.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -114,11 +114,6 @@ void DATABASE::add_weather(WEATHER* record) {
 void DATABASE::add_coach(COACH* coach) {
     coach->id = place_in_first_free_slot(coaches, coach, [](const COACH& old) { return old.deleted != 0; });
     if (coach->face) coach->face->owner_id = coach->id;
-}
-
-void DATABASE::clear_coaches() {
-    trace_log("Closing coach objects", "clear_coaches");
-    coaches.free_all();
 }
 
 void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
@@ -250,7 +245,7 @@ int32_t first_team_of(const LEAGUE& league) {
         for (const DIVISION& division : sub.divisions)
             for (int32_t id : division.team_ids)
                 if (id != 0) return id;
-    return league.team_ids.empty() ? 0 : league.team_ids.front();
+    return 0;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data_versions.h"
 #include "database.h"
 #include "database_files.h"
+#include "person.h"
 #include "record_file.h"
 #include "trace_log.h"
 
@@ -53,6 +54,23 @@ bool read_store_count(DATA_FILE& file, int32_t smallest_record, int32_t* count) 
     return true;
 }
 
+void check_person_links(const DATABASE& database, PERSON& person, const char* kind, bool check_leagues) {
+    auto check = [&](int32_t& value, const char* field, bool is_league) {
+        if (value == 0) return;
+        if (is_league ? database.get_league(value) != nullptr : database.get_team(value) != nullptr) return;
+        DATABASE::report_invalid_id(kind, person.id, field, value);
+        value = 0;
+    };
+    if (check_leagues) {
+        check(person.last_league_id, "last_league_id", true);
+        check(person.league_id, "league_id", true);
+    }
+    check(person.last_team_id, "last_team_id", false);
+    check(person.last_organization_id, "last_organization_id", false);
+    check(person.team_id, "team_id", false);
+    check(person.organization_id, "organization_id", false);
+}
+
 namespace {
 
 // One row of the file table for each collection whose routines are the database's own.
@@ -90,9 +108,7 @@ void install_database_store_handlers() {
                          &DATABASE::clear_contract_offers>()},
         {DBC_TRADES, own<&DATABASE::load_trades, &DATABASE::save_trades, &DATABASE::clear_trades>()},
         {DBC_MESSAGES, own<&DATABASE::load_messages, &DATABASE::save_messages, &DATABASE::clear_messages>()},
-        // The coaches are not stored yet, but the ones a game makes (owners the consistency pass
-        // creates) are freed when it closes, so that none carries into the next game.
-        {DBC_COACHES, {nullptr, nullptr, [](DATABASE& db) { db.clear_coaches(); }}},
+        {DBC_COACHES, own<&DATABASE::load_coaches, &DATABASE::save_coaches, &DATABASE::clear_coaches>()},
         // The catalogues come from the reference files: read at every opening, never saved.
         {DBC_INJURIES, read_only<&DATABASE::load_injuries, &DATABASE::clear_injuries>()},
         {DBC_OFF_FIELD_INJURIES,

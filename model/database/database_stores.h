@@ -8,6 +8,7 @@
 
 class DATABASE;
 class DATA_FILE;
+class PERSON;
 
 // The outcome of opening a collection file for reading.
 enum STORE_OPEN : int32_t {
@@ -27,6 +28,11 @@ STORE_OPEN open_store_file(DATABASE& database, const char* file_name, const char
 // A further int32 count inside a file (the second section of trades.dat and messages.dat),
 // checked the same way.
 bool read_store_count(DATA_FILE& file, int32_t smallest_record, int32_t* count);
+
+// A person's league and team ids that name nothing in the game are reported under `kind`
+// ("player ID", "coach ID") and set to 0. The leagues are checked only when `check_leagues`
+// (a world that has not read its leagues yet keeps the ids it was saved with).
+void check_person_links(const DATABASE& database, PERSON& person, const char* kind, bool check_leagues);
 
 // The offer's marks as this program uses them.
 inline uint8_t& offer_deleted(CONTRACT_OFFER& offer) {

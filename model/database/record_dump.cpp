@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batting_stats.h"
+#include "coach.h"
 #include "data_file.h"
 #include "data_versions.h"
 #include "database.h"
@@ -327,6 +328,52 @@ void print_park(const PARK& p, const NAMES& names, std::string& out) {
         .end(out);
 }
 
+const std::vector<COLUMN> coach_columns = {
+    {"id", nullptr},
+    {"first_name_id", "first_name"},
+    {"last_name_id", "last_name"},
+    {"age", nullptr},
+    {"position", nullptr},
+    {"occupation", nullptr},
+    {"team_id", "team"},
+    {"league_id", "league"},
+    {"free_agent", nullptr},
+    {"experience", nullptr},
+    {"reputation", nullptr},
+    {"contract_salary", nullptr},
+    {"contract_years", nullptr},
+    {"tasks", nullptr},
+    {"career_seasons", nullptr},
+    {"offers", nullptr},
+    {"owner_goals", nullptr},
+    {"owner_goal_mood", nullptr},
+    {"historical_id", nullptr},
+};
+
+void print_coach(const COACH& c, const NAMES& names, std::string& out) {
+    ROW(names)
+        .number(c.id)
+        .id(c.first_name_id, &NAMES::person_name)
+        .id(c.last_name_id, &NAMES::person_name)
+        .number(c.age)
+        .number(c.position)
+        .number(c.occupation)
+        .id(c.team_id, &NAMES::team)
+        .id(c.league_id, &NAMES::league)
+        .number(c.free_agent)
+        .number(c.experience)
+        .number(c.reputation)
+        .number(c.contract_salary)
+        .number(c.contract_years)
+        .number(static_cast<long long>(c.task_queue.size()))
+        .number(static_cast<long long>(c.career.size()))
+        .number(static_cast<long long>(c.contract_offers.size()))
+        .number(static_cast<long long>(c.owner_goals.size()))
+        .number(c.owner_goal_mood)
+        .text(c.historical_id.c_str())
+        .end(out);
+}
+
 // The twelve months' temperatures, then their chances of rain.
 std::vector<COLUMN> make_weather_columns() {
     static const char* const months[12] = {"jan", "feb", "mar", "apr", "may", "jun",
@@ -471,6 +518,7 @@ const RECORD_KIND record_kinds[] = {
     {"players.dat", &player_columns, dump_one<PLAYER, print_player>},
     {"retired.dat", &player_columns, dump_one<PLAYER, print_player>},
     {"teams.dat", &team_columns, dump_one<TEAM, print_team>},
+    {"coaches.dat", &coach_columns, dump_one<COACH, print_coach>},
     {"names.dat", &name_columns, dump_one<PERSON_NAME, print_name>},
     {"parks.dat", &park_columns, dump_one<PARK, print_park>},
     {"weather.dat", &weather_columns, dump_one<WEATHER, print_weather>},

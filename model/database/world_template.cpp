@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar_date.h"
+#include "coach.h"
 #include "data_file.h"
 #include "data_versions.h"
 #include "database.h"
@@ -26,7 +27,6 @@
 #include "progress_dialog.h"
 #include "ptrarray.h"
 #include "school_weather.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
@@ -551,8 +551,9 @@ bool add_world_template(DATABASE& database, const int32_t* selection, int32_t se
     step_progress_dialog();
     std::vector<COACH*> added_coaches;
     for (auto& coach : content.coaches) {
-        const bool linked = !has_selection || coach->organization_league_id == 0 ||
-                            selected(coach->organization_league_id) || selected(coach->league_id);
+        // The league a person stores last is his organisation's.
+        const bool linked = !has_selection || coach->primary_league_id == 0 ||
+                            selected(coach->primary_league_id) || selected(coach->league_id);
         if (coach->deleted || !linked) continue;
         COACH* own = coach.release();
         if (!database.coaches.add(own)) {

@@ -26,10 +26,24 @@ struct PARK_LAYOUT {
     int16_t ball_locations_y[100] = {};
 };
 
+// The ballpark factors the statistics read (1.0 neutral).
+struct PARK_FACTORS {
+    double avg = 1.0, avg_l = 1.0, avg_r = 1.0;
+    double d = 1.0, t = 1.0;
+    double hr = 1.0, hr_l = 1.0, hr_r = 1.0;
+};
+
 enum PARK_TYPE : int16_t { PARK_OPEN = 0, PARK_DOME = 1, PARK_RETRACTABLE_ROOF = 2 };
 
 class PARK : public DATA_DEVICE_CLIENT {
 public:
+    // The factors of this park as the statistics read them.
+    PARK_FACTORS get_factors() const {
+        PARK_FACTORS f;
+        f.avg = avg, f.avg_l = avg_l, f.avg_r = avg_r, f.d = d, f.t = t, f.hr = hr, f.hr_l = hr_l,
+        f.hr_r = hr_r;
+        return f;
+    }
     PARK_LAYOUT day_layout;
     PARK_LAYOUT night_layout;
     PARK_LAYOUT diagram_layout;

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "batting_stats.h"
+#include "park.h"
 #include "pitching_stats.h"
 #include "rating_rates.h"
-#include "standin_league_totals.h"
 
 // Component ERA from hits, home runs, walks and hit batsmen over the batters faced.
 double component_era(const PITCHING_RATES& rates);

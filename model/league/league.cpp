@@ -19,6 +19,18 @@ LEAGUE::LEAGUE() : custom_bracket(size_t(LEAGUE_BRACKET_SLOTS)) {
     international_fa_reveal_date = CALENDAR_DATE(1, 7, season_year);
     rule_5_draft_date = CALENDAR_DATE(1, 12, season_year);
     roster_expand_date = CALENDAR_DATE(1, 9, season_year);
+    mvp_award_name.assign("Most Valuable Player Award");
+    pitcher_award_name.assign("Pitcher of the Year Award");
+    rookie_award_name.assign("Rookie of the Year Award");
+    defense_award_name.assign("Great Glove Award");
+    reliever_award_name.assign("Reliever of the Year Award");
+    offense_award_name.assign("Platinum Stick Award");
+    inaugural_draft->kind = DRAFT_INAUGURAL;
+    // An inaugural draft snakes; the free agent draft takes the setting from it when read.
+    inaugural_draft->snake_order = 1;
+    free_agent_draft->kind = DRAFT_FREE_AGENT;
+    free_agent_draft->snake_order = inaugural_draft->snake_order;
+    set_default_financials();
     // 1 to 10,000,000 from the 15-bit generator, so that one seed replays the same choices.
     for (int32_t& value : daily_random_values)
         value = std::min(10000000, 1 + int32_t(double(qelm_rand()) / QELM_RAND_MAX * 10000000.0));
@@ -45,9 +57,15 @@ int32_t LEAGUE::pennant_winner(int32_t year, int32_t sub_league_id) const {
     return 0;
 }
 
-const LEAGUE_SEASON_LINE* LEAGUE::find_season_line(int32_t year) const {
-    for (const LEAGUE_SEASON_LINE& line : season_lines)
-        if (line.year == year) return &line;
+LEAGUE_HISTORY* LEAGUE::find_by_key(int32_t year) {
+    for (auto& entry : history)
+        if (entry && entry->year == year) return entry.get();
+    return nullptr;
+}
+
+const LEAGUE_HISTORY* LEAGUE::find_by_key(int32_t year) const {
+    for (const auto& entry : history)
+        if (entry && entry->year == year) return entry.get();
     return nullptr;
 }
 
@@ -79,6 +97,18 @@ bool LEAGUE::decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const {
     return true;
 }
 
+namespace {
+
+void translate_series_teams(std::vector<PLAYOFF_SERIES>& list, const ID_TRANSLATION& translation) {
+    for (PLAYOFF_SERIES& series : list) {
+        series.team_id0 = translation.translate_id(series.team_id0, ID_KIND_TEAM);
+        series.team_id1 = translation.translate_id(series.team_id1, ID_KIND_TEAM);
+        series.winner = translation.translate_id(series.winner, ID_KIND_TEAM);
+    }
+}
+
+} // namespace
+
 void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
     parent_league_id = translation.translate_id(parent_league_id, ID_KIND_LEAGUE);
     second_parent = int16_t(translation.translate_id(second_parent, ID_KIND_LEAGUE));
@@ -88,15 +118,23 @@ void LEAGUE::translate_ids(const ID_TRANSLATION& translation) {
         for (DIVISION& division : sub.divisions)
             for (int32_t& id : division.team_ids)
                 id = translation.translate_id(id, ID_KIND_TEAM);
-    for (int32_t& id : team_ids)
-        id = translation.translate_id(id, ID_KIND_TEAM);
     allstar_team_id0 = translation.translate_id(allstar_team_id0, ID_KIND_TEAM);
     allstar_team_id1 = translation.translate_id(allstar_team_id1, ID_KIND_TEAM);
     for (LEAGUE_PENNANT& pennant : pennants)
         pennant.team_id = translation.translate_id(pennant.team_id, ID_KIND_TEAM);
-    for (PLAYOFF_SERIES& series : playoff_series) {
-        series.team_id0 = translation.translate_id(series.team_id0, ID_KIND_TEAM);
-        series.team_id1 = translation.translate_id(series.team_id1, ID_KIND_TEAM);
-        series.winner = translation.translate_id(series.winner, ID_KIND_TEAM);
+    translate_series_teams(playoff_series, translation);
+    // The records the league owns name teams of the same game.
+    for (DRAFT* draft : {amateur_draft.get(), inaugural_draft.get(), free_agent_draft.get()})
+        draft->remap_ids(translation);
+    rule5_draft->remap_ids(translation);
+    for (RECORD_BOOK& book : record_books)
+        book.translate_ids(translation);
+    for (auto& entry : history) {
+        entry->winner = translation.translate_id(entry->winner, ID_KIND_TEAM);
+        translate_series_teams(entry->playoff_series, translation);
+        for (SUB_LEAGUE& sub : entry->sub_leagues)
+            for (DIVISION& division : sub.divisions)
+                for (int32_t& id : division.team_ids)
+                    id = translation.translate_id(id, ID_KIND_TEAM);
     }
 }

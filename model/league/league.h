@@ -1,8 +1,8 @@
 #pragma once
 // LEAGUE is one league of a game world, kept in the world's league list (WORLD::leagues) and
-// found by its id. This is its first share: the identity, structure, rules and season state
-// that the database, teams, persons, contracts and statistics read today. The rest of the record
-// and its stored form in the world file join it with the league code.
+// found by its id: its identity, structure (sub-leagues, divisions and their team ids), rules and
+// settings, season state, playoffs, history and the drafts and record books it owns. Its stored
+// form is one record of "world.dat" (league_io.cpp).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,55 +11,34 @@
 
 #include "batting_stats.h"
 #include "calendar_date.h"
+#include "career_record_book.h"
+#include "data_device.h"
+#include "draft.h"
 #include "fielding_stats.h"
+#include "league_history.h"
+#include "league_records.h"
+#include "league_structure.h"
+#include "league_trans.h"
 #include "linear_weights.h"
 #include "pitching_stats.h"
 #include "playoff_series.h"
 #include "qelm_string.h"
+#include "record_book.h"
+#include "rule5_draft.h"
 
 class DATABASE;
+class FIELD_WALK;
 class FOLDER;
 class ID_TRANSLATION;
 class PTRARRAY;
 class WORLD;
 class PLAYER_CURSOR;
-class DATA_DEVICE;
-class WORLD;
 
 // The team that won a sub-league's pennant in a season.
 struct LEAGUE_PENNANT {
     int32_t year = 0;
     int32_t sub_league_id = 0;
     int32_t team_id = 0;
-};
-
-// A division of a sub-league: its name and its team ids, which resolve through the database
-// (0, negative or unknown ids resolve to nothing and every query skips them).
-struct DIVISION {
-    int32_t division_number = 0; // within its sub-league; the templates number from 1
-    QELM_STRING name;
-    std::vector<int32_t> team_ids;
-    int32_t gender = 0;
-};
-
-// A sub-league of a league: its own id (not its position), names, rule of the designated hitter
-// and its divisions in order.
-struct SUB_LEAGUE {
-    int32_t sub_league_id = 0;
-    QELM_STRING name;
-    QELM_STRING abbr;
-    int32_t gender = 0;
-    uint8_t designated_hitter = 0;
-    std::vector<DIVISION> divisions;
-    int16_t structure_settings[5] = {}; // five settings the structure check compares
-};
-
-// The league's batting line and ERA of a finished season, as the player values read them. The
-// league history entries (one per season, with each sub-league's totals) take these over.
-struct LEAGUE_SEASON_LINE {
-    int32_t year = 0;
-    BATTING_STATS batting;
-    double era = 0;
 };
 
 // One matchup slot of the custom playoff bracket; a slot is in use when any of team_slot,
@@ -105,7 +84,7 @@ enum LEAGUE_STATE : int32_t {
     LEAGUE_STATE_OFFSEASON = 4,
 };
 
-class LEAGUE {
+class LEAGUE : public DATA_DEVICE_CLIENT {
 public:
     // A league with every default of a new league: level 1, season 2015 with its draft, Rule 5,
     // roster-expansion and reveal dates, playoff rounds of 5 then 7 games named "Round <n>",
@@ -136,9 +115,6 @@ public:
     QELM_STRING players_path; // the folder of its player pictures; not stored
     int32_t background_color_id = LEAGUE_DEFAULT_BACKGROUND_COLOR; // red-green-blue, low 24 bits
     int32_t text_color_id = LEAGUE_DEFAULT_TEXT_COLOR;
-    // The season awards' names as announcements and pages write them; not stored yet.
-    QELM_STRING pitcher_award_name, mvp_award_name, rookie_award_name, defense_award_name,
-        reliever_award_name, batting_award_name, custom_award_name;
 
     // ---- Calendar and season state ----
     int32_t season_year = 2015;
@@ -178,7 +154,6 @@ public:
 
     // ---- Structure ----
     std::vector<SUB_LEAGUE> sub_leagues;
-    std::vector<int32_t> team_ids; // the league's teams
     std::vector<LEAGUE_PENNANT> pennants;
     std::vector<PLAYOFF_SERIES> playoff_series; // the series of the current playoffs
 
@@ -300,7 +275,7 @@ public:
     LEAGUE_EVOLUTION_OPTION evolution_options[LEAGUE_EVOLUTION_KINDS];
 
     // ---- All-star game, Hall of Fame and league values ----
-    uint8_t allstar_game = 0;
+    uint8_t allstar_game = 1;
     int16_t allstar_roster_size = 0;
     int32_t allstar_team_id0 = 0, allstar_team_id1 = 0;
     uint8_t hall_of_fame_flags[2] = {};
@@ -324,9 +299,9 @@ public:
             league_totals_hr = 0, league_totals_bb = 0, league_totals_hp = 0, league_totals_k = 0,
             league_totals_pa = 0;
     double league_totals_babip = 0.3;
-    double league_totals_mod_h = 0, league_totals_mod_d = 0, league_totals_mod_t = 0,
-           league_totals_mod_hr = 0, league_totals_mod_bb = 0, league_totals_mod_hp = 0,
-           league_totals_mod_k = 0, league_totals_mod_babip = 1.0;
+    double league_totals_mod_h = 1.0, league_totals_mod_d = 1.0, league_totals_mod_t = 1.0,
+           league_totals_mod_hr = 1.0, league_totals_mod_bb = 1.0, league_totals_mod_hp = 1.0,
+           league_totals_mod_k = 1.0, league_totals_mod_babip = 1.0;
     double error_modifier = 1.0;
     // Starter and reliever stamina, groundballs, wild pitches, passed balls, balks, sacrifice
     // bunts and flies, stolen-base attempts and success, ground-ball double plays (1.0 neutral).
@@ -343,7 +318,132 @@ public:
     int32_t position_pa[11] = {};
     double fip = 0;
     int32_t pitching_bf = 0;
-    std::vector<LEAGUE_SEASON_LINE> season_lines;
+
+    // ---- Awards, Hall of Fame and milestones ----
+    QELM_STRING mvp_award_name, pitcher_award_name, rookie_award_name, defense_award_name,
+        reliever_award_name, offense_award_name, custom_award_name;
+    uint8_t mvp_award_disabled = 0, pitchers_may_win_mvp = 1, defense_award_disabled = 0,
+            pitcher_award_disabled = 0, rookie_award_disabled = 0, reliever_award_disabled = 0,
+            offense_award_disabled = 0;
+    uint16_t hof_waiting_years = 5;      // after retirement, 0 to 10
+    uint16_t hof_min_service_years = 10; // 0, 5, 10 or 15
+    uint16_t hof_years_on_ballot = 10;
+    uint16_t hof_induction_percent = 75;
+    uint16_t hof_drop_percent = 5;
+    uint16_t hof_max_votes = 10;
+    uint8_t hof_auto_induction_disabled = 0;
+    uint8_t hof_manual_voting = 1;
+    std::vector<HOF_VOTE> hof_votes;
+    uint16_t milestone_career_hr = 300, milestone_season_hr = 50, milestone_career_wins = 200,
+             milestone_season_wins = 20, milestone_career_rbi = 1000, milestone_season_rbi = 150,
+             milestone_career_runs = 1000, milestone_career_saves = 300, milestone_career_strikeouts = 2000,
+             milestone_career_hits = 2000;
+    uint8_t auto_schedule_allstar = 1;
+    uint8_t allstar_human_voting = 1;
+    uint8_t allstar_popularity_influence = 100; // percent
+    uint8_t allstar_all_teams_represented = 0;
+    uint8_t allstar_force_dh = 1;
+    static constexpr int32_t allstar_slots = 14;
+    std::vector<ALLSTAR_VOTE> allstar_votes[2][allstar_slots]; // all-star team, position slot
+
+    // ---- Historical leagues ----
+    QELM_STRING historical_import_path;
+    uint8_t rules_historical_import_rookies = 0, import_rookies_as_free_agents = 0;
+    uint16_t rookie_year_min = 0, rookie_year_max = 0; // 0: no bound
+    uint8_t historical_transactions = 0;               // replay the real transactions (the list is below)
+    uint8_t auto_import_creation_modifiers = 0, auto_adjust_totals_modifiers = 0, auto_adjust_strategy = 0,
+            import_financials_yearly = 0, retire_by_history = 0, miss_seasons_by_history = 0,
+            player_roles_from_stats = 0, recalc_ratings_from_stats = 0, recalc_base_years = 0,
+            recalc_neutralized_stats = 0, recalc_double_current_year = 0, potential_ratings_base = 0,
+            potential_base_locked = 0, rookie_fielding_base = 1, pitcher_stamina_base = 1, was_zant6 = 0,
+            was_65 = 0;
+
+    // ---- Further roster, contract, draft and trade rules ----
+    int16_t reserve_roster_size = 0;
+    int16_t spring_training_roster_size = 60;
+    uint8_t active_roster_age_min = 0, active_roster_age_max = 0;
+    int16_t pro_service_limit_years = 0;
+    uint8_t foreigner_limit_by_team_nation = 1;
+    int16_t rules_foreigner_pitcher_limit = 0, rules_foreigner_hitter_limit = 0;
+    uint8_t rules_minor_league_options = 1, refuse_assignment_disabled = 0, allow_ghost_players = 0,
+            block_fictional_from_majors = 0, postseason_roster_rules = 1, postseason_roster_eligibility = 1,
+            rules_legacy_flag = 0;
+    int32_t international_complex_size = 50;
+    int16_t contract_extensions = 0; // 0 allowed, 1 prohibited
+    uint8_t rules_fa_compensation = 1, rules_free_agents_leave_other_leagues = 1, posting_system = 0,
+            disable_auto_fa_creation = 0, cut_salary_owed_percent = 0;
+    int32_t max_posting_fee = 0;
+    int16_t rules_amateur_draft_rounds = 0;
+    uint8_t import_draft_rounds = 0, generate_draft_rounds = 0, draft_feeding_mode = 0,
+            use_predefined_draft_value = 0, advanced_draftee_signing = 1, cba_2012_rules = 0,
+            rules_rule_5 = 1;
+    int16_t draft_eligibility_start = 0;
+    uint8_t expansion_auto = 0, expansion_draft = 0, expansion_protected_players = 25,
+            expansion_pick_limit = 0, expansion_auto_protect_years = 3;
+    uint8_t rules_draft_pick_trading = 0, rules_trades_other_leagues = 1, trade_recent_draftees = 0;
+    int32_t ai_trading_frequency = 0;
+    uint8_t revenue_share_percent = 20, luxury_tax_threshold_percent = 120, visitor_gate_share_percent = 20,
+            ticket_price_changeable = 0;
+    double salary_adjustment_factor = 1.0;
+
+    // ---- Further tendencies and player creation ----
+    int16_t pinch_hit_for_pitchers = 2, pinch_hit_for_position_players = -1, stealing_bases = 0,
+            hit_and_run = -1, bunting = -1, defensive_substitutions = 0, tendency_spare_1 = 0,
+            tendency_spare_2 = 0;
+    int16_t rotation_mode = 0;
+    uint16_t starters_in_relief = 0, infield_shifts = 0;
+    uint8_t depth_chart_by_potential = 0;
+    double player_creation_modifier_contact = 1.0, player_creation_modifier_gap = 1.0,
+           player_creation_modifier_power = 1.0, player_creation_modifier_eye = 1.0,
+           player_creation_modifier_strikeouts = 1.0, player_creation_modifier_stuff = 1.0,
+           player_creation_modifier_movement = 1.0, player_creation_modifier_control = 1.0,
+           player_creation_modifier_speed = 1.0, player_creation_modifier_fielding = 1.0;
+    double pitching_stamina_modifier = 1.0;
+    uint8_t created_player_age_min = 0, created_player_age_max = 0;
+
+    // ---- Statistical environment the game engine keeps and reads ----
+    double position_error_modifier[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    double position_range_modifier[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    uint8_t auto_engine_control = 0;
+    int32_t engine_event_count = 0;
+    static constexpr int32_t engine_batting_categories = 13;
+    BATTING_STATS engine_batting_totals[engine_batting_categories];
+    PITCHING_STATS engine_pitching_totals;
+    FIELDING_STATS engine_fielding_totals[10];
+
+    // ---- League averages and value distributions, stored so ratings relative to the league
+    // survive a reload ----
+    double avg_rating_age = 0;
+    int32_t avg_rating_fielding[10] = {};
+    int32_t avg_rating_more[13] = {};
+    double avg_rating_doubles[2] = {};
+    static constexpr int32_t position_value_slots = 14;
+    uint16_t position_value_a[position_value_slots] = {}, position_value_b[position_value_slots] = {},
+             position_value_c[position_value_slots] = {};
+    int32_t value_stats_count = 0;
+    double value_stats_doubles[11] = {};
+    double value_stats_by_position[10] = {};
+    double value_stats_tables[4][14] = {};
+    double value_stats_late[4] = {};
+    uint8_t value_flag = 0;
+    int32_t snapshot_avg_power = 0, snapshot_avg_movement = 0;
+    std::vector<LEAGUE_VALUE> league_values, league_values_2;
+
+    // ---- Records the league keeps in its lists and owns ----
+    std::vector<std::unique_ptr<LEAGUE_HISTORY>> history; // one per finished season, oldest first
+    std::vector<LEAGUE_ACCOMPLISHMENT> accomplishments;
+    std::vector<LEAGUE_HISTORY_NOTE> history_notes;
+    std::vector<std::unique_ptr<LEAGUE_TRANS>> transactions;
+    std::vector<std::unique_ptr<LEAGUE_HISTORICAL_TRANSACTION>> historical_transaction_list;
+    std::vector<std::unique_ptr<LEAGUE_HISTORICAL_LINEUP>> historical_lineup_list;
+    // The drafts stay where they are when a league record moves (a world template hands its
+    // leagues on), so the league holds them by pointer; they exist from construction on.
+    std::unique_ptr<DRAFT> amateur_draft = std::make_unique<DRAFT>(),
+                           inaugural_draft = std::make_unique<DRAFT>(),
+                           free_agent_draft = std::make_unique<DRAFT>();
+    std::unique_ptr<RULE5_DRAFT> rule5_draft = std::make_unique<RULE5_DRAFT>();
+    RECORD_BOOK record_books[2];
+    CAREER_RECORD_BOOK career_record_book;
 
     // ---- Further stored values the Parts that use them define ----
     uint8_t contracts_rolled_over = 0, awards_announced = 0, draft_signing_flag = 0,
@@ -393,11 +493,9 @@ public:
     // games between the two teams (a team id of 0 matching any); false while undecided.
     bool decide_playoff_series(WORLD& world, PLAYOFF_SERIES& series) const;
     int32_t pennant_winner(int32_t year, int32_t sub_league_id) const;
-    // The season's batting line and ERA; null when the league keeps none for that year.
-    const LEAGUE_SEASON_LINE* find_season_line(int32_t year) const;
-
     // The history entry of a season; null when the league keeps none for that year.
-    const LEAGUE_SEASON_LINE* find_by_key(int32_t year) const { return find_season_line(year); }
+    LEAGUE_HISTORY* find_by_key(int32_t year);
+    const LEAGUE_HISTORY* find_by_key(int32_t year) const;
     // Switches evolution on with every kind of change but the schedule's length; the years in
     // which each last happened stay.
     void enable_league_evolution();
@@ -503,15 +601,31 @@ public:
 
     // The league's record inside "world.dat", read against league_data_version (the world reads
     // the version table before its leagues); the writer always writes the current layout.
-    bool get_from_data_device(DATA_DEVICE& device);
-    bool put_to_data_device(DATA_DEVICE& device);
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
 };
+
+// Set while a world is read or written in template form: a league's record then ends after its
+// history list, and what follows keeps its constructor value.
+extern bool league_template_form;
+
+// The league record's one walk, for the world file and for fixtures of older layouts.
+bool walk_league_record(LEAGUE& league, FIELD_WALK& walk);
+// The step salaries are rounded to, from the league's minimum salary.
+int32_t salary_rounding_step_for(uint32_t minimum_salary);
+// A historical league that imports its rookies needs its import folder: a folder that is gone
+// is replaced by the "stats" folder of the custom or the application data (the league takes the
+// new path), and missing historical files raise the processing status. Reading goes on.
+void check_historical_import_folder(LEAGUE& league);
+// After the world's leagues are read: a parent or feeding league id that names no league of
+// the world is reported under "Invalid ID" and set to 0.
+void check_league_references(WORLD& world);
 
 // The values of a new league, for readers that take a league the game does not have as one.
 const LEAGUE& default_league();
 
 // The league in the stored form a world template gives it: ids, names, level, parent, place,
-// season, the calendar dates and the team ids.
+// season, the calendar dates and the structure with its team ids.
 bool put_template_league(LEAGUE& league, DATA_DEVICE& device);
 bool get_template_league(LEAGUE& league, DATA_DEVICE& device);
 

@@ -8,22 +8,6 @@
 #include "team.h"
 #include "world.h"
 
-namespace {
-
-// Appends the division's teams that resolve; the list does not own them.
-void add_division_teams(PTRARRAY& list, const DIVISION& division) {
-    if (!current_database) return;
-    for (int32_t id : division.team_ids)
-        if (TEAM* team = current_database->get_team(id)) list.add(team);
-}
-
-void add_sub_league_teams(PTRARRAY& list, const SUB_LEAGUE& sub) {
-    for (const DIVISION& division : sub.divisions)
-        add_division_teams(list, division);
-}
-
-} // namespace
-
 SUB_LEAGUE* LEAGUE::get_list_item(int32_t position) {
     return position >= 0 && size_t(position) < sub_leagues.size() ? &sub_leagues[size_t(position)] : nullptr;
 }
@@ -45,19 +29,17 @@ const DIVISION* LEAGUE::get_division(int32_t sub_league, int32_t division) const
 
 void LEAGUE::get_teams(PTRARRAY& list, bool clear_first) const {
     if (clear_first) list.free_all();
-    for (const SUB_LEAGUE& sub : sub_leagues)
-        add_sub_league_teams(list, sub);
+    collect_structure_teams(sub_leagues, list, -1, -1);
 }
 
 void LEAGUE::get_sub_league_teams(PTRARRAY& list, int16_t sub_league) const {
     list.free_all();
-    for (size_t i = 0; i < sub_leagues.size(); ++i)
-        if (sub_league == -1 || size_t(sub_league) == i) add_sub_league_teams(list, sub_leagues[i]);
+    if (sub_league >= -1) collect_structure_teams(sub_leagues, list, sub_league, -1);
 }
 
 void LEAGUE::get_division_teams(PTRARRAY& list, int32_t sub_league, int32_t division) const {
     list.free_all();
-    if (const DIVISION* found = get_division(sub_league, division)) add_division_teams(list, *found);
+    if (get_division(sub_league, division)) collect_structure_teams(sub_leagues, list, sub_league, division);
 }
 
 int32_t LEAGUE::find_team_division(int32_t team_id, int32_t sub_league) const {

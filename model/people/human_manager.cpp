@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "coach.h"
 #include "data_versions.h"
 #include "database.h"
 #include "field_walk.h"
@@ -15,7 +16,6 @@
 #include "player.h"
 #include "random.h"
 #include "secret_text.h"
-#include "standin_coach.h"
 #include "team_history.h"
 
 const DATABASE* human_manager_id_database = nullptr;

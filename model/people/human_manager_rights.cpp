@@ -6,7 +6,7 @@
 #include "enum_text.h"
 #include "human_manager.h"
 #include "random.h"
-#include "standin_coach.h"
+#include "coach.h"
 #include "team.h"
 
 namespace {

@@ -110,7 +110,7 @@ AWARD_TEXT award_text(const PLAYER& player, const LEAGUE& league, int32_t sub_le
     case 10:
         return voting_text(year, label, league.custom_award_name, place, 32);
     case 11:
-        return positional(league.batting_award_name);
+        return positional(league.offense_award_name);
     case 13:
         return voting_text(year, label, league.reliever_award_name, place, 32);
     case 14: {

@@ -8,19 +8,17 @@
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
+#include "league_context.h"
 #include "number_text.h"
 #include "park_adjust.h"
 #include "player.h"
 #include "player_records.h"
-#include "standin_league_totals.h"
 #include "world.h"
 
 namespace {
 
 PARK_FACTORS park_of_team(int32_t team_id) {
-    if (standin_world)
-        if (STANDIN_TEAM* team = standin_world->get_team(team_id); team && team->has_park) return team->park;
-    return PARK_FACTORS();
+    return team_park_factors(team_id);
 }
 
 // The position a batter is compared at: the designated hitter as first base, pitchers as 1.

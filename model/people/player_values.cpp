@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coach.h"
 #include "database.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_records.h"
-#include "standin_coach.h"
 #include "world.h"
 
 namespace {

@@ -63,6 +63,10 @@ int32_t team_of(const std::vector<DRAFT_PICK>& picks, int32_t round, int32_t pic
 
 DRAFT::DRAFT() = default;
 
+bool DRAFT::walk_fields(FIELD_WALK& walk) {
+    return walk_draft(*this, walk);
+}
+
 DRAFT::~DRAFT() = default;
 
 bool DRAFT::get_from_data_device(DATA_DEVICE& device) {

@@ -11,6 +11,7 @@
 #include "qelm_string.h"
 #include "reserved_draft_tables.h"
 
+class FIELD_WALK;
 class ID_TRANSLATION;
 class TEAM;
 
@@ -76,6 +77,9 @@ public:
     // Reads in the layout of the league data version being read; the writer writes the newest.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
+    // The stored fields in the layout of the walk's league data version; the league walks its
+    // drafts in its own.
+    bool walk_fields(FIELD_WALK& walk);
 
     void clear_picks() { picks.clear(); }
     void clear_supplemental_picks() { supplemental_picks.clear(); }

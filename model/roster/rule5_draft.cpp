@@ -29,6 +29,10 @@ bool walk_rule5_draft(RULE5_DRAFT& d, FIELD_WALK& w) {
 
 RULE5_DRAFT::RULE5_DRAFT() = default;
 
+bool RULE5_DRAFT::walk_fields(FIELD_WALK& walk) {
+    return walk_rule5_draft(*this, walk);
+}
+
 RULE5_DRAFT::~RULE5_DRAFT() = default;
 
 bool RULE5_DRAFT::get_from_data_device(DATA_DEVICE& device) {

@@ -9,6 +9,7 @@
 #include "qelm_string.h"
 #include "reserved_draft_tables.h"
 
+class FIELD_WALK;
 class ID_TRANSLATION;
 class TEAM;
 
@@ -47,6 +48,9 @@ public:
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
+    // The stored fields in the layout of the walk's league data version; the league walks its
+    // drafts in its own.
+    bool walk_fields(FIELD_WALK& walk);
 
     RULE5_PICK* get_pick(int32_t pick, int32_t round);
     int32_t get_current_team_id() const;

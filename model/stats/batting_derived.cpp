@@ -2,8 +2,8 @@
 // batting runs, wRC+ and stolen-base runs, and the park factor of a team's home park.
 #include "batting_stats.h"
 #include "league.h"
+#include "league_context.h"
 #include "number_text.h"
-#include "standin_league_totals.h"
 
 LINEAR_WEIGHTS BATTING_STATS::compute_linear_weights(double x) const {
     LINEAR_WEIGHTS weights;

@@ -1,9 +1,9 @@
 // The league-relative pitching values: FIP and its league constant, FIP-, ERA+ and wins above
 // replacement.
 #include "league.h"
+#include "league_context.h"
 #include "number_text.h"
 #include "pitching_stats.h"
-#include "standin_league_totals.h"
 
 namespace {
 

@@ -76,8 +76,8 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                 BATTING_STATS league_line;
                 const LEAGUE* facts = database_find_league(line_league);
                 const bool found = facts != nullptr;
-                if (const LEAGUE_SEASON_LINE* season_line = found ? facts->find_season_line(year) : nullptr)
-                    league_line = season_line->batting;
+                if (const LEAGUE_HISTORY* season = found ? facts->find_by_key(year) : nullptr)
+                    league_line = season->league_batting();
                 const double r =
                     std::clamp(batting_run_value(totals, at, league_line) * 600 / totals.pa, -50.0, 100.0);
                 const int32_t column = at == 10 ? 3 : at;
@@ -104,8 +104,8 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                 double replacement_era = 5.2;
                 if (found) {
                     // A season the league keeps no line for counts as an ERA of 4.2.
-                    const LEAGUE_SEASON_LINE* season_line = facts->find_season_line(year);
-                    double era = season_line ? season_line->era : 4.2;
+                    const LEAGUE_HISTORY* season = facts->find_by_key(year);
+                    double era = season ? season->league_era() : 4.2;
                     if (era == 0) era = 4.2;
                     replacement_era = era + 1;
                 }

@@ -142,7 +142,7 @@ int32_t TEAM::get_league_rank(bool by_runs_allowed) const {
     const LEAGUE* league = database_find_league(league_id);
     if (!league) return 0;
     std::vector<TEAM*> teams;
-    for (int32_t id : league->team_ids) {
+    for (int32_t id : structure_team_ids(league->sub_leagues)) {
         TEAM* team = database_find_team(id);
         if (!team) continue;
         if (team->history.empty() || !team->history.back()) return 0;

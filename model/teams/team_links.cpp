@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "coach.h"
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
 #include "player.h"
 #include "scouting_report.h"
-#include "standin_coach.h"
 #include "standin_scouting_operations.h"
 #include "standin_zone_rating.h"
 #include "team.h"

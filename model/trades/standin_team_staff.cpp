@@ -1,7 +1,7 @@
 #include "standin_team_staff.h"
 
+#include "coach.h"
 #include "database.h"
-#include "standin_coach.h"
 #include "team.h"
 
 std::vector<int32_t*> team_staff_slots(TEAM& team) {
@@ -30,14 +30,14 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
         previous->deleted = 1;
     }
     auto* owner = new COACH;
-    owner->role = COACH_ROLE_OWNER;
-    owner->occupation = COACH_OCCUPATION_OWNER;
+    owner->position = COACH_TYPE_OWNER;
+    owner->occupation = STAFF_ROLE_TEAM_OWNER;
     database.add_coach(owner);
     owner->team_id = team.team_id;
     owner->league_id = team.league_id;
     owner->organization_id = team.parent_team_id ? team.parent_team_id : team.team_id;
     owner->clear_owner_goals();
-    owner->goal_patience = OWNER_GOAL_PATIENCE_RESET;
+    owner->owner_goal_mood = OWNER_GOAL_MOOD_RESET;
     team.owner = owner->id;
 }
 

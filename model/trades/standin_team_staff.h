@@ -19,7 +19,7 @@ std::vector<int32_t*> team_staff_slots(TEAM& team);
 void team_pay_out_released_contract(TEAM& team, COACH& coach, bool release);
 // Default: every role may be filled.
 bool team_may_hire_role(const TEAM& team, int32_t role);
-// A new staff person of the owner role (occupation owner, goal patience reset) added to the
+// A new staff person of the owner position (occupation team owner, goal mood reset) added to the
 // database and put into the team's owner slot with the team's ids; whoever held the slot before
 // is retired and deleted.
 void team_generate_owner(DATABASE& database, TEAM& team);

@@ -2,12 +2,12 @@
 // subsystem asks of the calendar. The matching rules differ on purpose between the operations
 // (which league ids stand for any league, whether dates or the over mark count); each is
 // written out where it applies.
+#include "coach.h"
 #include "database.h"
 #include "field_walk.h"
 #include "human_manager.h"
 #include "league_event.h"
 #include "player.h"
-#include "standin_coach.h"
 #include "standin_team_tasks.h"
 #include "team.h"
 #include "trace_log.h"

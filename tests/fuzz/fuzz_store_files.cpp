@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as one record file of a game to the loader of its collection: the first
 // byte picks the file (players, scouting sets, offers, trades, messages, human managers, names,
-// teams, parks, weather) and,
+// teams, parks, weather, coaches) and,
 // with its top bit, the oldest layout without headers. Whatever the loader answers, every count it read must
 // have been checked against the file before anything was made, and the collection must clear again.
 #include <cstdint>
@@ -30,8 +30,9 @@ DATABASE& game() {
     return *database;
 }
 
-const char* const files[] = {"players.dat",        "scouting.dat", "offers.dat", "trades.dat", "messages.dat",
-                             "human_managers.dat", "names.dat",    "teams.dat",  "parks.dat",  "weather.dat"};
+const char* const files[] = {"players.dat",  "scouting.dat",       "offers.dat", "trades.dat",
+                             "messages.dat", "human_managers.dat", "names.dat",  "teams.dat",
+                             "parks.dat",    "weather.dat",        "coaches.dat"};
 constexpr int32_t file_count = int32_t(sizeof files / sizeof files[0]);
 
 } // namespace
@@ -86,6 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 8:
         db.load_parks();
         db.clear_parks();
+        break;
+    case 10:
+        db.load_coaches();
+        db.clear_coaches();
         break;
     default:
         db.load_weather();

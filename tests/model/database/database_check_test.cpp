@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "database.h"
 #include "human_manager.h"
@@ -16,7 +17,6 @@
 #include "player_contract.h"
 #include "scouting_report.h"
 #include "standin_associations.h"
-#include "standin_coach.h"
 #include "standin_team_staff.h"
 #include "team.h"
 #include "world.h"
@@ -100,7 +100,7 @@ TEST_F(ConsistencyPass, repairs_league_settings_rosters_and_player_references) {
     LEAGUE empty;
     empty.league_id = 101;
     empty.second_parent = 100;
-    database.world->leagues.add(new LEAGUE(empty));
+    database.world->leagues.add(new LEAGUE(std::move(empty)));
     (*database.world->leagues.get_as<LEAGUE>(0)).rules_average_attendance = 0;
 
     database.check_and_repair_data();
@@ -135,7 +135,7 @@ TEST_F(ConsistencyPass, the_real_top_league_or_one_below_it_turns_drug_suspensio
     minor.league_id = 101;
     minor.parent_league_id = 100;
     minor.sub_leagues = (*database.world->leagues.get_as<LEAGUE>(0)).sub_leagues;
-    database.world->leagues.add(new LEAGUE(minor));
+    database.world->leagues.add(new LEAGUE(std::move(minor)));
     database.check_and_repair_data();
     EXPECT_EQ(database.world->drug_suspensions, 1);
     (*database.world->leagues.get_as<LEAGUE>(0)).abbr.assign("MLB");
@@ -176,9 +176,9 @@ TEST_F(ConsistencyPass, staff_take_their_clubs_ids_or_are_released_with_a_club_t
     league.rules_financials = 1;
     league.rules_average_coach_salary = 1;
     COACH& manager = add_coach(&club.manager);
-    manager.role = 1;
+    manager.position = COACH_TYPE_MANAGER;
     COACH& paid = add_coach(&club.bench_coach);
-    paid.contract_value = 5;
+    paid.contract_salary = 5;
     COACH& stranded = add_coach(&orphan.pitching_coach);
     stranded.team_id = orphan.team_id;
     stranded.league_id = 555;
@@ -187,7 +187,7 @@ TEST_F(ConsistencyPass, staff_take_their_clubs_ids_or_are_released_with_a_club_t
     EXPECT_EQ(manager.team_id, club.team_id);
     EXPECT_EQ(manager.league_id, 100);
     EXPECT_EQ(manager.organization_id, club.team_id);
-    EXPECT_EQ(paid.contract_value, 5) << "a contract already set stays";
+    EXPECT_EQ(paid.contract_salary, 5) << "a contract already set stays";
     EXPECT_EQ(orphan.pitching_coach, 0);
     EXPECT_EQ(stranded.team_id, 0);
     EXPECT_EQ(stranded.free_agent, 1);
@@ -203,21 +203,23 @@ TEST_F(ConsistencyPass, clubs_without_an_owner_get_one_and_an_owner_slot_coach_b
     TEAM& college = add_team();
     college.level = 10;
     COACH& named = add_coach(&owned.owner);
-    named.owner_settings[1] = 8;
+    named.owner_patience = 8;
 
     database.check_and_repair_data();
     const COACH* generated = database.get_coach(bare.owner);
     ASSERT_NE(generated, nullptr);
-    EXPECT_EQ(generated->occupation, COACH_OCCUPATION_OWNER);
-    EXPECT_EQ(generated->role, COACH_ROLE_OWNER);
-    EXPECT_EQ(generated->goal_patience, OWNER_GOAL_PATIENCE_RESET);
+    EXPECT_EQ(generated->occupation, STAFF_ROLE_TEAM_OWNER);
+    EXPECT_EQ(generated->position, COACH_TYPE_OWNER);
+    EXPECT_EQ(generated->owner_goal_mood, OWNER_GOAL_MOOD_RESET);
     EXPECT_EQ(generated->team_id, bare.team_id);
     EXPECT_EQ(owned.owner, named.id);
-    EXPECT_EQ(named.occupation, COACH_OCCUPATION_OWNER);
-    EXPECT_EQ(named.role, COACH_ROLE_OWNER);
+    EXPECT_EQ(named.occupation, STAFF_ROLE_TEAM_OWNER);
+    EXPECT_EQ(named.position, COACH_TYPE_OWNER);
     EXPECT_EQ(named.team_id, owned.team_id);
-    const int16_t settings[4] = {5, 8, 3, 2};
-    EXPECT_TRUE(std::equal(std::begin(settings), std::end(settings), named.owner_settings));
+    const int16_t traits[4] = {named.owner_fiscal, named.owner_patience, named.owner_priority,
+                               named.owner_involvement};
+    const int16_t expected[4] = {5, 8, 3, 2};
+    EXPECT_TRUE(std::equal(std::begin(traits), std::end(traits), expected));
     EXPECT_EQ(affiliate.owner, 0);
     EXPECT_EQ(college.owner, 0);
 
@@ -255,8 +257,8 @@ TEST_F(ConsistencyPass, a_human_field_manager_replaces_the_clubs_and_owner_goals
         ASSERT_NE(owner, nullptr);
         EXPECT_TRUE(owner->owner_goals.empty());
     }
-    EXPECT_EQ(database.get_coach(database.teams.get_as<TEAM>(1)->owner)->goal_patience,
-              OWNER_GOAL_PATIENCE_RESET);
+    EXPECT_EQ(database.get_coach(database.teams.get_as<TEAM>(1)->owner)->owner_goal_mood,
+              OWNER_GOAL_MOOD_RESET);
 }
 
 TEST_F(ConsistencyPass, in_the_playoffs_only_the_playoff_roster_stays_in_the_lineups) {
@@ -379,23 +381,23 @@ TEST_F(ConsistencyPass, coaches_leave_deleted_clubs_and_free_coaches_take_a_job_
     stranded.league_id = 100;
     stranded.occupation = 5;
     COACH& free = add_coach();
-    free.role = 1;
+    free.position = COACH_TYPE_MANAGER;
     free.last_league_id = 555;
     free.last_team_id = 7;
 
     database.check_and_repair_data();
     EXPECT_EQ(stranded.team_id, 0);
     EXPECT_EQ(club.hitting_coach, 0);
-    EXPECT_EQ(stranded.checked, 1);
-    EXPECT_EQ(free.occupation, 1) << "from his role";
-    EXPECT_GE(free.style, 1);
-    EXPECT_LE(free.style, 5);
+    EXPECT_EQ(stranded.updated, 1);
+    EXPECT_EQ(free.occupation, STAFF_ROLE_MANAGER) << "the job of his preferred position";
+    EXPECT_GE(free.management_style, 1);
+    EXPECT_LE(free.management_style, 5);
     EXPECT_EQ(free.last_league_id, 0);
     EXPECT_EQ(free.last_team_id, 0);
 
-    const uint8_t style = free.style;
+    const int16_t style = free.management_style;
     database.check_and_repair_data();
-    EXPECT_EQ(free.style, style) << "a chosen style stays";
+    EXPECT_EQ(free.management_style, style) << "a chosen style stays";
 }
 
 TEST_F(ConsistencyPass, retired_players_leave_scouting_sets_and_managers_keep_twenty_shortlists) {
@@ -458,9 +460,9 @@ std::string digest(const DATABASE& database) {
         const COACH* coach = database.coaches.get_as<COACH>(i);
         for (int64_t value :
              {int64_t(coach->team_id), int64_t(coach->league_id), int64_t(coach->organization_id),
-              int64_t(coach->occupation), int64_t(coach->role), int64_t(coach->style),
-              int64_t(coach->contracts.size()), int64_t(coach->owner_goals.size()),
-              int64_t(coach->goal_patience), coach->contract_value})
+              int64_t(coach->occupation), int64_t(coach->position), int64_t(coach->management_style),
+              int64_t(coach->contract_offers.size()), int64_t(coach->owner_goals.size()),
+              int64_t(coach->owner_goal_mood), int64_t(coach->contract_salary)})
             add(value);
     }
     for (int32_t i = 0; i < database.world->league_events.length; ++i) {
@@ -482,7 +484,7 @@ TEST_F(ConsistencyPass, a_second_run_over_a_mixed_game_changes_nothing) {
     minor.league_id = 101;
     minor.parent_league_id = 100;
     minor.second_parent = 102;
-    database.world->leagues.add(new LEAGUE(minor));
+    database.world->leagues.add(new LEAGUE(std::move(minor)));
     LEAGUE& league = (*database.world->leagues.get_as<LEAGUE>(0));
     league.rules_financials = league.rules_average_coach_salary = 1;
     league.allstar_game = 1;
@@ -501,12 +503,16 @@ TEST_F(ConsistencyPass, a_second_run_over_a_mixed_game_changes_nothing) {
     database.add_human_manager(manager);
     human.human_id = manager->id;
     add_coach(&human.manager);
-    add_coach(&computer.manager).role = 2;
+    add_coach(&computer.manager).position = COACH_TYPE_BENCH_COACH;
     add_coach(&computer.hitting_coach).occupation = 5;
     add_coach(&orphan.bench_coach);
     COACH& wanderer = add_coach();
-    wanderer.role = 1;
-    wanderer.contracts = {{computer.team_id, 5}, {human.team_id, 2}};
+    wanderer.position = COACH_TYPE_MANAGER;
+    for (auto [team_id, role] : {std::pair{computer.team_id, 5}, std::pair{human.team_id, 2}}) {
+        wanderer.contract_offers.push_back(std::make_unique<COACH_CONTRACT>());
+        wanderer.contract_offers.back()->team_id = team_id;
+        wanderer.contract_offers.back()->role = role;
+    }
     PLAYER& shared = add_player(computer);
     computer.roster[0] = human.roster[3] = shared.id;
     PLAYER& late = add_player(computer);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "database.h"
 #include "database_records.h"
@@ -16,7 +17,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scheduled_game.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"
@@ -83,7 +83,7 @@ struct DeleteLeague : ::testing::Test {
         for (int32_t id : {100, 101, 102}) {
             LEAGUE league;
             league.league_id = id;
-            database.world->leagues.add(new LEAGUE(league));
+            database.world->leagues.add(new LEAGUE(std::move(league)));
         }
         (*database.world->leagues.get_as<LEAGUE>(1)).parent_league_id = 100; // 101 is a minor league of 100
         (*database.world->leagues.get_as<LEAGUE>(2)).second_parent = 100;
@@ -223,7 +223,7 @@ struct ReleaseDesignated : ::testing::Test {
             LEAGUE league;
             league.league_id = id;
             league.parent_league_id = id == 101 ? 100 : 0;
-            database.world->leagues.add(new LEAGUE(league));
+            database.world->leagues.add(new LEAGUE(std::move(league)));
         }
         big = &add_team(100, 1);
         farm = &add_team(101, 2);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "database.h"
 #include "database_lookups.h"
@@ -18,7 +19,6 @@
 #include "player.h"
 #include "progress_dialog.h"
 #include "scheduled_game.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "world.h"
 
@@ -201,9 +201,9 @@ TEST_F(DatabaseLookups, leagues_by_club_season_and_free_agent_rules) {
     EXPECT_EQ(get_free_league_id(*database.world), 101);
 
     LEAGUE& rich = add_league(101, "Rich", 1, 40);
-    rich.rules_player_salary[1] = 300;
-    rich.rules_player_salary[4] = 300;
-    rich.rules_player_salary[7] = 300;
+    // Both start with the level's salaries; this one pays more.
+    for (int32_t step : {1, 4, 7})
+        rich.rules_player_salary[step] = main.rules_player_salary[step] + 300;
     // A new league has its financial rules and free agents from other leagues on; these start off.
     for (LEAGUE* league : {&main, &rich}) {
         league->rules_financials = 0;

@@ -362,10 +362,11 @@ TEST_F(DatabaseOpen, an_old_world_layout_is_saved_again_and_opened_once_more) {
         world.write_int(0);
         put(game, "world.dat",
             std::string(reinterpret_cast<const char*>(world.data()), size_t(world.get_size())));
-        // The oldest layout has no header: the players and parks files are the order byte and a
+        // The oldest layout has no header: the players, parks and coaches files are the order byte and a
         // count of 0.
         put(game, "players.dat", std::string("\0\0\0\0\0", 5));
         put(game, "parks.dat", std::string("\0\0\0\0\0", 5));
+        put(game, "coaches.dat", std::string("\0\0\0\0\0", 5));
         for (const char* file : {"names.dat", "teams.dat"}) {
             if (!with_teams && std::string(file) == "teams.dat") continue;
             MEMORY_DEVICE records;

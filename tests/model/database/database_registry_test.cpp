@@ -140,13 +140,15 @@ TEST_F(DatabaseRegistry, the_current_league_and_team_follow_the_current_manager)
     ASSERT_TRUE(db);
     LEAGUE league;
     league.league_id = 3;
-    league.team_ids = {7, 8};
+    league.sub_leagues.resize(1);
+    league.sub_leagues[0].divisions.resize(1);
+    league.sub_leagues[0].divisions[0].team_ids = {7, 8};
     league.avg_rating_overall = 50;
-    (*db).world->leagues.add(new LEAGUE(league));
+    (*db).world->leagues.add(new LEAGUE(std::move(league)));
     LEAGUE main;
     main.league_id = 11;
     main.avg_rating_overall = 60;
-    (*db).world->leagues.add(new LEAGUE(main));
+    (*db).world->leagues.add(new LEAGUE(std::move(main)));
 
     current_league_id = 0;
     db->update_current_league_and_team();

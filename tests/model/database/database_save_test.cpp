@@ -141,9 +141,11 @@ TEST_F(DatabaseSave, a_failed_writer_rolls_back_to_the_previous_files) {
 TEST_F(DatabaseSave, a_roll_back_that_fails_keeps_the_flag_for_the_next_opening) {
     DATABASE database("save_rollback_fails.lg");
     ASSERT_TRUE(create_game(database, 1));
-    // The writer fails and so does the first step of the roll-back after it.
+    // The writer fails and so does the roll-back after it: its first file is put back by a
+    // delete (whose failure the copy over it makes good) or at once by a copy, and the
+    // operation after either (the copy, or the sync of the copy) fails.
     const DATABASE_COLLECTION_HANDLERS failing{[](DATABASE&) {
-                                                   file_fault_arm(1, FILE_FAULT_IO_ERROR);
+                                                   file_fault_arm(2, FILE_FAULT_IO_ERROR);
                                                    return false;
                                                },
                                                nullptr, nullptr};
@@ -220,7 +222,7 @@ TEST_F(DatabaseSave, a_loaded_database_saves_itself_when_it_goes) {
 }
 
 TEST_F(DatabaseSave, a_collection_without_a_saver_is_named_in_the_trace_log) {
-    // Nothing stores the coaches yet: the save goes on, and the log says which file it left out
+    // Nothing stores the faces yet: the save goes on, and the log says which file it left out
     // instead of letting the save look whole.
     reset_folder_macros();
     trace_mode = true;
@@ -237,7 +239,7 @@ TEST_F(DatabaseSave, a_collection_without_a_saver_is_named_in_the_trace_log) {
     std::string path;
     ASSERT_TRUE(DEBUG_STREAM::debug_folder_path(path, true));
     const std::string log = zb_test::read_file_bytes(path + "/database_save_trace.txt");
-    EXPECT_NE(log.find("No handler saves this collection; its file is not written Saving coaches..."),
+    EXPECT_NE(log.find("No handler saves this collection; its file is not written Saving faces..."),
               std::string::npos)
         << log;
     EXPECT_EQ(log.find("not written Saving names..."), std::string::npos) << "names have their saver";

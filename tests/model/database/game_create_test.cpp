@@ -68,6 +68,11 @@ TEST_F(MakeGame, new_game_opens_with_the_default_geography_and_resaves) {
     ASSERT_EQ(first.size(), second.size());
     constexpr size_t header = 1 + 172; // the order byte and the header with its time of writing
     EXPECT_TRUE(first.compare(header, std::string::npos, second, header, std::string::npos) == 0);
+    // So are the coaches.
+    first = zb_test::read_file_bytes(game("copy.lg") + "/coaches.dat");
+    second = zb_test::read_file_bytes(game("copy2.lg") + "/coaches.dat");
+    ASSERT_GE(first.size(), header);
+    EXPECT_TRUE(first.compare(header, std::string::npos, second, header, std::string::npos) == 0);
 }
 
 TEST_F(MakeGame, refuses_an_existing_game_and_a_name_without_the_ending) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batting_stats.h"
+#include "coach.h"
 #include "human_manager.h"
 #include "id_translation.h"
 #include "league.h"
@@ -15,7 +16,6 @@
 #include "scheduled_game.h"
 #include "scouting_report.h"
 #include "standin_associations.h"
-#include "standin_coach.h"
 #include "standin_trade.h"
 #include "team.h"
 
@@ -270,7 +270,32 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
     coach.league_id = 40;
     coach.nation_id = 80;
     coach.city_of_birth_id = 130;
-    coach.contracts = {{20, 1}, {29, 2}};
+    coach.former_player_id = 19; // no pair: dropped
+    auto offer = [&coach](int32_t team_id, int32_t job_team_id, int32_t coach_id) {
+        coach.contract_offers.push_back(std::make_unique<COACH_CONTRACT>());
+        COACH_CONTRACT& o = *coach.contract_offers.back();
+        o.team_id = team_id;
+        o.job_team_id = job_team_id;
+        o.coach_id = coach_id;
+    };
+    offer(20, 21, 60);
+    offer(29, 0, 62); // an unpaired coach in deletion mode
+    // Each task's subject goes through the pairs of the kind it names.
+    coach.current_task.type = TASK_SCOUT_NATION;
+    coach.current_task.data = 80;
+    coach.standing_task.type = TASK_NEXT_OPPONENT;
+    coach.standing_task.data = 21;
+    for (auto [type, data] : {std::pair{TASK_QUICK_SCOUT_PLAYER, 11}, std::pair{TASK_SCOUT_DRAFT_CLASS, 40},
+                              std::pair{TASK_SCOUT_PLAYER, 0}}) {
+        coach.task_queue.push_back(std::make_unique<COACH_TASK>());
+        coach.task_queue.back()->type = type;
+        coach.task_queue.back()->data = data;
+    }
+    for (auto [kind, extra] : {std::pair{4u, 12}, std::pair{10u, 61}, std::pair{2u, 20}}) {
+        coach.owner_goals.push_back(std::make_unique<OWNER_GOAL>());
+        coach.owner_goals.back()->kind = kind;
+        coach.owner_goals.back()->extra = extra;
+    }
     coach.translate_ids(fixture.translation);
     EXPECT_EQ(coach.team_id, 120);
     EXPECT_EQ(coach.last_team_id, 29) << "teams are never dropped";
@@ -278,8 +303,20 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
     EXPECT_EQ(coach.league_id, 140);
     EXPECT_EQ(coach.nation_id, 180);
     EXPECT_EQ(coach.city_of_birth_id, 230);
-    EXPECT_EQ(coach.contracts[0].team_id, 120);
-    EXPECT_EQ(coach.contracts[1].team_id, 29);
+    EXPECT_EQ(coach.former_player_id, 0);
+    EXPECT_EQ(coach.contract_offers[0]->team_id, 120);
+    EXPECT_EQ(coach.contract_offers[0]->job_team_id, 121);
+    EXPECT_EQ(coach.contract_offers[0]->coach_id, 160);
+    EXPECT_EQ(coach.contract_offers[1]->team_id, 29);
+    EXPECT_EQ(coach.contract_offers[1]->coach_id, 0);
+    EXPECT_EQ(coach.current_task.data, 180) << "a nation, not a team";
+    EXPECT_EQ(coach.standing_task.data, 121);
+    EXPECT_EQ(coach.task_queue[0]->data, 111);
+    EXPECT_EQ(coach.task_queue[1]->data, 140);
+    EXPECT_EQ(coach.task_queue[2]->data, 0);
+    EXPECT_EQ(coach.owner_goals[0]->extra, 112) << "a player to extend";
+    EXPECT_EQ(coach.owner_goals[1]->extra, 161) << "the manager to upgrade";
+    EXPECT_EQ(coach.owner_goals[2]->extra, 20) << "a position, no id";
 
     LEAGUE league;
     league.parent_league_id = 40;
@@ -293,7 +330,15 @@ TEST(StaffAndLeagueIdTranslation, coaches_leagues_and_associations_map_their_ids
     league.playoff_series[0].team_id0 = 20;
     league.playoff_series[0].team_id1 = 21;
     league.playoff_series[0].winner = 21;
+    // The records the league owns name the same teams.
+    league.amateur_draft->picks.push_back({1, 1, 20, 0});
+    league.history.push_back(std::make_unique<LEAGUE_HISTORY>());
+    league.history[0]->winner = 20;
+    league.history[0]->sub_leagues = league.sub_leagues;
     league.translate_ids(fixture.translation);
+    EXPECT_EQ(league.amateur_draft->picks[0].team_id, 120);
+    EXPECT_EQ(league.history[0]->winner, 120);
+    EXPECT_EQ(league.history[0]->sub_leagues[0].divisions[0].team_ids, (std::vector<int32_t>{120, 29, 0}));
     EXPECT_EQ(league.parent_league_id, 140);
     EXPECT_EQ(league.second_parent, 140);
     EXPECT_EQ(league.nation_id, 180);

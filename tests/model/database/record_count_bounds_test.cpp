@@ -4,10 +4,12 @@
 // consumes its bytes) or through the records the loader made, never through the time it took.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "collection_file.h"
 #include "data_device.h"
 #include "data_file.h"
@@ -25,6 +27,7 @@
 #include "record_file.h"
 #include "saved_games.h"
 #include "scouting_report.h"
+#include "team_history.h"
 #include "world.h"
 #include "world_geography_file.h"
 
@@ -60,10 +63,16 @@ size_t first_difference(const std::string& a, const std::string& b) {
     return at;
 }
 
-// A case from a record written twice, without and with one entry in the list.
+// A case from a record written twice, without and with one entry in the list; `same` makes
+// the two alike where their constructors draw.
 template <typename RECORD>
-LIST_CASE list_case(const char* name, const std::function<void(RECORD&)>& add_one) {
+LIST_CASE list_case(const char* name, const std::function<void(RECORD&)>& add_one,
+                    const std::function<void(RECORD&)>& same = nullptr) {
     RECORD empty, one;
+    if (same) {
+        same(empty);
+        same(one);
+    }
     add_one(one);
     const std::string without = written(empty), with = written(one);
     const size_t count_at = first_difference(without, with);
@@ -109,7 +118,31 @@ std::vector<LIST_CASE> list_cases() {
                              [](CONTINENT& place) { place.set_ethnicity_weight(1, 500); }),
         list_case<NATION>("hidden players of a nation", [](NATION& nation) { nation.add_hidden_player(7); }),
         list_case<REGION>("states of a region", [](REGION& region) { region.states.add(nullptr); }),
+        list_case<COACH>("tasks of a coach",
+                         [](COACH& coach) { coach.task_queue.push_back(std::make_unique<COACH_TASK>()); }),
+        list_case<COACH>("career of a coach",
+                         [](COACH& coach) { coach.career.push_back(std::make_unique<TEAM_HISTORY>()); }),
+        list_case<COACH>(
+            "offers to a coach",
+            [](COACH& coach) { coach.contract_offers.push_back(std::make_unique<COACH_CONTRACT>()); }),
+        list_case<COACH>(
+            "goals of an owner",
+            [](COACH& coach) { coach.owner_goals.push_back(std::make_unique<OWNER_GOAL>()); },
+            [](COACH& coach) {
+                std::fill(std::begin(coach.personal_seeds), std::end(coach.personal_seeds), 1);
+            }),
     };
+    // A coach's record in a team file from another user: its task queue.
+    COACH travelling;
+    MEMORY_DEVICE team_file;
+    travelling.write_team_file_record(team_file);
+    const std::string before(reinterpret_cast<const char*>(team_file.data()), 52);
+    const std::string one_task = written(*std::make_unique<COACH_TASK>());
+    cases.push_back({"tasks in a team file", before, [one_task](int32_t) { return one_task; },
+                     [](DATA_DEVICE& device) {
+                         COACH coach;
+                         return coach.read_team_file_record(device);
+                     }});
     // Languages differ from entry to entry, as in a damaged file they would.
     LIST_CASE languages = list_case<CONTINENT>("languages of a place",
                                                [](CONTINENT& place) { place.add_language_share(1, 50); });
@@ -214,8 +247,8 @@ TEST(RecordCountBounds, record_files_with_a_count_near_two_to_the_31_load_nothin
     EXPECT_EQ(list.get_length(), 0);
 
     // The stores refuse the file at its header, before a record is read.
-    for (const char* name :
-         {"players.dat", "human_managers.dat", "scouting.dat", "offers.dat", "trades.dat", "messages.dat"}) {
+    for (const char* name : {"players.dat", "human_managers.dat", "scouting.dat", "offers.dat", "trades.dat",
+                             "messages.dat", "coaches.dat"}) {
         SCOPED_TRACE(name);
         const RECORD_FILE_KIND* stored = find_record_file_kind(name);
         ASSERT_NE(stored, nullptr);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "data_file.h"
 #include "folder.h"
 #include "human_manager.h"
@@ -156,6 +157,22 @@ TEST(RecordDump, csv_fields_are_quoted_only_when_they_must_be) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(csv_field(c.text), c.field) << c.text;
+}
+
+TEST(RecordDump, coaches_print_one_row_each_with_their_list_sizes) {
+    COACH coach;
+    coach.id = 4;
+    coach.position = COACH_TYPE_OWNER;
+    coach.occupation = STAFF_ROLE_TEAM_OWNER;
+    coach.owner_goals.push_back(std::make_unique<OWNER_GOAL>());
+    coach.owner_goal_mood = 61;
+    const std::string path = write_file("coaches.dat", CURRENT_COACH_VERSION, 1, {&coach});
+    std::string out, problems;
+    ASSERT_EQ(dump_record_file(path.c_str(), nullptr, out, problems), 0) << problems;
+    const auto lines = table_lines(out);
+    ASSERT_EQ(lines.size(), 2u) << out;
+    EXPECT_EQ(lines[0].rfind("id,first_name_id,last_name_id,age,position,occupation,team_id,", 0), 0u);
+    EXPECT_EQ(lines[1], "4,0,0,0,9,13,0,0,0,0,0,0,0,0,0,0,1,61,");
 }
 
 TEST(RecordDump, managers_show_only_the_form_of_their_password_and_scouting_sets_one_row_per_report) {

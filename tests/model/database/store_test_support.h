@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "coach.h"
 #include "data_versions.h"
 #include "database.h"
 #include "human_manager.h"
@@ -13,7 +14,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_coach.h"
 #include "standin_trade.h"
 #include "team.h"
 #include "world.h"

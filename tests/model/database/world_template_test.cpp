@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "data_versions.h"
 #include "database.h"
@@ -20,7 +21,6 @@
 #include "saved_games.h"
 #include "school_weather.h"
 #include "scouting_report.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "test_support.h"
 #include "world.h"
@@ -96,7 +96,7 @@ struct WorldTemplates : ::testing::Test {
     }
     static COACH& add_coach(DATABASE& database, int32_t league_id, int32_t team_id) {
         auto* coach = new COACH;
-        coach->organization_league_id = coach->league_id = league_id;
+        coach->primary_league_id = coach->league_id = league_id;
         coach->team_id = team_id;
         database.coaches.add(coach);
         coach->id = database.coaches.get_length();
@@ -412,7 +412,9 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
         league.logo_file_name.assign("top.png");
         TEAM& club = add_team(source, "Club");
         club.league_id = 100;
-        league.team_ids = {club.team_id};
+        league.sub_leagues.resize(1);
+        league.sub_leagues[0].divisions.resize(1);
+        league.sub_leagues[0].divisions[0].team_ids = {club.team_id};
         COACH& coach = add_coach(source, 100, club.team_id);
         coach.date_of_birth = CALENDAR_DATE(3, 3, 1970);
         auto* set = new SCOUTING_SET(coach.id);
@@ -445,8 +447,7 @@ TEST_F(WorldTemplates, merged_leagues_get_free_ids_and_move_into_the_worlds_year
     EXPECT_EQ(added.start_date.day, 0) << "no 29 February in 2022";
     EXPECT_EQ(added.draft_date.year, 2021);
     EXPECT_EQ(added.draft_date.day, 10);
-    ASSERT_EQ(added.team_ids.size(), 1u);
-    EXPECT_EQ(added.team_ids[0], 2);
+    ASSERT_EQ(structure_team_ids(added.sub_leagues), std::vector<int32_t>{2});
     EXPECT_FALSE(added.has_players) << "a template without players";
     EXPECT_EQ(target.teams.get_as<TEAM>(1)->league_id, 101);
 

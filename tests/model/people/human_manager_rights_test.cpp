@@ -7,7 +7,7 @@
 
 #include "current_game_fixture.h"
 #include "human_manager.h"
-#include "standin_coach.h"
+#include "coach.h"
 
 namespace {
 

@@ -42,7 +42,7 @@ struct HISTORY_WORLD {
         league.pitcher_award_name = "Pitcher of the Year";
         league.rookie_award_name = "Rookie of the Year";
         league.custom_award_name = "Hustle Award";
-        league.batting_award_name = "Silver Bat";
+        league.offense_award_name = "Silver Bat";
         league.reliever_award_name = "Fireman Award";
         league.max_round = 3;
         league.round_names[0] = "Division Series";

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "people_test_support.h"
 #include "player.h"
-#include "standin_coach.h"
 #include "standin_player_services.h"
 
 namespace {

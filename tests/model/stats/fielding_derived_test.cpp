@@ -2,9 +2,10 @@
 // running-game terms of catchers and pitchers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "current_game_fixture.h"
 #include "fielding_stats.h"
-#include "standin_league_totals.h"
 
 namespace {
 
@@ -105,24 +106,22 @@ TEST(FieldingDerived, league_figures_come_from_the_season_or_its_history) {
     EXPECT_EQ(f.zr, 7);
 
     zb_test::CURRENT_GAME game;
-    STANDIN_WORLD world; // the league's finished seasons
     LEAGUE& league = game.add_league(100);
     league.season_year = 2019;
     league.season_fielding_totals[POSITION_CENTRE_FIELD].plays = 4000;
     league.season_fielding_totals[POSITION_CENTRE_FIELD].plays_base = 4200;
     league.season_fielding_totals[POSITION_CENTRE_FIELD].roe = 40;
-    standin_world = &world;
     f.calculate_derived();
     const double rate = 3960.0 / 4200;
     EXPECT_DOUBLE_EQ(f.eff, 297.0 / 310 / rate);
 
     // Last season's figures from the history entry.
-    STANDIN_LEAGUE_HISTORY entry;
-    entry.year = 2018;
-    entry.fielding_totals[POSITION_CENTRE_FIELD].plays = 3000;
-    entry.fielding_totals[POSITION_CENTRE_FIELD].plays_base = 3000;
-    entry.league_id = 100;
-    world.history.push_back(std::move(entry));
+    auto entry = std::make_unique<LEAGUE_HISTORY>();
+    entry->year = 2018;
+    entry->fielding_by_position[POSITION_CENTRE_FIELD].plays = 3000;
+    entry->fielding_by_position[POSITION_CENTRE_FIELD].plays_base = 3000;
+    entry->league_id = 100;
+    league.history.push_back(std::move(entry));
     f.year = 2018;
     f.calculate_derived();
     EXPECT_DOUBLE_EQ(f.eff, 297.0 / 310);
@@ -141,5 +140,4 @@ TEST(FieldingDerived, league_figures_come_from_the_season_or_its_history) {
     catcher.calculate_derived();
     const double steal_runs = ((6 - 2) - 6 * 60.0 / 90) * (0.38 + 0.2);
     EXPECT_NEAR(catcher.zr, -0.35 * steal_runs - 0.25 * (1 - 0.01 * 90), 1e-12);
-    standin_world = nullptr;
 }

@@ -4,14 +4,17 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "batting_stats.h"
 #include "current_game_fixture.h"
+#include "league_context.h"
 #include "number_text.h"
+#include "park.h"
 #include "pitching_stats.h"
-#include "standin_league_totals.h"
 #include "stats_test_support.h"
+#include "team.h"
 
 using namespace stats_test;
 
@@ -24,7 +27,7 @@ class SEASON_2019 : public testing::Test {
 protected:
     zb_test::CURRENT_GAME game;
     LEAGUE* leagues[2] = {&game.add_league(AL), &game.add_league(NL)};
-    STANDIN_WORLD world; // the clubs and the finished seasons
+    std::vector<std::unique_ptr<TEAM>> clubs; // lent to the game
     std::map<std::string, TEAM_SEASON> teams;
 
     void SetUp() override {
@@ -33,9 +36,9 @@ protected:
             LEAGUE& league = *leagues[season.league == "AL" ? 0 : 1];
             season.batting.league_id = season.pitching.league_id = league.league_id;
             season.batting.team_id = season.pitching.team_id = team_id;
-            STANDIN_TEAM team;
-            team.team_id = team_id++;
-            world.teams.push_back(team);
+            clubs.push_back(std::make_unique<TEAM>());
+            clubs.back()->team_id = team_id++;
+            game.lend_team(*clubs.back());
             league.season_batting_totals.add(season.batting);
             league.season_pitching_totals.add(season.pitching);
             teams[season.team] = std::move(season);
@@ -44,9 +47,7 @@ protected:
             league->season_year = 2019;
             league->season_batting_totals.team_id = league->season_pitching_totals.team_id = 0;
         }
-        standin_world = &world;
     }
-    void TearDown() override { standin_world = nullptr; }
 
     LEAGUE& al() { return *leagues[0]; }
 };
@@ -214,31 +215,35 @@ TEST_F(SEASON_2019, park_factor_moves_with_the_park_and_needs_101_at_bats) {
     BATTING_STATS line = teams.at("HOU").batting;
     line.calculate_derived();
     const double neutral_runs = line.batting_runs, neutral_plus = line.wrc_plus;
-    STANDIN_TEAM* houston = world.get_team(line.team_id);
-    houston->has_park = true;
-    houston->park = hitters;
+    auto* park = new PARK;
+    park->avg = park->avg_l = park->avg_r = hitters.avg;
+    park->d = hitters.d;
+    park->t = hitters.t;
+    park->hr = park->hr_l = park->hr_r = hitters.hr;
+    game.database.parks.add(park);
+    game.database.get_team(line.team_id)->park_id = game.database.parks.get_length();
     line.calculate_derived();
     EXPECT_LT(line.batting_runs, neutral_runs);
     EXPECT_LT(line.wrc_plus, neutral_plus);
 }
 
 TEST_F(SEASON_2019, a_past_season_is_rated_against_its_history_entry) {
-    STANDIN_LEAGUE_HISTORY entry;
-    entry.year = 2019;
-    entry.batting_totals[0].add(al().season_batting_totals);
-    entry.pitching_totals[0].add(al().season_pitching_totals);
+    auto entry = std::make_unique<LEAGUE_HISTORY>();
+    entry->year = 2019;
+    entry->batting_totals[0].add(al().season_batting_totals);
+    entry->pitching_totals[0].add(al().season_pitching_totals);
     al().season_year = 2020;
     al().season_batting_totals.clear(); // the new season has not started
     al().season_pitching_totals.clear();
-    entry.league_id = AL;
-    world.history.push_back(std::move(entry));
+    entry->league_id = AL;
+    al().history.push_back(std::move(entry));
 
     BATTING_STATS batting;
-    batting.add(world.history[0].batting_totals[0]);
+    batting.add(al().history[0]->batting_totals[0]);
     batting.calculate_derived();
     EXPECT_NEAR(batting.wrc_plus, 100, 1e-9);
     PITCHING_STATS pitching;
-    pitching.add(world.history[0].pitching_totals[0]);
+    pitching.add(al().history[0]->pitching_totals[0]);
     pitching.calculate_derived();
     EXPECT_NEAR(pitching.era_plus, 100, 1e-9);
 
@@ -290,7 +295,6 @@ TEST(PitchingDerived, fip_edges) {
 }
 
 TEST(PitchingDerived, without_a_game_only_the_league_free_values_are_set) {
-    standin_world = nullptr;
     PITCHING_STATS p;
     p.g = 10;
     p.ip = 60;
@@ -333,7 +337,6 @@ TEST(PitchingDerived, wins_above_replacement_split_starter_and_relief_innings) {
     idle.league_id = 5;
     idle.calculate_derived();
     EXPECT_EQ(idle.war, 0);
-    standin_world = nullptr;
 }
 
 TEST_F(SEASON_2019, a_pitcher_without_earned_runs_has_era_plus_999) {

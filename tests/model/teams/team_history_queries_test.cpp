@@ -131,7 +131,12 @@ TEST_F(TeamHistoryQueries, league_rank_by_runs) {
     b.league_id = c.league_id = 100;
     game.lend_team(b);
     game.lend_team(c);
-    database_find_league(100)->team_ids = {7, 8, 9};
+    LEAGUE& league = *database_find_league(100);
+    league.sub_leagues.resize(2);
+    league.sub_leagues[0].divisions.resize(1);
+    league.sub_leagues[0].divisions[0].team_ids = {7, 8};
+    league.sub_leagues[1].divisions.resize(1);
+    league.sub_leagues[1].divisions[0].team_ids = {9};
     EXPECT_EQ(team.get_league_rank(false), 0); // a new league's first season
     struct RUNS {
         TEAM* t;

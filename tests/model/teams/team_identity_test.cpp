@@ -168,7 +168,7 @@ TEST_F(TeamIdentity, new_club_gets_a_city_name_abbreviation_and_park) {
     LEAGUE league;
     league.league_id = 200;
     league.nation_id = 1;
-    database.world->leagues.add(new LEAGUE(league));
+    database.world->leagues.add(new LEAGUE(std::move(league)));
     TEAM& team = add_team();
     team.league_id = 200;
     ASSERT_TRUE(database.create_team_identity(200, team));
@@ -224,7 +224,7 @@ TEST_F(LogoNames, names_point_at_existing_files_or_the_default) {
     LEAGUE league;
     league.league_id = 100;
     league.name.assign("Central League");
-    database.world->leagues.add(new LEAGUE(league));
+    database.world->leagues.add(new LEAGUE(std::move(league)));
 
     database.assign_logo_file_names();
     EXPECT_STREQ(cards.logo_file_name.c_str(), "St_Louis_Cards.png");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "database_records.h"
 #include "folder.h"
@@ -9,7 +10,6 @@
 #include "player.h"
 #include "random.h"
 #include "scouting_report.h"
-#include "standin_coach.h"
 #include "team.h"
 #include "test_support.h"
 #include "txt_file_cache.h"

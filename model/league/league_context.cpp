@@ -1,10 +1,10 @@
-#include "standin_league_totals.h"
+#include "league_context.h"
 
 #include "database.h"
 #include "league.h"
+#include "park.h"
+#include "team.h"
 #include "world.h"
-
-STANDIN_WORLD* standin_world = nullptr;
 
 namespace {
 
@@ -16,12 +16,31 @@ LEAGUE* find_league(int32_t league_id) {
     return game_loaded() ? current_database->world->get_league_by_id(league_id) : nullptr;
 }
 
-STANDIN_TEAM* find_team(int32_t team_id) {
-    return standin_world ? standin_world->get_team(team_id) : nullptr;
+// A team as the statistics see it: its home park, when it has one, and its sub-league.
+struct TEAM_FACTS {
+    bool has_park = false;
+    PARK_FACTORS park;
+    int32_t sub_league = 0;
+
+    double get_park_factor(const BATTING_STATS& totals) const {
+        return park_factor_for_totals(has_park ? &park : nullptr, totals);
+    }
+};
+
+// Null when the line's team is unknown; its sub-league is the one of the line's season.
+const TEAM_FACTS* find_team(int32_t team_id, int32_t year, TEAM_FACTS& facts) {
+    const TEAM* team = game_loaded() && team_id > 0 ? current_database->get_team(team_id) : nullptr;
+    if (!team) return nullptr;
+    if (const PARK* park = team->park_id > 0 ? current_database->get_park(team->park_id) : nullptr) {
+        facts.has_park = true;
+        facts.park = park->get_factors();
+    }
+    facts.sub_league = team->get_sub_league_in_year(year);
+    return &facts;
 }
 
-STANDIN_LEAGUE_HISTORY* find_history(const LEAGUE& league, int32_t year) {
-    return standin_world ? standin_world->find_history(league.league_id, year) : nullptr;
+LEAGUE_HISTORY* find_history(LEAGUE& league, int32_t year) {
+    return league.find_by_key(year);
 }
 
 bool has_runs_and_innings(const PITCHING_STATS& totals) {
@@ -39,18 +58,10 @@ void take_pitching_level(PITCHING_STATS totals, PITCHING_LEAGUE_CONTEXT& context
 
 } // namespace
 
-const LINEAR_WEIGHTS& STANDIN_LEAGUE_HISTORY::get_linear_weights() {
-    if (!weights.computed) {
-        BATTING_STATS both;
-        both.add(batting_totals[0]);
-        both.add(batting_totals[1]);
-        weights = compute_run_values(both, runs_per_out);
-    }
-    return weights;
-}
-
-double STANDIN_TEAM::get_park_factor(const BATTING_STATS& totals) const {
-    return park_factor_for_totals(has_park ? &park : nullptr, totals);
+PARK_FACTORS team_park_factors(int32_t team_id) {
+    TEAM_FACTS facts;
+    find_team(team_id, 0, facts);
+    return facts.park;
 }
 
 LEAGUE* find_record_league(int32_t& league_id) {
@@ -63,24 +74,13 @@ LEAGUE* find_record_league(int32_t& league_id) {
     return league;
 }
 
-STANDIN_LEAGUE_HISTORY* STANDIN_WORLD::find_history(int32_t league_id, int32_t year) {
-    for (STANDIN_LEAGUE_HISTORY& entry : history)
-        if (entry.league_id == league_id && entry.year == year) return &entry;
-    return nullptr;
-}
-
-STANDIN_TEAM* STANDIN_WORLD::get_team(int32_t team_id) {
-    for (STANDIN_TEAM& team : teams)
-        if (team.team_id == team_id) return &team;
-    return nullptr;
-}
-
 BATTING_LEAGUE_CONTEXT find_batting_league_context(const BATTING_STATS& record) {
     BATTING_LEAGUE_CONTEXT context;
     LEAGUE* league = find_league(record.league_id);
     if (!league) return context;
-    const STANDIN_TEAM* team = find_team(record.team_id);
-    STANDIN_LEAGUE_HISTORY* entry = nullptr;
+    TEAM_FACTS facts;
+    const TEAM_FACTS* team = find_team(record.team_id, record.year, facts);
+    LEAGUE_HISTORY* entry = nullptr;
     if (record.year == league->season_year) {
         context.weights = league->get_woba_constants();
         context.totals = &league->season_batting_totals;
@@ -89,7 +89,7 @@ BATTING_LEAGUE_CONTEXT find_batting_league_context(const BATTING_STATS& record) 
         if (team) context.park_factor = team->get_park_factor(entry->batting_totals[0]);
         const int32_t sub_league = team && team->sub_league == 1 ? 1 : 0;
         context.totals = &entry->batting_totals[sub_league];
-        context.weights = entry->get_linear_weights();
+        context.weights = entry->get_woba_constants();
     } else {
         // No history of that season: rated against the current season, with its own weights.
         context.totals = &league->season_batting_totals;
@@ -105,9 +105,10 @@ PITCHING_LEAGUE_CONTEXT find_pitching_league_context(const PITCHING_STATS& recor
     LEAGUE* league = find_league(record.league_id);
     if (!league) return context;
     context.league_found = true;
-    const STANDIN_TEAM* team = find_team(record.team_id);
+    TEAM_FACTS facts;
+    const TEAM_FACTS* team = find_team(record.team_id, record.year, facts);
     const BATTING_STATS* park_totals = &league->season_batting_totals;
-    STANDIN_LEAGUE_HISTORY* entry = nullptr;
+    LEAGUE_HISTORY* entry = nullptr;
     if (record.year == league->season_year && has_runs_and_innings(league->season_pitching_totals)) {
         take_pitching_level(league->season_pitching_totals, context);
         if (league->sub_leagues.size() > 1) {
@@ -134,7 +135,7 @@ FIELDING_LEAGUE_CONTEXT find_fielding_league_context(const FIELDING_STATS& recor
     context.world_loaded = true;
     LEAGUE* league = find_league(record.league_id);
     if (!league || record.position < 1 || record.position > 9) return context;
-    STANDIN_LEAGUE_HISTORY* entry = nullptr;
+    LEAGUE_HISTORY* entry = nullptr;
     if (record.year == league->season_year) {
         const FIELDING_STATS& position = league->season_fielding_totals[record.position];
         context.league_plays = position.plays;
@@ -153,7 +154,7 @@ FIELDING_LEAGUE_CONTEXT find_fielding_league_context(const FIELDING_STATS& recor
             context.passed_balls_per_inning = passed > 0 ? passed : 0.0075;
         }
     } else if ((entry = find_history(*league, record.year)) != nullptr) {
-        const FIELDING_STATS& position = entry->fielding_totals[record.position];
+        const FIELDING_STATS& position = entry->fielding_by_position[record.position];
         context.league_plays = position.plays;
         context.league_plays_base = position.plays_base;
         context.league_roe = position.roe;
@@ -162,12 +163,12 @@ FIELDING_LEAGUE_CONTEXT find_fielding_league_context(const FIELDING_STATS& recor
         const double whole = double(entry->pitching_totals[0].ip) + entry->pitching_totals[1].ip;
         const double outs = double(entry->pitching_totals[0].ipf) + entry->pitching_totals[1].ipf;
         if (whole + outs > 0) {
-            const LINEAR_WEIGHTS& weights = entry->get_linear_weights();
+            const LINEAR_WEIGHTS& weights = entry->get_woba_constants();
             context.run_sb = weights.run_sb;
             context.run_cs = weights.run_cs;
             const double innings = outs / 3 + whole;
             context.attempts_per_inning = (context.league_sb + context.league_cs) / innings;
-            const double passed = entry->fielding_totals[POSITION_CATCHER].pb / innings;
+            const double passed = entry->fielding_by_position[POSITION_CATCHER].pb / innings;
             context.passed_balls_per_inning = passed > 0 ? passed : 0.0075;
         }
     }
