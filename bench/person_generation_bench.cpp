@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "coach.h"
 #include "database.h"
 #include "geo_places.h"
 #include "geography.h"
@@ -108,6 +109,32 @@ void BM_create_fictional_players(benchmark::State& state) {
     state.counters["cost_vs_plain_draws"] = plain_seconds > 0 ? generation_seconds / plain_seconds : 0;
 }
 BENCHMARK(BM_create_fictional_players)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_create_fictional_coaches(benchmark::State& state) {
+    GENERATION_WORLD world;
+    const int32_t batch = int32_t(state.range(0));
+    double generation_seconds = 0;
+    int64_t draws = 0;
+    for (auto _ : state) {
+        qelm_srand(2015);
+        const uint32_t before = qelm_rand_state();
+        const auto start = std::chrono::steady_clock::now();
+        for (int32_t i = 0; i < batch; ++i) {
+            std::unique_ptr<COACH> coach(
+                world.database.create_fictional_coach(i % 10, world.league, false, i % 3 == 0, nullptr));
+            benchmark::DoNotOptimize(coach.get());
+        }
+        generation_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        draws += draws_between(before, qelm_rand_state());
+        state.ResumeTiming();
+    }
+    const double plain_seconds = seconds_for_plain_draws(draws);
+    state.counters["coaches_per_second"] = double(batch) * double(state.iterations()) / generation_seconds;
+    state.counters["draws_per_coach"] = double(draws) / (double(batch) * double(state.iterations()));
+    state.counters["cost_vs_plain_draws"] = plain_seconds > 0 ? generation_seconds / plain_seconds : 0;
+}
+BENCHMARK(BM_create_fictional_coaches)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

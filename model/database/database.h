@@ -499,6 +499,16 @@ public:
     // false (nothing changed) with fewer than eleven such players.
     bool make_son_of_former_player(PLAYER& player, const LEAGUE& league);
 
+    // ---- New staff persons (coach_generation.cpp) ----
+    // A new staff person of the position (0: any job but owner; 6 is served as a scout, 7) for
+    // the league; from a retired player when one is given or, with `use_retired`, drawn from the
+    // coaching candidates; `junior` asks for a younger, weaker person. Unstored; null without a
+    // league.
+    COACH* create_fictional_coach(int32_t position, const LEAGUE* league, bool use_retired, bool junior,
+                                  PLAYER* former_player);
+    // The heir of an old owner, named after him. Unstored.
+    COACH* create_successor_owner(const COACH& old_owner);
+
     // ---- Scouting reports (database_scouting.cpp) ----
     // Takes ownership when the report is stored; a report whose organisation is missing stays
     // with the caller (false).

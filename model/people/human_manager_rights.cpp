@@ -2,11 +2,11 @@
 // hand-over of team areas, and the permission tests every screen asks before he acts for a team.
 #include <algorithm>
 
+#include "coach.h"
 #include "database.h"
 #include "enum_text.h"
 #include "human_manager.h"
 #include "random.h"
-#include "coach.h"
 #include "team.h"
 
 namespace {

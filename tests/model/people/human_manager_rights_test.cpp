@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "coach.h"
 #include "current_game_fixture.h"
 #include "human_manager.h"
-#include "coach.h"
 
 namespace {
 
