@@ -84,8 +84,11 @@ double seconds_for_plain_draws(int64_t draws) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_create_fictional_players(benchmark::State& state) {
-    GENERATION_WORLD world;
+// Runs batches of `make_one(i)`, each from the same seed, and sets the rate, the draws a person
+// takes and the time against a plain loop of as many draws.
+template <typename MAKE_ONE>
+void measure_creation(benchmark::State& state, const char* rate_name, const char* draws_name,
+                      MAKE_ONE make_one) {
     const int32_t batch = int32_t(state.range(0));
     double generation_seconds = 0;
     int64_t draws = 0;
@@ -93,46 +96,37 @@ void BM_create_fictional_players(benchmark::State& state) {
         qelm_srand(2015);
         const uint32_t before = qelm_rand_state();
         const auto start = std::chrono::steady_clock::now();
-        for (int32_t i = 0; i < batch; ++i) {
-            std::unique_ptr<PLAYER> player(
-                world.database.create_fictional_player(world.league, 0, i % 5, 0, i % 4, 0, false, false, 0));
-            benchmark::DoNotOptimize(player.get());
-        }
+        for (int32_t i = 0; i < batch; ++i)
+            make_one(i);
         generation_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         draws += draws_between(before, qelm_rand_state());
         state.ResumeTiming();
     }
+    const double people = double(batch) * double(state.iterations());
     const double plain_seconds = seconds_for_plain_draws(draws);
-    state.counters["players_per_second"] = double(batch) * double(state.iterations()) / generation_seconds;
-    state.counters["draws_per_player"] = double(draws) / (double(batch) * double(state.iterations()));
+    state.counters[rate_name] = people / generation_seconds;
+    state.counters[draws_name] = double(draws) / people;
     state.counters["cost_vs_plain_draws"] = plain_seconds > 0 ? generation_seconds / plain_seconds : 0;
+}
+
+void BM_create_fictional_players(benchmark::State& state) {
+    GENERATION_WORLD world;
+    measure_creation(state, "players_per_second", "draws_per_player", [&world](int32_t i) {
+        std::unique_ptr<PLAYER> player(
+            world.database.create_fictional_player(world.league, 0, i % 5, 0, i % 4, 0, false, false, 0));
+        benchmark::DoNotOptimize(player.get());
+    });
 }
 BENCHMARK(BM_create_fictional_players)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_create_fictional_coaches(benchmark::State& state) {
     GENERATION_WORLD world;
-    const int32_t batch = int32_t(state.range(0));
-    double generation_seconds = 0;
-    int64_t draws = 0;
-    for (auto _ : state) {
-        qelm_srand(2015);
-        const uint32_t before = qelm_rand_state();
-        const auto start = std::chrono::steady_clock::now();
-        for (int32_t i = 0; i < batch; ++i) {
-            std::unique_ptr<COACH> coach(
-                world.database.create_fictional_coach(i % 10, world.league, false, i % 3 == 0, nullptr));
-            benchmark::DoNotOptimize(coach.get());
-        }
-        generation_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        draws += draws_between(before, qelm_rand_state());
-        state.ResumeTiming();
-    }
-    const double plain_seconds = seconds_for_plain_draws(draws);
-    state.counters["coaches_per_second"] = double(batch) * double(state.iterations()) / generation_seconds;
-    state.counters["draws_per_coach"] = double(draws) / (double(batch) * double(state.iterations()));
-    state.counters["cost_vs_plain_draws"] = plain_seconds > 0 ? generation_seconds / plain_seconds : 0;
+    measure_creation(state, "coaches_per_second", "draws_per_coach", [&world](int32_t i) {
+        std::unique_ptr<COACH> coach(
+            world.database.create_fictional_coach(i % 10, world.league, false, i % 3 == 0, nullptr));
+        benchmark::DoNotOptimize(coach.get());
+    });
 }
 BENCHMARK(BM_create_fictional_coaches)->Arg(500)->Unit(benchmark::kMillisecond);
 

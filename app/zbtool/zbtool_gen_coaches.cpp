@@ -134,35 +134,15 @@ int run_gen_coaches(int argc, char** argv) {
             std::fprintf(stderr, "gen-coaches: %s is required\n", required);
             return 2;
         }
-    if (!zbtool_number(a.value("--occupation"), 0, 9, occupation)) {
-        std::fprintf(stderr, "gen-coaches: --occupation must be a whole number from 0 to 9\n");
+    if (!zbtool_number_option(a, "gen-coaches", "--occupation", 0, 9, occupation) ||
+        !zbtool_number_option(a, "gen-coaches", "--count", 1, 10000000, count) ||
+        !zbtool_number_option(a, "gen-coaches", "--seed", 0, 4294967295LL, seed))
         return 2;
-    }
-    if (!zbtool_number(a.value("--count"), 1, 10000000, count)) {
-        std::fprintf(stderr, "gen-coaches: --count must be a whole number from 1 to 10000000\n");
-        return 2;
-    }
-    if (!zbtool_number(a.value("--seed"), 0, 4294967295LL, seed)) {
-        std::fprintf(stderr, "gen-coaches: --seed must be a whole number from 0 to 4294967295\n");
-        return 2;
-    }
     ZBTOOL_GAME_SESSION session("gen-coaches", false);
     DATABASE database("gen-coaches");
     DATABASE* previous = current_database;
-    current_database = &database;
-    database.world = new WORLD(&database);
-    database.world->current_date = CALENDAR_DATE(1, 4, 2015);
-    auto* geography = new GEOGRAPHY;
-    database.world->geography = geography;
-    FOLDER folder;
-    int result = 0;
-    if (!folder.set("$MYAPPDATA") || !folder.enter("database") ||
-        !geography->import_from_xml_file(folder, "world_default.xml")) {
-        std::fprintf(stderr, "gen-coaches: the installation's geography does not load\n");
-        result = 1;
-    }
-    if (result == 0 && !game_names_database().load_name_files(nullptr))
-        std::fprintf(stderr, "gen-coaches: the name files do not load; names fall back to placeholders\n");
+    int result = zbtool_installation_world(database, "gen-coaches") ? 0 : 1;
+    GEOGRAPHY* geography = database.world->geography;
     if (result == 0) {
         auto* league = new LEAGUE;
         league->league_id = 1;

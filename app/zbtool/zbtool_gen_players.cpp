@@ -356,20 +356,8 @@ int run_gen_players(int argc, char** argv) {
     ZBTOOL_GAME_SESSION session("gen-players", false);
     DATABASE database("gen-players");
     DATABASE* previous = current_database;
-    current_database = &database;
-    database.world = new WORLD(&database);
-    database.world->current_date = CALENDAR_DATE(1, 4, 2015);
-    auto* geography = new GEOGRAPHY;
-    database.world->geography = geography;
-    FOLDER folder;
-    int result = 0;
-    if (!folder.set("$MYAPPDATA") || !folder.enter("database") ||
-        !geography->import_from_xml_file(folder, "world_default.xml")) {
-        std::fprintf(stderr, "gen-players: the installation's geography does not load\n");
-        result = 1;
-    }
-    if (result == 0 && !game_names_database().load_name_files(nullptr))
-        std::fprintf(stderr, "gen-players: the name files do not load; names fall back to placeholders\n");
+    int result = zbtool_installation_world(database, "gen-players") ? 0 : 1;
+    GEOGRAPHY* geography = database.world->geography;
     const char* nation_name = o.nation ? o.nation : "The United States";
     NATION* nation = result == 0 ? find_nation_by_name(*geography, nation_name) : nullptr;
     if (result == 0 && !nation) {

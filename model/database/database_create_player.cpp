@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "database.h"
+#include "generation_draws.h"
 #include "geography.h"
 #include "league.h"
 #include "names_database.h"
@@ -16,17 +17,7 @@
 
 namespace {
 
-int32_t r(int32_t n) {
-    return random_1_to_n(n);
-}
-
-bool one_in(int32_t n) {
-    return random_1_to_n(n) == 1;
-}
-
-bool coin() {
-    return random_coin_flip();
-}
+using namespace generation_draws;
 
 bool amateur_kind(int32_t kind) {
     return kind == PLAYER_KIND_AMATEUR || kind == PLAYER_KIND_INTERNATIONAL_AMATEUR;

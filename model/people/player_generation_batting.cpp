@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "generation_draws.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_generation.h"
@@ -13,25 +14,7 @@
 
 namespace {
 
-int32_t r(int32_t n) {
-    return random_1_to_n(n);
-}
-
-bool one_in(int32_t n) {
-    return random_1_to_n(n) == 1;
-}
-
-bool coin() {
-    return random_coin_flip();
-}
-
-// The index of the last band whose start is not above p (band 0 starts at 1).
-int32_t band_of(const int32_t* starts, size_t count, int32_t p) {
-    int32_t band = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (starts[i] <= p) band = int32_t(i) + 1;
-    return band;
-}
+using namespace generation_draws;
 
 // Band starts 1..15 of each position 2..9 (C, 1B, 2B, 3B, SS, LF, CF, RF).
 constexpr int32_t average_starts[8][15] = {
@@ -69,18 +52,13 @@ constexpr int32_t double_starts[8][15] = {
 constexpr int32_t walk_starts[] = {3, 200, 1925, 3631, 5391, 6851, 7954, 8791, 9318, 9607, 9779, 9867, 9929};
 constexpr int32_t strikeout_starts[] = {32, 137, 416, 871, 1620, 2537, 3712, 5016, 6160, 7157, 8006, 8607};
 
-// Bases of the one-table walks and strikeouts: 10000 exactly is the top band, above it the band
-// below.
-int32_t walk_value(int32_t p) {
+// The one-table walks and strikeouts: bands of ten from `first_base`; exactly 10000 is the top
+// band, and a percentile above it the band below.
+template <size_t N>
+int32_t one_table_value(const int32_t (&starts)[N], int32_t first_base, int32_t p) {
     if (p > 10000) return 139 + r(10);
     if (p == 10000) return 149 + r(10);
-    return 9 + 10 * band_of(walk_starts, std::size(walk_starts), p) + r(10);
-}
-
-int32_t strikeout_value(int32_t p) {
-    if (p > 10000) return 139 + r(10);
-    if (p == 10000) return 149 + r(10);
-    return 19 + 10 * band_of(strikeout_starts, std::size(strikeout_starts), p) + r(10);
+    return first_base + 10 * band_of(starts, N, p) + r(10);
 }
 
 int32_t average_percentile(int32_t quality) {
@@ -175,7 +153,7 @@ void position_line(LINE& l, int32_t position, int32_t quality) {
 
     int32_t w = quality == 7 ? a - r(2000) + 1000 : h / 2 - r(2000) + 1000;
     if (coin() && (w < h - 2000 || w > h + 2000) && !one_in(10)) w = redraw_near(h, 2000, 2000);
-    l.walks = walk_value(w);
+    l.walks = one_table_value(walk_starts, 9, w);
     if (l.home_runs > 30 && !one_in(4) && l.walks < 80) l.walks += 25;
 
     int32_t k = a < 8000 ? a - r(5000) + 2500 : 11000 - r(3000);
@@ -185,7 +163,7 @@ void position_line(LINE& l, int32_t position, int32_t quality) {
     if (l.home_runs < 18 && !one_in(3)) k += int32_t((l.home_runs - 18) * 180);
     if (l.walks > 55 && !one_in(3) && k < 7000) k += int32_t((l.walks - 55) * 100);
     if (l.walks < 55 && !one_in(3)) k += int32_t((l.walks - 55) * 40);
-    int32_t strikeouts = strikeout_value(k);
+    int32_t strikeouts = one_table_value(strikeout_starts, 19, k);
     if (strikeouts < 130) strikeouts = round_to_int(strikeouts * 1.1);
     l.strikeouts = strikeouts;
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "database.h"
+#include "generation_draws.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_generation.h"
@@ -13,17 +14,7 @@
 
 namespace {
 
-int32_t r(int32_t n) {
-    return random_1_to_n(n);
-}
-
-bool one_in(int32_t n) {
-    return random_1_to_n(n) == 1;
-}
-
-bool coin() {
-    return random_coin_flip();
-}
+using namespace generation_draws;
 
 int32_t buckets(const double (&weights)[RANDOM_RATING_BUCKETS]) {
     double copy[RANDOM_RATING_BUCKETS];

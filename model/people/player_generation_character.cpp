@@ -2,6 +2,7 @@
 // by quality, now and then an archetype), and the service time a default player arrives with.
 #include <algorithm>
 
+#include "generation_draws.h"
 #include "league.h"
 #include "number_text.h"
 #include "player.h"
@@ -10,13 +11,7 @@
 
 namespace {
 
-int32_t r(int32_t n) {
-    return random_1_to_n(n);
-}
-
-bool coin() {
-    return random_coin_flip();
-}
+using namespace generation_draws;
 
 // The personality bytes in record order.
 struct TRAITS {

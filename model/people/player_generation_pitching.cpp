@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "generation_draws.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_generation.h"
@@ -12,24 +13,7 @@
 
 namespace {
 
-int32_t r(int32_t n) {
-    return random_1_to_n(n);
-}
-
-bool one_in(int32_t n) {
-    return random_1_to_n(n) == 1;
-}
-
-bool coin() {
-    return random_coin_flip();
-}
-
-int32_t band_of(const int32_t* starts, size_t count, int32_t p) {
-    int32_t band = 0;
-    for (size_t i = 0; i < count; ++i)
-        if (starts[i] <= p) band = int32_t(i) + 1;
-    return band;
-}
+using namespace generation_draws;
 
 enum ROLE_ROW { STARTER = 0, RELIEVER = 1, CLOSER = 2 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database.h"
+#include "generation_draws.h"
 #include "number_text.h"
 #include "player.h"
 #include "player_generation.h"
@@ -11,13 +12,7 @@
 
 namespace {
 
-int32_t r(int32_t n) {
-    return random_1_to_n(n);
-}
-
-bool one_in(int32_t n) {
-    return random_1_to_n(n) == 1;
-}
+using namespace generation_draws;
 
 int32_t world_year() {
     const WORLD* world = current_database ? current_database->world : nullptr;
