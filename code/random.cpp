@@ -34,6 +34,10 @@ void qelm_srand(uint32_t seed) {
     g_rand_state = seed;
 }
 
+uint32_t qelm_rand_state() {
+    return g_rand_state;
+}
+
 void qelm_srand_from_time() {
     qelm_srand(uint32_t(std::time(nullptr)));
 }

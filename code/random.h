@@ -14,6 +14,8 @@ constexpr int32_t QELM_RAND_MAX = 32767;
 
 int32_t qelm_rand();
 void qelm_srand(uint32_t seed);
+// The generator's state: qelm_srand of it resumes the same sequence.
+uint32_t qelm_rand_state();
 // Seeds from the current time, as start-up does.
 void qelm_srand_from_time();
 

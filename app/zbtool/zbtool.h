@@ -41,6 +41,16 @@ bool zbtool_parse(int argc, char** argv, std::initializer_list<ZBTOOL_OPTION> op
 
 // A whole decimal number within low..high and nothing else.
 bool zbtool_number(const char* text, long long low, long long high, long long& value);
+// An option holding such a number: true when it is not given (the value stays) or holds one;
+// false, with a line naming the command and the range on standard error, otherwise.
+bool zbtool_number_option(const ZBTOOL_ARGUMENTS& a, const char* command, const char* name, long long low,
+                          long long high, long long& value);
+
+class DATABASE;
+// Makes the database current with a world dated 1 April 2015 on the installation's geography,
+// and loads the installation's name files so that new people get names. False, with a line on
+// standard error, when the geography does not load (the world then stays, without places).
+bool zbtool_installation_world(DATABASE& database, const char* command);
 
 // Prints "usage: zbtool NAME ARGS" for a command to `stream`.
 void zbtool_print_command_usage(const ZBTOOL_COMMAND_ENTRY& entry, FILE* stream);

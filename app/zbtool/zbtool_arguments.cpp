@@ -75,6 +75,14 @@ bool zbtool_number(const char* text, long long low, long long high, long long& v
     return errno == 0 && end && *end == 0 && value >= low && value <= high;
 }
 
+bool zbtool_number_option(const ZBTOOL_ARGUMENTS& a, const char* command, const char* name, long long low,
+                          long long high, long long& value) {
+    if (!a.has(name)) return true;
+    if (zbtool_number(a.value(name), low, high, value)) return true;
+    std::fprintf(stderr, "%s: %s must be a whole number from %lld to %lld\n", command, name, low, high);
+    return false;
+}
+
 void zbtool_print_command_usage(const ZBTOOL_COMMAND_ENTRY& entry, FILE* stream) {
     const char* colon = std::strstr(entry.usage, ": ");
     std::string arguments = colon ? std::string(entry.usage, size_t(colon - entry.usage)) : entry.usage;

@@ -22,10 +22,7 @@ const char* const usage_text =
 
 bool number_option(const ZBTOOL_ARGUMENTS& a, const char* name, long long low, long long high,
                    long long& value) {
-    if (!a.has(name)) return true;
-    if (zbtool_number(a.value(name), low, high, value)) return true;
-    std::fprintf(stderr, "league-defaults: %s must be a whole number from %lld to %lld\n", name, low, high);
-    return false;
+    return zbtool_number_option(a, "league-defaults", name, low, high, value);
 }
 
 NATION* find_nation_by_name(GEOGRAPHY& geography, const char* name) {

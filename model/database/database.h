@@ -18,6 +18,8 @@
 
 class WORLD;
 class HUMAN_MANAGER;
+struct PLAYER_GENERATION;
+class PERSON;
 class PLAYER;
 class TEAM;
 class INJURY_CATALOGUE;
@@ -478,6 +480,34 @@ public:
     bool load_contract_offers();
     bool save_contract_offers();
     void clear_contract_offers();
+
+    // ---- New fictional players (database_create_player.cpp, database_person_origin.cpp) ----
+    // A new player for the league (null: the main league): position 0 drawn, 1 pitcher with a
+    // drawn role, 2..10 that position, 11..13 pitcher of that role; kind, age class, development
+    // stage and quality type (0 drawn) as PLAYER_KIND and the generation tables give; nation 0
+    // drawn from the league's origins. The player is returned unstored, null without a league or
+    // world; `context` receives what the generation settled (quality type, two-way, prospect).
+    PLAYER* create_fictional_player(const LEAGUE* league, int32_t position, int32_t kind, int32_t age_class,
+                                    int32_t stage, int32_t quality, bool placeholder, bool with_school,
+                                    int32_t nation_id, PLAYER_GENERATION* context = nullptr);
+    // The older four player types: 0 amateur, 1 young or average, 3 teenager, others developed.
+    PLAYER* create_fictional_player_of_type(const LEAGUE* league, int32_t position, int32_t type,
+                                            bool quality_flag, bool placeholder);
+    // Nation, languages, birth city, names and facial type of a new person of the league.
+    void assign_origin_and_name(PERSON& person, const LEAGUE& league, int32_t kind, int32_t nation_id);
+    // The names and nation of a former player of the league 18 to 43 years older, with " Jr.";
+    // false (nothing changed) with fewer than eleven such players.
+    bool make_son_of_former_player(PLAYER& player, const LEAGUE& league);
+
+    // ---- New staff persons (coach_generation.cpp) ----
+    // A new staff person of the position (0: any job but owner; 6 is served as a scout, 7) for
+    // the league; from a retired player when one is given or, with `use_retired`, drawn from the
+    // coaching candidates; `junior` asks for a younger, weaker person. Unstored; null without a
+    // league.
+    COACH* create_fictional_coach(int32_t position, const LEAGUE* league, bool use_retired, bool junior,
+                                  PLAYER* former_player);
+    // The heir of an old owner, named after him. Unstored.
+    COACH* create_successor_owner(const COACH& old_owner);
 
     // ---- Scouting reports (database_scouting.cpp) ----
     // Takes ownership when the report is stored; a report whose organisation is missing stays

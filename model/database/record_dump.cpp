@@ -14,15 +14,18 @@
 #include "game_place.h"
 #include "geo_places.h"
 #include "geography.h"
+#include "human_manager.h"
 #include "league.h"
 #include "names_database.h"
 #include "nation.h"
 #include "park.h"
+#include "password_hash.h"
 #include "pitching_stats.h"
 #include "player.h"
 #include "qelm_string.h"
 #include "record_file.h"
 #include "school_weather.h"
+#include "scouting_report.h"
 #include "stats_versions.h"
 #include "team.h"
 #include "text_file.h"
@@ -75,6 +78,8 @@ public:
         const PERSON_NAME* name = game ? game_names_database().get_name(name_id) : nullptr;
         return name ? name->get_text() : "";
     }
+    std::string first_name(int32_t id) const { return person_name(id); }
+    std::string last_name(int32_t id) const { return person_name(id); }
     std::string player(int32_t id) const {
         const PLAYER* p = game && id > 0 ? game->get_player(id) : nullptr;
         if (!p) return "";
@@ -400,6 +405,100 @@ void print_weather(const WEATHER& w, const NAMES& names, std::string& out) {
     row.end(out);
 }
 
+const std::vector<COLUMN> manager_columns = {
+    {"id", nullptr},
+    {"first_name_id", "first_name"},
+    {"last_name_id", "last_name"},
+    {"team_id", "team"},
+    {"league_id", "league"},
+    {"job_role", nullptr},
+    {"use_password", nullptr},
+    {"password", nullptr},
+    {"commissioner", nullptr},
+    {"contract_salary", nullptr},
+    {"contract_years", nullptr},
+    {"manager_experience", nullptr},
+    {"mail_scope", nullptr},
+    {"time_zone", nullptr},
+    {"watch_list", nullptr},
+    {"career_seasons", nullptr},
+    {"notes", nullptr},
+    {"achievements", nullptr},
+};
+
+// The password itself is never printed, only the form it is kept in.
+const char* password_form(const QELM_STRING& stored) {
+    if (stored.is_empty()) return "none";
+    return is_password_hash(stored.c_str()) ? "hashed" : "scrambled";
+}
+
+void print_manager(const HUMAN_MANAGER& m, const NAMES& names, std::string& out) {
+    ROW ids(names);
+    ids.number(m.id).id(m.first_name_id, &NAMES::first_name).id(m.last_name_id, &NAMES::last_name);
+    ids.id(m.team_id, &NAMES::team)
+        .id(m.league_id, &NAMES::league)
+        .number(m.job_role)
+        .number(m.use_password)
+        .text(password_form(m.password))
+        .text(m.is_commissioner() ? "yes" : "no")
+        .number(m.contract_salary)
+        .number(m.contract_years)
+        .number(m.manager_experience)
+        .number(m.mail_scope)
+        .decimal(m.time_zone)
+        .number(int64_t(m.watch_list.size()))
+        .number(int64_t(m.career.size()))
+        .number(int64_t(m.notes.size()))
+        .number(int64_t(m.achievements.size()));
+    ids.end(out);
+}
+
+const std::vector<COLUMN> scouting_columns = {
+    {"author_id", nullptr},     {"player_id", "player"},     {"scout_id", nullptr},
+    {"team_id", "team"},        {"league_id", "league"},     {"date", nullptr},
+    {"position", nullptr},      {"overall_rating", nullptr}, {"potential_rating", nullptr},
+    {"quick_scouted", nullptr}, {"update_count", nullptr},   {"contact", nullptr},
+    {"gap", nullptr},           {"power", nullptr},          {"eye", nullptr},
+    {"strikeouts", nullptr},    {"stuff", nullptr},          {"movement", nullptr},
+    {"control", nullptr},       {"stamina", nullptr},        {"velocity", nullptr},
+    {"speed", nullptr},
+};
+
+// One row per report of the set.
+void print_scouting_set(const SCOUTING_SET& set, const NAMES& names, std::string& out) {
+    for (int32_t i = 0; i < set.reports.get_length(); ++i) {
+        const auto* r = set.reports.get_as<SCOUTING_REPORT>(i);
+        if (!r) continue;
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", int(r->date.year), int(r->date.month),
+                      int(r->date.day));
+        ROW row(names);
+        row.number(set.author_id)
+            .id(r->player_id, &NAMES::player)
+            .number(r->scout_id)
+            .id(r->team_id, &NAMES::team)
+            .id(r->league_id, &NAMES::league)
+            .text(date)
+            .number(r->position)
+            .number(r->overall_rating)
+            .number(r->potential_rating)
+            .number(r->quick_scouted)
+            .number(r->update_count)
+            .number(r->batting_overall.contact)
+            .number(r->batting_overall.gap)
+            .number(r->batting_overall.power)
+            .number(r->batting_overall.eye)
+            .number(r->batting_overall.strikeouts)
+            .number(r->pitching_overall.stuff)
+            .number(r->pitching_overall.movement)
+            .number(r->pitching_overall.control)
+            .number(r->stamina)
+            .number(r->velocity)
+            .number(r->speed);
+        row.end(out);
+    }
+}
+
 // Reads one record of the kind and prints it; false when it does not read.
 template <typename RECORD, void (*print_one)(const RECORD&, const NAMES&, std::string&)>
 bool dump_one(DATA_FILE& file, const NAMES& names, std::string& out) {
@@ -424,6 +523,8 @@ const RECORD_KIND record_kinds[] = {
     {"names.dat", &name_columns, dump_one<PERSON_NAME, print_name>},
     {"parks.dat", &park_columns, dump_one<PARK, print_park>},
     {"weather.dat", &weather_columns, dump_one<WEATHER, print_weather>},
+    {"human_managers.dat", &manager_columns, dump_one<HUMAN_MANAGER, print_manager>},
+    {"scouting.dat", &scouting_columns, dump_one<SCOUTING_SET, print_scouting_set>},
 };
 
 const RECORD_KIND* records_of(const char* file_name) {

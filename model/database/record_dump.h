@@ -1,9 +1,11 @@
 #pragma once
 // A listing of a record file for testers: the header fields one per line ("name: value"), an
 // empty line, then a CSV table (a row naming the columns, then one row per record) of the
-// players files, the teams, coaches, names, parks and weather files; for "world.dat" the world's fields,
-// its version table and a table each of leagues, games, events and associations. Texts are converted from the
-// program's Latin-1 to UTF-8 and quoted as CSV asks. With a game, every id column is followed by a column
+// players files, the teams, coaches, names, parks and weather files, the human managers (their
+// password only by the form it is kept in) and the scouting sets, one row per report; for
+// "world.dat" the world's fields, its version table and a table each of leagues, games, events
+// and associations. Texts are converted from the program's Latin-1 to UTF-8 and quoted as CSV
+// asks. With a game, every id column is followed by a column
 // holding the name it resolves to in that game (empty when it names nothing there).
 #include <string>
 

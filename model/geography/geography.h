@@ -100,7 +100,6 @@ public:
     REGION* find_region_by_name(const char* name) const;
     void get_region_nations(PTRARRAY& list, int32_t region_id) const;
     void get_region_cities(PTRARRAY& list, const REGION* region) const;
-    void collect_nation_cities_in_origin_region(const NATION* nation) const;
     void get_nation_states(PTRARRAY& list, int32_t nation_id);
 
     // ---- Geography XML ----

@@ -5,7 +5,6 @@
 
 #include "geography.h"
 #include "standin_debug_info.h"
-#include "standin_person_generation.h"
 #include "text_helpers.h"
 #include "trace_log.h"
 
@@ -115,19 +114,6 @@ void GEOGRAPHY::get_region_cities(PTRARRAY& list, const REGION* region) const {
     for (int32_t i = 0; i < cities.length; ++i) {
         CITY* city = cities.get_as<CITY>(i);
         if (city && (region->has_state(city->state) || region->has_nation(city->nation))) list.add(city);
-    }
-    list.sort(compare_city_populations, 0);
-}
-
-void GEOGRAPHY::collect_nation_cities_in_origin_region(const NATION* nation) const {
-    PTRARRAY& list = origin_city_list();
-    list.clear();
-    if (!origin_region) return;
-    for (int32_t i = 0; i < cities.length; ++i) {
-        CITY* city = cities.get_as<CITY>(i);
-        if (city && city->nation == nation &&
-            (origin_region->has_nation(city->nation) || origin_region->has_state(city->state)))
-            list.add(city);
     }
     list.sort(compare_city_populations, 0);
 }

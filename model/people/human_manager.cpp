@@ -123,10 +123,6 @@ void HUMAN_MANAGER::renew_own_key() {
     own_key = generate_random_key_text().c_str();
 }
 
-void HUMAN_MANAGER::set_password(const char* plain) {
-    password = UTILITY_FUNCTIONS::get_encrypted_string(plain ? plain : "", own_key.c_str());
-}
-
 void HUMAN_MANAGER::clear_hall_of_fame_ballot() {
     hall_of_fame_ballot.clear();
     hall_of_fame_ballot_submitted = 0;
@@ -138,6 +134,7 @@ bool HUMAN_MANAGER::get_from_data_device(DATA_DEVICE& device) {
 }
 
 bool HUMAN_MANAGER::put_to_data_device(DATA_DEVICE& device) {
+    harden_password();
     return stream(device, false, CURRENT_HUMAN_MANAGER_VERSION);
 }
 

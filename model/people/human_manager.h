@@ -14,6 +14,7 @@
 class DATABASE;
 class ID_TRANSLATION;
 class LEAGUE_TRANS;
+class TEAM;
 class TEAM_HISTORY;
 
 // The version the manager record is written in; readers follow human_manager_data_version.
@@ -21,6 +22,23 @@ constexpr int32_t CURRENT_HUMAN_MANAGER_VERSION = 32;
 constexpr int32_t TEAM_CONTROL_COUNT = 13;
 constexpr int32_t NEWS_CATEGORY_COUNT = 9;
 constexpr int32_t ALL_STAR_BALLOT_SIZE = 15;
+
+// The team areas of team_control, in stored order.
+enum TEAM_CONTROL_AREA : int32_t {
+    CONTROL_ROSTER_MOVES = 0,
+    CONTROL_LINEUPS,
+    CONTROL_MINOR_FREE_AGENTS,
+    CONTROL_TRANSACTIONS,
+    CONTROL_TRADES,
+    CONTROL_MINOR_LINEUPS,
+    CONTROL_MINOR_PROMOTIONS,
+    CONTROL_TEAM_PERSONNEL,
+    CONTROL_PITCHING_STAFF,
+    CONTROL_DRAFTING,
+    CONTROL_SCOUTING_SIGNINGS,
+    CONTROL_BUDGETS,
+    CONTROL_MINOR_PERSONNEL,
+};
 
 class ACHIEVEMENT : public DATA_DEVICE_CLIENT {
 public:
@@ -98,7 +116,9 @@ public:
     uint8_t notify_minor_league_injuries = 0;
     int32_t injury_days_threshold = 3;
     int32_t day_to_day_drop_threshold = 20;
-    QELM_STRING password;       // scrambled with own_key; empty when he has none
+    // Empty when he has none; else the salted hash of password_hash.h, or, as older files hold
+    // it until the next save, the text scrambled with own_key.
+    QELM_STRING password;
     QELM_STRING password_entry; // not stored
     uint8_t spare_flag = 0;
     uint8_t setup_pending = 0;
@@ -130,6 +150,8 @@ public:
     std::vector<HALL_OF_FAME_VOTE> hall_of_fame_ballot;
     uint8_t hall_of_fame_ballot_submitted = 0;
     int32_t hall_of_fame_ballot_league = 0;
+    // Not stored: he gave his password (or had none to give) since the game was opened.
+    uint8_t password_verified = 0;
 
     HUMAN_MANAGER();
     ~HUMAN_MANAGER() override;
@@ -141,11 +163,40 @@ public:
     // The record at a chosen layout version (fixtures of older files are written with it).
     bool stream(DATA_DEVICE& device, bool reading, int32_t version);
 
-    bool has_manager_duties() const { return job_role != 1; }
-    bool has_front_office_duties() const { return job_role != 0; }
     bool watches(int32_t player_id) const;
     void renew_own_key();
-    void set_password(const char* plain);
+
+    // ---- Rights and duties (human_manager_rights.cpp) ----
+    // At an affiliate he is the field manager only, whatever his role.
+    bool has_manager_duties() const;
+    bool has_gm_duties() const;
+    // "Manager", "General Manager" or "GM and Manager" (lower case on request), by his duties.
+    const char* get_role_text(bool capitalised) const;
+    bool is_commissioner() const;
+    // Withdrawing the right puts him back on the team that names him as its human manager.
+    void set_commissioner(bool on);
+    void reset_team_control();
+    bool can_control_team(int32_t for_team_id, bool ignore_commissioner) const;
+    // The team's field manager may refuse a general manager the line-ups or the pitching staff.
+    bool may_manage_lineups(int32_t for_team_id) const;
+    bool may_manage_pitching_staff(int32_t for_team_id) const;
+    bool can_act_as_gm_for(int32_t for_team_id) const;
+    // The team is his, but names another human manager.
+    bool is_displaced_at(const TEAM* team) const;
+
+    // ---- The password (human_manager_password.cpp) ----
+    // Stores the hash of the text (an empty text removes the password) and takes him as
+    // verified; false, with the old password kept, when the system cannot hash.
+    bool set_password(const char* plain);
+    // Access without a prompt: verified already, or no password to give.
+    bool is_access_open() const;
+    // The login prompt: a match sets the verified mark, a miss clears it.
+    bool check_password(const char* entered);
+    // The settings check: also open without a password in use, or with the commissioner password.
+    bool verify_password(const char* entered);
+    // Hashes a password still in the scrambled form of older files, so that it is never written
+    // in a reversible form again.
+    void harden_password();
     void clear_hall_of_fame_ballot();
     // Rewrites every id he holds through the translation; player and coach ids that became 0
     // leave his lists.

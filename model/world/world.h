@@ -199,6 +199,11 @@ public:
     int32_t pick_weighted_nation(int32_t excluded_nation_id, const std::vector<int32_t>* first_exclusions,
                                  const std::vector<int32_t>* second_exclusions) const;
 
+    // The nation of origin of a new person of the league by his kind (0 default, 1 amateur,
+    // 2 international amateur, 3 international free agent, 4 independent, 5 staff): the league's
+    // table of that kind, else a nation outside it by quality, else the league's own nation.
+    int32_t pick_origin_nation(int32_t league_id, int32_t kind) const;
+
     // The school a new person of the league comes from: of the kind (0 college, 1 high school),
     // one of the ten nearest his home city or any within 9 miles of it (when he is from the
     // league's nation, else one time in five), otherwise any of the league's nation, drawn by

@@ -7,11 +7,13 @@
 #include "coach.h"
 #include "data_file.h"
 #include "folder.h"
+#include "human_manager.h"
 #include "park.h"
 #include "player.h"
 #include "record_dump.h"
 #include "record_file.h"
 #include "school_weather.h"
+#include "scouting_report.h"
 #include "team.h"
 #include "test_support.h"
 
@@ -171,4 +173,45 @@ TEST(RecordDump, coaches_print_one_row_each_with_their_list_sizes) {
     ASSERT_EQ(lines.size(), 2u) << out;
     EXPECT_EQ(lines[0].rfind("id,first_name_id,last_name_id,age,position,occupation,team_id,", 0), 0u);
     EXPECT_EQ(lines[1], "4,0,0,0,9,13,0,0,0,0,0,0,0,0,0,0,1,61,");
+}
+
+TEST(RecordDump, managers_show_only_the_form_of_their_password_and_scouting_sets_one_row_per_report) {
+    HUMAN_MANAGER hashed, none;
+    hashed.id = 1;
+    hashed.team_id = 4;
+    hashed.job_role = 1;
+    ASSERT_TRUE(hashed.set_password("Curve99"));
+    none.id = 2;
+    const std::string managers =
+        write_file("human_managers.dat", CURRENT_HUMAN_MANAGER_VERSION, 2, {&hashed, &none});
+    std::string out, problems;
+    ASSERT_EQ(dump_record_file(managers.c_str(), nullptr, out, problems), 0) << problems;
+    auto lines = table_lines(out);
+    ASSERT_EQ(lines.size(), 3u) << out;
+    EXPECT_EQ(
+        lines[0].rfind("id,first_name_id,last_name_id,team_id,league_id,job_role,use_password,password,", 0),
+        0u);
+    EXPECT_EQ(lines[1].rfind("1,0,0,4,0,1,0,hashed,no,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("2,0,0,0,0,2,0,none,no,", 0), 0u) << lines[2];
+    EXPECT_EQ(out.find(hashed.password.c_str()), std::string::npos);
+
+    SCOUTING_SET set(-1);
+    for (int32_t player : {7, 8}) {
+        auto* report = new SCOUTING_REPORT;
+        report->player_id = player;
+        report->scout_id = -1;
+        report->overall_rating = 40 + player;
+        set.reports.add(report);
+    }
+    const std::string scouting = write_file("scouting.dat", CURRENT_SCOUTING_VERSION, 1, {&set});
+    std::string listing, scouting_problems;
+    ASSERT_EQ(dump_record_file(scouting.c_str(), nullptr, listing, scouting_problems), 0)
+        << scouting_problems;
+    lines = table_lines(listing);
+    ASSERT_EQ(lines.size(), 3u) << listing;
+    EXPECT_EQ(
+        lines[0].rfind("author_id,player_id,scout_id,team_id,league_id,date,position,overall_rating,", 0),
+        0u);
+    EXPECT_EQ(lines[1].rfind("-1,7,-1,0,0,0000-00-00,0,47,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("-1,8,-1,0,0,0000-00-00,0,48,", 0), 0u) << lines[2];
 }

@@ -82,10 +82,9 @@ TEST_F(HumanManagers, a_saved_file_reads_back_and_writes_again_byte_for_byte) {
     DATABASE db("managers_round.lg");
     ASSERT_TRUE(db.open_game(1));
     ASSERT_EQ(db.human_managers.get_length(), 2);
-    const HUMAN_MANAGER* m = db.get_human_manager(1);
+    HUMAN_MANAGER* m = db.get_human_manager(1);
     EXPECT_EQ(db.current_human_manager, m);
-    EXPECT_EQ(m->password, UTILITY_FUNCTIONS::get_encrypted_string("secret", m->own_key.c_str()))
-        << "the own key comes back, so the password still verifies";
+    EXPECT_TRUE(m->check_password("secret"));
     EXPECT_EQ(m->use_password, 1);
     EXPECT_EQ(m->commissioner_code, 4711);
     EXPECT_STREQ(m->online_user_name.c_str(), "ace");
