@@ -111,19 +111,19 @@ public:
     uint8_t usa_found = 0;
     // ---- Options the records read directly; stored among the settings of "world.dat" ----
     // "Use Complete Scouting System": the displayed ratings follow the scouting director's reports.
-    uint8_t use_scouts = 0;
-    bool show_nicknames = false;
+    uint8_t use_scouts = 1;
+    bool show_nicknames = true;
     bool beard_option = true;    // beards allowed in generated pictures
     int32_t no_beard_share = 30; // percent of persons without a beard
     // What a season keeps of its records: 2 everything, 1 major-league records only, 0 nothing.
-    int32_t keep_career_splits = 2;
-    int32_t keep_career_fielding = 2;
-    int32_t keep_career_postseason = 2;
+    int32_t keep_career_splits = 1;
+    int32_t keep_career_fielding = 1;
+    int32_t keep_career_postseason = 1;
     // The application setting "facegen_female_faces" that new persons take as gender. Not saved.
     int32_t facegen_female_faces = 0;
     // Percent weights of this season, last season, two seasons ago and the ratings in the
-    // player values.
-    int32_t stats_weights[4] = {40, 15, 5, 40};
+    // player values. (The player values' own fallback for weights that sum to nothing differs.)
+    int32_t stats_weights[4] = {50, 15, 5, 30};
     // "All player ratings are displayed relative to currently selected league".
     bool ratings_relative_to_league = false;
     bool allow_potential_below_current = false;

@@ -363,6 +363,7 @@ TEST_F(TeamNames, scouting_everyone_needs_the_option_a_human_team_and_a_director
     team.scouting_reports.push_back(std::move(old));
 
     team.human_team = 1;
+    game.world().use_scouts = 0;
     team.scout_all_players(); // option off
     EXPECT_EQ(team.scouting_reports.size(), 1u);
     game.world().use_scouts = 1;
