@@ -276,6 +276,16 @@ int32_t PLAYER::count_awards(int32_t award_league_id, int32_t award_id, int32_t 
     return count;
 }
 
+bool PLAYER::has_won_award(int32_t award_id, int32_t award_league_id, int32_t year) const {
+    for (int32_t i = 0; i < awards.get_length(); ++i) {
+        const PLAYER_AWARD* award = awards.get_as<PLAYER_AWARD>(i);
+        if (award && award->award_id == award_id && award->league_id == award_league_id &&
+            award->winner == 1 && (year == 0 || award->year == year))
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 template <typename LINE>

@@ -283,6 +283,7 @@ public:
     void add_affiliate(int32_t affiliate_id, bool update_links);
     void remove_affiliate(int32_t affiliate_id, bool update_links);
     bool has_affiliates() const;
+    int32_t count_affiliates() const; // the affiliate slots that hold a club
     bool organization_in_regular_season() const;
     bool is_opening_day_in_organization() const;
     // Fills `list` (not owning) with the affiliate teams: level up, then key down, then name.
