@@ -106,6 +106,9 @@ public:
     BATTING_STATS work_batting;
     PITCHING_STATS work_pitching;
     FIELDING_STATS work_fielding;
+    // Zero a working record before a page collects statistics into it; its text stays.
+    void clear_working_batting_stats();
+    void clear_working_pitching_stats();
     // The first and the highest year the last career accessor counted (0 when none), and the
     // distinct seasons the team-career accessors counted.
     int32_t stats_first_year = 0, stats_last_year = 0, stats_count = 0;

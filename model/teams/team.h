@@ -245,6 +245,8 @@ public:
     void translate_ids(const ID_TRANSLATION& translation);
 
     void clear_history() { history.clear(); }
+    // The first history entry of the year; null when there is none.
+    TEAM_HISTORY* get_history_entry(int32_t year) const;
     void clear_scouting_reports_list() { scouting_reports.clear(); }
     void clear_draft_lists() { draft_lists.clear(); }
     void clear_value_list() { value_list.clear(); }
