@@ -278,7 +278,8 @@ int32_t PLAYER::count_awards(int32_t award_league_id, int32_t award_id, int32_t 
 
 namespace {
 
-template <typename STATS> void clear_keeping_text(STATS& stats) {
+template <typename STATS>
+void clear_keeping_text(STATS& stats) {
     QELM_STRING text = stats.text;
     stats.clear();
     stats.text = text;
