@@ -540,6 +540,17 @@ public:
     bool is_fed_by_other_league(const WORLD& world) const;
     // An active league of the world is an affiliate of this one (its parent, not a feeder).
     bool has_active_child_league(const WORLD& world) const;
+    // The same two questions of the game being built (new_game_database), for templates and
+    // imports; an empty list and false while none is.
+    void get_teams_in_import_database(PTRARRAY& list) const;
+    bool has_active_child_league_in_import_database() const;
+    // Empties the list, then adds the players whose last name begins with the initial (without
+    // case, accents folded; null or empty: every player): those of the league's report cursor
+    // when it has one, else all of the game's.
+    void get_players_by_initial(PTRARRAY& list, const char* initial) const;
+    // The most games a club of the league has played, in percent of the schedule, rounded and
+    // not capped (a tie-breaker takes it past 100); 0 for a schedule of no games.
+    int32_t get_season_progress_percent() const;
 
     // ---- Transactions (model/league/league_transactions.cpp) ----
     // Appends an entry dated today; the player's last transaction follows kinds 0 to 5 and 10

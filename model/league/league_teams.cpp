@@ -3,9 +3,16 @@
 // small name and relation queries that go with the structure.
 #include "league.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "database.h"
+#include "league_structure.h"
+#include "player.h"
+#include "player_cursor.h"
 #include "ptrarray.h"
 #include "team.h"
+#include "text_helpers.h"
 #include "world.h"
 
 SUB_LEAGUE* LEAGUE::get_list_item(int32_t position) {
@@ -94,4 +101,58 @@ bool LEAGUE::has_active_child_league(const WORLD& world) const {
         if (!other->inactive && other->parent_league_id == league_id && other->feeding_league_id == 0)
             return true;
     return false;
+}
+
+void LEAGUE::get_teams_in_import_database(PTRARRAY& list) const {
+    list.free_all();
+    if (!new_game_database) return;
+    for (int32_t id : structure_team_ids(sub_leagues))
+        if (TEAM* team = id > 0 ? new_game_database->get_team(id) : nullptr) list.add(team);
+}
+
+bool LEAGUE::has_active_child_league_in_import_database() const {
+    return new_game_database && new_game_database->world &&
+           has_active_child_league(*new_game_database->world);
+}
+
+namespace {
+
+// The first letter of the name, lower-cased, against an initial already lower-cased; accents
+// fold, so "Ávila" is under "a".
+bool starts_with_initial(const char* name, const QELM_STRING& initial) {
+    const char first[2] = {name && *name ? latin1_to_lower(*name) : '\0', '\0'};
+    return compare_text_folded(first, initial.c_str(), false) == 0;
+}
+
+} // namespace
+
+void LEAGUE::get_players_by_initial(PTRARRAY& list, const char* initial) const {
+    list.free_all();
+    QELM_STRING wanted(initial ? initial : "");
+    wanted.to_lower();
+    const bool filter = !wanted.is_empty();
+    auto take = [&](PLAYER* player) {
+        if (player && (!filter || starts_with_initial(player->get_last_name(), wanted))) list.add(player);
+    };
+    if (report_cache) {
+        PLAYER_CURSOR& cursor = *report_cache;
+        cursor.position = -1;
+        cursor.last_id = -1;
+        for (int32_t n = cursor.count(); n > 0; --n)
+            take(cursor.next());
+        return;
+    }
+    if (!current_database) return;
+    for (int32_t i = 0; i < current_database->players.length; ++i)
+        take(current_database->players.get_as<PLAYER>(i));
+}
+
+int32_t LEAGUE::get_season_progress_percent() const {
+    if (rules_schedule_games_per_team <= 0) return 0;
+    PTRARRAY teams;
+    get_teams(teams, true);
+    int32_t most = 0;
+    for (int32_t i = 0; i < teams.length; ++i)
+        most = std::max<int32_t>(most, teams.get_as<TEAM>(i)->record.g);
+    return int32_t(std::lround(most * 100.0 / rules_schedule_games_per_team));
 }

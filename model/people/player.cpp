@@ -278,6 +278,35 @@ int32_t PLAYER::count_awards(int32_t award_league_id, int32_t award_id, int32_t 
 
 namespace {
 
+template <typename STATS>
+void clear_keeping_text(STATS& stats) {
+    QELM_STRING text = stats.text;
+    stats.clear();
+    stats.text = text;
+}
+
+} // namespace
+
+void PLAYER::clear_working_batting_stats() {
+    clear_keeping_text(work_batting);
+}
+
+void PLAYER::clear_working_pitching_stats() {
+    clear_keeping_text(work_pitching);
+}
+
+bool PLAYER::has_won_award(int32_t award_id, int32_t award_league_id, int32_t year) const {
+    for (int32_t i = 0; i < awards.get_length(); ++i) {
+        const PLAYER_AWARD* award = awards.get_as<PLAYER_AWARD>(i);
+        if (award && award->award_id == award_id && award->league_id == award_league_id &&
+            award->winner == 1 && (year == 0 || award->year == year))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
 template <typename LINE>
 void reassign(PTRARRAY& list, int32_t new_league_id) {
     for (int32_t i = list.get_length() - 1; i >= 0; --i) {

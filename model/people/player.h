@@ -106,6 +106,9 @@ public:
     BATTING_STATS work_batting;
     PITCHING_STATS work_pitching;
     FIELDING_STATS work_fielding;
+    // Zero a working record before a page collects statistics into it; its text stays.
+    void clear_working_batting_stats();
+    void clear_working_pitching_stats();
     // The first and the highest year the last career accessor counted (0 when none), and the
     // distinct seasons the team-career accessors counted.
     int32_t stats_first_year = 0, stats_last_year = 0, stats_count = 0;
@@ -323,6 +326,9 @@ public:
     bool is_rule5_draft_eligible() const;
     // Awards of that league and kind (won or placed), up to a year when it is not 0.
     int32_t count_awards(int32_t award_league_id, int32_t award_id, int32_t up_to_year) const;
+    // Whether he won (not merely placed in the voting for) the award of the league in the year
+    // (0: any year).
+    bool has_won_award(int32_t award_id, int32_t award_league_id, int32_t year) const;
     // Gives every statistics line whose league no longer exists the given league.
     void reassign_missing_leagues(int32_t new_league_id);
 

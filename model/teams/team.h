@@ -260,6 +260,8 @@ public:
     void translate_ids(const ID_TRANSLATION& translation);
 
     void clear_history() { history.clear(); }
+    // The first history entry of the year; null when there is none.
+    TEAM_HISTORY* get_history_entry(int32_t year) const;
     void clear_scouting_reports_list() { scouting_reports.clear(); }
     void clear_draft_lists() { draft_lists.clear(); }
     void clear_value_list() { value_list.clear(); }
@@ -298,6 +300,7 @@ public:
     void add_affiliate(int32_t affiliate_id, bool update_links);
     void remove_affiliate(int32_t affiliate_id, bool update_links);
     bool has_affiliates() const;
+    int32_t count_affiliates() const; // the affiliate slots that hold a club
     bool organization_in_regular_season() const;
     bool is_opening_day_in_organization() const;
     // Fills `list` (not owning) with the affiliate teams: level up, then key down, then name.

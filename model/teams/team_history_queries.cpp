@@ -211,3 +211,9 @@ void TEAM::clear_season_stats() {
     stats.fielding.clear();
     record = TEAM_STANDING();
 }
+
+TEAM_HISTORY* TEAM::get_history_entry(int32_t year) const {
+    for (const auto& entry : history)
+        if (entry && entry->year == year) return entry.get();
+    return nullptr;
+}

@@ -66,6 +66,13 @@ bool TEAM::has_affiliates() const {
     return false;
 }
 
+int32_t TEAM::count_affiliates() const {
+    int32_t count = 0;
+    for (int32_t slot : affiliate_ids)
+        if (slot > 0) ++count;
+    return count;
+}
+
 bool TEAM::organization_in_regular_season() const {
     const LEAGUE* own = database_find_league(league_id);
     if (own && own->league_state == 2) return true;

@@ -45,6 +45,9 @@ public:
 
     // Any player, draft pick or cash on either side.
     bool has_items() const;
+    // The filled player and draft-pick slots and cash amounts of both sides (at most 22): a
+    // computer club takes longer to answer a bigger proposal.
+    int32_t count_items() const;
     // The side's filled player slots (0 for a side other than 0 or 1).
     int32_t count_players(int32_t side) const;
     // Empties both sides; teams, state and dates stay.

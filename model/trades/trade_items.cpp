@@ -2,13 +2,18 @@
 #include "standin_trade.h"
 
 bool TRADE::has_items() const {
+    return count_items() > 0;
+}
+
+int32_t TRADE::count_items() const {
+    int32_t count = 0;
     for (const auto& side : player_ids)
         for (int32_t slot = 0; slot < TRADE_ITEM_PLAYER_SLOTS; ++slot)
-            if (side[slot]) return true;
+            if (side[slot]) ++count;
     for (const auto& side : draft_rounds)
         for (int32_t round : side)
-            if (round) return true;
-    return cash[0] || cash[1];
+            if (round) ++count;
+    return count + (cash[0] ? 1 : 0) + (cash[1] ? 1 : 0);
 }
 
 int32_t TRADE::count_players(int32_t side) const {

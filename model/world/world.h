@@ -41,6 +41,13 @@ struct RESCHEDULED_GAME {
     uint8_t past_first_inning = 0; // the game had gone beyond its first inning
 };
 
+// A series a team begins: its home and visiting clubs and how many games it runs.
+struct SERIES_START {
+    int32_t home_team = 0;
+    int32_t away_team = 0;
+    int32_t games = 0;
+};
+
 class WORLD : public DATA_DEVICE_CLIENT {
 public:
     // Owned LANGUAGE records, sorted by name: the built-in table the geography keeps too.
@@ -111,19 +118,19 @@ public:
     uint8_t usa_found = 0;
     // ---- Options the records read directly; stored among the settings of "world.dat" ----
     // "Use Complete Scouting System": the displayed ratings follow the scouting director's reports.
-    uint8_t use_scouts = 0;
-    bool show_nicknames = false;
+    uint8_t use_scouts = 1;
+    bool show_nicknames = true;
     bool beard_option = true;    // beards allowed in generated pictures
     int32_t no_beard_share = 30; // percent of persons without a beard
     // What a season keeps of its records: 2 everything, 1 major-league records only, 0 nothing.
-    int32_t keep_career_splits = 2;
-    int32_t keep_career_fielding = 2;
-    int32_t keep_career_postseason = 2;
+    int32_t keep_career_splits = 1;
+    int32_t keep_career_fielding = 1;
+    int32_t keep_career_postseason = 1;
     // The application setting "facegen_female_faces" that new persons take as gender. Not saved.
     int32_t facegen_female_faces = 0;
     // Percent weights of this season, last season, two seasons ago and the ratings in the
-    // player values.
-    int32_t stats_weights[4] = {40, 15, 5, 40};
+    // player values. (The player values' own fallback for weights that sum to nothing differs.)
+    int32_t stats_weights[4] = {50, 15, 5, 30};
     // "All player ratings are displayed relative to currently selected league".
     bool ratings_relative_to_league = false;
     bool allow_potential_below_current = false;
@@ -194,6 +201,23 @@ public:
     const QELM_STRING& get_nation_name(int32_t nation_id);
     const QELM_STRING& get_nation_abbreviation(int32_t nation_id);
     const QELM_STRING& get_nation_demonym(int32_t nation_id);
+    // Ids of the first continent or region of that name, without case; 0 for none.
+    int32_t find_continent_id_by_name(const char* name) const;
+    int32_t find_region_id_by_name(const char* name) const;
+    // The city of that name in the nation, the most populous of several; 0 when the nation or
+    // the city is unknown.
+    int32_t find_city_id_by_name(const char* name, int32_t nation_id);
+    // Empties the list (without freeing) and adds every nation.
+    void get_nations(PTRARRAY& list) const;
+    // The nation a new person of the league comes from, by the origin kind of his creation (0
+    // and 5 default, 1 draft, 2 international, 3 established, 4 the league's nation or its
+    // default table): a draw from the league's table (its parent's, for an affiliate), where
+    // shares below 100 leave the rest to a nation drawn by quality outside the table. The
+    // United States for an unknown league.
+    int32_t pick_origin_nation(int32_t league_id, int32_t origin_kind) const;
+    // Takes the nations that have top leagues of their own out of every top league's table of
+    // established players, and rescales the table.
+    void remove_league_nations_from_origins();
     // A nation drawn by quality total among all but the excluded nation and the nations of the
     // two exclusion lists (ids, either may be null); 0 when none is left.
     int32_t pick_weighted_nation(int32_t excluded_nation_id, const std::vector<int32_t>* first_exclusions,
@@ -221,6 +245,22 @@ public:
     int32_t get_opponent_on_date(int32_t team_id, const CALENDAR_DATE& date, uint8_t& at_home) const;
     // The opponent of the team's last game within the ten days before today; 0 when none.
     int32_t find_previous_opponent(int32_t team_id, uint8_t& at_home) const;
+    // Played games of the team on the date.
+    int32_t count_played_games_on_date(int32_t team_id, const CALENDAR_DATE& date) const;
+    // Append (without emptying the list) the unplayed regular-season games of the team (0: of
+    // every team), or of the league (0: of every league).
+    void get_unplayed_team_games(PTRARRAY& list, int32_t team_id) const;
+    void get_unplayed_games(PTRARRAY& list, int32_t league_id) const;
+    // The team's games of the type (-1: any) on the side (-1 both, 1 home, 0 away; any other
+    // side counts nothing); 0 for an id that names no team of the game.
+    int16_t count_team_games(int32_t team_id, int32_t game_type, int32_t side) const;
+    // The current manager's first unplayed game with both teams set, by date and time; null
+    // when none.
+    SCHEDULED_GAME* get_next_manager_game() const;
+    // The series the team begins today, unless today's game goes on with yesterday's opponent
+    // at the same park: its clubs and its games counted over the next eleven days. All 0 when
+    // it begins none.
+    SERIES_START find_new_series(int32_t team_id) const;
 
     // Deletes every score-ticker entry.
     void clear_score_updates();

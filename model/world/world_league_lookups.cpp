@@ -2,6 +2,7 @@
 // nations' top leagues and the size of the leagues' farm systems.
 #include <cmath>
 
+#include "database.h"
 #include "league.h"
 #include "ptrarray.h"
 #include "team.h"
@@ -44,11 +45,14 @@ int32_t WORLD::get_average_affiliate_count(int32_t league_id) const {
     const LEAGUE* league = get_league_by_id(league_id);
     if (!league) return 0;
     PTRARRAY teams;
-    league->get_teams(teams, true);
+    // While a new game is built apart from the loaded one, its clubs are the ones asked about.
+    if (new_game_database && new_game_database != current_database)
+        league->get_teams_in_import_database(teams);
+    else
+        league->get_teams(teams, true);
     if (teams.length == 0) return 0;
     int32_t filled = 0;
     for (int32_t i = 0; i < teams.length; ++i)
-        for (int32_t affiliate : teams.get_as<TEAM>(i)->affiliate_ids)
-            if (affiliate > 0) ++filled;
+        filled += teams.get_as<TEAM>(i)->count_affiliates();
     return int32_t(std::lround(double(filled) / teams.length));
 }

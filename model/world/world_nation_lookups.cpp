@@ -1,6 +1,7 @@
 // The world's nation lookups by name and id, over the geography's nation list.
 #include <algorithm>
 
+#include "geo_places.h"
 #include "geography.h"
 #include "nation.h"
 #include "random.h"
@@ -124,4 +125,41 @@ int32_t WORLD::pick_weighted_nation(int32_t excluded_nation_id, const std::vecto
         return nation->id;
     }
     return 0;
+}
+
+namespace {
+
+template <typename PLACE>
+int32_t first_id_named(const PTRARRAY& places, const char* name) {
+    if (!name || !*name) return 0;
+    for (int32_t i = 0; i < places.length; ++i)
+        if (const PLACE* place = places.get_as<PLACE>(i);
+            place && !place->name.is_empty() && place->name.compare_text(name, true) == 0)
+            return place->id;
+    return 0;
+}
+
+} // namespace
+
+int32_t WORLD::find_continent_id_by_name(const char* name) const {
+    return geography ? first_id_named<CONTINENT>(geography->continents, name) : 0;
+}
+
+int32_t WORLD::find_region_id_by_name(const char* name) const {
+    return geography ? first_id_named<REGION>(geography->regions, name) : 0;
+}
+
+int32_t WORLD::find_city_id_by_name(const char* name, int32_t nation_id) {
+    NATION* nation = geography ? geography->find_nation(nation_id) : nullptr;
+    if (!nation) return 0;
+    // Most populous first, so that of several cities of one name the largest is meant.
+    nation->sort_cities();
+    return first_id_named<CITY>(nation->cities, name);
+}
+
+void WORLD::get_nations(PTRARRAY& list) const {
+    list.forget_items();
+    if (!geography) return;
+    for (int32_t i = 0; i < geography->nations.length; ++i)
+        list.add(geography->nations.get(i));
 }

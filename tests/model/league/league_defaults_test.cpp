@@ -314,3 +314,21 @@ TEST_F(LeagueDefaults, a_table_summing_to_zero_is_only_sorted) {
 }
 
 } // namespace
+
+TEST(LeagueOriginTables, clearing_empties_the_four_tables_and_keeps_their_random_shares) {
+    LEAGUE league;
+    for (auto* table : {&league.origin_default, &league.origin_draft, &league.origin_established,
+                        &league.origin_international})
+        *table = {{1, 60.0}, {2, 30.0}};
+    league.origin_table_total_default = 1;
+    league.origin_table_total_draft = 2;
+    league.origin_table_total_established = 3;
+    league.origin_table_total_international = 4;
+    league.clear_origin_tables();
+    EXPECT_TRUE(league.origin_default.empty() && league.origin_draft.empty() &&
+                league.origin_established.empty() && league.origin_international.empty());
+    EXPECT_EQ(league.origin_table_total_default, 1);
+    EXPECT_EQ(league.origin_table_total_draft, 2);
+    EXPECT_EQ(league.origin_table_total_established, 3);
+    EXPECT_EQ(league.origin_table_total_international, 4);
+}

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "current_game_fixture.h"
+#include "database.h"
 #include "league.h"
+#include "player.h"
 #include "ptrarray.h"
 #include "team.h"
 
@@ -124,6 +126,68 @@ TEST_F(LEAGUE_TEAMS, relation_queries_skip_inactive_leagues_and_feeders) {
     EXPECT_TRUE(league.is_fed_by_other_league(game.world()));
     child.feeding_league_choice = 0;
     EXPECT_FALSE(league.is_fed_by_other_league(game.world()));
+}
+
+TEST_F(LEAGUE_TEAMS, season_progress_is_the_most_games_played_in_percent_and_not_capped) {
+    struct ROW {
+        int16_t games_played;
+        int32_t schedule, percent;
+    };
+    const ROW rows[] = {{0, 162, 0}, {81, 162, 50}, {1, 162, 1}, {163, 162, 101}, {10, 0, 0}};
+    for (const ROW& row : rows) {
+        teams[2]->record.g = row.games_played;
+        league.rules_schedule_games_per_team = row.schedule;
+        EXPECT_EQ(league.get_season_progress_percent(), row.percent)
+            << row.games_played << "/" << row.schedule;
+    }
+}
+
+TEST_F(LEAGUE_TEAMS, players_by_initial_fold_accents_and_case) {
+    PLAYER players[3];
+    const char* names[] = {"\xC1vila", "adams", "Baker"}; // Latin-1 capital A with an acute accent
+    for (int32_t i = 0; i < 3; ++i) {
+        players[i].id = i + 1;
+        players[i].set_last_name(names[i]);
+        game.lend_player(players[i]);
+    }
+    PTRARRAY list;
+    list.add(&players[2]);
+    league.get_players_by_initial(list, "A");
+    ASSERT_EQ(list.length, 2) << "emptied first";
+    EXPECT_EQ(list.get(0), &players[0]);
+    EXPECT_EQ(list.get(1), &players[1]);
+    league.get_players_by_initial(list, "b");
+    EXPECT_EQ(list.length, 1);
+    league.get_players_by_initial(list, nullptr);
+    EXPECT_EQ(list.length, 3);
+    league.get_players_by_initial(list, "");
+    EXPECT_EQ(list.length, 3);
+}
+
+// The clubs of a game being built resolve in that game, not in the loaded one.
+TEST_F(LEAGUE_TEAMS, the_game_being_built_answers_for_its_own_clubs) {
+    PTRARRAY list;
+    league.get_teams_in_import_database(list);
+    EXPECT_EQ(list.length, 0) << "no game is being built";
+    EXPECT_FALSE(league.has_active_child_league_in_import_database());
+    DATABASE built("built.lg");
+    built.world = new WORLD(&built);
+    DATABASE* before = new_game_database;
+    new_game_database = &built;
+    TEAM other("Other");
+    other.team_id = 2;
+    built.teams.add(nullptr);
+    built.teams.add(&other);
+    league.get_teams_in_import_database(list);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{2}));
+    auto* child = new LEAGUE;
+    child->league_id = 5;
+    child->parent_league_id = 1;
+    built.world->leagues.add(child);
+    EXPECT_TRUE(league.has_active_child_league_in_import_database());
+    EXPECT_FALSE(league.has_active_child_league(game.world()));
+    built.teams.items[1] = nullptr;
+    new_game_database = before;
 }
 
 } // namespace

@@ -97,6 +97,12 @@ TEST(PlayerQueries, award_count_and_missing_league_repair) {
     EXPECT_EQ(player.count_awards(5, 1, 0), 3);
     EXPECT_EQ(player.count_awards(5, 1, 2019), 2);
     EXPECT_EQ(player.count_awards(6, 1, 0), 0);
+    // Only a won award counts, of the league, in the year or (year 0) in any.
+    EXPECT_TRUE(player.has_won_award(1, 5, 2020));
+    EXPECT_FALSE(player.has_won_award(1, 5, 2019)) << "a placing in the vote";
+    EXPECT_TRUE(player.has_won_award(1, 5, 0));
+    EXPECT_FALSE(player.has_won_award(1, 6, 0));
+    EXPECT_FALSE(player.has_won_award(2, 5, 0));
 
     zb_test::CURRENT_GAME game;
     game.add_league(5);

@@ -344,3 +344,19 @@ TEST(PlayerStatsSelection, line_from_ratings_blends_the_sides_before_converting)
     EXPECT_EQ(w.player.work_batting.ab, 0);
     EXPECT_EQ(w.player.work_pitching.ip, 0);
 }
+
+TEST(PlayerStatsSelection, clearing_a_working_record_keeps_its_text) {
+    PLAYER player;
+    player.work_batting.pa = 12;
+    player.work_batting.woba = 0.4;
+    player.work_batting.text.assign("2024 Springfield");
+    player.work_pitching.ip = 7;
+    player.work_pitching.text.assign("career");
+    player.clear_working_batting_stats();
+    player.clear_working_pitching_stats();
+    EXPECT_EQ(player.work_batting.pa, 0);
+    EXPECT_EQ(player.work_batting.woba, 0.0);
+    EXPECT_STREQ(player.work_batting.text.c_str(), "2024 Springfield");
+    EXPECT_EQ(player.work_pitching.ip, 0);
+    EXPECT_STREQ(player.work_pitching.text.c_str(), "career");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "coach.h"
@@ -137,6 +138,9 @@ TEST_F(VALUES_FIXTURE, weights_that_add_up_to_nothing_become_the_defaults) {
 }
 
 TEST_F(VALUES_FIXTURE, one_full_season_carries_its_weight_and_the_rest_moves_to_the_ratings) {
+    // The figures below are worked out for these weights, not the world's defaults.
+    const int32_t weights[4] = {40, 15, 5, 40};
+    std::copy(weights, weights + 4, game.world().stats_weights);
     LEAGUE& league = game.add_league(1);
     league.season_year = 2025;
     league.league_state = 2;

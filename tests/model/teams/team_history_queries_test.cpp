@@ -75,6 +75,8 @@ TEST_F(TeamHistoryQueries, names_and_placing_of_a_past_year) {
     };
     for (const CASE& c : cases)
         EXPECT_EQ(c.got, c.want);
+    EXPECT_EQ(team.get_history_entry(2019), &old);
+    EXPECT_EQ(team.get_history_entry(2021), nullptr);
     EXPECT_EQ(team.get_league_in_year(2019), 200);
     EXPECT_EQ(team.get_league_in_year(2030), 100);
     EXPECT_EQ(team.get_sub_league_in_year(2019), 0);

@@ -146,10 +146,12 @@ TEST_F(Organisation, adding_and_removing_affiliates_updates_slots_and_links) {
     EXPECT_EQ(game.database.get_coach(2)->organization_id, 2);
 
     parent.affiliate_ids[5] = 3; // a duplicate left by an old file
+    EXPECT_EQ(parent.count_affiliates(), 2);
     parent.remove_affiliate(3, true);
     for (int32_t id : parent.affiliate_ids)
         EXPECT_NE(id, 3);
     EXPECT_FALSE(parent.has_affiliates());
+    EXPECT_EQ(parent.count_affiliates(), 0);
     EXPECT_EQ(aa.parent_team_id, 0);
     EXPECT_EQ(player.organization_id, 3);
     EXPECT_EQ(game.database.get_coach(1)->organization_id, 3);
@@ -364,6 +366,7 @@ TEST_F(TeamNames, scouting_everyone_needs_the_option_a_human_team_and_a_director
     team.scouting_reports.push_back(std::move(old));
 
     team.human_team = 1;
+    game.world().use_scouts = 0;
     team.scout_all_players(); // option off
     EXPECT_EQ(team.scouting_reports.size(), 1u);
     game.world().use_scouts = 1;

@@ -11,6 +11,22 @@ TRADE two_teams() {
     return trade;
 }
 
+TEST(TradeItems, items_are_counted_over_players_picks_and_cash_of_both_sides) {
+    TRADE trade = two_teams();
+    trade.player_ids[0][0] = 12;
+    trade.player_ids[1][0] = 40;
+    trade.cash[1] = 250000;
+    EXPECT_EQ(trade.count_items(), 3) << "one player for one player and cash";
+    for (auto& side : trade.player_ids)
+        for (int32_t& slot : side)
+            slot = 7; // the slots beyond the five a side offers do not count
+    for (auto& side : trade.draft_rounds)
+        for (int32_t& round : side)
+            round = 1;
+    trade.cash[0] = 1;
+    EXPECT_EQ(trade.count_items(), 22);
+}
+
 TEST(TradeItems, has_items_when_any_side_holds_anything) {
     struct CASE {
         const char* name;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "geo_places.h"
 #include "geography.h"
 #include "nation.h"
 #include "random.h"
@@ -111,4 +112,37 @@ TEST_F(NationLookups, weighted_nations_follow_quality_and_leave_out_the_excluded
     EXPECT_EQ(world.pick_weighted_nation(1, &listed, &rest), 0) << "every nation left out";
     const std::vector<int32_t> weighted = {2, 3, 4};
     EXPECT_EQ(world.pick_weighted_nation(1, &weighted, nullptr), 5) << "a total of 0 gives the first left";
+}
+
+TEST_F(NationLookups, continents_regions_and_cities_by_name) {
+    world.geography->add_default_continents();
+    EXPECT_EQ(world.find_continent_id_by_name("north AMERICA"), 4);
+    EXPECT_EQ(world.find_continent_id_by_name("Atlantis"), 0);
+    EXPECT_EQ(world.find_continent_id_by_name(""), 0);
+    auto* region = new REGION;
+    region->name.assign("Caribbean");
+    world.geography->add_region(region);
+    EXPECT_EQ(world.find_region_id_by_name("caribbean"), region->id);
+    EXPECT_EQ(world.find_region_id_by_name(nullptr), 0);
+
+    NATION* nation = add("Freedonia");
+    auto* state = new STATE;
+    world.geography->add_state(nation, state);
+    const int32_t populations[] = {100, 5000, 300};
+    CITY* cities[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        cities[i] = new CITY;
+        cities[i]->name.assign("Springfield");
+        cities[i]->population = populations[i];
+        world.geography->add_city(nation, state, cities[i]);
+    }
+    EXPECT_EQ(world.find_city_id_by_name("springfield", nation->id), cities[1]->id) << "the most populous";
+    EXPECT_EQ(world.find_city_id_by_name("Shelbyville", nation->id), 0);
+    EXPECT_EQ(world.find_city_id_by_name("Springfield", nation->id + 1), 0) << "unknown nation";
+
+    PTRARRAY nations;
+    nations.add(nation);
+    world.get_nations(nations);
+    ASSERT_EQ(nations.length, 1) << "emptied first";
+    EXPECT_EQ(nations.get(0), nation);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -75,6 +76,13 @@ TEST(World, defaults_of_a_new_world) {
     EXPECT_EQ(world.spare_date, CALENDAR_DATE(1, 1, 1));
     EXPECT_EQ(world.geography, nullptr);
     EXPECT_EQ(world_data_version, -1);
+    // The options as the settings pages offer them to a new game.
+    EXPECT_EQ(world.use_scouts, 1);
+    EXPECT_TRUE(world.show_nicknames);
+    const int32_t weights[4] = {50, 15, 5, 30};
+    EXPECT_TRUE(std::equal(weights, weights + 4, world.stats_weights));
+    for (int32_t kept : {world.keep_career_splits, world.keep_career_fielding, world.keep_career_postseason})
+        EXPECT_EQ(kept, 1) << "major-league records only";
 }
 
 TEST(World, record_reads_back_what_was_written) {
