@@ -209,12 +209,6 @@ public:
     int32_t find_city_id_by_name(const char* name, int32_t nation_id);
     // Empties the list (without freeing) and adds every nation.
     void get_nations(PTRARRAY& list) const;
-    // The nation a new person of the league comes from, by the origin kind of his creation (0
-    // and 5 default, 1 draft, 2 international, 3 established, 4 the league's nation or its
-    // default table): a draw from the league's table (its parent's, for an affiliate), where
-    // shares below 100 leave the rest to a nation drawn by quality outside the table. The
-    // United States for an unknown league.
-    int32_t pick_origin_nation(int32_t league_id, int32_t origin_kind) const;
     // Takes the nations that have top leagues of their own out of every top league's table of
     // established players, and rescales the table.
     void remove_league_nations_from_origins();

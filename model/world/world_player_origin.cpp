@@ -1,5 +1,6 @@
 // The nation a new person of a league comes from: drawn from the league's origin table of his
-// kind, with the rest of the share given to the nations outside the table by their quality.
+// kind, with the rest of the share given to the nations outside the table by their quality; and
+// the tables' upkeep when nations gain leagues of their own.
 #include <vector>
 
 #include "geography.h"
@@ -70,4 +71,14 @@ int32_t WORLD::pick_origin_nation(int32_t league_id, int32_t kind) const {
         if (nation != 0) return nation;
     }
     return league->nation_id;
+}
+
+void WORLD::remove_league_nations_from_origins() {
+    for (int32_t i = 0; i < leagues.length; ++i) {
+        auto* league = leagues.get_as<LEAGUE>(i);
+        if (!league || league->inactive || league->parent_league_id != 0) continue;
+        std::erase_if(league->origin_established,
+                      [this](const ORIGIN_SHARE& entry) { return nation_has_top_league(entry.nation_id); });
+        league->rescale_origin_established();
+    }
 }
