@@ -271,3 +271,14 @@ TEST(PlayoffSchedule, a_series_starts_after_the_longest_rest_of_the_round_before
     EXPECT_EQ(days_from_today(2), 1) << "round 0 in the second sub-league in an even year";
     EXPECT_EQ(days_from_today(1), 2);
 }
+
+TEST(PlayoffSchedule, a_round_past_the_stored_ones_has_no_length_and_plays_no_games) {
+    zb_test::CURRENT_GAME game(CALENDAR_DATE(1, 10, 2021));
+    LEAGUE& league = playoff_league(game);
+    league.max_round = 60;
+    league.round = LEAGUE_PLAYOFF_ROUNDS;
+    const PLAYOFF_SERIES& series = league.schedule_playoff_series(game.world(), club_a, club_b, nullptr);
+    EXPECT_EQ(series.best_of, 0);
+    EXPECT_EQ(game.world().schedule.get_length(), 0);
+    EXPECT_EQ(league.get_playoff_round_days(LEAGUE_PLAYOFF_ROUNDS), 0);
+}
