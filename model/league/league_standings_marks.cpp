@@ -51,7 +51,7 @@ bool LEAGUE::set_clinch_marks(bool in_progress) {
             counts[s][size_t(divisions)] = num_wild_cards;
             continue;
         }
-        // Only the first two sub-leagues have rows; the others' clubs qualify nowhere.
+        // The table has rows for the first two sub-leagues only: clubs of others stay unmarked.
         if (s >= 2) continue;
         for (int32_t slot = 0; slot <= divisions && slot < LEAGUE_QUALIFICATION_ROWS; ++slot) {
             int32_t places = LEAGUE_QUALIFICATION_CELLS;
@@ -59,7 +59,7 @@ bool LEAGUE::set_clinch_marks(bool in_progress) {
                 get_division_teams(clubs, int32_t(s), slot);
                 places = std::min(clubs.get_length(), LEAGUE_QUALIFICATION_CELLS);
             }
-            // The qualifying places must be one block from the top.
+            // The qualifying places must be one block: a gap after one of them breaks the table.
             bool gap = false;
             for (int32_t place = 0; place < places; ++place) {
                 const bool qualifies = qualification_table[s][slot][place] != 0;
