@@ -31,6 +31,7 @@ class FIELD_WALK;
 class FOLDER;
 class ID_TRANSLATION;
 class PTRARRAY;
+class TEAM;
 class WORLD;
 class PLAYER_CURSOR;
 class PLAYER;
@@ -586,6 +587,51 @@ public:
     // The consistency pass recomputes the run values, since the totals they come from are not
     // stored with the league.
     void refresh_batting_norms() { get_woba_constants(true); }
+
+    // ---- Standings marks and the shape of the playoff race (league_standings_marks.cpp,
+    // league_playoff_race.cpp) ----
+    // Marks every club from the current standings: mark 1 "x-" division clinched, 2 "z-" playoff
+    // place clinched, 3 "e-" eliminated (the text only up to the regular season), with the games
+    // out. With `in_progress` clear the standings count as final and every qualifier is marked.
+    // Marks of clubs it does not reach stay: clearing them is the caller's. True, marking
+    // nothing, when the custom qualification table has a place that qualifies below one that
+    // does not.
+    bool set_clinch_marks(bool in_progress);
+    // The playoff mode, rounds and wild cards the structure gives (derive_playoff_setup).
+    void set_default_playoff_format();
+    // The winning percentage of the sub-league's last wild-card place, 1.0 without wild cards or
+    // with fewer candidates than places.
+    double get_wild_card_cutoff(int32_t sub_league) const;
+    // The club with the best record of a half (1 the first, any other the second) of a split
+    // season in the division, counted from the world's played regular-season games; null
+    // without a split season or clubs.
+    TEAM* get_split_season_half_winner(const WORLD& world, int32_t sub_league, int32_t division,
+                                       int32_t half) const;
+
+    // ---- Playoff schedule (playoff_schedule.cpp) ----
+    // Gives a series of the current round its length and schedules every game it may need from
+    // its start date, by the round's home-field format (the default of its length while no
+    // custom format is set, which is then stored for the round). With `series` null a new one
+    // between the two teams is appended; otherwise its teams are taken. Returns the series.
+    PLAYOFF_SERIES& schedule_playoff_series(WORLD& world, int32_t team_a, int32_t team_b,
+                                            PLAYOFF_SERIES* series);
+    // One playoff game of the league at 19:05, marked as a game of the season's end.
+    void add_playoff_game(WORLD& world, int32_t away_team, int32_t home_team,
+                          const CALENDAR_DATE& date) const;
+    // The days a series of the round takes (get_playoff_series_days); 0 past the last round.
+    int32_t get_playoff_round_days(int32_t round) const;
+    // The first day of the next round's series (team 0), or of the club's series this round.
+    CALENDAR_DATE get_series_start_date(const WORLD& world, int32_t team_id) const;
+
+    // ---- Playoff texts (playoff_status_text.cpp) ----
+    // The league's name of a round within its rounds, else its association's (in the loaded
+    // game), else empty.
+    QELM_STRING get_playoff_round_name(int32_t round) const;
+    QELM_STRING get_final_round_name() const { return get_playoff_round_name(max_round - 1); }
+    // For the mail to a club that won a playoff game: replaces `text` with where the series of
+    // its next opponent stands and when the next round begins; leaves it as it is when the club
+    // has no series this round or that series has no partner.
+    void write_playoff_status_text(const WORLD& world, int32_t team_id, QELM_STRING& text) const;
 
     // ---- Services that later steps build (standin_league_operations.cpp: nothing yet) ----
     void sort_division_standings();

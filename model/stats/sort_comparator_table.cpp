@@ -3,6 +3,7 @@
 #include "league.h"
 #include "scheduled_game.h"
 #include "sort_comparators.h"
+#include "standings_keys.h"
 #include "team_slot.h"
 
 namespace {
@@ -15,6 +16,13 @@ constexpr SORT_COMPARATOR_ROW rows[] = {
     {"coach names", compare_coach_names, SORT_RECORD_PERSON},
     {"team names", compare_team_names, SORT_RECORD_TEAM},
     {"team ids", compare_team_ids, SORT_RECORD_TEAM},
+    {"standings games", compare_standings_games, SORT_RECORD_TEAM},
+    {"standings wins", compare_standings_wins, SORT_RECORD_TEAM},
+    {"standings losses", compare_standings_losses, SORT_RECORD_TEAM},
+    {"standings percentage", compare_standings_pct, SORT_RECORD_TEAM},
+    {"standings wins minus losses", compare_standings_wins_minus_losses, SORT_RECORD_TEAM},
+    {"standings games behind", compare_standings_games_behind, SORT_RECORD_TEAM},
+    {"team sort points", compare_team_sort_points, SORT_RECORD_TEAM},
     {"batting season records", compare_batting_season_records, SORT_RECORD_BATTING_LINE},
     {"pitching season records", compare_pitching_season_records, SORT_RECORD_PITCHING_LINE},
     {"fielding season records", compare_fielding_season_records, SORT_RECORD_FIELDING_LINE},

@@ -99,6 +99,8 @@ public:
 
     // Working fields.
     int64_t sort_key = 0;
+    int64_t sort_points = 0;   // written by a ranking just before it sorts by it
+    QELM_STRING clinch_prefix; // "x-", "z-", "e-" or empty, shown before the name in standings
     int32_t active_roster_copy[TEAM_ID_SLOTS] = {};
     double affiliate_sort_key = 0.0;
     // Every player who played for the team, by season; built for a report set, not stored.
@@ -214,7 +216,8 @@ public:
     // Seasons, marks, budgets and working state.
     // [0] the international amateur bonuses spent in the signing period.
     int32_t international_values[2] = {};
-    uint8_t playoff_mark = 0;
+    uint8_t playoff_mark = 0; // 0 none, 1 division clinched, 2 playoff place clinched, 3 eliminated
+    // Games out of a playoff place, a signed byte (get_games_out); written with the mark.
     uint8_t playoff_mark_2 = 0;
     uint8_t playoff_mark_announced = 0;
     int32_t seed_a = 0;
@@ -266,6 +269,11 @@ public:
     void clear_draft_lists() { draft_lists.clear(); }
     void clear_value_list() { value_list.clear(); }
     int32_t count_playoff_roster() const;
+    // The games out of a playoff place, kept in one byte: values past its range are cut to it.
+    int32_t get_games_out() const { return int8_t(playoff_mark_2); }
+    void set_games_out(int32_t games) {
+        playoff_mark_2 = uint8_t(int8_t(games < -128 ? -128 : games > 127 ? 127 : games));
+    }
 
     // "name nickname", or the name alone (a missing nickname adds nothing).
     QELM_STRING full_name() const;

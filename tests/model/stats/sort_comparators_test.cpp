@@ -84,6 +84,13 @@ struct RECORD_WORLD {
                 const char* text = texts[draws.pick(8)];
                 auto t = std::make_unique<TEAM>(text);
                 t->team_id = draws.pick(3);
+                // Small records, so that equal counts, percentages and differences occur.
+                t->record.w = int16_t(draws.pick(3));
+                t->record.l = int16_t(draws.pick(3));
+                t->record.g = int16_t(t->record.w + t->record.l + draws.pick(2));
+                t->record.pct = t->record.g ? double(t->record.w) / t->record.g : 0.0;
+                t->record.gb = draws.pick(3) * 0.5;
+                t->sort_points = draws.pick(3) - 1;
                 items.push_back(t.get());
                 teams.push_back(std::move(t));
                 break;
