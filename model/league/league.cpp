@@ -108,14 +108,7 @@ void LEAGUE::reset_playoff_setup() {
         for (int32_t row = 0; row < LEAGUE_BRACKET_SLOTS / (rounds_per_row * slots_per_round); ++row)
             for (int32_t round = 0; round < 2; ++round)
                 custom_bracket[size_t((row * rounds_per_row + round) * slots_per_round)] = BRACKET_SLOT();
-    if (sub_leagues.empty()) return;
-    const PLAYOFF_SETUP now =
-        derive_playoff_setup({play_off_mode, max_round, num_wild_cards, split_season},
-                             int32_t(sub_leagues.size()), int32_t(sub_leagues.front().divisions.size()));
-    play_off_mode = now.play_off_mode;
-    max_round = now.max_round;
-    num_wild_cards = now.num_wild_cards;
-    split_season = now.split_season;
+    set_default_playoff_format();
 }
 
 namespace {
