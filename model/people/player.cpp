@@ -25,6 +25,16 @@ PLAYER::~PLAYER() {
     clear_strategies();
 }
 
+PLAYER::WORK_RECORDS& PLAYER::work_records() {
+    if (!work) work = std::make_unique<WORK_RECORDS>();
+    return *work;
+}
+
+const PLAYER::WORK_RECORDS& PLAYER::work_records_or_empty() const {
+    static const WORK_RECORDS empty;
+    return work ? *work : empty;
+}
+
 void PLAYER::free_records() {
     career_batting.delete_all<BASIC_BATTING_STATS>();
     real_career_batting.delete_all<BASIC_BATTING_STATS>();
