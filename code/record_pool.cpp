@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -78,6 +79,9 @@ void* RECORD_POOL::take() {
         } else {
             void* memory = std::aligned_alloc(slab_bytes, slab_bytes);
             if (!memory) return nullptr;
+            // A slab is filled front to back as a collection loads: one large page takes its
+            // first touches in one fault rather than one per small page.
+            madvise(memory, slab_bytes, MADV_HUGEPAGE);
             slab = new (memory) SLAB;
             slab->fresh = first_slot;
             POOL_POISON(static_cast<uint8_t*>(memory) + first_slot, slab_bytes - first_slot);
