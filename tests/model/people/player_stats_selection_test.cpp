@@ -143,6 +143,23 @@ TEST(PlayerStatsSelection, split_zero_and_year_zero_follow_each_accessor_s_rule)
     EXPECT_EQ(list.get_length(), 1);
 }
 
+TEST(PlayerStatsSelection, working_records_are_each_players_own_and_read_empty_before_use) {
+    SELECTION_WORLD w;
+    w.bat(2024, 1, 100);
+    const PLAYER& view = w.player;
+    EXPECT_EQ(view.work_batting().ab, 0);
+    EXPECT_EQ(view.work_pitching().ip, 0);
+    w.player.get_current_batting_stats(1, 0, 0, 1, -1);
+    EXPECT_EQ(view.work_batting().ab, 100);
+
+    PLAYER other;
+    const PLAYER& other_view = other;
+    EXPECT_EQ(other_view.work_batting().ab, 0);
+    other.work_batting().ab = 7;
+    EXPECT_EQ(other_view.work_batting().ab, 7);
+    EXPECT_EQ(view.work_batting().ab, 100);
+}
+
 TEST(PlayerStatsSelection, filters_by_league_season_team_sub_league_and_age) {
     SELECTION_WORLD w;
     w.bat(2023, 1, 7, 1, 2);  // league 2's current season
