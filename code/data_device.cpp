@@ -3,120 +3,46 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// Values travel little-endian; the swap flag asks for the other order.
 template <typename T>
-void to_wire(T value, uint8_t* out, bool swap) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof(T));
-    for (unsigned i = 0; i < sizeof(T); ++i) {
-        unsigned index = swap ? unsigned(sizeof(T) - 1 - i) : i;
-        out[index] = uint8_t(bits >> (8 * i));
-    }
-}
-
-template <typename T>
-T from_wire(const uint8_t* in, bool swap) {
-    uint64_t bits = 0;
-    for (unsigned i = 0; i < sizeof(T); ++i) {
-        unsigned index = swap ? unsigned(sizeof(T) - 1 - i) : i;
-        bits |= uint64_t(in[index]) << (8 * i);
-    }
-    T value;
-    std::memcpy(&value, &bits, sizeof(T));
-    return value;
-}
-
-template <typename T>
-bool read_value(DATA_DEVICE& device, T& value) {
-    if (device.read_span_end - device.read_span >= int32_t(sizeof(T))) {
-        value = from_wire<T>(device.read_span, device.swap != 0);
-        device.read_span += sizeof(T);
-        return true;
-    }
+bool DATA_DEVICE::read_through(T& value) {
     uint8_t buffer[sizeof(T)];
-    if (device.read(buffer, sizeof(T)) != int32_t(sizeof(T))) {
-        device.failure = 1;
+    if (read(buffer, sizeof(T)) != int32_t(sizeof(T))) {
+        failure = 1;
         return false;
     }
-    value = from_wire<T>(buffer, device.swap != 0);
+    value = data_device_wire::from_wire<T>(buffer, swap != 0);
     return true;
 }
 
 template <typename T>
-bool write_value(DATA_DEVICE& device, T value) {
-    if (device.write_span_end - device.write_span >= int32_t(sizeof(T))) {
-        to_wire<T>(value, device.write_span, device.swap != 0);
-        device.write_span += sizeof(T);
-        return true;
-    }
+bool DATA_DEVICE::write_through(T value) {
     uint8_t buffer[sizeof(T)];
-    to_wire<T>(value, buffer, device.swap != 0);
-    if (device.write(buffer, sizeof(T)) != int32_t(sizeof(T))) {
-        device.failure = 1;
+    data_device_wire::to_wire<T>(value, buffer, swap != 0);
+    if (write(buffer, sizeof(T)) != int32_t(sizeof(T))) {
+        failure = 1;
         return false;
     }
     return true;
 }
 
-} // namespace
-
-bool DATA_DEVICE::read_byte(uint8_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_byte(int8_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_short(int16_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_ushort(uint16_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_int(int32_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_uint(uint32_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_int64(int64_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_int64(uint64_t& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_float(float& value) {
-    return read_value(*this, value);
-}
-bool DATA_DEVICE::read_double(double& value) {
-    return read_value(*this, value);
-}
-
-bool DATA_DEVICE::write_byte(uint8_t value) {
-    return write_value(*this, value);
-}
-bool DATA_DEVICE::write_short(int16_t value) {
-    return write_value(*this, value);
-}
-bool DATA_DEVICE::write_ushort(uint16_t value) {
-    return write_value(*this, value);
-}
-bool DATA_DEVICE::write_int(int32_t value) {
-    return write_value(*this, value);
-}
-bool DATA_DEVICE::write_uint(uint32_t value) {
-    return write_value(*this, value);
-}
-bool DATA_DEVICE::write_int64(int64_t value) {
-    return write_value(*this, value);
-}
-bool DATA_DEVICE::write_float(float value) {
-    return write_value(*this, value);
-}
-bool DATA_DEVICE::write_double(double value) {
-    return write_value(*this, value);
-}
+template bool DATA_DEVICE::read_through(uint8_t&);
+template bool DATA_DEVICE::read_through(int8_t&);
+template bool DATA_DEVICE::read_through(int16_t&);
+template bool DATA_DEVICE::read_through(uint16_t&);
+template bool DATA_DEVICE::read_through(int32_t&);
+template bool DATA_DEVICE::read_through(uint32_t&);
+template bool DATA_DEVICE::read_through(int64_t&);
+template bool DATA_DEVICE::read_through(uint64_t&);
+template bool DATA_DEVICE::read_through(float&);
+template bool DATA_DEVICE::read_through(double&);
+template bool DATA_DEVICE::write_through(uint8_t);
+template bool DATA_DEVICE::write_through(int16_t);
+template bool DATA_DEVICE::write_through(uint16_t);
+template bool DATA_DEVICE::write_through(int32_t);
+template bool DATA_DEVICE::write_through(uint32_t);
+template bool DATA_DEVICE::write_through(int64_t);
+template bool DATA_DEVICE::write_through(float);
+template bool DATA_DEVICE::write_through(double);
 
 bool DATA_DEVICE::length_fits(int64_t count) {
     if (count < 0) return false;

@@ -2,9 +2,38 @@
 // DATA_DEVICE is the byte stream every stored record reads and writes itself through;
 // DATA_DEVICE_CLIENT is the base of every such record. Values are little-endian and
 // fixed-width on every platform, byte-reversed when the device's swap flag is set.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class DATA_DEVICE;
+
+namespace data_device_wire {
+
+// Values travel little-endian; the swap flag asks for the other order.
+template <typename T>
+inline void to_wire(T value, uint8_t* out, bool swap) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(T));
+    for (unsigned i = 0; i < sizeof(T); ++i) {
+        unsigned index = swap ? unsigned(sizeof(T) - 1 - i) : i;
+        out[index] = uint8_t(bits >> (8 * i));
+    }
+}
+
+template <typename T>
+inline T from_wire(const uint8_t* in, bool swap) {
+    uint64_t bits = 0;
+    for (unsigned i = 0; i < sizeof(T); ++i) {
+        unsigned index = swap ? unsigned(sizeof(T) - 1 - i) : i;
+        bits |= uint64_t(in[index]) << (8 * i);
+    }
+    T value;
+    std::memcpy(&value, &bits, sizeof(T));
+    return value;
+}
+
+} // namespace data_device_wire
 
 class DATA_DEVICE_CLIENT {
 public:
@@ -36,16 +65,18 @@ public:
     // (a compressed stream). Readers check stored lengths against it before allocating.
     virtual int64_t remaining() { return -1; }
 
-    bool read_byte(uint8_t& value);
-    bool read_byte(int8_t& value);
-    bool read_short(int16_t& value);
-    bool read_ushort(uint16_t& value);
-    bool read_int(int32_t& value);
-    bool read_uint(uint32_t& value);
-    bool read_int64(int64_t& value);
-    bool read_int64(uint64_t& value);
-    bool read_float(float& value);
-    bool read_double(double& value);
+    // The typed reads and writes take the span inline, so that a record's walk makes no call per
+    // field; past the span they go through read() and write().
+    bool read_byte(uint8_t& value) { return take(value); }
+    bool read_byte(int8_t& value) { return take(value); }
+    bool read_short(int16_t& value) { return take(value); }
+    bool read_ushort(uint16_t& value) { return take(value); }
+    bool read_int(int32_t& value) { return take(value); }
+    bool read_uint(uint32_t& value) { return take(value); }
+    bool read_int64(int64_t& value) { return take(value); }
+    bool read_int64(uint64_t& value) { return take(value); }
+    bool read_float(float& value) { return take(value); }
+    bool read_double(double& value) { return take(value); }
     bool read_int64(double& value) { return read_double(value); }
     bool read_block(void* buffer, int32_t count);
     // An int32 length and that many bytes into a new NUL-ended block (delete[]); a negative
@@ -53,14 +84,14 @@ public:
     bool read_c_string(char** text);
     bool read_client(DATA_DEVICE_CLIENT& client);
 
-    bool write_byte(uint8_t value);
-    bool write_short(int16_t value);
-    bool write_ushort(uint16_t value);
-    bool write_int(int32_t value);
-    bool write_uint(uint32_t value);
-    bool write_int64(int64_t value);
-    bool write_float(float value);
-    bool write_double(double value);
+    bool write_byte(uint8_t value) { return put(value); }
+    bool write_short(int16_t value) { return put(value); }
+    bool write_ushort(uint16_t value) { return put(value); }
+    bool write_int(int32_t value) { return put(value); }
+    bool write_uint(uint32_t value) { return put(value); }
+    bool write_int64(int64_t value) { return put(value); }
+    bool write_float(float value) { return put(value); }
+    bool write_double(double value) { return put(value); }
     bool write_int64(double value) { return write_double(value); }
     bool write_block(const void* buffer, int32_t count);
     bool write_c_string(const char* text);
@@ -77,6 +108,27 @@ public:
     // Reads an int32 count and checks it with count_fits; one that does not fit sets the failure
     // flag and fails.
     bool read_count(int32_t& count, int32_t smallest_entry);
+
+private:
+    template <typename T>
+    bool take(T& value) {
+        if (read_span_end - read_span < std::ptrdiff_t(sizeof(T))) return read_through(value);
+        value = data_device_wire::from_wire<T>(read_span, swap != 0);
+        read_span += sizeof(T);
+        return true;
+    }
+    template <typename T>
+    bool put(T value) {
+        if (write_span_end - write_span < std::ptrdiff_t(sizeof(T))) return write_through(value);
+        data_device_wire::to_wire<T>(value, write_span, swap != 0);
+        write_span += sizeof(T);
+        return true;
+    }
+    // The paths through read() and write(), for the types above.
+    template <typename T>
+    bool read_through(T& value);
+    template <typename T>
+    bool write_through(T value);
 };
 
 // A device over a growable buffer in memory; used for messages, network payloads and tests.

@@ -622,9 +622,13 @@ DATA_FILE* DATA_FILE::from_stream(FILE* stream, bool order_header) {
     return file;
 }
 
+// tell() and remaining() hand the span back at once: a record's walk asks them between its
+// fields (list counts are checked against the bytes left), and each field after would otherwise
+// go through read() until the next one.
 int32_t DATA_FILE::tell() {
     settle_span();
     int64_t at = state->position - state->header;
+    offer_span();
     return at > INT32_MAX ? INT32_MAX : int32_t(at);
 }
 
@@ -681,6 +685,7 @@ int64_t DATA_FILE::remaining() {
     settle_span();
     if (state->gzip) return -1;
     int64_t left = int64_t(length()) - tell();
+    offer_span();
     return left > 0 ? left : 0;
 }
 

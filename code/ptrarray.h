@@ -46,11 +46,13 @@ public:
     PTRARRAY(int32_t grow_step, int32_t initial_capacity, PTRARRAY_FREE_CALLBACK free_callback = nullptr);
     PTRARRAY(const PTRARRAY&) = delete;
     PTRARRAY& operator=(const PTRARRAY&) = delete;
-    // Frees the items through the free callback when one is set, then the block.
-    virtual ~PTRARRAY();
+    // Frees the items through the free callback when one is set, then the block. Not virtual:
+    // every record keeps several lists, and a table of virtual functions would add a pointer to
+    // each of them; a class built on a list is never deleted through the list.
+    ~PTRARRAY();
 
     // Runs the free callback on one item; nothing when there is none.
-    virtual void free_item(void* item);
+    void free_item(void* item);
 
     // Appends (null allowed); false when the block cannot grow.
     bool add(void* item);

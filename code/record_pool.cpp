@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <sys/mman.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -25,6 +26,9 @@ struct RECORD_POOL::SLAB {
 };
 
 namespace {
+
+// Slabs a pool holds before it asks for large pages.
+constexpr int32_t large_page_slabs = 4;
 
 size_t round_up(size_t value, size_t step) {
     return (value + step - 1) / step * step;
@@ -78,6 +82,10 @@ void* RECORD_POOL::take() {
         } else {
             void* memory = std::aligned_alloc(slab_bytes, slab_bytes);
             if (!memory) return nullptr;
+            // A slab is filled front to back as a collection loads: one large page takes its
+            // first touches in one fault rather than one per small page. Only a large collection
+            // asks, since the last slab's page counts whole however little of it is used.
+            if (slabs >= large_page_slabs) madvise(memory, slab_bytes, MADV_HUGEPAGE);
             slab = new (memory) SLAB;
             slab->fresh = first_slot;
             POOL_POISON(static_cast<uint8_t*>(memory) + first_slot, slab_bytes - first_slot);

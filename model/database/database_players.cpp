@@ -96,7 +96,6 @@ bool read_players(DATA_FILE& file, int32_t count, PTRARRAY& list, bool retired_f
             delete player;
             return false;
         }
-        if (!retired_file) player->compute_ratings_summary(nullptr, nullptr, false, false);
     }
     return true;
 }

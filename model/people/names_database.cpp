@@ -125,6 +125,7 @@ void NAMES_DATABASE::clear_names() {
     }
     all_names.clear();
     index.clear();
+    index_stale = false;
     placeholder_first_id = -1;
     placeholder_last_id = -1;
 }
@@ -135,7 +136,7 @@ PERSON_NAME* NAMES_DATABASE::append_name(PERSON_NAME* name) {
         return nullptr;
     }
     name->id = all_names.length;
-    index[name->text.c_str()].push_back(name);
+    if (!index_stale) index[name->text.c_str()].push_back(name);
     return name;
 }
 
@@ -163,15 +164,23 @@ void NAMES_DATABASE::rebuild_ethnicity_lists() {
 
 void NAMES_DATABASE::rebuild_index() {
     index.clear();
+    index_stale = true;
+}
+
+void NAMES_DATABASE::ensure_index() const {
+    std::lock_guard<std::mutex> hold(index_lock);
+    if (!index_stale) return;
     index.reserve(size_t(all_names.length));
     for (int32_t i = 0; i < all_names.length; ++i) {
         PERSON_NAME* name = all_names.get_as<PERSON_NAME>(i);
         if (name) index[name->text.c_str()].push_back(name);
     }
+    index_stale = false;
 }
 
 void NAMES_DATABASE::set_name_text(PERSON_NAME* name, const char* text) {
     if (!name) return;
+    ensure_index();
     auto old = index.find(name->text.c_str());
     if (old != index.end()) {
         std::vector<PERSON_NAME*>& list = old->second;
@@ -193,6 +202,7 @@ void NAMES_DATABASE::set_name_text(PERSON_NAME* name, const char* text) {
 
 PERSON_NAME* NAMES_DATABASE::find_name(const char* text, bool from_end, int32_t ethnicity) const {
     if (!text) return nullptr;
+    ensure_index();
     auto found = index.find(text);
     if (found == index.end()) return nullptr;
     const std::vector<PERSON_NAME*>& list = found->second;

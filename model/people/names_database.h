@@ -4,6 +4,7 @@
 // with the weights as odds; imports and editors find a text or add one. The database owns it
 // and forwards its own calls here; the person loops stay with the database.
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -137,8 +138,13 @@ public:
     bool write_name_records(DATA_DEVICE& device);
 
 private:
-    // Names by text, each vector in id order, for find_name over tens of thousands of names.
-    std::unordered_map<std::string, std::vector<PERSON_NAME*>> index;
+    // Names by text, each vector in id order, for find_name over tens of thousands of names. It is
+    // built at the first look-up after a load: opening a game looks up no name by its text, and
+    // building it would be a good part of the opening.
+    mutable std::unordered_map<std::string, std::vector<PERSON_NAME*>> index;
+    mutable bool index_stale = false;
+    mutable std::mutex index_lock;
+    void ensure_index() const;
 
     PERSON_NAME* append_name(PERSON_NAME* name);
     void add_to_lists(PERSON_NAME* name);

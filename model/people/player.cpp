@@ -25,6 +25,16 @@ PLAYER::~PLAYER() {
     clear_strategies();
 }
 
+PLAYER::WORK_RECORDS& PLAYER::work_records() {
+    if (!work) work = std::make_unique<WORK_RECORDS>();
+    return *work;
+}
+
+const PLAYER::WORK_RECORDS& PLAYER::work_records_or_empty() const {
+    static const WORK_RECORDS empty;
+    return work ? *work : empty;
+}
+
 void PLAYER::free_records() {
     career_batting.delete_all<BASIC_BATTING_STATS>();
     real_career_batting.delete_all<BASIC_BATTING_STATS>();
@@ -288,11 +298,11 @@ void clear_keeping_text(STATS& stats) {
 } // namespace
 
 void PLAYER::clear_working_batting_stats() {
-    clear_keeping_text(work_batting);
+    clear_keeping_text(work_batting());
 }
 
 void PLAYER::clear_working_pitching_stats() {
-    clear_keeping_text(work_pitching);
+    clear_keeping_text(work_pitching());
 }
 
 bool PLAYER::has_won_award(int32_t award_id, int32_t award_league_id, int32_t year) const {

@@ -5,6 +5,7 @@
 // his statistics, awards, events, scouting reports, salary history and per-club strategies.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "batting_stats.h"
@@ -103,9 +104,15 @@ class PLAYER : public PERSON {
 public:
     // The working records: what the last statistics accessor of each kind totalled, read by the
     // caller before the next accessor of the same kind runs (player_stats_selection.h); not saved.
-    BATTING_STATS work_batting;
-    PITCHING_STATS work_pitching;
-    FIELDING_STATS work_fielding;
+    // They are made on first use: most players of a world never have their statistics totalled,
+    // and the three records would be a quarter of every player. Before that, the const forms
+    // read as empty records.
+    BATTING_STATS& work_batting() { return work_records().batting; }
+    PITCHING_STATS& work_pitching() { return work_records().pitching; }
+    FIELDING_STATS& work_fielding() { return work_records().fielding; }
+    const BATTING_STATS& work_batting() const { return work_records_or_empty().batting; }
+    const PITCHING_STATS& work_pitching() const { return work_records_or_empty().pitching; }
+    const FIELDING_STATS& work_fielding() const { return work_records_or_empty().fielding; }
     // Zero a working record before a page collects statistics into it; its text stays.
     void clear_working_batting_stats();
     void clear_working_pitching_stats();
@@ -562,6 +569,15 @@ public:
                                    bool high_stuff, bool special_mix, double target_stuff);
 
 private:
+    struct WORK_RECORDS {
+        BATTING_STATS batting;
+        PITCHING_STATS pitching;
+        FIELDING_STATS fielding;
+    };
+    WORK_RECORDS& work_records();
+    const WORK_RECORDS& work_records_or_empty() const;
+    std::unique_ptr<WORK_RECORDS> work;
+
     // The stored record as one walk over its fields, section by section; `old` gathers the
     // strategy values of layouts before 58.
     bool walk_record(FIELD_WALK& io);

@@ -390,14 +390,14 @@ bool PLAYER::is_rookie(int32_t league) {
     const int32_t season = found ? found->season_year : get_season_year(league);
     if (is_pitcher(*this)) {
         get_career_pitching_stats(league, 1, 0, 0);
-        const double career = work_pitching.ip + work_pitching.ipf / 3.0;
+        const double career = work_pitching().ip + work_pitching().ipf / 3.0;
         collect_pitching_stats(season, league, 0, 1, -1, 0);
-        if (career - (work_pitching.ip + work_pitching.ipf / 3.0) > 25) return false;
+        if (career - (work_pitching().ip + work_pitching().ipf / 3.0) > 25) return false;
     } else {
         get_career_batting_stats(league, 1, 0, 0, 0);
-        const int32_t career = work_batting.ab;
+        const int32_t career = work_batting().ab;
         collect_batting_stats(season, league, 0, 1, -1, 0);
-        if (career - work_batting.ab > 130) return false;
+        if (career - work_batting().ab > 130) return false;
     }
     const int32_t full_year = found ? found->rules_min_service_days : 172;
     return int32_t(mlb_service_days) - int32_t(mlb_service_days_this_year) < full_year;
@@ -443,17 +443,17 @@ void PLAYER::estimate_service_time(int32_t league) {
         collect_batting_stats(year, found->league_id, 0, 1, -1, 0);
         collect_pitching_stats(year, found->league_id, 0, 1, -1, 0);
         int32_t credited = 0;
-        if (is_pitcher(*this) && work_pitching.g > 0) {
+        if (is_pitcher(*this) && work_pitching().g > 0) {
             const int32_t starters = found->rotation_size > 0 ? found->rotation_size : 5;
-            if (work_pitching.gs < work_pitching.g / 2)
-                credited = 3 * work_pitching.g;
-            else if (work_pitching.gs <
+            if (work_pitching().gs < work_pitching().g / 2)
+                credited = 3 * work_pitching().g;
+            else if (work_pitching().gs <
                      round_to_int(double(found->rules_schedule_games_per_team) / starters * 0.9))
-                credited = 5 * work_pitching.g;
+                credited = 5 * work_pitching().g;
             else
                 credited = full_year;
         } else if (!is_pitcher(*this)) {
-            credited = round_to_int(1.3 * work_batting.g);
+            credited = round_to_int(1.3 * work_batting().g);
         }
         days += credited < full_year ? credited : full_year;
     }

@@ -270,8 +270,8 @@ QELM_STRING PLAYER::get_value_debug_text() {
 }
 
 void PLAYER::project_season_stats(int32_t projected_league_id, bool use_potential) {
-    work_batting.clear();
-    work_pitching.clear();
+    work_batting().clear();
+    work_pitching().clear();
     const LEAGUE* found =
         database_find_league(projected_league_id != 0 ? projected_league_id : main_league_id());
     const LEAGUE& league = found ? *found : default_league();
@@ -293,7 +293,7 @@ void PLAYER::project_season_stats(int32_t projected_league_id, bool use_potentia
     pitching_rates_from_ratings(view, pitcher, average_pitcher, RATE_AT_BATS, true, false, e.babip);
     PROJECTED_COUNTS c = project_counts(*this, e, batter, pitcher, position != 1);
 
-    BATTING_STATS& bs = work_batting;
+    BATTING_STATS& bs = work_batting();
     bs.ab = c.ab;
     bs.pa = c.pa;
     bs.bb = c.bb;
@@ -344,7 +344,7 @@ void PLAYER::project_season_stats(int32_t projected_league_id, bool use_potentia
     pitching_rates_from_ratings(view, own_rates, own, RATE_AT_BATS, false, true, e.babip);
     c = project_counts(*this, e, average, own_rates, true);
 
-    PITCHING_STATS& ps = work_pitching;
+    PITCHING_STATS& ps = work_pitching();
     ps.bb = c.bb;
     ps.hp = c.hp;
     ps.ab = c.ab;

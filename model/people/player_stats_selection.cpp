@@ -118,7 +118,7 @@ int32_t scaled(int32_t value, double factor) {
 
 void PLAYER::get_current_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
                                        int32_t sub_league) {
-    work_batting.clear();
+    work_batting().clear();
     if (league == 0 && team != 0)
         if (const TEAM* found = database_find_team(team)) league = found->league_id;
     // The season does not change during the walk: one lookup serves every record.
@@ -130,13 +130,13 @@ void PLAYER::get_current_batting_stats(int32_t league, int32_t level, int32_t te
             !matches(team, line->team_id))
             continue;
         if (line->split_id != split || !in_sub_league_now(sub_league, line->team_id)) continue;
-        work_batting.add_basic(*line);
+        work_batting().add_basic(*line);
     }
 }
 
 void PLAYER::get_current_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,
                                         int32_t sub_league) {
-    work_pitching.clear();
+    work_pitching().clear();
     if (league == 0 && team != 0)
         if (const TEAM* found = database_find_team(team)) league = found->league_id;
     const int32_t season = get_season_year(league);
@@ -147,13 +147,13 @@ void PLAYER::get_current_pitching_stats(int32_t league, int32_t level, int32_t t
             !matches(team, line->team_id))
             continue;
         if (!split_or_old(split, line->split_id) || !in_sub_league_now(sub_league, line->team_id)) continue;
-        work_pitching.add_basic(*line);
+        work_pitching().add_basic(*line);
     }
 }
 
 void PLAYER::get_current_fielding_stats(int32_t league, int32_t level, int32_t team, int32_t at_position,
                                         int32_t sub_league) {
-    work_fielding.clear();
+    work_fielding().clear();
     const int32_t season = get_season_year(league);
     for (int32_t i = career_fielding.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_FIELDING_STATS>(career_fielding, i);
@@ -164,7 +164,7 @@ void PLAYER::get_current_fielding_stats(int32_t league, int32_t level, int32_t t
         if (!fielding_position_counts(at_position, line->position) ||
             !in_sub_league_now(sub_league, line->team_id))
             continue;
-        work_fielding.add_basic(*line);
+        work_fielding().add_basic(*line);
     }
 }
 
@@ -172,7 +172,7 @@ void PLAYER::get_current_fielding_stats(int32_t league, int32_t level, int32_t t
 
 void PLAYER::collect_batting_stats(int32_t year, int32_t league, int32_t team, int32_t split,
                                    int32_t sub_league, int32_t level) {
-    work_batting.clear();
+    work_batting().clear();
     for (int32_t i = career_batting.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_BATTING_STATS>(career_batting, i);
         if (!line || line->year != year) continue;
@@ -181,14 +181,14 @@ void PLAYER::collect_batting_stats(int32_t year, int32_t league, int32_t team, i
             continue;
         if (!split_or_old(split, line->split_id) || !in_sub_league_in_year(sub_league, line->team_id, year))
             continue;
-        work_batting.add_basic(*line);
+        work_batting().add_basic(*line);
     }
-    work_batting.compute_derived_stats();
+    work_batting().compute_derived_stats();
 }
 
 void PLAYER::collect_pitching_stats(int32_t year, int32_t league, int32_t team, int32_t split,
                                     int32_t sub_league, int32_t level) {
-    work_pitching.clear();
+    work_pitching().clear();
     for (int32_t i = career_pitching.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_PITCHING_STATS>(career_pitching, i);
         if (!line || line->year != year) continue;
@@ -199,37 +199,37 @@ void PLAYER::collect_pitching_stats(int32_t year, int32_t league, int32_t team, 
             continue;
         PITCHING_STATS season;
         season.add_basic(*line);
-        work_pitching.add(season);
+        work_pitching().add(season);
     }
 }
 
 void PLAYER::collect_fielding_stats(int32_t year, int32_t league, int32_t team, int32_t at_position,
                                     int32_t sub_league) {
-    work_fielding.clear();
+    work_fielding().clear();
     for (const BASIC_FIELDING_STATS* line : records_of<BASIC_FIELDING_STATS>(career_fielding)) {
         if (line->year != year || !matches(league, line->league_id) || !matches(team, line->team_id))
             continue;
         if (!fielding_position_counts(at_position, line->position) ||
             !in_sub_league_now(sub_league, line->team_id))
             continue;
-        work_fielding.add_basic(*line);
+        work_fielding().add_basic(*line);
     }
 }
 
 void PLAYER::total_real_batting_stats_for_year(int32_t league, int32_t year) {
-    work_batting.clear();
+    work_batting().clear();
     if (year == 0) year = get_season_year(league);
     for (int32_t i = real_career_batting.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_BATTING_STATS>(real_career_batting, i);
         if (line && line->year == year && matches(league, line->league_id) && split_or_old(1, line->split_id))
-            work_batting.add_basic(*line);
+            work_batting().add_basic(*line);
     }
-    work_batting.compute_derived_stats();
-    work_batting.calculate_derived();
+    work_batting().compute_derived_stats();
+    work_batting().calculate_derived();
 }
 
 void PLAYER::total_real_pitching_stats_for_year(int32_t league, int32_t year) {
-    work_pitching.clear();
+    work_pitching().clear();
     if (year == 0) year = get_season_year(league);
     for (int32_t i = real_career_pitching.get_length() - 1; i >= 0; --i) {
         const auto* line = line_at<BASIC_PITCHING_STATS>(real_career_pitching, i);
@@ -239,7 +239,7 @@ void PLAYER::total_real_pitching_stats_for_year(int32_t league, int32_t year) {
         PITCHING_STATS season;
         season.add_basic(*line);
         season.calculate_derived();
-        work_pitching.add(season);
+        work_pitching().add(season);
     }
 }
 
@@ -264,7 +264,7 @@ bool within_age(const PLAYER& player, int32_t year, int32_t max_age) {
 
 void PLAYER::get_career_batting_stats(int32_t league, int32_t split, int32_t at_position, int32_t level,
                                       int32_t max_age) {
-    work_batting.clear();
+    work_batting().clear();
     stats_first_year = stats_last_year = 0;
     bool first = true;
     for (const BASIC_BATTING_STATS* line : records_of<BASIC_BATTING_STATS>(career_batting)) {
@@ -276,12 +276,12 @@ void PLAYER::get_career_batting_stats(int32_t league, int32_t split, int32_t at_
         BATTING_STATS season;
         season.add_basic(*line);
         season.calculate_derived();
-        work_batting.add(season);
+        work_batting().add(season);
     }
 }
 
 void PLAYER::get_career_pitching_stats(int32_t league, int32_t split, int32_t level, int32_t max_age) {
-    work_pitching.clear();
+    work_pitching().clear();
     stats_first_year = stats_last_year = 0;
     bool first = true;
     for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(career_pitching)) {
@@ -292,12 +292,12 @@ void PLAYER::get_career_pitching_stats(int32_t league, int32_t split, int32_t le
         PITCHING_STATS season;
         season.add_basic(*line);
         season.calculate_derived();
-        work_pitching.add(season);
+        work_pitching().add(season);
     }
 }
 
 void PLAYER::get_career_fielding_stats(int32_t league, int32_t at_position, int32_t max_age) {
-    work_fielding.clear();
+    work_fielding().clear();
     stats_first_year = stats_last_year = 0;
     if (at_position > 10) at_position = 0;
     bool first = true;
@@ -307,7 +307,7 @@ void PLAYER::get_career_fielding_stats(int32_t league, int32_t at_position, int3
         if (!within_age(*this, line->year, max_age)) continue;
         note_year(*this, line->year, first);
         first = false;
-        work_fielding.add_basic(*line);
+        work_fielding().add_basic(*line);
     }
 }
 
@@ -327,7 +327,7 @@ void note_team_season(PLAYER& player, int32_t year, bool first) {
 } // namespace
 
 void PLAYER::get_team_career_batting_stats(int32_t team) {
-    work_batting.clear();
+    work_batting().clear();
     stats_first_year = stats_last_year = stats_count = 0;
     bool first = true;
     for (const BASIC_BATTING_STATS* line : records_of<BASIC_BATTING_STATS>(career_batting)) {
@@ -337,12 +337,12 @@ void PLAYER::get_team_career_batting_stats(int32_t team) {
         BATTING_STATS season;
         season.add_basic(*line);
         if (season.pa > 0) season.calculate_derived();
-        work_batting.add(season);
+        work_batting().add(season);
     }
 }
 
 void PLAYER::get_team_career_pitching_stats(int32_t team) {
-    work_pitching.clear();
+    work_pitching().clear();
     stats_first_year = stats_last_year = stats_count = 0;
     bool first = true;
     for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(career_pitching)) {
@@ -352,40 +352,42 @@ void PLAYER::get_team_career_pitching_stats(int32_t team) {
         PITCHING_STATS season;
         season.add_basic(*line);
         season.calculate_derived();
-        work_pitching.add(season);
+        work_pitching().add(season);
     }
 }
 
 void PLAYER::get_team_fielding_stats(int32_t team) {
-    work_fielding.clear();
+    work_fielding().clear();
     for (int32_t i = career_fielding.get_length() - 1; i >= 0; --i)
         if (const auto* line = line_at<BASIC_FIELDING_STATS>(career_fielding, i);
             line && line->team_id == team)
-            work_fielding.add_basic(*line);
+            work_fielding().add_basic(*line);
 }
 
 void PLAYER::get_minor_league_batting_stats() {
-    work_batting.clear();
+    work_batting().clear();
     for (const BASIC_BATTING_STATS* line : records_of<BASIC_BATTING_STATS>(career_batting))
-        if (line->level_id >= 2 && line->level_id <= 6 && line->split_id == 1) work_batting.add_basic(*line);
+        if (line->level_id >= 2 && line->level_id <= 6 && line->split_id == 1)
+            work_batting().add_basic(*line);
 }
 
 void PLAYER::get_minor_league_pitching_stats() {
-    work_pitching.clear();
+    work_pitching().clear();
     for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(career_pitching))
-        if (line->level_id >= 2 && line->level_id <= 6 && line->split_id == 1) work_pitching.add_basic(*line);
+        if (line->level_id >= 2 && line->level_id <= 6 && line->split_id == 1)
+            work_pitching().add_basic(*line);
 }
 
 // ---- Projection to a full season ----
 
 void PLAYER::project_batting_stats(int32_t league) {
     get_current_batting_stats(league, 0, 0, 1, -1);
-    if (work_batting.g == 0) return;
+    if (work_batting().g == 0) return;
     const TEAM* team = nullptr;
     const double factor = season_factor(*this, league, &team);
     if (factor <= 0) return;
-    work_batting.calculate_derived();
-    BATTING_STATS& b = work_batting;
+    work_batting().calculate_derived();
+    BATTING_STATS& b = work_batting();
     for (int32_t* counter :
          {&b.pa, &b.ab, &b.h,   &b.k,  &b.tb, &b.s,  &b.d,  &b.t,   &b.hr, &b.sb, &b.cs,  &b.rbi,
           &b.r,  &b.bb, &b.ibb, &b.hp, &b.sh, &b.sf, &b.ci, &b.gdp, &b.g,  &b.gs, &b.ebh, &b.pitches_seen})
@@ -398,11 +400,11 @@ void PLAYER::project_batting_stats(int32_t league) {
 
 void PLAYER::project_pitching_stats(int32_t league) {
     get_current_pitching_stats(league, 0, 0, 1, -1);
-    if (work_pitching.g == 0) return;
+    if (work_pitching().g == 0) return;
     const TEAM* team = nullptr;
     double factor = season_factor(*this, league, &team);
     if (factor <= 0) return;
-    PITCHING_STATS& p = work_pitching;
+    PITCHING_STATS& p = work_pitching();
     p.calculate_derived();
     // A starter cannot start more than his turn in the rotation gives him.
     const LEAGUE* found = database_find_league(league);
@@ -450,8 +452,8 @@ BATTING_RATINGS blend_ratings(const BATTING_RATINGS& vsr, const BATTING_RATINGS&
 } // namespace
 
 void PLAYER::project_batting_line_from_ratings(int32_t rating_set, bool blend) {
-    work_batting.clear();
-    work_pitching.clear();
+    work_batting().clear();
+    work_pitching().clear();
     BATTING_RATINGS ratings;
     switch (rating_set) {
     case 0:
@@ -473,7 +475,7 @@ void PLAYER::project_batting_line_from_ratings(int32_t rating_set, bool blend) {
     }
     BATTING_RATES rates;
     batting_rates_from_ratings(get_rate_conversion_view(), rates, ratings, RATE_AT_BATS, false);
-    work_batting.add_projected_line(rates);
+    work_batting().add_projected_line(rates);
 }
 
 // ---- Game lines ----
@@ -518,34 +520,34 @@ void add_lines_through_game(const PTRARRAY& lines, const SCHEDULED_GAME& until, 
 } // namespace
 
 void PLAYER::get_batting_stats_since(const CALENDAR_DATE& date, int32_t league) {
-    work_batting.clear();
+    work_batting().clear();
     add_lines_since<BASIC_BATTING_STATS>(
-        game_batting, date, league, [&](const BASIC_BATTING_STATS& line) { work_batting.add_basic(line); });
+        game_batting, date, league, [&](const BASIC_BATTING_STATS& line) { work_batting().add_basic(line); });
 }
 
 void PLAYER::get_pitching_stats_since(const CALENDAR_DATE& date, int32_t league) {
-    work_pitching.clear();
+    work_pitching().clear();
     add_lines_since<BASIC_PITCHING_STATS>(game_pitching, date, league, [&](const BASIC_PITCHING_STATS& line) {
-        work_pitching.add_basic(line);
+        work_pitching().add_basic(line);
     });
 }
 
 void PLAYER::get_batting_stats_through_game(const SCHEDULED_GAME* game, int32_t league,
                                             int32_t opponent_team) {
     if (!game) return;
-    work_batting.clear();
+    work_batting().clear();
     add_lines_through_game<BASIC_BATTING_STATS>(
         game_batting, *game, league, opponent_team,
-        [&](const BASIC_BATTING_STATS& line) { work_batting.add_basic(line); });
+        [&](const BASIC_BATTING_STATS& line) { work_batting().add_basic(line); });
 }
 
 void PLAYER::get_pitching_stats_through_game(const SCHEDULED_GAME* game, int32_t league,
                                              int32_t opponent_team) {
     if (!game) return;
-    work_pitching.clear();
+    work_pitching().clear();
     add_lines_through_game<BASIC_PITCHING_STATS>(
         game_pitching, *game, league, opponent_team,
-        [&](const BASIC_PITCHING_STATS& line) { work_pitching.add_basic(line); });
+        [&](const BASIC_PITCHING_STATS& line) { work_pitching().add_basic(line); });
 }
 
 // ---- Record lists ----

@@ -38,8 +38,13 @@ struct SEASON_VALUE {
 int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bool headline) {
     bool& computed = headline ? stats_value_computed : pitching_stats_value_computed;
     int32_t& part_sum = headline ? stats_part_sum : pitching_stats_part_sum;
-    if (!recompute && computed)
+    // The ratings keep what the seasons leave of 100, the same share on the first blend and on
+    // every repeat (the world's weights may round to a total other than 100), so that a value
+    // never depends on how often it was blended.
+    auto blend = [&] {
         return int16_t(round_to_int((100 - values.stats_mod) * ratings_value / 100.0) + part_sum);
+    };
+    if (!recompute && computed) return blend();
     computed = true;
 
     int32_t weights[4];
@@ -60,7 +65,23 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
     auto season_value = [&](int32_t year) {
         SEASON_VALUE season;
         double weighted = 0;
+        // The levels he has a regular-season line at that year: most players have one or none, and
+        // each level below totals a whole record.
+        uint32_t levels = 0;
+        const PTRARRAY& lines = position != 1 ? career_batting : career_pitching;
+        for (int32_t i = 0; i < lines.get_length(); ++i) {
+            int32_t line_year, split, level;
+            if (position != 1) {
+                const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
+                line_year = line->year, split = line->split_id, level = line->level_id;
+            } else {
+                const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
+                line_year = line->year, split = line->split_id, level = line->level_id;
+            }
+            if (line_year == year && split == 1 && level >= 1 && level <= 11) levels |= 1u << level;
+        }
         for (int32_t level = 1; level <= 11; ++level) {
+            if (!(levels & (1u << level))) continue;
             if (position != 1) {
                 BATTING_STATS totals;
                 int32_t line_league = 0;
@@ -145,5 +166,5 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
         values.stats_value = stored;
     else
         values.pitching_stats_value = stored;
-    return int16_t(round_to_int(ratings_value * weights[3] / 100.0) + part_sum);
+    return blend();
 }

@@ -46,9 +46,9 @@ void append_categories(QELM_STRING& text, const char* title, const RECORD& recor
 QELM_STRING working_lines_text(const PLAYER& player, bool with_years) {
     QELM_STRING text;
     if (with_years) text.printf("years %d-%d\n", int(player.stats_first_year), int(player.stats_last_year));
-    append_categories(text, "batting", player.work_batting, batting_stat_categories());
-    append_categories(text, "pitching", player.work_pitching, pitching_stat_categories());
-    const FIELDING_STATS& f = player.work_fielding;
+    append_categories(text, "batting", player.work_batting(), batting_stat_categories());
+    append_categories(text, "pitching", player.work_pitching(), pitching_stat_categories());
+    const FIELDING_STATS& f = player.work_fielding();
     text.append_printf("fielding g %d gs %d tc %d po %d a %d e %d dp %d ip %d.%d pct %.3f\n", int(f.g),
                        int(f.gs), int(f.tc), int(f.po), int(f.a), int(f.e), int(f.dp), int(f.ip), int(f.ipf),
                        f.pct);

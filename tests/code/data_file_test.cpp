@@ -565,6 +565,10 @@ TEST_F(DataFile, typed_fields_between_seeks_and_block_moves_match_a_model) {
                 after = at + 4;
             }
             ASSERT_EQ(file->tell(), int32_t(after)) << step;
+            // Asking what is left between fields, as the readers' count checks do, moves nothing.
+            if (step % 13 == 0) {
+                ASSERT_EQ(file->remaining(), int64_t(model.size()) - int64_t(after)) << step;
+            }
             if (step % 997 == 0) {
                 ASSERT_EQ(file->length(), int32_t(model.size())) << step;
             }

@@ -307,7 +307,14 @@ TEST(NamesDatabase, names_file_round_trips) {
     EXPECT_EQ(loaded.get_name(3)->is_nick_name, 1);
     EXPECT_EQ(loaded.get_name(3)->unlisted, 1);
     EXPECT_EQ(loaded.last_name_sums[2], 44);
+
+    // The look-up by text follows names added and renamed after the load, before any look-up.
+    PERSON_NAME* added = loaded.add_first_name("Bo");
+    loaded.set_name_text(loaded.get_name(2), "Sato");
     EXPECT_EQ(loaded.find_name("Lefty", true, -1), loaded.get_name(3));
+    EXPECT_EQ(loaded.find_name("Bo", false, -1), added);
+    EXPECT_EQ(loaded.find_name("Sato", false, -1), loaded.get_name(2));
+    EXPECT_EQ(loaded.find_name("Tanaka", false, -1), nullptr);
 }
 
 TEST(NamesDatabase, damaged_names_files_fail_without_crashing) {

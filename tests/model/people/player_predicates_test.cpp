@@ -83,7 +83,7 @@ TEST(PlayerPredicates, rookie_limits_count_innings_and_at_bats_before_this_seaso
         }
         EXPECT_EQ(w.player.is_rookie(1), c.rookie) << c.pitcher << " " << c.before << " " << c.service_days;
         // The working record holds this season's line afterwards.
-        EXPECT_EQ(c.pitcher ? w.player.work_pitching.ip : w.player.work_batting.ab, c.this_season);
+        EXPECT_EQ(c.pitcher ? w.player.work_pitching().ip : w.player.work_batting().ab, c.this_season);
     }
 }
 

@@ -118,16 +118,16 @@ TEST(PlayerStatsSelection, split_zero_and_year_zero_follow_each_accessor_s_rule)
     std::vector<CASE> seen;
     w.player.get_current_batting_stats(1, 0, 0, 1, -1);
     w.player.get_current_pitching_stats(1, 0, 0, 1, -1);
-    seen.push_back({"current", w.player.work_batting.ab, w.player.work_pitching.ip});
+    seen.push_back({"current", w.player.work_batting().ab, w.player.work_pitching().ip});
     w.player.collect_batting_stats(2024, 1, 0, 1, -1, 0);
     w.player.collect_pitching_stats(2024, 1, 0, 1, -1, 0);
-    seen.push_back({"one year", w.player.work_batting.ab, w.player.work_pitching.ip});
+    seen.push_back({"one year", w.player.work_batting().ab, w.player.work_pitching().ip});
     w.player.get_career_batting_stats(1, 1, 0, 0, 0);
     w.player.get_career_pitching_stats(1, 1, 0, 0);
-    seen.push_back({"career", w.player.work_batting.ab, w.player.work_pitching.ip});
+    seen.push_back({"career", w.player.work_batting().ab, w.player.work_pitching().ip});
     w.player.collect_batting_stats(0, 1, 0, 1, -1, 0);
     w.player.collect_pitching_stats(0, 1, 0, 1, -1, 0);
-    seen.push_back({"year 0", w.player.work_batting.ab, w.player.work_pitching.ip});
+    seen.push_back({"year 0", w.player.work_batting().ab, w.player.work_pitching().ip});
     const CASE expected[] = {
         {"current", 100, 55}, {"one year", 110, 55}, {"career", 110, 55}, {"year 0", 0, 0}};
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -143,6 +143,23 @@ TEST(PlayerStatsSelection, split_zero_and_year_zero_follow_each_accessor_s_rule)
     EXPECT_EQ(list.get_length(), 1);
 }
 
+TEST(PlayerStatsSelection, working_records_are_each_players_own_and_read_empty_before_use) {
+    SELECTION_WORLD w;
+    w.bat(2024, 1, 100);
+    const PLAYER& view = w.player;
+    EXPECT_EQ(view.work_batting().ab, 0);
+    EXPECT_EQ(view.work_pitching().ip, 0);
+    w.player.get_current_batting_stats(1, 0, 0, 1, -1);
+    EXPECT_EQ(view.work_batting().ab, 100);
+
+    PLAYER other;
+    const PLAYER& other_view = other;
+    EXPECT_EQ(other_view.work_batting().ab, 0);
+    other.work_batting().ab = 7;
+    EXPECT_EQ(other_view.work_batting().ab, 7);
+    EXPECT_EQ(view.work_batting().ab, 100);
+}
+
 TEST(PlayerStatsSelection, filters_by_league_season_team_sub_league_and_age) {
     SELECTION_WORLD w;
     w.bat(2023, 1, 7, 1, 2);  // league 2's current season
@@ -155,15 +172,15 @@ TEST(PlayerStatsSelection, filters_by_league_season_team_sub_league_and_age) {
     } cases[] = {{1, 0, -1, 120}, {2, 0, -1, 7}, {0, 2, -1, 40}, {1, 0, 1, 40}, {1, 0, 0, 30}};
     for (const CASE& c : cases) {
         w.player.get_current_batting_stats(c.league, 0, c.team, 1, c.sub_league);
-        EXPECT_EQ(w.player.work_batting.ab, c.expected_ab)
+        EXPECT_EQ(w.player.work_batting().ab, c.expected_ab)
             << c.league << " " << c.team << " " << c.sub_league;
     }
     w.player.get_career_batting_stats(1, 1, 0, 0, 28);
-    EXPECT_EQ(w.player.work_batting.ab, 60);
+    EXPECT_EQ(w.player.work_batting().ab, 60);
     EXPECT_EQ(w.player.stats_first_year, 2019);
     EXPECT_EQ(w.player.stats_last_year, 2019);
     w.player.get_career_batting_stats(1, 1, 0, 0, 0);
-    EXPECT_EQ(w.player.work_batting.ab, 180);
+    EXPECT_EQ(w.player.work_batting().ab, 180);
     EXPECT_EQ(w.player.stats_first_year, 2024);
     EXPECT_EQ(w.player.stats_last_year, 2024);
 }
@@ -171,20 +188,20 @@ TEST(PlayerStatsSelection, filters_by_league_season_team_sub_league_and_age) {
 TEST(PlayerStatsSelection, career_fielding_counts_every_record_the_last_one_too) {
     SELECTION_WORLD w;
     w.player.get_career_fielding_stats(0, 0, 0);
-    EXPECT_EQ(w.player.work_fielding.g, 0);
+    EXPECT_EQ(w.player.work_fielding().g, 0);
     w.field(2022, 6, 10);
     w.player.get_career_fielding_stats(0, 0, 0);
-    EXPECT_EQ(w.player.work_fielding.g, 10);
+    EXPECT_EQ(w.player.work_fielding().g, 10);
     w.field(2023, 6, 20);
     w.field(2024, 10, 40); // the designated hitter counts when every position is asked for
     w.player.get_career_fielding_stats(0, 0, 0);
-    EXPECT_EQ(w.player.work_fielding.g, 70);
+    EXPECT_EQ(w.player.work_fielding().g, 70);
     EXPECT_EQ(w.player.stats_last_year, 2024);
     w.player.get_career_fielding_stats(0, 6, 0);
-    EXPECT_EQ(w.player.work_fielding.g, 30);
+    EXPECT_EQ(w.player.work_fielding().g, 30);
     // The current-season total never counts the designated hitter.
     w.player.get_current_fielding_stats(1, 0, 0, 0, -1);
-    EXPECT_EQ(w.player.work_fielding.g, 0);
+    EXPECT_EQ(w.player.work_fielding().g, 0);
 }
 
 TEST(PlayerStatsSelection, team_career_counts_distinct_seasons_and_regular_season_only) {
@@ -195,7 +212,7 @@ TEST(PlayerStatsSelection, team_career_counts_distinct_seasons_and_regular_seaso
     w.bat(2022, 0, 30);
     w.bat(2022, 1, 5, 2);
     w.player.get_team_career_batting_stats(1);
-    EXPECT_EQ(w.player.work_batting.ab, 60);
+    EXPECT_EQ(w.player.work_batting().ab, 60);
     EXPECT_EQ(w.player.stats_first_year, 2020);
     EXPECT_EQ(w.player.stats_last_year, 2022);
     EXPECT_EQ(w.player.stats_count, 2);
@@ -211,24 +228,24 @@ TEST(PlayerStatsSelection, pitching_projection_scales_innings_and_caps_starts_by
     line.k = 11;
     w.player.project_pitching_stats(1);
     // (2 x 0.3333 + 10) x 1.5 = 15.9999: 15 innings and 3 outs, carried to 16 and 0.
-    EXPECT_EQ(w.player.work_pitching.ip, 16);
-    EXPECT_EQ(w.player.work_pitching.ipf, 0);
-    EXPECT_EQ(w.player.work_pitching.k, 17); // 16.5 rounded away from zero
-    EXPECT_EQ(w.player.work_pitching.gs, 3);
+    EXPECT_EQ(w.player.work_pitching().ip, 16);
+    EXPECT_EQ(w.player.work_pitching().ipf, 0);
+    EXPECT_EQ(w.player.work_pitching().k, 17); // 16.5 rounded away from zero
+    EXPECT_EQ(w.player.work_pitching().gs, 3);
 
     // 30 starts would become 45; the cap 162 / 4.5 = 36 scales every counter by 36 / 30.
     line.gs = 30;
     line.g = 30;
     w.player.project_pitching_stats(1);
-    EXPECT_EQ(w.player.work_pitching.gs, 36);
-    EXPECT_EQ(w.player.work_pitching.g, 36);
-    EXPECT_EQ(w.player.work_pitching.k, 13); // 11 x 1.2 = 13.2
+    EXPECT_EQ(w.player.work_pitching().gs, 36);
+    EXPECT_EQ(w.player.work_pitching().g, 36);
+    EXPECT_EQ(w.player.work_pitching().k, 13); // 11 x 1.2 = 13.2
 
     // A club that has not played leaves the plain season line.
     w.club.record.g = 0;
     w.player.project_pitching_stats(1);
-    EXPECT_EQ(w.player.work_pitching.gs, 30);
-    EXPECT_EQ(w.player.work_pitching.ip, 10);
+    EXPECT_EQ(w.player.work_pitching().gs, 30);
+    EXPECT_EQ(w.player.work_pitching().ip, 10);
 }
 
 TEST(PlayerStatsSelection, batting_projection_rounds_each_counter_by_the_schedule_factor) {
@@ -238,12 +255,12 @@ TEST(PlayerStatsSelection, batting_projection_rounds_each_counter_by_the_schedul
     line.h = 61;
     line.hr = 7;
     w.player.project_batting_stats(1);
-    EXPECT_EQ(w.player.work_batting.ab, 402);
-    EXPECT_EQ(w.player.work_batting.h, 122);
-    EXPECT_EQ(w.player.work_batting.hr, 14);
-    EXPECT_EQ(w.player.work_batting.g, 2);
+    EXPECT_EQ(w.player.work_batting().ab, 402);
+    EXPECT_EQ(w.player.work_batting().h, 122);
+    EXPECT_EQ(w.player.work_batting().hr, 14);
+    EXPECT_EQ(w.player.work_batting().g, 2);
     w.player.project_batting_stats(2); // his club is not of league 2
-    EXPECT_EQ(w.player.work_batting.ab, 0);
+    EXPECT_EQ(w.player.work_batting().ab, 0);
 }
 
 TEST(PlayerStatsSelection, games_since_a_date_stop_at_the_first_older_game) {
@@ -256,11 +273,11 @@ TEST(PlayerStatsSelection, games_since_a_date_stop_at_the_first_older_game) {
     w.bat_in_game(june, 100);
     w.bat_in_game(late, 1000);
     w.player.get_batting_stats_since(CALENDAR_DATE(1, 6, 2024), 0);
-    EXPECT_EQ(w.player.work_batting.ab, 1100);
+    EXPECT_EQ(w.player.work_batting().ab, 1100);
     w.player.get_batting_stats_since(CALENDAR_DATE(10, 6, 2024), 1);
-    EXPECT_EQ(w.player.work_batting.ab, 1000); // the same day counts
+    EXPECT_EQ(w.player.work_batting().ab, 1000); // the same day counts
     w.player.get_batting_stats_since(CALENDAR_DATE(10, 6, 2024), 2);
-    EXPECT_EQ(w.player.work_batting.ab, 0);
+    EXPECT_EQ(w.player.work_batting().ab, 0);
 }
 
 TEST(PlayerStatsSelection, games_through_a_game_keep_its_type_league_and_opponent) {
@@ -273,13 +290,13 @@ TEST(PlayerStatsSelection, games_through_a_game_keep_its_type_league_and_opponen
     for (const SCHEDULED_GAME* played : {&spring, &first, &second, &third})
         w.bat_in_game(*played, played->day * 10 + played->month);
     w.player.get_batting_stats_through_game(&second, 1, 0);
-    EXPECT_EQ(w.player.work_batting.ab, 14 + 24);
+    EXPECT_EQ(w.player.work_batting().ab, 14 + 24);
     w.player.get_batting_stats_through_game(&third, 1, 2);
-    EXPECT_EQ(w.player.work_batting.ab, 14 + 24);
+    EXPECT_EQ(w.player.work_batting().ab, 14 + 24);
     w.player.get_batting_stats_through_game(&third, 0, 0); // league 0 names no league
-    EXPECT_EQ(w.player.work_batting.ab, 0);
+    EXPECT_EQ(w.player.work_batting().ab, 0);
     w.player.get_batting_stats_through_game(&spring, 1, 0);
-    EXPECT_EQ(w.player.work_batting.ab, 13);
+    EXPECT_EQ(w.player.work_batting().ab, 13);
 }
 
 TEST(PlayerStatsSelection, season_lists_point_at_his_records_oldest_first_and_lookups_are_exact) {
@@ -335,28 +352,28 @@ TEST(PlayerStatsSelection, line_from_ratings_blends_the_sides_before_converting)
         w.player.project_batting_line_from_ratings(c.set, c.blend);
         reference.true_batting_ratings_overall = ratings(c.contact, c.power);
         reference.project_batting_line_from_ratings(0, false);
-        EXPECT_GT(w.player.work_batting.h, 0);
-        EXPECT_EQ(w.player.work_batting.h, reference.work_batting.h) << c.set << " " << c.blend;
-        EXPECT_EQ(w.player.work_batting.hr, reference.work_batting.hr) << c.set << " " << c.blend;
+        EXPECT_GT(w.player.work_batting().h, 0);
+        EXPECT_EQ(w.player.work_batting().h, reference.work_batting().h) << c.set << " " << c.blend;
+        EXPECT_EQ(w.player.work_batting().hr, reference.work_batting().hr) << c.set << " " << c.blend;
     }
-    w.player.work_pitching.ip = 5;
+    w.player.work_pitching().ip = 5;
     w.player.project_batting_line_from_ratings(4, false);
-    EXPECT_EQ(w.player.work_batting.ab, 0);
-    EXPECT_EQ(w.player.work_pitching.ip, 0);
+    EXPECT_EQ(w.player.work_batting().ab, 0);
+    EXPECT_EQ(w.player.work_pitching().ip, 0);
 }
 
 TEST(PlayerStatsSelection, clearing_a_working_record_keeps_its_text) {
     PLAYER player;
-    player.work_batting.pa = 12;
-    player.work_batting.woba = 0.4;
-    player.work_batting.text.assign("2024 Springfield");
-    player.work_pitching.ip = 7;
-    player.work_pitching.text.assign("career");
+    player.work_batting().pa = 12;
+    player.work_batting().woba = 0.4;
+    player.work_batting().text.assign("2024 Springfield");
+    player.work_pitching().ip = 7;
+    player.work_pitching().text.assign("career");
     player.clear_working_batting_stats();
     player.clear_working_pitching_stats();
-    EXPECT_EQ(player.work_batting.pa, 0);
-    EXPECT_EQ(player.work_batting.woba, 0.0);
-    EXPECT_STREQ(player.work_batting.text.c_str(), "2024 Springfield");
-    EXPECT_EQ(player.work_pitching.ip, 0);
-    EXPECT_STREQ(player.work_pitching.text.c_str(), "career");
+    EXPECT_EQ(player.work_batting().pa, 0);
+    EXPECT_EQ(player.work_batting().woba, 0.0);
+    EXPECT_STREQ(player.work_batting().text.c_str(), "2024 Springfield");
+    EXPECT_EQ(player.work_pitching().ip, 0);
+    EXPECT_STREQ(player.work_pitching().text.c_str(), "career");
 }

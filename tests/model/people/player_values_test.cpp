@@ -137,6 +137,18 @@ TEST_F(VALUES_FIXTURE, weights_that_add_up_to_nothing_become_the_defaults) {
         EXPECT_EQ(game.world().stats_weights[i], expected[i]);
 }
 
+TEST_F(VALUES_FIXTURE, a_repeated_blend_keeps_the_first_value_when_the_weights_round_off_100) {
+    // 1:1:1:0 rounds to 33 each, 99 in all; the seasons of a rookie leave everything to the ratings.
+    int32_t* weights = game.world().stats_weights;
+    weights[0] = weights[1] = weights[2] = 1;
+    weights[3] = 0;
+    PLAYER player;
+    make_batter(player, 100, 100, 100);
+    const int16_t first = player.blend_value_with_stats(1000, true, true);
+    EXPECT_EQ(first, 1000);
+    EXPECT_EQ(player.blend_value_with_stats(1000, false, true), first);
+}
+
 TEST_F(VALUES_FIXTURE, one_full_season_carries_its_weight_and_the_rest_moves_to_the_ratings) {
     // The figures below are worked out for these weights, not the world's defaults.
     const int32_t weights[4] = {40, 15, 5, 40};

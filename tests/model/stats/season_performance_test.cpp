@@ -120,7 +120,7 @@ TEST(SeasonProjection, projects_a_finite_rounded_line_in_an_empty_league) {
     world.player.running_ratings.speed = 40;
     world.player.running_ratings.stealing = 150;
     world.player.project_season_stats(1, false);
-    const BATTING_STATS& b = world.player.work_batting;
+    const BATTING_STATS& b = world.player.work_batting();
     EXPECT_EQ(b.ab, 550);
     EXPECT_GT(b.h, 0);
     EXPECT_LE(b.hr, 60);
@@ -129,7 +129,7 @@ TEST(SeasonProjection, projects_a_finite_rounded_line_in_an_empty_league) {
     EXPECT_TRUE(std::isfinite(b.avg) && std::isfinite(b.ops));
     EXPECT_DOUBLE_EQ(b.ops, b.obp + b.slg);
     EXPECT_EQ(b.sb, 5); // five or fewer is not rounded
-    const PITCHING_STATS& p = world.player.work_pitching;
+    const PITCHING_STATS& p = world.player.work_pitching();
     EXPECT_GT(p.ip, 0);
     EXPECT_TRUE(std::isfinite(p.era));
     EXPECT_EQ(p.r, p.er);
@@ -141,6 +141,6 @@ TEST(SeasonProjection, projects_a_finite_rounded_line_in_an_empty_league) {
         world.player.running_ratings.speed = uint8_t(each.speed);
         world.player.running_ratings.stealing = uint8_t(each.stealing);
         world.player.project_season_stats(1, false);
-        EXPECT_EQ(world.player.work_batting.sb, each.sb) << each.speed << " " << each.stealing;
+        EXPECT_EQ(world.player.work_batting().sb, each.sb) << each.speed << " " << each.stealing;
     }
 }
