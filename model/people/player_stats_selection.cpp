@@ -664,24 +664,25 @@ LINE* find_season_record(const PTRARRAY& list, int32_t league, SAME same) {
     return nullptr;
 }
 
+// The season line of one league, level, club and split.
+template <typename LINE>
+LINE* find_split_record(const PTRARRAY& list, int32_t league, int32_t level, int32_t team, int32_t split) {
+    return find_season_record<LINE>(list, league, [&](const LINE& line) {
+        return line.league_id == league && line.level_id == level && line.team_id == team &&
+               line.split_id == split;
+    });
+}
+
 } // namespace
 
 BASIC_BATTING_STATS* PLAYER::find_batting_season_record(int32_t league, int32_t level, int32_t team,
                                                         int32_t split) {
-    return find_season_record<BASIC_BATTING_STATS>(
-        career_batting, league, [&](const BASIC_BATTING_STATS& line) {
-            return line.league_id == league && line.level_id == level && line.team_id == team &&
-                   line.split_id == split;
-        });
+    return find_split_record<BASIC_BATTING_STATS>(career_batting, league, level, team, split);
 }
 
 BASIC_PITCHING_STATS* PLAYER::find_pitching_season_record(int32_t league, int32_t level, int32_t team,
                                                           int32_t split) {
-    return find_season_record<BASIC_PITCHING_STATS>(
-        career_pitching, league, [&](const BASIC_PITCHING_STATS& line) {
-            return line.league_id == league && line.level_id == level && line.team_id == team &&
-                   line.split_id == split;
-        });
+    return find_split_record<BASIC_PITCHING_STATS>(career_pitching, league, level, team, split);
 }
 
 BASIC_FIELDING_STATS* PLAYER::find_fielding_season_record(int32_t league, int32_t level, int32_t team,
