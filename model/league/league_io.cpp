@@ -194,8 +194,11 @@ bool walk_environment(LEAGUE& l, FIELD_WALK& s) {
                       l.league_totals_mod_h, l.league_totals_mod_hp, l.league_totals_mod_hr,
                       l.league_totals_mod_k, l.league_totals_mod_t))
         return false;
-    // The plate appearances always follow from the other totals.
-    if (s.reading) l.league_totals_pa = l.league_totals_ab + l.league_totals_bb + l.league_totals_hp;
+    // The plate appearances always follow from the other totals; a damaged file's totals wrap
+    // as every counter sum does rather than overflow.
+    if (s.reading)
+        l.league_totals_pa = int32_t(uint32_t(l.league_totals_ab) + uint32_t(l.league_totals_bb) +
+                                     uint32_t(l.league_totals_hp));
     if (!as<double>(s, l.avg_rating_age) ||
         !each<int32_t>(s, l.avg_rating_overall, l.avg_rating_contact, l.avg_rating_gap, l.avg_rating_power,
                        l.avg_rating_eye, l.avg_rating_strikeouts, l.avg_rating_stuff, l.avg_rating_movement,

@@ -205,6 +205,10 @@ TEST(LeagueFile, plate_appearances_follow_from_at_bats_walks_and_hit_batsmen_wha
     LEAGUE back;
     ASSERT_TRUE(read_league(back, bytes_at(league), CURRENT_LEAGUE_DATA_VERSION));
     EXPECT_EQ(back.league_totals_pa, 5450);
+    // Damaged totals wrap as counter sums do instead of overflowing.
+    league.league_totals_ab = league.league_totals_bb = league.league_totals_hp = -1768515946;
+    ASSERT_TRUE(read_league(back, bytes_at(league), CURRENT_LEAGUE_DATA_VERSION));
+    EXPECT_EQ(back.league_totals_pa, int32_t(uint32_t(-1768515946) * 3u));
 }
 
 // A value stored out of range, and what the reader makes of it.
