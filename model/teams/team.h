@@ -344,6 +344,7 @@ public:
     bool is_in_organization(int32_t player_id) const;
     // True for 0: an empty line-up slot never counts as an inactive player.
     bool is_active_or_playoff(int32_t player_id) const;
+    // The filled slots of the 200-slot roster list (what the draft calls count_roster_players).
     int32_t count_roster() const;
     int32_t count_active() const;
     int32_t count_secondary_roster() const;
