@@ -358,6 +358,15 @@ public:
     bool import_strategy_file(const FOLDER& folder, const char* file_name);
     bool uses_dh() const;
 
+    // ---- Line-up removal (team_lineup_removal.cpp); id 0 does nothing ----
+    // Every rotation, bullpen and starter slot.
+    void remove_from_pitching_staff(int32_t player_id);
+    // Line-up type 0..3: the starters and backups of every position, their settings with them.
+    void remove_from_depth_chart(int32_t type, int32_t player_id);
+    void remove_from_batting_order(int32_t type, int32_t player_id);
+    // All of the above for every type, the daily line-ups and the playoff roster.
+    void remove_from_lineups(int32_t player_id);
+
     // ---- Depth charts ----
     // Puts the player on the best free position of the chart, pushing out weaker starters in
     // turn (see team_depth_chart.cpp); positions 2..last_index of the priority order are tried.
