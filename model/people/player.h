@@ -406,6 +406,22 @@ public:
     // Most games at a position 1..10 in the year (0: all), league and team (0: any).
     int32_t get_main_position_in_year(int32_t year, int32_t league, int32_t team) const;
 
+    // ---- Position history (player_position_history.cpp) ----
+    // Most games at 1..9 over every line of the year; the listed position without games.
+    int32_t get_position_with_most_games_in_year(int32_t year) const;
+    // From his historical lines of the year; his best position without games.
+    int32_t get_real_primary_position(int32_t year);
+    // Whether his biggest line of the year (league, team 0: any) is at that position.
+    bool was_primary_position_in_year(int32_t year, int32_t league, int32_t team, int32_t at_position) const;
+    // Games-weighted historical fielding factors (1.0 = league average; 1.0 without games), the
+    // games summed into `games`. Mode 2 takes every season, else year - mode .. year + mode (the
+    // range factor's mode 1 is the alternative range factor of that season alone).
+    double average_real_range_factor(int32_t year, int32_t at_position, int32_t mode, int32_t& games) const;
+    double average_real_catcher_ability_factor(int32_t year, int32_t mode, int32_t& games) const;
+    double average_real_catcher_arm_factor(int32_t year, int32_t mode, int32_t& games) const;
+    double average_real_outfield_arm_factor(int32_t year, int32_t mode, int32_t& games) const;
+    double average_real_error_factor(int32_t year, int32_t at_position, int32_t mode, int32_t& games) const;
+
     // ---- Pitcher role and repertoire (player_pitcher_role.cpp) ----
     // 0..4: 3 and 4 starter material, 0 to 2 relief; league 0 is his own.
     int32_t get_pitcher_role_class(int32_t for_league_id, bool use_potentials) const;

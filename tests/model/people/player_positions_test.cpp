@@ -2,6 +2,7 @@
 
 #include "current_game_fixture.h"
 #include "player.h"
+#include "player_records.h"
 
 namespace {
 
@@ -176,4 +177,71 @@ TEST(PlayerPositions, position_value_weighs_defence_against_the_best_position) {
     ASSERT_EQ(player.get_position_rating(6, true, false), 92);
     EXPECT_EQ(player.get_position_value(4, true, false, true, v, nullptr), 88);
     EXPECT_EQ(player.get_position_value(2, true, false, true, v, nullptr), 0) << "cannot catch";
+}
+
+TEST(PlayerPositions, primary_position_of_a_year_from_the_biggest_line) {
+    PLAYER player;
+    player.position = 7;
+    auto field = [&](int32_t year, int32_t at, int32_t games, int32_t team) {
+        auto* line = new BASIC_FIELDING_STATS();
+        line->year = int16_t(year);
+        line->position = int16_t(at);
+        line->g = uint16_t(games);
+        line->team_id = team;
+        line->league_id = 1;
+        player.career_fielding.add(line);
+    };
+    field(2013, 9, 50, 1);
+    field(2014, 4, 40, 1);
+    field(2014, 6, 40, 2);
+    field(2014, 5, 10, 2);
+    EXPECT_TRUE(player.was_primary_position_in_year(2014, 0, 0, 4)) << "among equals the earlier line wins";
+    EXPECT_TRUE(player.was_primary_position_in_year(2014, 0, 2, 6));
+    EXPECT_FALSE(player.was_primary_position_in_year(2014, 1, 0, 6));
+    EXPECT_TRUE(player.was_primary_position_in_year(2013, 0, 0, 9));
+    EXPECT_EQ(player.get_position_with_most_games_in_year(2014), 4);
+    EXPECT_EQ(player.get_position_with_most_games_in_year(2012), 7);
+
+    struct CASE {
+        int32_t pitching_games, at;
+        bool expected;
+    };
+    // A year without fielding lines: position 0 always, a pitcher with more than 5 games.
+    const CASE cases[] = {{0, 0, true}, {6, 1, true}, {5, 1, false}, {20, 3, false}};
+    for (const CASE& c : cases) {
+        PLAYER pitcher;
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = 2015;
+        line->g = uint8_t(c.pitching_games);
+        pitcher.career_pitching.add(line);
+        EXPECT_EQ(pitcher.was_primary_position_in_year(2015, 0, 0, c.at), c.expected)
+            << c.pitching_games << " games, position " << c.at;
+    }
+}
+
+TEST(PlayerPositions, historical_fielding_factors_are_weighted_by_games_over_the_chosen_seasons) {
+    PLAYER player;
+    auto add = [&](int32_t year, int32_t at, int32_t games, double range, double alternative) {
+        auto* entry = new REAL_FIELDING_RATINGS();
+        entry->year = uint16_t(year);
+        entry->position = uint8_t(at);
+        entry->code = uint16_t(games);
+        entry->ratings[0] = range;
+        entry->ratings[1] = alternative;
+        entry->ratings[5] = range;
+        player.real_fielding_ratings.add(entry);
+    };
+    add(1990, 6, 100, 1.2, 0.5);
+    add(1991, 6, 50, 0.9, 0.7);
+    add(1993, 6, 50, 0.6, 0.7);
+    add(1991, 4, 80, 2.0, 2.0);
+    int32_t games = 0;
+    EXPECT_NEAR(player.average_real_range_factor(1991, 6, 0, games), 0.9, 1e-12);
+    EXPECT_EQ(games, 50);
+    EXPECT_NEAR(player.average_real_range_factor(1991, 6, 1, games), 0.7, 1e-12) << "the alternative factor";
+    EXPECT_NEAR(player.average_real_range_factor(1991, 6, 2, games), (120 + 45 + 30) / 200.0, 1e-12);
+    EXPECT_EQ(games, 200);
+    EXPECT_NEAR(player.average_real_error_factor(1992, 6, 1, games), (45 + 30) / 100.0, 1e-12);
+    EXPECT_EQ(player.average_real_catcher_arm_factor(1991, 2, games), 1.0) << "no games: average";
+    EXPECT_EQ(games, 0);
 }
