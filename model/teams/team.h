@@ -24,6 +24,7 @@ class PLAYER;
 class FOLDER;
 class ID_TRANSLATION;
 class SQL_TABLE;
+class SCHEDULED_GAME;
 
 struct DEPTH_CHART_SUB {
     int32_t player_id = 0;
@@ -357,6 +358,14 @@ public:
     // Reads a strategy file into the matrix; a short file fails after the cells it holds.
     bool import_strategy_file(const FOLDER& folder, const char* file_name);
     bool uses_dh() const;
+
+    // ---- Starting pitchers (team_rotation.cpp). Rotation places are 1-based. ----
+    // 0..3: how much the coming games matter (the series of the game, in the playoffs).
+    int32_t get_rotation_urgency(const SCHEDULED_GAME* game) const;
+    // Sets next_starter under the rotation mode; -1 asks get_rotation_urgency.
+    void choose_starting_pitcher(int32_t urgency);
+    // The id of the starter that many days ahead; 0 when the place is empty.
+    int32_t get_starter_in_days(int32_t days) const;
 
     // ---- Line-up removal (team_lineup_removal.cpp); id 0 does nothing ----
     // Every rotation, bullpen and starter slot.
