@@ -120,7 +120,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         const LEAGUE& league = league_record ? *league_record : default_league();
 
         if (t.is_extension && has_league && league.league_state > 2 && t.years == 1 &&
-            league_is_arbitration_eligible(*player, t_league)) {
+            league.is_arbitration_eligible(player->id)) {
             PLAYER_CONTRACT arbitration;
             league_compute_auto_contract(*player, t_league, arbitration);
             if (t.salary[0] > 0.95 * arbitration.salary[0]) return answer(1);
@@ -134,7 +134,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         if (level <= 2 && potential <= 2) skip_protection = true;
 
         if (!skip_protection) {
-            if (has_league && !league_is_free_agency_eligible_after(*player, t_league, 0) &&
+            if (has_league && !league.is_free_agency_eligible_after(player->id, 0) &&
                 (player->get_service_years(0) < league.rules_fa_minimum_years || player->age <= 25) &&
                 t.years > 1 && t.years > b.years) {
                 PLAYER_CONTRACT demand;

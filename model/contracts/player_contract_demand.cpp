@@ -214,7 +214,7 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
             if (other.league_id == home.league_id || other.parent_league_id != 0 || other.deleted ||
                 !other.signings_set_up)
                 continue;
-            if (!league_lets_player_sign(*this, other.league_id) && misc_value_6 == 0) continue;
+            if (!other.player_meets_origin_rules(id, 0, false, false) && misc_value_6 == 0) continue;
             const int32_t at = std::clamp(judged, 0, 12);
             if (round_to_int(0.8 * other.position_values[at]) >= values.overall_value) continue;
             demand = std::max(demand, demand_in(other));
@@ -443,7 +443,7 @@ void PLAYER_CONTRACT::make_extension_demand(int32_t demand_player_id, int32_t le
         return;
     const LEAGUE& league = *league_record;
     count = std::clamp(count, 0, 10);
-    if (league_is_free_agency_eligible_after(*player, league.league_id, 0)) {
+    if (league.is_free_agency_eligible_after(player->id, 0)) {
         make_demanded_contract(demand_player_id, league.league_id, own_league_only);
         contract_team_id = keep_team;
         const int32_t last = years > 0 ? salary[years - 1] : 0;
@@ -502,8 +502,8 @@ void PLAYER_CONTRACT::make_signing_contract(int32_t demand_player_id, int32_t le
     const int32_t level = player->get_ability_level();
     const int32_t potential = player->get_potential_level();
 
-    if (league_is_pre_arbitration(*player, lid) && !no_minimum &&
-        !(extension && league_is_early_arbitration_case(*player, lid, 1))) {
+    if (league.is_pre_arbitration(player->id) && !no_minimum &&
+        !(extension && league.is_early_arbitration_case(player->id, true))) {
         player_id = demand_player_id;
         contract_league_id = lid;
         years = 1;
@@ -513,15 +513,15 @@ void PLAYER_CONTRACT::make_signing_contract(int32_t demand_player_id, int32_t le
         const int32_t last_season = player->contract.season_year + player->contract.years - 1;
         bool demanded = false;
         if (extension)
-            demanded = league_is_free_agency_eligible_after(*player, lid, last_season);
+            demanded = league.is_free_agency_eligible_after(player->id, last_season);
         else
-            demanded = !league_is_arbitration_eligible(*player, lid);
+            demanded = !league.is_arbitration_eligible(player->id);
         if ((player->free_agent && league.draft_mode != 1) || player->misc_value_6 != 0) demanded = true;
         if (demanded) {
             make_demanded_contract(demand_player_id, lid, own_league_only);
             contract_team_id = keep_team;
-            if (league_is_free_agency_eligible(*player, lid) ||
-                league_is_free_agency_eligible_after(*player, lid, 0) || player->misc_value_6 > 0) {
+            if (league.is_free_agency_eligible(player->id) ||
+                league.is_free_agency_eligible_after(player->id, 0) || player->misc_value_6 > 0) {
                 for (int32_t i = 0; i < years && i < 10; ++i)
                     salary[i] = round_up_to_amount_step(round_to_int(1.1 * salary[i]), false);
                 if (player->is_loyal_veteran()) no_trade = 1;
@@ -535,8 +535,8 @@ void PLAYER_CONTRACT::make_signing_contract(int32_t demand_player_id, int32_t le
     const int32_t judged_position = player->position == 1 ? player->role : player->position;
     const bool strong =
         level >= 6 || potential >= 6 || (level >= 4 && player->get_current_season_performance() >= 0);
-    if (extension && judged_position < 12 && !league_is_free_agency_eligible_after(*player, lid, 0) &&
-        strong && player->random_seed_3 % 37 > 4 && !league.reserve_clause_rules &&
+    if (extension && judged_position < 12 && !league.is_free_agency_eligible_after(player->id, 0) && strong &&
+        player->random_seed_3 % 37 > 4 && !league.reserve_clause_rules &&
         league.rules_salary_arbitration_minimum_years > 0) {
         const int32_t u = league.rules_fa_minimum_years - player->get_service_years(0) + 1;
         int32_t s = 0, y = 1;

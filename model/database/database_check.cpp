@@ -31,6 +31,7 @@ constexpr int32_t LEVEL_HIGH_SCHOOL = 11;
 constexpr int32_t PLAYOFF_STATE = 3;
 constexpr int32_t HALL_OF_FAME_STATE = 4;
 constexpr size_t MOST_SHORTLISTS = 20;
+constexpr uint16_t MOST_MANAGER_SETTING = 20;
 constexpr uint8_t JOB_MANAGER = 0;
 constexpr uint8_t JOB_GENERAL_MANAGER = 1;
 constexpr uint8_t JOB_BOTH = 2;
@@ -40,14 +41,6 @@ bool holds(const int32_t* list, int32_t player_id) {
     for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
         if (list[slot] == player_id) return true;
     return false;
-}
-
-// Takes a player off every id list of a club (the roster code will also fix its line-ups).
-void remove_from_lists(TEAM& team, int32_t player_id) {
-    for (int32_t* list : {team.roster, team.active_roster, team.secondary_roster, team.disabled_list,
-                          team.playoff_roster, team.international_complex})
-        for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
-            if (list[slot] == player_id) list[slot] = 0;
 }
 
 void clear_repeats(int32_t* list) {
@@ -81,7 +74,7 @@ void settle_roster_conflicts(TEAM& team, const PTRARRAY& teams) {
             }
             TEAM* keeper = other->human_team ? other : team.human_team ? &team : other;
             TEAM* loser = keeper == other ? &team : other;
-            remove_from_lists(*loser, player_id);
+            loser->remove_from_lists(player_id, true, true);
             if (player->organization_id == organisation_of(*keeper)) {
                 player->last_team_id = player->team_id;
                 player->last_league_id = player->league_id;
@@ -115,10 +108,32 @@ void check_staff(DATABASE& database, TEAM& team, const LEAGUE* league) {
     }
 }
 
+// The player slots of the club's pitching staff that name another club's player are emptied:
+// a staff never sends out a man who plays elsewhere.
+void clear_foreign_staff_slots(TEAM& team) {
+    auto clear = [&](int32_t& slot) {
+        const PLAYER* player = slot > 0 ? database_find_player(slot) : nullptr;
+        if (player && player->team_id != team.team_id) slot = 0;
+    };
+    for (int32_t* group : {team.rotation, team.bullpen_1, team.bullpen_2, team.bullpen_3, team.bullpen_4}) {
+        const int32_t size = group == team.rotation                                 ? 6
+                             : (group == team.bullpen_1 || group == team.bullpen_4) ? 2
+                                                                                    : 4;
+        for (int32_t i = 0; i < size; ++i)
+            clear(group[i]);
+    }
+    clear(team.bullpen_5);
+    for (LINEUP_SLOT& pair : team.pitcher_pairs)
+        clear(pair.player_id);
+}
+
 void check_teams_first_round(DATABASE& database, const PTRARRAY& teams) {
     for (TEAM* team : records_of<TEAM>(teams)) {
         LEAGUE* league = database_find_league(team->league_id);
         if (league && league->sub_leagues.size() == 1) team->sub_league_id = 0;
+        // The club's 16-bit manager counter never runs past 20.
+        if (team->manager_setting > MOST_MANAGER_SETTING) team->manager_setting = MOST_MANAGER_SETTING;
+        if (!team->deleted) clear_foreign_staff_slots(*team);
         if (!team->deleted) team_check_logo_file(*team);
         if (!league) {
             if (team->allstar_team) team->deleted = 1;
@@ -229,9 +244,9 @@ void check_duplicates(TEAM& team) {
         if (player_id == 0) continue;
         PLAYER* player = database_find_player(player_id);
         if (!player) {
-            remove_from_lists(team, player_id);
+            team.remove_from_lists(player_id, true, true);
         } else if (player->deleted || player->team_id == 0) {
-            remove_from_lists(team, player_id);
+            team.remove_from_lists(player_id, true, true);
             player->leave_team();
         }
     }
@@ -374,7 +389,7 @@ void check_leagues(DATABASE& database) {
 // A player who leaves his club here is also taken off its lists, so that no roster keeps a free
 // agent until the next pass.
 void leave_club(PLAYER& player) {
-    if (TEAM* team = database_find_team(player.team_id)) remove_from_lists(*team, player.id);
+    if (TEAM* team = database_find_team(player.team_id)) team->remove_from_lists(player.id, true, true);
     player.leave_team();
 }
 

@@ -13,26 +13,16 @@
 #include "league_event.h"
 #include "player.h"
 #include "player_contract.h"
-#include "standin_roster_moves.h"
 #include "team.h"
 #include "trace_log.h"
 #include "world.h"
 
 namespace {
 
-// Takes a player off every id list of a club. Stands in for the roster code's removal, which
-// also fixes lineups and depth charts, until that code lands.
-void remove_from_team_lists(TEAM& team, int32_t player_id) {
-    for (int32_t* list : {team.roster, team.active_roster, team.secondary_roster, team.disabled_list,
-                          team.playoff_roster, team.international_complex})
-        for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
-            if (list[slot] == player_id) list[slot] = 0;
-}
-
 void detach_player(DATABASE& database, PLAYER& player) {
     if (player.organization_id != 0 && player.organization_id != player.team_id)
         if (TEAM* organisation = database_find_team(player.organization_id))
-            remove_from_team_lists(*organisation, player.id);
+            organisation->remove_from_lists(player.id, true, true);
     player.team_id = 0;
     player.league_id = 0;
     player.organization_id = 0;
@@ -67,38 +57,21 @@ void detach_coaches(DATABASE& database, int32_t league_id) {
     }
 }
 
-// Transaction events of a player sent to an affiliate.
-constexpr int32_t EVENT_SENT_UP = 22;
-constexpr int32_t EVENT_SENT_DOWN = 23;
-constexpr int32_t EVENT_OUTRIGHTED = 24;
 constexpr const char* dfa_label = "MANAGER_HOME_PAGE::release_dfa";
 
-int32_t count_listed(const int32_t* list) {
-    int32_t count = 0;
-    for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
-        if (list[slot] != 0) ++count;
-    return count;
-}
-
-// Sends the player to the first affiliate with room; false when none has any.
+// Sends the player to the first affiliate with room on its active roster; false when none has
+// any.
 bool send_to_affiliate(PLAYER& player, TEAM* current, const PTRARRAY& affiliates) {
     for (int32_t i = 0; i < affiliates.length; ++i) {
         TEAM* affiliate = affiliates.get_as<TEAM>(i);
         if (!affiliate) continue;
-        int32_t limit = roster_limit(affiliate->league_id);
-        if (limit > 0 && count_listed(affiliate->roster) >= limit) continue;
-        if (current) remove_from_team_lists(*current, player.id);
-        if (affiliate != current) {
-            roster_assign_player(*affiliate, player);
-            if (current && affiliate->parent_team_id == current->team_id)
-                roster_add_event(player, EVENT_OUTRIGHTED);
-            else if (current && affiliate->level < current->level)
-                roster_add_event(player, EVENT_SENT_DOWN);
-            else if (current && affiliate->level > current->level)
-                roster_add_event(player, EVENT_SENT_UP);
-        }
+        const LEAGUE* league = database_find_league(affiliate->league_id);
+        const int32_t limit =
+            league && league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit : 0;
+        if (limit > 0 && affiliate->count_roster() >= limit) continue;
+        if (current && current != affiliate) current->remove_from_lists(player.id, true, true);
+        if (!affiliate->add_to_active_roster(player)) return false;
         player.designated_for_assignment = 0;
-        roster_add_to_active_roster(*affiliate, player);
         return true;
     }
     return false;
@@ -110,22 +83,22 @@ void end_designation(TEAM& organisation, PLAYER& player, const PTRARRAY& affilia
     bool waivers_over =
         !player.is_on_waivers || (player.claimed_team_id == 0 && player.days_on_waivers_left == 0);
     bool placed;
-    if (!roster_is_major(player)) {
+    if (!player.contract.is_major) {
         bool may_go_down = player.options_used != 3 || player.option_used_this_year;
         placed = may_go_down && waivers_over && send_to_affiliate(player, current, affiliates);
-    } else if (player.is_on_waivers && waivers_over && !roster_refuses_demotion(player)) {
+    } else if (player.is_on_waivers && waivers_over) {
         placed = send_to_affiliate(player, current, affiliates);
     } else if (player.is_on_waivers && !waivers_over) {
         placed = false;
     } else {
-        placed = roster_place_on_active_roster(organisation, player);
+        placed = organisation.place_on_active_roster(player);
         if (placed) player.designated_for_assignment = 0;
     }
     QELM_STRING line(club.name.c_str());
     line.append(", ");
     line.append(player.get_name(false));
     trace_log("Called team->release_player(p) for ", dfa_label, line.c_str());
-    if (!placed) roster_release_player(club, player);
+    if (!placed) club.release_player(player, true, false);
 }
 
 } // namespace
@@ -176,7 +149,7 @@ void DATABASE::delete_league(int32_t league_id, bool remove) {
             // Whoever still stands on the club's lists leaves them.
             for (PLAYER* player : records_of<PLAYER>(players))
                 if (player && player->organization_id == team->team_id)
-                    remove_from_team_lists(*team, player->id);
+                    team->remove_from_lists(player->id, true, true);
             continue;
         }
         team->clear_draft_lists();

@@ -33,6 +33,8 @@ class ID_TRANSLATION;
 class PTRARRAY;
 class WORLD;
 class PLAYER_CURSOR;
+class PLAYER;
+class TEAM;
 
 // The team that won a sub-league's pennant in a season.
 struct LEAGUE_PENNANT {
@@ -204,6 +206,9 @@ public:
     int16_t rules_waiver_period_length = 3;
     int16_t rules_dfa_period_length = 10;
     uint8_t disabled_list_days = 15;
+    // Rules the roster moves read that the league file does not store.
+    uint8_t keeps_expanded_rosters_in_playoffs = 0;
+    uint8_t stops_default_contracts = 0;
     // The computer managers' roster composition, without and with the designated hitter.
     uint16_t relievers_non_dh = 0, position_players_non_dh = 0, relievers_dh = 0, position_players_dh = 0;
 
@@ -535,6 +540,28 @@ public:
     bool is_fed_by_other_league(const WORLD& world) const;
     // An active league of the world is an affiliate of this one (its parent, not a feeder).
     bool has_active_child_league(const WORLD& world) const;
+
+    // ---- Transactions (model/league/league_transactions.cpp) ----
+    // Appends an entry dated today; the player's last transaction follows kinds 0 to 5 and 10
+    // to 13, and the human managers of the teams are told (the second only for kind 1 and up).
+    void add_transaction(int32_t player_id, int32_t first_team_id, int32_t kind, int32_t second_team_id,
+                         const char* text);
+
+    // ---- Contract classes and player origins (model/contracts/league_service_time.cpp) ----
+    // Player ids are the game's; an unknown id gives false.
+    bool is_free_agency_eligible(int32_t player_id) const;
+    bool is_free_agency_eligible_after(int32_t player_id, int32_t year) const;
+    bool is_pre_arbitration(int32_t player_id) const;
+    bool is_arbitration_eligible(int32_t player_id) const;
+    // One year short of arbitration and among the most served of such players this season.
+    bool is_early_arbitration_case(int32_t player_id, bool forced) const;
+    // The player is foreign for the team (null: for the league's home nations).
+    bool is_foreign(const PLAYER& player, const TEAM* team) const;
+    bool player_meets_origin_rules(int32_t player_id, int32_t team_id, bool count_team_foreigners,
+                                   bool skip_age_test) const;
+    bool team_meets_foreigner_limits(int32_t team_id) const;
+    // 0 none, 2 "Type B", 3 "Type A", 4 eligible under the full-season rule.
+    int32_t get_compensation_class(int32_t player_id) const;
 
     // ---- Schedule ----
     // The short text naming the league's schedule rules and structure ("ILY_BGN_G162_SL1D3T5T5T5"

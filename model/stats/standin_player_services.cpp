@@ -22,15 +22,6 @@ int32_t level_from_value(int32_t value) {
     return level < 1 ? 1 : (level > 7 ? 7 : level);
 }
 
-int32_t threshold_years(int32_t league_id, bool free_agency) {
-    const LEAGUE* league_record = database_contract_league(league_id);
-    if (!league_record) return free_agency ? 6 : 3;
-    const LEAGUE& league = *league_record;
-    if (free_agency) return league.rules_fa_minimum_years;
-    return league.rules_salary_arbitration_minimum_years != 0 ? league.rules_salary_arbitration_minimum_years
-                                                              : league.rules_fa_minimum_years;
-}
-
 } // namespace
 
 int32_t PLAYER::get_ability_level() const {
@@ -96,34 +87,6 @@ void PLAYER::build_contract_demand(int32_t team_id, CONTRACT_OFFER& out) {
     terms.make_demanded_contract(id, league_id, false);
     terms.contract_team_id = team_id;
     terms.apply_playing_time(id, league_id);
-}
-
-bool league_lets_player_sign(const PLAYER&, int32_t) {
-    return true;
-}
-
-bool league_is_free_agency_eligible_after(const PLAYER& player, int32_t league_id, int32_t year) {
-    int32_t extra = 0;
-    if (const LEAGUE* league = year != 0 ? database_contract_league(league_id) : nullptr)
-        extra = year - league->contract_season_year;
-    return player.get_service_years(0) + (extra > 0 ? extra : 0) >= threshold_years(league_id, true);
-}
-
-bool league_is_free_agency_eligible(const PLAYER& player, int32_t league_id) {
-    return player.mlb_service_years >= threshold_years(league_id, true);
-}
-
-bool league_is_arbitration_eligible(const PLAYER& player, int32_t league_id) {
-    int32_t years = player.mlb_service_years;
-    return years >= threshold_years(league_id, false) && years < threshold_years(league_id, true);
-}
-
-bool league_is_pre_arbitration(const PLAYER& player, int32_t league_id) {
-    return player.mlb_service_years < threshold_years(league_id, false);
-}
-
-bool league_is_early_arbitration_case(const PLAYER&, int32_t, int32_t) {
-    return false;
 }
 
 void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYER_CONTRACT& out) {

@@ -20,13 +20,6 @@ int32_t TEAM::draw_seed() {
     return seed > 10000000 ? 10000000 : seed;
 }
 
-int32_t TEAM::count_playoff_roster() const {
-    int32_t count = 0;
-    for (int32_t id : playoff_roster)
-        if (id != 0) ++count;
-    return count;
-}
-
 QELM_STRING TEAM::full_name() const {
     QELM_STRING text;
     text.assign(name.c_str());

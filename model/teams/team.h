@@ -21,6 +21,8 @@
 #include "team_records.h"
 
 class PLAYER;
+class LEAGUE;
+class CONTRACT_OFFER;
 class FOLDER;
 class ID_TRANSLATION;
 class SQL_TABLE;
@@ -57,6 +59,14 @@ constexpr int32_t TEAM_ID_SLOTS = 200;
 // The record stream stores only this many disabled-list slots; the team file stores all 200.
 constexpr int32_t TEAM_STORED_DISABLED_SLOTS = 166;
 constexpr int32_t TEAM_MAX_AFFILIATES = 20;
+
+// A club's record in a split of its games.
+struct TEAM_SPLIT_RECORD {
+    int16_t games = 0;
+    int16_t wins = 0;
+    int16_t losses = 0;
+    double pct = 0; // 0 while no game counted
+};
 
 class TEAM : public DATA_DEVICE_CLIENT {
 public:
@@ -111,6 +121,10 @@ public:
     QELM_STRING pending_team_all_transactions;
     QELM_STRING pending_league_all_transactions;
     QELM_STRING pending_league_transactions;
+    // The mail lines of players the club received and lost since its last transaction mail
+    // (one line each); not stored.
+    QELM_STRING players_received_text;
+    QELM_STRING players_lost_text;
     int32_t gender = 0;
     uint32_t background_color = 0;
     uint32_t second_color = 0;
@@ -199,6 +213,7 @@ public:
     std::vector<std::unique_ptr<CUSTOM_LINEUP>> custom_lineups;
 
     // Seasons, marks, budgets and working state.
+    // [0] the international amateur bonuses spent in the signing period.
     int32_t international_values[2] = {};
     uint8_t playoff_mark = 0;
     uint8_t playoff_mark_2 = 0;
@@ -289,6 +304,187 @@ public:
     // Fills `list` (not owning) with the affiliate teams: level up, then key down, then name.
     void get_affiliates(PTRARRAY& list, bool weighted);
     bool is_last_affiliate();
+
+    // ---- Player lists (model/roster/team_player_lists.cpp). A working list is the caller's
+    // own, emptied first and filled in slot order, so nested walks never clash. An id of 0 or
+    // below is on no list. ----
+    void build_roster_list(PTRARRAY& out) const;
+    // The playoff roster while it is in force, unless keep_active.
+    void build_active_roster_list(PTRARRAY& out, bool keep_active) const;
+    void build_playoff_roster_list(PTRARRAY& out) const;
+    void build_active_and_dl60_list(PTRARRAY& out) const;
+    // Roster players neither active nor on a disabled list of the organisation.
+    void build_reserve_list(PTRARRAY& out) const;
+    void build_secondary_roster_list(PTRARRAY& out) const;
+    void build_dl60_list(PTRARRAY& out) const;
+    void build_international_complex_list(PTRARRAY& out) const;
+    // The roster, then each direct affiliate's roster, then (when asked) the complex.
+    void build_organization_player_list(PTRARRAY& out, bool with_complex) const;
+    void build_affiliates_player_list(PTRARRAY& out) const;
+    // The team plays in a playoff series of its league (or, when asked, of its association).
+    bool is_in_playoffs(bool with_association) const;
+    bool is_playoff_roster_in_force() const;
+    bool is_on_roster(int32_t player_id) const;
+    bool is_on_active_roster(int32_t player_id) const;
+    bool is_on_secondary_roster(int32_t player_id) const;
+    bool is_on_playoff_roster(int32_t player_id) const;
+    bool is_in_international_complex(int32_t player_id) const;
+    // Without own_team_only the search runs down the organisation tree.
+    bool is_on_dl60_list(int32_t player_id, bool own_team_only) const;
+    bool is_in_organization(int32_t player_id) const;
+    // True for 0: an empty line-up slot never counts as an inactive player.
+    bool is_active_or_playoff(int32_t player_id) const;
+    int32_t count_roster() const;
+    int32_t count_active() const;
+    int32_t count_secondary_roster() const;
+    int32_t count_international_complex() const;
+    int32_t count_dl60(bool only_unflagged) const;
+    int32_t count_reserve() const;
+    int32_t count_foreign_active_hitters() const;
+    int32_t count_foreign_active_pitchers() const;
+    int32_t count_foreign_playoff_hitters() const;
+    int32_t count_foreign_playoff_pitchers() const;
+    int32_t count_protected_players() const;
+    TEAM* get_parent_team() const;
+    // The team itself or the first affiliate playing in the league; null when none does.
+    TEAM* find_organization_team_in_league(int32_t in_league_id);
+    // Players of the list at a position code, pitchers counted under their role (11, 12, 13).
+    static int32_t count_at_position(const PTRARRAY& list, int32_t code);
+    bool is_number_retired(int32_t number) const;
+    bool is_uniform_number_free(int32_t number, const PLAYER* self) const;
+    // Keeps a free number, else takes the next free one upward (wrapping once past 99).
+    void assign_free_uniform_number(PLAYER& player) const;
+
+    // ---- Roster moves (model/roster/team_*.cpp). Every move checks for room in every list it
+    // writes first: a refused move returns false and changes nothing, writing no text. ----
+    // Joining: a signed free agent (offer null: he keeps his contract; season_year 0: the
+    // season league's season, the next one in the offseason), plain list insertions, and the
+    // purchase of a contract from a club of another league.
+    bool receive_signed_free_agent(PLAYER& player, const CONTRACT_OFFER* offer, int32_t season_year,
+                                   bool force_active, bool no_affiliate_search, bool keep_at_team,
+                                   bool skip_free_agent_bookkeeping);
+    bool add_to_roster_list(PLAYER& player);
+    bool add_to_international_complex(PLAYER& player);
+    bool add_to_active_roster(PLAYER& player);
+    bool purchase_contract(PLAYER& player);
+    // Leaving: list removals (with the line-up clean-up), detaching, the pay-out of a released
+    // contract, releases and free agency.
+    void remove_from_lists(int32_t player_id, bool from_roster, bool from_secondary);
+    void remove_from_playoff_roster(PLAYER& player);
+    void remove_from_secondary_roster(PLAYER& player);
+    void detach_player(PLAYER& player, bool reset_contract, bool fan_reaction);
+    int32_t pay_out_player_contract(const PLAYER& player, bool apply, bool charge_now);
+    void release_player(PLAYER& player, bool write_logs, bool charge_now);
+    void make_free_agent(PLAYER& player, bool not_offered_arbitration);
+    // Placements and level moves inside the organisation.
+    int32_t get_active_roster_limit() const;
+    bool place_on_active_roster(PLAYER& player);
+    bool place_on_secondary_roster(PLAYER& player);
+    void place_on_reserve_roster(PLAYER& player);
+    void log_level_move(PLAYER& player, int32_t from_team_id, int32_t to_team_id);
+    bool promote_to_team(PLAYER& player, int32_t to_team_id);
+    bool demote_to_team(PLAYER& player, int32_t to_team_id);
+    TEAM* get_lowest_affiliate();
+    bool promote_from_international_complex(PLAYER& player, TEAM* target);
+    // Designation for assignment and waivers.
+    bool designate_for_assignment(PLAYER& player);
+    void place_on_waivers(PLAYER& player, bool irrevocable);
+    bool designate_and_place_on_waivers(PLAYER& player, bool irrevocable, bool write_log);
+    bool claim_off_waivers(PLAYER& player);
+    // Disabled lists and rehab.
+    bool place_on_disabled_list(PLAYER& player, bool sixty_day);
+    bool transfer_to_60_day_dl(PLAYER& player);
+    bool activate_from_dl(PLAYER& player, bool no_rehab);
+    bool send_on_rehab(PLAYER& player);
+    // The daily pass over the team's injured players: activations, releases for career-ending
+    // injuries and placements on the lists. An affiliate walks its roster; a top team the list
+    // its caller built (null: its roster).
+    void handle_injured_players(const PTRARRAY* list);
+    // Playoff roster.
+    bool add_to_playoff_roster(PLAYER& player);
+    void reset_playoff_rosters();
+    bool fill_playoff_roster_from_active();
+    // The organisation's players eligible for the playoffs and not out hurt.
+    void build_playoff_eligible_list(PTRARRAY& out) const;
+    // Makes an eligible player of the position (pitchers by role 11 to 13) available, spending
+    // one replacement; from the club's own list first, then from its affiliates.
+    void fill_playoff_vacancy(int32_t position);
+    // Rebuilds the organisation's 40-man roster (top teams), with its texts and designations.
+    void rebuild_secondary_roster();
+    // A weaker active player of the candidate's place whom the candidate replaces; null when none.
+    PLAYER* find_secondary_swap(PLAYER& candidate, bool active_only);
+
+    // ---- Player selection (model/roster/team_selection.cpp). Role kinds: 1..9 a fielding
+    // position, 10 any non-pitcher, 11 a starter (role class 3 and up), 12 and 13 relievers
+    // and closers, 19 any pitcher below starter class. ----
+    // The n-th best player of the kind in the list (n drawn for starters and relievers).
+    PLAYER* pick_player_for_role_random_rank(const PTRARRAY& list, int32_t kind) const;
+    // The same among players of 25 and older, one place further down.
+    PLAYER* pick_prime_player_for_role(const PTRARRAY& list, int32_t kind) const;
+    // The best foreign pitcher (or non-pitcher) of the list.
+    PLAYER* find_first_player_of_kind(const PTRARRAY& list, bool pitcher) const;
+    static bool foreigner_limit_allows(const PLAYER& player, const LEAGUE& league, const TEAM& team,
+                                       int32_t foreign_pitchers, int32_t foreign_hitters);
+    // Scope 0 the active roster, 1 the organisation's prospects, 3 active and disabled; the
+    // best `count` players of the kind, ranked, appended to `out`.
+    void collect_players(std::vector<PLAYER*>& out, int32_t scope, int32_t kind, int32_t count) const;
+    PLAYER* get_best_collected_player(int32_t scope, int32_t kind) const;
+    int32_t sum_collected_values(int32_t scope, int32_t kind) const;
+    PLAYER* pick_random_available_player(const PTRARRAY& list) const;
+    double get_roster_weight_modifier(const PLAYER& player) const;
+    // A young player of a value band (1 best .. 4), drawn at random; the next band when empty.
+    PLAYER* pick_player_by_value_band(const PTRARRAY& list, int32_t band) const;
+    // The organisation's best ranked prospect under 26.
+    PLAYER* find_young_prospect() const;
+    // Marks the organisation's players protected from an expansion draft; nothing for an
+    // expansion club, a club already done or a league that protects none.
+    void mark_protected_players(bool only_once);
+    // The split of a protection count: quarter, hitters, relievers, starters.
+    static void split_protection_count(int32_t count, int32_t rotation_size, int32_t& quarter,
+                                       int32_t& hitters, int32_t& relievers, int32_t& starters);
+
+    // ---- Season records (model/teams/team_season_records.cpp) ----
+    // Wins and losses of a split of the team's played games of a game type (codes: 0 all, 1
+    // home, 2 away, 3 extra innings, 4 one-run, 5..16 a month, 17 and 18 before and after the
+    // split date, 19 and 20 against a left- or right-handed starter, 21 last 10, 22 last 5, 23
+    // last 20, 24 up to the date, 25 the season's first games, 26 the last game); the games.
+    int32_t compute_split_record(TEAM_SPLIT_RECORD& out, int32_t game_type, int32_t split,
+                                 int32_t opponent_id, const CALENDAR_DATE* date) const;
+    // The regular season's games, newest first, up to the schedule's length.
+    void compute_season_record(TEAM_SPLIT_RECORD& out) const;
+    // Per mille: the last season's winning percentage, or the current one without history.
+    int32_t get_last_winning_pct() const;
+    // 0 out, 1 in a playoff series of the league (or association), 2 the champion.
+    int32_t get_playoff_status() const;
+
+    // ---- Roster checks (model/roster/roster_checks.cpp) ----
+    // True with the first broken rule's text in `message` (left untouched when legal).
+    bool check_roster(QELM_STRING& message) const;
+    bool is_active_roster_over_limit() const;
+    bool is_secondary_roster_full() const;
+
+    // ---- Task control (model/roster/team_tasks.cpp) ----
+    bool is_task_computer_controlled(int32_t task, bool ignore_history_rule) const;
+    bool is_managed_by_human() const;
+    bool human_has_manager_duties() const;
+
+    // ---- Money (model/teams/team_payroll.cpp) ----
+    int32_t get_payroll(bool include_offers, bool minors_reduced) const;
+    int32_t get_open_offer_total() const;
+    int32_t get_open_international_bonus_total() const;
+    int32_t get_open_offer_salary() const;
+    int32_t get_extra_salary_total() const;
+    int32_t get_draft_pick_bonus_demand_total() const;
+    int32_t get_average_salary() const;
+    int32_t get_financial_balance() const;
+    int32_t get_last_season_financial_balance() const;
+    int32_t get_effective_fan_interest() const;
+    // Salaries of the staff under contract `year_offset` seasons on, affiliates included.
+    int32_t get_staff_salary_total(int32_t year_offset) const;
+    // Money the club may still commit (its finance room, within the salary cap).
+    int32_t get_available_budget(bool allow_negative, int32_t extra_payroll, int32_t extra_one_time) const;
+    int32_t get_projected_balance(bool include_offers, bool with_all_items) const;
+    int32_t get_next_season_balance() const;
 
     // ---- Logs ----
     bool add_team_log_line(const char* text, bool transaction, bool to_league);

@@ -10,7 +10,6 @@
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
-#include "standin_draft_picks.h"
 #include "standin_sql_table.h"
 #include "team.h"
 #include "world.h"
@@ -83,41 +82,6 @@ int64_t organisation_payroll(const TEAM& team, int32_t ahead) {
     return total;
 }
 
-// An offer's mark for the player's answer having been given.
-uint8_t offer_answered(const CONTRACT_OFFER& offer) {
-    return offer.offer_mark_a;
-}
-
-// The player of an open offer of the team to a free agent, or null when the offer does not
-// count. An offer that is answered, or made by the team that also holds the player's best
-// offer, counts only as that best offer: a team's rejected bids are no longer money it owes.
-const PLAYER* counted_open_offer(const TEAM& team, CONTRACT_OFFER& offer) {
-    if (offer_deleted(offer) || !offer_visible(offer) || offer.is_extension) return nullptr;
-    if (offer.contract_team_id != team.team_id || !current_database) return nullptr;
-    const PLAYER* player = current_database->get_player(offer.player_id);
-    if (!player || !player->free_agent) return nullptr;
-    const bool is_best = player->best_contract_offer_id == offer.id;
-    if (is_best) return player;
-    const CONTRACT_OFFER* best = current_database->get_contract_offer(player->best_contract_offer_id);
-    const bool best_is_ours = best && best->contract_team_id == team.team_id;
-    return offer_answered(offer) || best_is_ours ? nullptr : player;
-}
-
-// Signing bonuses bound in the team's open offers plus the first-year salaries of those that
-// bind money (a major contract, one guaranteed if promoted, or a bonus).
-int64_t open_offer_money(const TEAM& team) {
-    if (!current_database) return 0;
-    int64_t bonuses = 0, salaries = 0;
-    for (int32_t i = 0; i < current_database->contract_offers.get_length(); ++i) {
-        CONTRACT_OFFER* offer = current_database->contract_offers.get_as<CONTRACT_OFFER>(i);
-        if (!offer || !counted_open_offer(team, *offer)) continue;
-        if (offer->signing_bonus > 0) bonuses += offer->signing_bonus;
-        if (offer->is_major || offer->guaranteed_flag || offer->signing_bonus > 0)
-            salaries += offer->salary[0];
-    }
-    return bonuses + salaries;
-}
-
 } // namespace
 
 bool TEAM::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type) {
@@ -179,9 +143,10 @@ bool TEAM::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_t
     case 7: {
         if (!finances.sqldb_copy_values_into_table_object(table)) return false;
         const double rate = world_exchange_rate();
-        row.real("player_payroll", double(organisation_payroll(*this, 0)) * rate);
+        row.real("player_payroll", double(get_payroll(true, false)) * rate);
         row.real("player_payroll_next_season", double(organisation_payroll(*this, 1)) * rate);
-        const int64_t offered = open_offer_money(*this) + unsigned_draft_pick_offer_total(*this);
+        const int64_t offered =
+            int64_t(get_open_offer_total()) + get_open_offer_salary() + get_extra_salary_total();
         row.real("player_payroll_offered", double(offered) * rate);
         row.number("mode", mode);
         return true;

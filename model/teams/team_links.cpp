@@ -126,7 +126,7 @@ bool TEAM::is_last_affiliate() {
 }
 
 bool TEAM::add_team_log_line(const char* text, bool transaction, bool to_league) {
-    if (const DATABASE* game = game_database(); game && game->bulk_update) return true;
+    if (const DATABASE* game = game_database(); game && game->bulk_update) return false;
     if (transaction) write_log(9, team_id, text);
     write_log(10, team_id, text);
     const char* body = text ? text : "";

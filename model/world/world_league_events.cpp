@@ -8,8 +8,8 @@
 #include "human_manager.h"
 #include "league_event.h"
 #include "player.h"
-#include "standin_team_tasks.h"
 #include "team.h"
+#include "team_tasks.h"
 #include "trace_log.h"
 #include "world.h"
 
@@ -202,7 +202,7 @@ bool WORLD::event_waits_for_human(int32_t league_id, int32_t type) const {
         if (type == EVENT_CUSTOM) return true;
         if (manager->away) continue;
         if (info && info->needs_human_action &&
-            !team_task_computer_controlled(*team, TEAM_TASK_DRAFT_AND_PROTECTION, false))
+            !team->is_task_computer_controlled(TEAM_TASK_DRAFT_AND_PROTECTION, false))
             return true;
     }
     return false;

@@ -84,6 +84,31 @@ TEST_F(ConsistencyPass, a_player_on_two_rosters_stays_with_one_club) {
     EXPECT_EQ(later.active_roster[2], shared.id);
 }
 
+TEST_F(ConsistencyPass, staff_slots_of_another_clubs_player_are_emptied_and_the_counter_capped) {
+    TEAM& home = add_team();
+    TEAM& away = add_team();
+    PLAYER& own = add_player(home);
+    PLAYER& stranger = add_player(away);
+    home.roster[0] = own.id;
+    away.roster[0] = stranger.id;
+    home.rotation[0] = own.id;
+    home.rotation[5] = stranger.id;
+    home.bullpen_4[1] = stranger.id;
+    home.pitcher_pairs[1].player_id = stranger.id;
+    home.bullpen_5 = 999; // no such player: left alone
+    home.manager_setting = 21;
+    away.manager_setting = 20;
+
+    database.check_and_repair_data();
+    EXPECT_EQ(home.rotation[0], own.id);
+    EXPECT_EQ(home.rotation[5], 0);
+    EXPECT_EQ(home.bullpen_4[1], 0);
+    EXPECT_EQ(home.pitcher_pairs[1].player_id, 0);
+    EXPECT_EQ(home.bullpen_5, 999);
+    EXPECT_EQ(home.manager_setting, 20);
+    EXPECT_EQ(away.manager_setting, 20);
+}
+
 TEST_F(ConsistencyPass, repairs_league_settings_rosters_and_player_references) {
     TEAM& club = add_team();
     PLAYER& kept = add_player(club);

@@ -244,7 +244,8 @@ TEST_F(TeamLogs, log_kinds_per_operation) {
 
 TEST_F(TeamLogs, bulk_update_writes_no_log) {
     game.database.bulk_update = 1;
-    EXPECT_TRUE(team.add_team_log_line("imported", true, true));
+    // Nothing was written, and the answer says so.
+    EXPECT_FALSE(team.add_team_log_line("imported", true, true));
     EXPECT_EQ(cache.get_length(), 0);
     EXPECT_TRUE(team.pending_team_all_transactions.is_empty());
 }

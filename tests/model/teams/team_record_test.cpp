@@ -368,6 +368,7 @@ TEST(TeamExport, rows_by_table_type) {
     player.contract.salary[0] = 1000;
     player.contract.salary[1] = 3000;
     game.lend_player(player);
+    team.roster[0] = 1; // the payroll is the organisation's lists
 
     SQL_TABLE identity;
     ASSERT_TRUE(team.sqldb_copy_values_into_table_object(&identity, 0));

@@ -254,7 +254,12 @@ struct HumanEvents : ::testing::Test {
         database.human_managers.add(manager);
         human->human_team = 1;
         human->human_id = 1;
+        // A club's task control finds its human manager through the game it belongs to.
+        previous = current_database;
+        current_database = &database;
     }
+    void TearDown() override { current_database = previous; }
+    DATABASE* previous = nullptr;
 };
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "standin_scouted_values.h"
+
+#include "player.h"
+
+void apply_scouted_ratings(PLAYER& player, const COACH*) {
+    player.staff_values = player.values;
+}
