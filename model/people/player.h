@@ -149,7 +149,7 @@ public:
     // in its line-up already.
     uint8_t game_position = 0, in_game_lineup = 0;
     // The last answer of get_best_position; 0 until computed. Not saved.
-    int32_t best_position_cache = 0;
+    mutable int32_t best_position_cache = 0;
     // The pitches the engine picks from while he pitches, in the order it tries them.
     std::vector<GAME_PITCH> game_repertoire;
 
@@ -395,9 +395,9 @@ public:
     // His worth at a position for the automatic line-up, from a value block (his own or a
     // coach's view), through the manager's eyes when one is given.
     int32_t get_position_value(int32_t at_position, bool use_experience, bool use_displayed,
-                               bool versus_right, const VALUE_BLOCK& v, const COACH* manager);
-    // Cached until best_position_cache is cleared; a listed position of 0 becomes 3.
-    int32_t get_best_position(bool experienced_only);
+                               bool versus_right, const VALUE_BLOCK& v, const COACH* manager) const;
+    // Cached until best_position_cache is cleared; a listed position of 0 counts as 3.
+    int32_t get_best_position(bool experienced_only) const;
     // Most career games at a position 1..9 in the league (0: any); loads work_fielding.
     int32_t get_main_position(int32_t league, int32_t max_age);
     // get_main_position, and for a pitcher his role in the league (11, 12, 13); loads the
@@ -410,7 +410,7 @@ public:
     // Most games at 1..9 over every line of the year; the listed position without games.
     int32_t get_position_with_most_games_in_year(int32_t year) const;
     // From his historical lines of the year; his best position without games.
-    int32_t get_real_primary_position(int32_t year);
+    int32_t get_real_primary_position(int32_t year) const;
     // Whether his biggest line of the year (league, team 0: any) is at that position.
     bool was_primary_position_in_year(int32_t year, int32_t league, int32_t team, int32_t at_position) const;
     // Games-weighted historical fielding factors (1.0 = league average; 1.0 without games), the

@@ -50,7 +50,7 @@ int32_t PLAYER::get_position_with_most_games_in_year(int32_t year) const {
     return result;
 }
 
-int32_t PLAYER::get_real_primary_position(int32_t year) {
+int32_t PLAYER::get_real_primary_position(int32_t year) const {
     int32_t result = 0, most = 0;
     for (int32_t i = real_career_fielding.get_length() - 1; i >= 0; --i) {
         const auto* line = static_cast<const BASIC_FIELDING_STATS*>(real_career_fielding.get(i));

@@ -143,7 +143,7 @@ int32_t PLAYER::get_game_turn_double_play() const {
 }
 
 int32_t PLAYER::get_position_value(int32_t at, bool use_experience, bool use_displayed, bool versus_right,
-                                   const VALUE_BLOCK& v, const COACH* manager) {
+                                   const VALUE_BLOCK& v, const COACH* manager) const {
     const DATABASE* database = game_database();
     bool blend = database && database->world && database->world->settings.traditional_lineups;
     const bool coaching = world_flag_coaching();
@@ -184,10 +184,11 @@ int32_t PLAYER::get_position_value(int32_t at, bool use_experience, bool use_dis
     return r + round_to_int(h + h * u / 100.0) - round_to_int(t + t * u / 100.0);
 }
 
-int32_t PLAYER::get_best_position(bool experienced_only) {
+int32_t PLAYER::get_best_position(bool experienced_only) const {
     if (position == 1) return 1;
     if (best_position_cache > 0) return best_position_cache;
-    if (position == 0) position = 3;
+    // A player without a listed position is taken for a first baseman.
+    const int32_t listed = position == 0 ? 3 : position;
     int32_t rating[11] = {};
     for (int32_t p = 2; p <= 9; ++p) {
         if (!experienced_only)
@@ -198,7 +199,7 @@ int32_t PLAYER::get_best_position(bool experienced_only) {
     int32_t best = 2;
     for (int32_t p = 3; p <= 9; ++p)
         if (rating[p] > rating[best]) best = p;
-    int32_t result = position;
+    int32_t result = listed;
     if (rating[best] != 0) {
         auto bonus = [best](int32_t p) { return p == 3 && best == 3 ? 0 : order_bonus(p); };
         int32_t first = 0;
@@ -209,10 +210,10 @@ int32_t PLAYER::get_best_position(bool experienced_only) {
             }
         if (first != 0) {
             const int32_t best_score = rating[best] + bonus(best);
-            const int32_t listed = position <= 10 ? position : 0;
+            const int32_t at = listed <= 10 ? listed : 0;
             if (rating[first] + bonus(first) > best_score)
                 result = first;
-            else if (rating[listed] + bonus(listed) >= best_score && rating[listed] != 0)
+            else if (rating[at] + bonus(at) >= best_score && rating[at] != 0)
                 result = listed;
             else
                 result = best;

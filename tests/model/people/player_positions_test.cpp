@@ -99,8 +99,8 @@ TEST(PlayerPositions, best_position_prefers_the_harder_position_and_keeps_its_an
     EXPECT_EQ(pitcher.best_position_cache, 0);
 
     PLAYER unlisted;
-    EXPECT_EQ(unlisted.get_best_position(false), 3) << "no rating anywhere: the listed position, 0 made 3";
-    EXPECT_EQ(unlisted.position, 3);
+    EXPECT_EQ(unlisted.get_best_position(false), 3)
+        << "no rating anywhere: the listed position, 0 taken as 3";
 }
 
 TEST(PlayerPositions, season_position_of_a_pitcher_comes_from_starts_and_saves) {
