@@ -555,6 +555,14 @@ public:
     bool import_strategy_file(const FOLDER& folder, const char* file_name);
     bool uses_dh() const;
 
+    // ---- Pitching staff (team_pitching_staff.cpp) ----
+    // Empties the rotation and bullpen slots; size, next starter and mode stay.
+    void clear_pitching_roles();
+    // The computer's staff from the active roster's pitchers: rotation size and mode, roles
+    // (11 starter, 12 reliever, 13 closer) and the rotation places. A manager id means the
+    // players' staff values already hold his view of them.
+    void set_pitching_staff(int32_t manager_id);
+
     // ---- Starting pitchers (team_rotation.cpp). Rotation places are 1-based. ----
     // 0..3: how much the coming games matter (the series of the game, in the playoffs).
     int32_t get_rotation_urgency(const SCHEDULED_GAME* game) const;
