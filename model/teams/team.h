@@ -563,6 +563,12 @@ public:
     // players' staff values already hold his view of them.
     void set_pitching_staff(int32_t manager_id);
 
+    // ---- Automatic depth chart (team_auto_lineups.cpp) ----
+    // Fills the depth chart of line-up type 0..3 (0/1 against right/left-handers, 2/3 the same
+    // with the designated hitter) from the active roster's fielders, through the coach's eyes
+    // when his id is given (his view is then already in the players' staff values).
+    void auto_set_lineups(int32_t type, int32_t coach_id);
+
     // ---- Starting pitchers (team_rotation.cpp). Rotation places are 1-based. ----
     // 0..3: how much the coming games matter (the series of the game, in the playoffs).
     int32_t get_rotation_urgency(const SCHEDULED_GAME* game) const;
