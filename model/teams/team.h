@@ -568,6 +568,10 @@ public:
     // with the designated hitter) from the active roster's fielders, through the coach's eyes
     // when his id is given (his view is then already in the players' staff values).
     void auto_set_lineups(int32_t type, int32_t coach_id);
+    // The batting order of a type from its depth-chart starters (team_batting_order.cpp); `mix`
+    // blends both hands' values. Without the designated hitter the ninth slot is the pitcher's.
+    void auto_set_batting_order(int32_t type, bool mix);
+    void auto_set_batting_orders(bool mix);
 
     // ---- Starting pitchers (team_rotation.cpp). Rotation places are 1-based. ----
     // 0..3: how much the coming games matter (the series of the game, in the playoffs).

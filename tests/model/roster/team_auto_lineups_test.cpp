@@ -117,3 +117,28 @@ TEST_F(AutoLineups, backups_need_a_rating_for_the_position_and_weak_gloves_get_a
         EXPECT_FALSE(weak_backs_second) << c.what;
     }
 }
+
+TEST_F(AutoLineups, batting_orders_hold_each_starter_once_and_leave_the_pitchers_slot) {
+    full_club();
+    for (PLAYER& p : players) {
+        p.true_batting_ratings_overall.contact = p.true_batting_ratings_vsr.contact =
+            p.true_batting_ratings_vsl.contact = uint8_t(60 + p.id * 5);
+        p.values.leadoff_value_vsr = p.values.leadoff_value_vsl = int16_t(p.id);
+    }
+    for (int32_t type : {0, 2}) {
+        top.auto_set_lineups(type, 0);
+        top.auto_set_batting_order(type, false);
+        std::set<int32_t> batters;
+        for (const LINEUP_SLOT& slot : top.lineups[type]) {
+            if (slot.player_id == 0) continue;
+            batters.insert(slot.player_id);
+            EXPECT_EQ(top.depth_charts[type][slot.position].starter, slot.player_id) << "type " << type;
+        }
+        EXPECT_EQ(int32_t(batters.size()), type == 0 ? 8 : 9);
+        if (type == 0) {
+            EXPECT_EQ(top.lineups[type][8].player_id, 0) << "the pitcher bats ninth";
+        }
+        EXPECT_EQ(top.lineups[type][0].player_id, *batters.rbegin()) << "the best leadoff value leads off";
+    }
+    top.auto_set_batting_order(4, false);
+}
