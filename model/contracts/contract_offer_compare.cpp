@@ -85,7 +85,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         const int32_t b_league = league_of_team(b.contract_team_id);
 
         if (t.role != 0 || b.role != 0) {
-            const int32_t judged = player->get_projected_role(t_league);
+            const int32_t judged = player->get_season_position(t_league);
             const int32_t level = player->get_ability_level();
             auto fit = [&](int32_t offered, int64_t& value) -> bool {
                 if (offered == 0) return true;

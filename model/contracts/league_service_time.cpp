@@ -196,7 +196,7 @@ int32_t LEAGUE::get_compensation_class(int32_t player_id) const {
             worth = (player->compute_season_performance(season_year - 1, league_level) + worth) / 3;
         }
     }
-    if (player->get_projected_role(league_id) == RELIEVER_ROLE) worth -= 10;
+    if (player->get_season_position(league_id) == RELIEVER_ROLE) worth -= 10;
     if ((worth > 5 && share > 90) || (worth > 0 && share > 100)) return 3;
     if (worth > -5 && share > 85) return 2;
     return 0;

@@ -120,11 +120,11 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
     if (pitching.g == 0) pitching = pitching_of_year(*this, year - 1);
     if (position == 1) {
         judged = pitcher_role_from_games(pitching);
-        if (judged < 0) judged = get_pitcher_role_class(false) > 2 ? ROLE_STARTER : ROLE_RELIEVER;
+        if (judged < 0) judged = get_pitcher_role_class(0, false) > 2 ? ROLE_STARTER : ROLE_RELIEVER;
     } else {
         judged = most_fielded_position(*this, year);
         if (judged == 0) judged = most_fielded_position(*this, year - 1);
-        if (judged == 0) judged = position >= 2 && position <= 10 ? position : get_best_position(0);
+        if (judged == 0) judged = position >= 2 && position <= 10 ? position : get_best_position(false);
         if (judged == 1 || judged == 0) judged = 3;
     }
 
@@ -152,7 +152,7 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
     }
     r = round_to_int(r);
     if (judged == ROLE_STARTER) {
-        const int32_t role_class = get_pitcher_role_class(false);
+        const int32_t role_class = get_pitcher_role_class(0, false);
         if (role_class < 4 && (pitching.gs < 0.5 * pitching.g || pitching.gs < 10))
             r -= round_to_int((4 - role_class) * 0.15 * r);
     }
@@ -359,7 +359,7 @@ double PLAYER_CONTRACT::apply_playing_time(int32_t demand_player_id, int32_t lea
     if (as_pitcher) {
         judged = pitcher_role_from_games(pitching);
         if (judged < 0) {
-            if (player->get_pitcher_role_class(false) > 2)
+            if (player->get_pitcher_role_class(0, false) > 2)
                 judged = ROLE_STARTER;
             else
                 judged = player->role == ROLE_CLOSER ? ROLE_CLOSER : ROLE_RELIEVER;

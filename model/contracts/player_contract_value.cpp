@@ -18,7 +18,7 @@ namespace {
 
 // The contract's player, team league and the facts its options and incentives are judged by.
 struct CONTRACT_VIEW {
-    const PLAYER* player = nullptr;
+    PLAYER* player = nullptr;
     const LEAGUE* league = nullptr;
     int32_t level = 3;
     double percent_played = 0; // share of the league's season already played
@@ -50,7 +50,7 @@ double vesting_chance(const PLAYER_CONTRACT& contract, const CONTRACT_VIEW& view
                       bool& known) {
     const double g = view.league->rules_schedule_games_per_team;
     const double starters = view.league->rotation_size > 0 ? view.league->rotation_size : 5;
-    const int32_t judged = view.player->get_projected_role(view.league->league_id);
+    const int32_t judged = view.player->get_season_position(view.league->league_id);
     const int32_t type = contract.vesting_type[index];
     int32_t u = 0, t = 0;
     known = true;
@@ -166,7 +166,7 @@ int32_t PLAYER_CONTRACT::get_expected_value() const {
     if (value == 0 && (guaranteed_flag || bonus_only)) value = get_total_value();
     CONTRACT_VIEW view;
     if (!view_contract(*this, view)) return int32_t(value);
-    const PLAYER& player = *view.player;
+    PLAYER& player = *view.player;
     const int32_t level = view.level;
     const LEAGUE& league = *view.league;
 
@@ -177,7 +177,7 @@ int32_t PLAYER_CONTRACT::get_expected_value() const {
             value += int64_t(round_to_int(std::min(league.rules_player_salary[0] / 2, allstar_bonus) *
                                           (level - 3) * 2 / 10.0)) *
                      years / 2;
-        const bool starter = player.position == 1 && player.get_projected_role(league.league_id) == 11;
+        const bool starter = player.position == 1 && player.get_season_position(league.league_id) == 11;
         if (player.position != 1 && level > 5)
             value += int64_t(round_to_int(std::min(league.rules_player_salary[2], mvp_bonus) * (level - 3) *
                                           2 / 10.0)) *

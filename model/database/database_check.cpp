@@ -231,7 +231,7 @@ void check_playoff_roster(const DATABASE& database, TEAM& team) {
     for (int32_t player_id : team.active_roster) {
         if (player_id == 0 || holds(team.playoff_roster, player_id) || !database_find_player(player_id))
             continue;
-        team_remove_from_lineups(team, player_id);
+        team.remove_from_lineups(player_id);
     }
 }
 

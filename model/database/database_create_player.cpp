@@ -406,7 +406,7 @@ PLAYER* DATABASE::create_fictional_player(const LEAGUE* league, int32_t position
 
     if (amateur_kind(kind)) {
         if (player->position == 1) {
-            const int32_t c = player->get_pitcher_role_class(false);
+            const int32_t c = player->get_pitcher_role_class(league->league_id, false);
             const bool keep = player->role == ROLE_STARTER || (player->role == ROLE_CLOSER && c < 3);
             if (!keep) player->role = c < 3 ? ROLE_RELIEVER : ROLE_STARTER;
         } else if (!g.two_way) {

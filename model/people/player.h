@@ -100,6 +100,24 @@ struct DRAFT_SIGNING_OFFER {
     CALENDAR_DATE offer_date;
 };
 
+// The value of injury_left while an injury waits for its diagnosis.
+constexpr uint16_t INJURY_AWAITING_DIAGNOSIS = 1000;
+
+// One pitch of a game repertoire: its code (pitch index + 1) and rating.
+struct GAME_PITCH {
+    int32_t kind = 0;
+    double rating = 0;
+};
+
+// How fresh a player is today.
+struct FATIGUE_STATE {
+    int32_t pitches_left = 50; // pitches he can throw today; 50 for a position player
+    int32_t reserved = 0;
+    double readiness = 100;  // percent, 100 = fully rested
+    int32_t pitch_limit = 0; // his full pitch limit; 0 for a position player
+    uint8_t is_tired = 0;
+};
+
 class PLAYER : public PERSON {
 public:
     // The working records: what the last statistics accessor of each kind totalled, read by the
@@ -126,7 +144,9 @@ public:
     uint16_t injury_left = 0, dtd_injury_effect = 0, injury_detail_days = 0;
     int32_t injury_detail_id = 0;
     uint8_t injury_detail_kind = 0, injury_detail_flag = 0;
-    uint16_t injury_detail_value = 0, injury_count = 0, injury_count_extra = 0;
+    // The waiting diagnosis (injury_detail_*: length, id, career-ending, day-to-day, effect) while
+    // injury_left holds INJURY_AWAITING_DIAGNOSIS; the length first diagnosed and the setbacks.
+    uint16_t injury_detail_value = 0, injury_length = 0, injury_setbacks = 0;
     int32_t injury_id = 0;
     uint8_t prone_overall = 0, prone_leg = 0, prone_back = 0, prone_arm = 0;
 
@@ -134,6 +154,14 @@ public:
     int16_t fatigue_pitches[6] = {};
     int16_t fatigue_spare = 0, fatigue_points = 0;
     uint8_t fatigue_played_today = 0;
+
+    // Game-time state; not saved. The position held in the game in progress, and whether he is
+    // in its line-up already.
+    uint8_t game_position = 0, in_game_lineup = 0;
+    // The last answer of get_best_position; 0 until computed. Not saved.
+    mutable int32_t best_position_cache = 0;
+    // The pitches the engine picks from while he pitches, in the order it tries them.
+    std::vector<GAME_PITCH> game_repertoire;
 
     // Roster state.
     uint8_t roster_uniform_number = 0, playing_level = 0;
@@ -370,13 +398,55 @@ public:
     static double batting_run_value(const BATTING_STATS& player, int32_t at_position,
                                     const BATTING_STATS& league);
 
-    // Statistics accessors the values read (see standin_player_services.h).
-    int32_t get_best_position(int32_t which) const;
-    int32_t get_position_rating(int32_t at_position, int32_t flag, int32_t flag2) const;
-    int32_t get_scouted_position_rating(int32_t at_position, int32_t flag) const;
-    int32_t get_pitcher_role_class(bool potential) const;
-    int32_t get_projected_role(int32_t for_league_id) const;
-    int32_t get_main_position_of_year(int32_t year) const;
+    // ---- Positions (player_positions.cpp). Ratings are on the fielding scale, 0 = cannot play
+    // there; position 0 means the listed position. ----
+    // From the true ratings; set B weighs only range and arms.
+    int32_t get_position_rating(int32_t at_position, bool use_experience, bool weight_set_b) const;
+    // From the displayed ratings, set A.
+    int32_t get_scouted_position_rating(int32_t at_position, bool use_experience) const;
+    int32_t get_game_turn_double_play() const;
+    // His worth at a position for the automatic line-up, from a value block (his own or a
+    // coach's view), through the manager's eyes when one is given.
+    int32_t get_position_value(int32_t at_position, bool use_experience, bool use_displayed,
+                               bool versus_right, const VALUE_BLOCK& v, const COACH* manager) const;
+    // Cached until best_position_cache is cleared; a listed position of 0 counts as 3.
+    int32_t get_best_position(bool experienced_only) const;
+    // Most career games at a position 1..9 in the league (0: any); loads work_fielding().
+    int32_t get_main_position(int32_t league, int32_t max_age);
+    // get_main_position, and for a pitcher his role in the league (11, 12, 13); loads the
+    // working records.
+    int32_t get_season_position(int32_t league, int32_t unused = 0);
+    // Most games at a position 1..10 in the year (0: all), league and team (0: any).
+    int32_t get_main_position_in_year(int32_t year, int32_t league, int32_t team) const;
+
+    // ---- Position history (player_position_history.cpp) ----
+    // Most games at 1..9 over every line of the year; the listed position without games.
+    int32_t get_position_with_most_games_in_year(int32_t year) const;
+    // From his historical lines of the year; his best position without games.
+    int32_t get_real_primary_position(int32_t year) const;
+    // Whether his biggest line of the year (league, team 0: any) is at that position.
+    bool was_primary_position_in_year(int32_t year, int32_t league, int32_t team, int32_t at_position) const;
+    // Games-weighted historical fielding factors (1.0 = league average; 1.0 without games), the
+    // games summed into `games`. Mode 2 takes every season, else year - mode .. year + mode (the
+    // range factor's mode 1 is the alternative range factor of that season alone).
+    double average_real_range_factor(int32_t year, int32_t at_position, int32_t mode, int32_t& games) const;
+    double average_real_catcher_ability_factor(int32_t year, int32_t mode, int32_t& games) const;
+    double average_real_catcher_arm_factor(int32_t year, int32_t mode, int32_t& games) const;
+    double average_real_outfield_arm_factor(int32_t year, int32_t mode, int32_t& games) const;
+    double average_real_error_factor(int32_t year, int32_t at_position, int32_t mode, int32_t& games) const;
+
+    // ---- Pitcher role and repertoire (player_pitcher_role.cpp) ----
+    // 0..4: 3 and 4 starter material, 0 to 2 relief; league 0 is his own.
+    int32_t get_pitcher_role_class(int32_t for_league_id, bool use_potentials) const;
+    void build_game_repertoire();
+    void clear_game_repertoire();
+
+    // ---- Fatigue and availability (player_fatigue.cpp), the daily injury step
+    // (player_injury_day.cpp) ----
+    FATIGUE_STATE get_fatigue(FATIGUE_STATE& out, bool force_starter) const;
+    bool is_available(bool check_tired);
+    void advance_fatigue_day();
+    void advance_injury_day();
 
     // Contract talks' view of the player (see standin_player_services.h).
     int32_t get_ability_level() const;   // 1..7
@@ -578,6 +648,9 @@ private:
     const WORK_RECORDS& work_records_or_empty() const;
     std::unique_ptr<WORK_RECORDS> work;
 
+    void count_down_disabled_list();
+    void make_diagnosis();
+    void recover_from_injury(int32_t skill, int32_t body_part);
     // The stored record as one walk over its fields, section by section; `old` gathers the
     // strategy values of layouts before 58.
     bool walk_record(FIELD_WALK& io);

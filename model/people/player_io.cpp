@@ -370,7 +370,7 @@ bool PLAYER::walk_other(FIELD_WALK& io, PLAYER_STRATEGY& old) {
         return false;
     if (io.has(7) && (!io.each_int(roster_value_2, arbitration_value) || !io.u8(misc_flag_10))) return false;
     if (io.has(10) && !io.i32(random_seed_3)) return false;
-    if (io.has(12) && !io.each_ushort(injury_count_extra, injury_count)) return false;
+    if (io.has(12) && !io.each_ushort(injury_setbacks, injury_length)) return false;
     if (io.has(13) && !io.u16(misc_count_1)) return false;
     if (io.has(14) && !io.each_short(values.value_extra_1, values.value_extra_2)) return false;
     if (io.has(15) && !io.i16(values.value_extra_3)) return false;

@@ -34,7 +34,7 @@ struct SEASON_WALK {
     double share = 0;
 };
 
-SEASON_WALK walk_batting(const PLAYER& player, int32_t year, int32_t level) {
+SEASON_WALK walk_batting(PLAYER& player, int32_t year, int32_t level) {
     SEASON_WALK walk;
     for (int32_t i = player.career_batting.get_length() - 1; i >= 0; --i) {
         auto* line = static_cast<const BASIC_BATTING_STATS*>(player.career_batting.get(i));
@@ -44,7 +44,7 @@ SEASON_WALK walk_batting(const PLAYER& player, int32_t year, int32_t level) {
         const LEAGUE* found = database_find_league(line->league_id);
         const bool has_league = found != nullptr;
         const LEAGUE& league = found ? *found : default_league();
-        const int32_t p = compared_position(player.get_projected_role(line->league_id));
+        const int32_t p = compared_position(player.get_season_position(line->league_id));
         double reference = has_league ? league.position_ops[p] : 0;
         if (!has_league || reference < 0.3 || league.position_pa[p] < 500) reference = 0.74;
         double expected = has_league ? round_to_int(4.0 * league.rules_schedule_games_per_team) : 648;
@@ -69,7 +69,7 @@ SEASON_WALK walk_batting(const PLAYER& player, int32_t year, int32_t level) {
     return walk;
 }
 
-SEASON_WALK walk_pitching(const PLAYER& player, int32_t year, int32_t level) {
+SEASON_WALK walk_pitching(PLAYER& player, int32_t year, int32_t level) {
     SEASON_WALK walk;
     for (int32_t i = player.career_pitching.get_length() - 1; i >= 0; --i) {
         auto* line = static_cast<const BASIC_PITCHING_STATS*>(player.career_pitching.get(i));
@@ -81,7 +81,7 @@ SEASON_WALK walk_pitching(const PLAYER& player, int32_t year, int32_t level) {
         const LEAGUE& league = found ? *found : default_league();
         double reference = has_league ? league.fip + 0.3 : 0;
         if (!has_league || reference < 1 || league.pitching_bf < 1000) reference = 4.1;
-        const int32_t judged = player.get_projected_role(line->league_id);
+        const int32_t judged = player.get_season_position(line->league_id);
         const bool reliever = judged == 12 || judged == 13;
         if (reliever) reference -= 0.4;
         double expected = 0;

@@ -270,7 +270,7 @@ void PLAYER::get_career_batting_stats(int32_t league, int32_t split, int32_t at_
     for (const BASIC_BATTING_STATS* line : records_of<BASIC_BATTING_STATS>(career_batting)) {
         if (!matches(league, line->league_id) || !matches(level, line->level_id)) continue;
         if (!split_or_old(split, line->split_id) || !within_age(*this, line->year, max_age)) continue;
-        if (at_position != 0 && get_main_position_of_year(line->year) != at_position) continue;
+        if (at_position != 0 && get_main_position_in_year(line->year, 0, 0) != at_position) continue;
         note_year(*this, line->year, first);
         first = false;
         BATTING_STATS season;

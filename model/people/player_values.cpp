@@ -205,7 +205,7 @@ void PLAYER::compute_ratings_summary(const COACH* coach, VALUE_BLOCK* out, bool 
             }
             g = std::max(g, 0.0);
             if (pass == 1 || pass == 4) {
-                const int32_t c = get_pitcher_role_class(pass == 4);
+                const int32_t c = get_pitcher_role_class(0, pass == 4);
                 const bool starter = evaluate_by_role ? role == 11 : c >= 3;
                 if (starter) {
                     g = 0.25 * stamina + g;
@@ -244,9 +244,10 @@ void PLAYER::compute_ratings_summary(const COACH* coach, VALUE_BLOCK* out, bool 
     }
 
     // Batters: defence at the best two positions, running, then four batting sets.
-    const int32_t x = get_best_position(0), y = get_best_position(1);
+    const int32_t x = get_best_position(false), y = get_best_position(true);
     auto position_value = [&](int32_t at, int32_t flag) {
-        int32_t r = displayed ? get_scouted_position_rating(at, flag) : get_position_rating(at, flag, 0);
+        int32_t r = displayed ? get_scouted_position_rating(at, flag != 0)
+                              : get_position_rating(at, flag != 0, false);
         if (r > 150) r = (r - 100) * 3;
         const double weight = at >= 0 && at <= 10 ? defence_weights[at] : 0;
         return round_to_int(r * weight);

@@ -42,11 +42,11 @@ bool is_pitcher(const PLAYER& player) {
 }
 
 int32_t slot_of(const PLAYER& player) {
-    return player.get_best_position(0);
+    return player.get_best_position(false);
 }
 
 bool starter_material(const PLAYER& player, bool by_role) {
-    return player.get_pitcher_role_class(false) >= STARTER_CLASS || (by_role && player.role == 11);
+    return player.get_pitcher_role_class(0, false) >= STARTER_CLASS || (by_role && player.role == 11);
 }
 
 // One run of the passes: the selected list, the foreigners taken and the gate.
@@ -133,7 +133,8 @@ void fielder_pass(RUN& run, std::vector<PLAYER*>& c) {
         for (PLAYER* player : c) {
             if (h[place] >= t[place]) break;
             if (run.has(player) || is_pitcher(*player) || !run.allowed(*player)) continue;
-            if (slot_of(*player) != place && player->get_position_rating(place, 0, 0) < FIELDER_RATING)
+            if (slot_of(*player) != place &&
+                player->get_position_rating(place, false, false) < FIELDER_RATING)
                 continue;
             ++h[place];
             run.take(player);
@@ -161,7 +162,7 @@ void dh_pass(RUN& run, std::vector<PLAYER*>& c) {
 bool first_baseman_without_range(const PLAYER& player) {
     int32_t places = 0;
     for (int32_t place : {4, 5, 6})
-        if (player.get_position_rating(place, 0, 0) >= FIELDER_RATING) ++places;
+        if (player.get_position_rating(place, false, false) >= FIELDER_RATING) ++places;
     return places < 2;
 }
 
@@ -262,7 +263,7 @@ void count_position_coverage(const TEAM& team, const LEAGUE& league, const std::
     };
     sort_roster_candidates(left, ROSTER_SORT_PITCHING);
     for (size_t i = 0; i < left.size() && counts[SLOT_STARTERS] < t[SLOT_STARTERS]; ++i)
-        if (is_pitcher(*left[i]) && left[i]->get_pitcher_role_class(false) > 2)
+        if (is_pitcher(*left[i]) && left[i]->get_pitcher_role_class(0, false) > 2)
             count_and_remove(i, SLOT_STARTERS);
     if (counts[SLOT_STARTERS] < t[SLOT_STARTERS])
         t[SLOT_RELIEVERS] += t[SLOT_STARTERS] - counts[SLOT_STARTERS];
@@ -272,7 +273,8 @@ void count_position_coverage(const TEAM& team, const LEAGUE& league, const std::
     for (int32_t place = 2; place <= 9; ++place)
         for (size_t i = 0; i < left.size() && counts[place] < t[place]; ++i)
             if (!is_pitcher(*left[i]) &&
-                (slot_of(*left[i]) == place || left[i]->get_position_rating(place, 0, 0) >= COVERAGE_RATING))
+                (slot_of(*left[i]) == place ||
+                 left[i]->get_position_rating(place, false, false) >= COVERAGE_RATING))
                 count_and_remove(i, place);
     sort_roster_candidates(left, ROSTER_SORT_OFFENCE);
     int32_t outfielders = 0;

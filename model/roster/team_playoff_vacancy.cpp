@@ -27,7 +27,7 @@ bool fits(const PLAYER& player, int32_t position, bool second_pass) {
     if (!second_pass) return (pitcher ? player.role : player.position) == position;
     if (position > DESIGNATED_HITTER) return pitcher;
     if (position == DESIGNATED_HITTER || pitcher) return false;
-    return player.get_position_rating(position, 0, 0) > FIELDING_RATING;
+    return player.get_position_rating(position, false, false) > FIELDING_RATING;
 }
 
 std::vector<PLAYER*> sorted_by_value(std::vector<PLAYER*> players) {

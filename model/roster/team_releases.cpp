@@ -9,7 +9,6 @@
 #include "player.h"
 #include "roster_lists.h"
 #include "roster_texts.h"
-#include "standin_team_staff.h"
 #include "team.h"
 #include "world.h"
 
@@ -64,12 +63,12 @@ void TEAM::remove_from_lists(int32_t player_id, bool from_roster, bool from_seco
     id_list_remove(international_complex, player_id);
     if (from_secondary) id_list_remove(secondary_roster, player_id);
     if (from_roster) id_list_remove(roster, player_id);
-    team_remove_from_lineups(*this, player_id);
+    remove_from_lineups(player_id);
 }
 
 void TEAM::remove_from_playoff_roster(PLAYER& player) {
     id_list_remove(playoff_roster, player.id);
-    team_remove_from_lineups(*this, player.id);
+    remove_from_lineups(player.id);
 }
 
 void TEAM::remove_from_secondary_roster(PLAYER& player) {
@@ -97,14 +96,14 @@ void TEAM::detach_player(PLAYER& player, bool reset_contract, bool fan_reaction)
     player.rehab_days_left = 0;
     // He leaves listed at the place he projects to: a pitching role makes him a pitcher of that
     // role; a fielder takes his projected position unless he rates below 100 there.
-    const int32_t projected = player.get_projected_role(player.last_league_id);
+    const int32_t projected = player.get_season_position(player.last_league_id);
     if (projected >= 11) {
         player.position = 1;
         player.role = uint8_t(projected);
     } else if (player.position != 1 && projected >= 2) {
         player.position = uint8_t(projected);
-        if (player.get_position_rating(projected, 0, 0) < 100)
-            player.position = uint8_t(player.get_best_position(0));
+        if (player.get_position_rating(projected, false, false) < 100)
+            player.position = uint8_t(player.get_best_position(false));
     }
     if (reset_contract) {
         player.draft_protected = 0;

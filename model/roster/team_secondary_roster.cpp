@@ -67,7 +67,7 @@ PLAYER* TEAM::find_secondary_swap(PLAYER& candidate, bool active_only) {
         if (id > 0 && id != candidate.id)
             if (PLAYER* player = database_find_player(id)) active.push_back(player);
     sort_by_talent(active, true);
-    const int32_t slot = candidate.get_best_position(0);
+    const int32_t slot = candidate.get_best_position(false);
     const int32_t bar = round_to_int(0.95 * candidate.get_rating_vs_league(league_id, 0, 0));
     auto affordable = [&](const PLAYER& player) {
         return current_salary_of(player) <= 2 * league->rules_minimum_salary &&
@@ -75,7 +75,7 @@ PLAYER* TEAM::find_secondary_swap(PLAYER& candidate, bool active_only) {
     };
     PLAYER* found = nullptr;
     for (PLAYER* player : active)
-        if (player->get_best_position(0) == slot && affordable(*player) &&
+        if (player->get_best_position(false) == slot && affordable(*player) &&
             player_true_potential_stars(*player, league_id) < 2) {
             found = player;
             break;

@@ -32,7 +32,7 @@ int32_t draw_up_to(int32_t n) {
 
 bool of_kind(const PLAYER& player, int32_t kind) {
     const bool pitcher = player.position == 1;
-    const int32_t role_class = pitcher ? player.get_pitcher_role_class(false) : 0;
+    const int32_t role_class = pitcher ? player.get_pitcher_role_class(0, false) : 0;
     switch (kind) {
     case 10:
         return !pitcher;
@@ -272,7 +272,7 @@ PLAYER* TEAM::pick_player_by_value_band(const PTRARRAY& list, int32_t band) cons
             continue;
         if (player->trade_status == 1) continue;
         int32_t rating = player->get_rating_vs_league(league_id, 0, 1);
-        if (player->position == 1 && player->get_pitcher_role_class(false) < STARTER_CLASS) rating -= 10;
+        if (player->position == 1 && player->get_pitcher_role_class(0, false) < STARTER_CLASS) rating -= 10;
         player->working_value = rating;
         young.push_back(player);
     }

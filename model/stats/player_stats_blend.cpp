@@ -60,7 +60,7 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
         threshold = position == 1 ? league->rules_schedule_games_per_team
                                   : 3.0 * league->rules_schedule_games_per_team;
     }
-    if (position == 1 && get_pitcher_role_class(false) < 3) threshold *= 0.75;
+    if (position == 1 && get_pitcher_role_class(0, false) < 3) threshold *= 0.75;
 
     auto season_value = [&](int32_t year) {
         SEASON_VALUE season;
@@ -93,7 +93,7 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                 }
                 if (totals.pa <= 0) continue;
                 totals.compute_derived_stats();
-                int32_t at = get_main_position_of_year(year);
+                int32_t at = get_main_position_in_year(year, 0, 0);
                 BATTING_STATS league_line;
                 const LEAGUE* facts = database_find_league(line_league);
                 const bool found = facts != nullptr;

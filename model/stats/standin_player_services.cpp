@@ -11,60 +11,6 @@
 #include "team.h"
 #include "world.h"
 
-namespace {
-
-// A rough fielding grade of a position from the nine fielding ratings.
-int32_t position_grade(const FIELDING_RATINGS& f, int32_t position) {
-    switch (position) {
-    case 2:
-        return (f.catcher_ability + f.catcher_arm) / 2;
-    case 3:
-        return (f.infield_range + f.infield_error) / 2;
-    case 4:
-    case 6:
-        return (f.infield_range + f.infield_arm + f.turn_doubleplay + f.infield_error) / 4;
-    case 5:
-        return (f.infield_range + 2 * f.infield_arm + f.infield_error) / 4;
-    case 7:
-    case 8:
-    case 9:
-        return (2 * f.outfield_range + f.outfield_arm + f.outfield_error) / 4;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
-int32_t PLAYER::get_best_position(int32_t) const {
-    return position == 0 ? 3 : position;
-}
-
-int32_t PLAYER::get_position_rating(int32_t at_position, int32_t, int32_t) const {
-    return position_grade(true_fielding_ratings, at_position);
-}
-
-int32_t PLAYER::get_scouted_position_rating(int32_t at_position, int32_t) const {
-    return position_grade(fielding_ratings, at_position);
-}
-
-int32_t PLAYER::get_pitcher_role_class(bool potential) const {
-    const int32_t stamina = true_pitching_ratings_misc.stamina;
-    const int32_t pitches = count_pitches(potential);
-    if (stamina >= 100 && pitches >= 3) return 4;
-    if (stamina >= 70 && pitches >= 3) return 3;
-    return stamina >= 50 ? 2 : 1;
-}
-
-int32_t PLAYER::get_projected_role(int32_t) const {
-    if (position == 1) return role == 0 ? 11 : role;
-    return get_best_position(0);
-}
-
-int32_t PLAYER::get_main_position_of_year(int32_t) const {
-    return position;
-}
-
 // Contract talks. Until the player accessors and the league's contract rules exist, plain
 // rules from the player's own fields and the league's thresholds answer.
 

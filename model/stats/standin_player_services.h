@@ -1,8 +1,6 @@
 #pragma once
-// Stand-in for the player statistics accessors that the player values and season queries call
-// (best position, position ratings, pitcher role class, projected role, main position of a
-// year; PLAYER members defined here). A plain default rule answers until the accessors replace
-// these bodies, so the values can run before they exist.
+// Stand-in for the player accessors that contract talks call (star levels, service, contract
+// status and stance; PLAYER members defined here).
 #include <cstdint>
 
 class PLAYER;

@@ -26,6 +26,7 @@ class CONTRACT_OFFER;
 class FOLDER;
 class ID_TRANSLATION;
 class SQL_TABLE;
+class SCHEDULED_GAME;
 
 struct DEPTH_CHART_SUB {
     int32_t player_id = 0;
@@ -565,6 +566,41 @@ public:
     // Reads a strategy file into the matrix; a short file fails after the cells it holds.
     bool import_strategy_file(const FOLDER& folder, const char* file_name);
     bool uses_dh() const;
+
+    // ---- Pitching staff (team_pitching_staff.cpp) ----
+    // Empties the rotation and bullpen slots; size, next starter and mode stay.
+    void clear_pitching_roles();
+    // The computer's staff from the active roster's pitchers: rotation size and mode, roles
+    // (11 starter, 12 reliever, 13 closer) and the rotation places. A manager id means the
+    // players' staff values already hold his view of them.
+    void set_pitching_staff(int32_t manager_id);
+
+    // ---- Automatic depth chart (team_auto_lineups.cpp) ----
+    // Fills the depth chart of line-up type 0..3 (0/1 against right/left-handers, 2/3 the same
+    // with the designated hitter) from the active roster's fielders, through the coach's eyes
+    // when his id is given (his view is then already in the players' staff values).
+    void auto_set_lineups(int32_t type, int32_t coach_id);
+    // The batting order of a type from its depth-chart starters (team_batting_order.cpp); `mix`
+    // blends both hands' values. Without the designated hitter the ninth slot is the pitcher's.
+    void auto_set_batting_order(int32_t type, bool mix);
+    void auto_set_batting_orders(bool mix);
+
+    // ---- Starting pitchers (team_rotation.cpp). Rotation places are 1-based. ----
+    // 0..3: how much the coming games matter (the series of the game, in the playoffs).
+    int32_t get_rotation_urgency(const SCHEDULED_GAME* game) const;
+    // Sets next_starter under the rotation mode; -1 asks get_rotation_urgency.
+    void choose_starting_pitcher(int32_t urgency);
+    // The id of the starter that many days ahead; 0 when the place is empty.
+    int32_t get_starter_in_days(int32_t days) const;
+
+    // ---- Line-up removal (team_lineup_removal.cpp); id 0 does nothing ----
+    // Every rotation, bullpen and starter slot.
+    void remove_from_pitching_staff(int32_t player_id);
+    // Line-up type 0..3: the starters and backups of every position, their settings with them.
+    void remove_from_depth_chart(int32_t type, int32_t player_id);
+    void remove_from_batting_order(int32_t type, int32_t player_id);
+    // All of the above for every type, the daily line-ups and the playoff roster.
+    void remove_from_lineups(int32_t player_id);
 
     // ---- Depth charts ----
     // Puts the player on the best free position of the chart, pushing out weaker starters in

@@ -42,7 +42,7 @@ void TEAM::place_fielder(PLAYER* player, DEPTH_CHART_ENTRY chart[13], PLAYER* oc
             const int32_t v = value_at(player, position);
             if (v <= 0) {
                 if (!allow_out_of_position || chart[position].starter != 0 ||
-                    player->get_position_rating(position, 0, 0) <= 10)
+                    player->get_position_rating(position, false, false) <= 10)
                     continue;
                 put(player, position, chart, occupants);
                 return;

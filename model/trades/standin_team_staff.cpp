@@ -44,39 +44,3 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
 void team_set_strategy_from_manager(TEAM&) {}
 
 void team_check_logo_file(TEAM&) {}
-
-namespace {
-
-void clear_id(int32_t* ids, int32_t count, int32_t player_id) {
-    for (int32_t i = 0; i < count; ++i)
-        if (ids[i] == player_id) ids[i] = 0;
-}
-
-void clear_id(LINEUP_SLOT* slots, int32_t count, int32_t player_id) {
-    for (int32_t i = 0; i < count; ++i)
-        if (slots[i].player_id == player_id) slots[i].player_id = 0;
-}
-
-} // namespace
-
-void team_remove_from_lineups(TEAM& team, int32_t player_id) {
-    if (player_id == 0) return;
-    for (auto& lineup : team.lineups)
-        clear_id(lineup, 9, player_id);
-    for (auto& lineup : team.daily_lineups)
-        clear_id(lineup, 9, player_id);
-    for (auto& chart : team.depth_charts)
-        for (DEPTH_CHART_ENTRY& entry : chart) {
-            if (entry.starter == player_id) entry.starter = 0;
-            for (DEPTH_CHART_SUB& sub : entry.subs)
-                if (sub.player_id == player_id) sub.player_id = 0;
-        }
-    clear_id(team.daily_starters, 7, player_id);
-    clear_id(team.rotation, 6, player_id);
-    clear_id(team.bullpen_1, 2, player_id);
-    clear_id(team.bullpen_2, 4, player_id);
-    clear_id(team.bullpen_3, 4, player_id);
-    clear_id(team.bullpen_4, 2, player_id);
-    clear_id(&team.bullpen_5, 1, player_id);
-    clear_id(team.pitcher_pairs, 2, player_id);
-}

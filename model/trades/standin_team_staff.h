@@ -2,7 +2,7 @@
 // Stand-in for the team operations on staff and line-ups that the game database calls before
 // the team personnel and roster code exists: the staff slots, releasing a staff member with his
 // contract paid out, whether a team may fill a role, a new owner, the strategy taken from the
-// manager, the logo check, and taking a player out of the line-ups. Each answers with the plain
+// manager, and the logo check. Each answers with the plain
 // default noted beside it until the team code replaces its body.
 #include <cstdint>
 #include <vector>
@@ -27,5 +27,3 @@ void team_generate_owner(DATABASE& database, TEAM& team);
 void team_set_strategy_from_manager(TEAM& team);
 // Default: nothing changes.
 void team_check_logo_file(TEAM& team);
-// Takes the player out of the team's line-ups, depth charts and pitching-staff slots.
-void team_remove_from_lineups(TEAM& team, int32_t player_id);

@@ -300,6 +300,8 @@ TEST_F(VALUES_FIXTURE, coach_preferences_tilt_the_values) {
 }
 
 TEST_F(VALUES_FIXTURE, pitchers_get_pitching_values_by_role_form) {
+    // A main league to measure his pitches against: three pitches of 100 make him starter material.
+    game.add_league(90);
     PLAYER player;
     make_pitcher(player, 120, 110, 110);
     player.compute_ratings_summary(nullptr, nullptr, false, false);

@@ -19,7 +19,7 @@ struct SlotModel : ORGANISATION {
         major->relievers_dh = 7;
         major->position_players_dh = 15;
     }
-    // A candidate with a team-view value; starters get stamina and three pitches.
+    // A candidate with a team-view value; starters get stamina and three strong pitches.
     PLAYER& candidate(int32_t position, int16_t value, bool starter = false) {
         PLAYER& player = make_player(position, position == 1 ? (starter ? 11 : 12) : 0);
         player.staff_values.overall_value = player.staff_values.pitching_value = value;
@@ -27,8 +27,9 @@ struct SlotModel : ORGANISATION {
         player.values.overall_value = value;
         if (starter) {
             player.true_pitching_ratings_misc.stamina = 100;
+            player.true_pitching_ratings_misc.velocity = 10;
             for (int32_t pitch = 0; pitch < 3; ++pitch)
-                player.true_pitching_ratings_pitches[pitch] = 50;
+                player.true_pitching_ratings_pitches[pitch] = 100;
         }
         return player;
     }

@@ -45,8 +45,10 @@ struct SEASON_WORLD {
     }
 
     // Innings without walks, home runs or strikeouts: a FIP of 3.2.
-    void add_pitching(int32_t year, int32_t innings) {
+    void add_pitching(int32_t year, int32_t innings, int32_t games = 0, int32_t starts = 0) {
         auto* line = new BASIC_PITCHING_STATS();
+        line->g = uint8_t(games);
+        line->gs = uint8_t(starts);
         line->year = int16_t(year);
         line->league_id = 1;
         line->split_id = 1;
@@ -78,18 +80,22 @@ TEST(SeasonPerformance, a_batter_scores_his_ops_over_the_position_by_playing_tim
 }
 
 TEST(SeasonPerformance, a_reliever_is_not_credited_beyond_his_expected_innings) {
-    SEASON_WORLD world;
-    world.player.position = 1;
-    world.add_pitching(2024, 160);
+    // His role in the league comes from his career line there: a starter starts in more than a
+    // third of his games.
+    SEASON_WORLD starter;
+    starter.player.position = 1;
+    starter.add_pitching(2024, 160, 30, 30);
     // A starter is expected 211 innings against a 4.00 reference.
-    world.player.role = 11;
-    EXPECT_NEAR(world.player.compute_season_performance(2024, 0), 160.0 / 211 * 8, 1e-6);
+    EXPECT_NEAR(starter.player.compute_season_performance(2024, 0), 160.0 / 211 * 8, 1e-6);
+    starter.add_pitching(2025, 422, 30, 30);
+    EXPECT_NEAR(starter.player.compute_season_performance(2025, 0), 16.0, 1e-6);
+
     // A reliever is expected 80 against 3.60; twice that still counts once.
-    world.player.role = 12;
-    EXPECT_NEAR(world.player.compute_season_performance(2024, 0), 4.0, 1e-6);
-    world.add_pitching(2025, 422);
-    world.player.role = 11;
-    EXPECT_NEAR(world.player.compute_season_performance(2025, 0), 16.0, 1e-6);
+    SEASON_WORLD reliever;
+    reliever.player.position = 1;
+    reliever.player.role = 11;
+    reliever.add_pitching(2024, 160, 60, 10);
+    EXPECT_NEAR(reliever.player.compute_season_performance(2024, 0), 4.0, 1e-6);
 }
 
 TEST(SeasonPerformance, the_stored_figure_smooths_two_seasons) {
