@@ -215,7 +215,7 @@ GAMES add_pitching_line(PLAYER& player, int32_t level, const SCHOOL_PLAN& plan) 
     const int32_t ha = hra + round_to_int((batters - k - hra) * q);
 
     const double runs =
-        (((ha - hra) * 1.255 + 4 * hra) * 0.89 + (bb + hp) * 0.475) * ratio_or_zero(bb + hp + ha, bf);
+        ratio_or_zero((((ha - hra) * 1.255 + 4 * hra) * 0.89 + (bb + hp) * 0.475) * (bb + hp + ha), bf);
     const double era = ratio_or_zero(9 * runs, ip) - 0.56;
     const int32_t er = round_to_int(era * ip / 9);
     line->bb = count16(bb);
