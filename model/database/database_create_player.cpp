@@ -13,6 +13,7 @@
 #include "player.h"
 #include "player_generation.h"
 #include "random.h"
+#include "school_weather.h"
 #include "world.h"
 
 namespace {
@@ -242,7 +243,6 @@ int32_t draw_experience(const PLAYER& player, const PLAYER_GENERATION& g, const 
 PLAYER* DATABASE::create_fictional_player(const LEAGUE* league, int32_t position, int32_t kind,
                                           int32_t age_class, int32_t stage, int32_t quality, bool placeholder,
                                           bool with_school, int32_t nation_id, PLAYER_GENERATION* context) {
-    (void)with_school; // players keep no school yet; the school record belongs to a later change
     if (!league) league = get_main_league();
     if (!league || !world) return nullptr;
     auto* player = new PLAYER;
@@ -434,6 +434,13 @@ PLAYER* DATABASE::create_fictional_player(const LEAGUE* league, int32_t position
     player->draft_eligible =
         league->start_fantasy_draft || (reference->start_fantasy_draft && !g.feeder) ? 1 : 0;
     if (kind == PLAYER_KIND_AMATEUR) player->draft_eligible = 1;
+    if (kind == PLAYER_KIND_AMATEUR && with_school) {
+        // No school of his kind in his nation leaves him without one; he still gets his season.
+        const SCHOOL* school = world->pick_school(player->college ? 0 : 1, reference->league_id,
+                                                  player->nation_id, player->city_of_birth_id);
+        if (school) player->school_id = school->id;
+        player->generate_amateur_statistics(g.two_way);
+    }
     player->last_league_id = league->league_id;
     if (context) *context = g;
     return player;

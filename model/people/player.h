@@ -222,6 +222,11 @@ public:
 
     // Draft, morale and other data.
     uint8_t college = 0;
+    // The school a new amateur comes from (0 none) and the level of play he faced there (0..5,
+    // 0 shown as "-"). Set when the prospect is made and read by his school season lines; the
+    // stored player record (version 59) has no place for them, so they are not saved.
+    int32_t school_id = 0;
+    uint8_t competition_level = 0;
     int16_t draft_year = 0, draft_overall_pick = 0, draft_eligible_year = 0;
     uint8_t draft_round = 0, draft_pick = 0, draft_supplemental = 0, draft_eligible = 0, hidden = 0;
     uint8_t hot_streak = 0, cold_streak = 0;
@@ -354,6 +359,9 @@ public:
     void delete_league_records(int32_t records_league_id);
     void delete_all_statistics();
     void set_triples_ratio_from_rates(const BATTING_RATES& rates);
+    // A new amateur's competition level and his one season line of school statistics for the
+    // current year (player_amateur_statistics.cpp); two_way: he pitches and bats.
+    void generate_amateur_statistics(bool two_way);
 
     // Queries of the player pages and descriptions.
     // The year of the newest won award of that kind in that league; 0 when there is none.
