@@ -40,6 +40,8 @@ public:
     virtual ~DATA_DEVICE_CLIENT() = default;
     virtual bool get_from_data_device(DATA_DEVICE& device) = 0;
     virtual bool put_to_data_device(DATA_DEVICE& device) = 0;
+    // Clients compare by their own fields; the interface adds none.
+    bool operator==(const DATA_DEVICE_CLIENT&) const = default;
 };
 
 class DATA_DEVICE {

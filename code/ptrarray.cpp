@@ -230,3 +230,8 @@ int32_t PTRARRAY::find_sorted(const void* key, SORT_COMPARATOR comparator) const
     if (low < length && compare_pointers(items[low], const_cast<void*>(key)) == 0) return low;
     return -1;
 }
+
+const PTRARRAY& empty_ptrarray() {
+    static const PTRARRAY empty;
+    return empty;
+}

@@ -82,6 +82,9 @@ public:
     // The columns of the player table's row; money scaled by the world's exchange rate.
     bool sqldb_copy_values_into_table_object(SQL_TABLE* table) const;
 
+    // Every term alike.
+    bool operator==(const PLAYER_CONTRACT&) const = default;
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };

@@ -445,7 +445,7 @@ void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team
         if (player->best_contract_offer_id != 0 &&
             !database.get_contract_offer(player->best_contract_offer_id))
             player->best_contract_offer_id = 0;
-        for (int32_t i = 0; i < player->contract_offers.length; ++i)
+        for (int32_t i = 0; i < player->contract_offers.get_length(); ++i)
             if (CONTRACT_OFFER* offer = player->contract_offers.get_as<CONTRACT_OFFER>(i))
                 contract_offer_settle_flags(*offer);
     }

@@ -28,7 +28,7 @@ void detach_player(DATABASE& database, PLAYER& player) {
     player.organization_id = 0;
     player.free_agent = 1;
     // Offers of the league's clubs lapse with the league.
-    for (int32_t i = 0; i < player.contract_offers.length; ++i)
+    for (int32_t i = 0; i < player.contract_offers.get_length(); ++i)
         if (CONTRACT_OFFER* offer = player.contract_offers.get_as<CONTRACT_OFFER>(i))
             offer_deleted(*offer) = 1;
     player.contract_offers.clear();

@@ -100,7 +100,7 @@ bool DATABASE::can_player_be_traded(int32_t player_id) {
     if (world && world->online_league_mode) return true;
     if (!league) return true;
     const PLAYER_CONTRACT& contract = player->contract;
-    if (league->rules_financials && player->contract_extension.years == 0 && contract.is_major &&
+    if (league->rules_financials && player->contract_extension().years == 0 && contract.is_major &&
         player->mlb_service_years >= league->rules_fa_minimum_years &&
         contract.current_year + 1 == contract.years && league->league_state == LEAGUE_STATE_OFFSEASON &&
         !league->contract_renewal_done)

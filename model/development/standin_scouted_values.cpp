@@ -3,5 +3,5 @@
 #include "player.h"
 
 void apply_scouted_ratings(PLAYER& player, const COACH*) {
-    player.staff_values = player.values;
+    player.staff_values() = player.values;
 }

@@ -25,14 +25,41 @@ PLAYER::~PLAYER() {
     clear_strategies();
 }
 
-PLAYER::WORK_RECORDS& PLAYER::work_records() {
-    if (!work) work = std::make_unique<WORK_RECORDS>();
-    return *work;
+namespace {
+
+// The parts of a player made on first use: the part, made now when it was not yet; or the
+// part as it stands, a default one of its kind before it is made.
+template <typename PART>
+PART& made(std::unique_ptr<PART>& part) {
+    if (!part) part = std::make_unique<PART>();
+    return *part;
 }
 
+template <typename PART>
+const PART& made_or_default(const std::unique_ptr<PART>& part) {
+    static const PART blank;
+    return part ? *part : blank;
+}
+
+} // namespace
+
+PLAYER::WORK_RECORDS& PLAYER::work_records() {
+    return made(work);
+}
 const PLAYER::WORK_RECORDS& PLAYER::work_records_or_empty() const {
-    static const WORK_RECORDS empty;
-    return work ? *work : empty;
+    return made_or_default(work);
+}
+VALUE_BLOCK& PLAYER::staff_values() {
+    return made(staff);
+}
+const VALUE_BLOCK& PLAYER::staff_values() const {
+    return made_or_default(staff);
+}
+PLAYER_CONTRACT& PLAYER::change_contract_extension() {
+    return made(extension);
+}
+const PLAYER_CONTRACT& PLAYER::contract_extension() const {
+    return made_or_default(extension);
 }
 
 void PLAYER::free_records() {
@@ -127,10 +154,10 @@ void PLAYER::add_game_achievement(int32_t kind, const char* text) {
 
 namespace {
 
-template <typename LINE, typename MATCH>
-void delete_matching(PTRARRAY& list, MATCH matches) {
+template <typename LINE, typename LIST, typename MATCH>
+void delete_matching(LIST& list, MATCH matches) {
     for (int32_t i = list.get_length() - 1; i >= 0; --i) {
-        LINE* line = list.get_as<LINE>(i);
+        LINE* line = list.template get_as<LINE>(i);
         if (matches(*line)) {
             delete line;
             list.remove_at(i);
@@ -318,7 +345,7 @@ bool PLAYER::has_won_award(int32_t award_id, int32_t award_league_id, int32_t ye
 namespace {
 
 template <typename LINE>
-void reassign(PTRARRAY& list, int32_t new_league_id) {
+void reassign(const PTRARRAY& list, int32_t new_league_id) {
     for (int32_t i = list.get_length() - 1; i >= 0; --i) {
         LINE* line = list.get_as<LINE>(i);
         if (!database_find_league(line->league_id)) line->league_id = new_league_id;

@@ -14,7 +14,7 @@
 #include "person.h"
 #include "pitching_stats.h"
 #include "player_contract.h"
-#include "ptrarray.h"
+#include "ptrarray_on_use.h"
 #include "qelm_string.h"
 #include "rating_rates.h"
 
@@ -131,6 +131,11 @@ public:
     const BATTING_STATS& work_batting() const { return work_records_or_empty().batting; }
     const PITCHING_STATS& work_pitching() const { return work_records_or_empty().pitching; }
     const FIELDING_STATS& work_fielding() const { return work_records_or_empty().fielding; }
+    // The values as his organisation's staff judge them; not saved. Made on first use: only
+    // the players a club weighs for its roster ever have them. Before that the const form
+    // reads as an empty block.
+    VALUE_BLOCK& staff_values();
+    const VALUE_BLOCK& staff_values() const;
     // Zero a working record before a page collects statistics into it; its text stays.
     void clear_working_batting_stats();
     void clear_working_pitching_stats();
@@ -188,7 +193,13 @@ public:
     int32_t rule_5_return_team_id = 0;
 
     PLAYER_CONTRACT contract;
-    PLAYER_CONTRACT contract_extension;
+    // The extension signed to follow the contract, blank when he has none. It is made on the
+    // first change: few players have one, and a blank one is the stored default. Reading it
+    // makes nothing.
+    const PLAYER_CONTRACT& contract_extension() const;
+    PLAYER_CONTRACT& change_contract_extension();
+    // Back to no extension.
+    void drop_contract_extension() { extension.reset(); }
 
     // Ratings.
     BATTING_RATINGS batting_ratings_overall, batting_ratings_vsr, batting_ratings_vsl;
@@ -218,7 +229,6 @@ public:
     uint8_t position = 0, role = 0;
     uint8_t misc_flag_1 = 0, misc_flag_2 = 0;
     VALUE_BLOCK values;
-    VALUE_BLOCK staff_values; // not saved
 
     // Draft, morale and other data.
     uint8_t college = 0;
@@ -257,7 +267,6 @@ public:
     int32_t misc_value_6 = 0;
     DRAFT_SIGNING_OFFER draft_signing_offer, draft_signing_offer_2;
 
-    PTRARRAY extra_list; // not saved, elements not owned
     int32_t random_seed_1 = 0, random_seed_2 = 0, random_seed_3 = 0;
     int32_t pitch_seed = 0;
     int32_t misc_value_2 = 0;
@@ -283,32 +292,33 @@ public:
     QELM_STRING injury_diagnosis;
     QELM_STRING misc_text;
 
-    // Lists; the player owns every element except the contract offers.
-    PTRARRAY career_batting{32, 32};
-    PTRARRAY real_career_batting{10, 10};
-    PTRARRAY real_adjusted_career_batting{10, 10};
-    PTRARRAY game_batting{64, 64};
-    PTRARRAY individual_career_batting{32, 32};
-    PTRARRAY at_bat_batting{32, 32};
-    PTRARRAY career_pitching{32, 32};
-    PTRARRAY real_career_pitching{10, 10};
-    PTRARRAY real_adjusted_career_pitching{10, 10};
-    PTRARRAY game_pitching{32, 32};
-    PTRARRAY career_fielding{32, 32};
-    PTRARRAY real_career_fielding{10, 10};
-    PTRARRAY real_adjusted_career_fielding{10, 10};
-    PTRARRAY real_fielding_ratings{10, 10};
-    PTRARRAY awards{10, 10};
-    PTRARRAY streaks{10, 10};
-    PTRARRAY leaders{10, 10};
-    PTRARRAY events{10, 10};
-    PTRARRAY scouting_reports{10, 10};
-    PTRARRAY scouting_history{10, 10};
-    PTRARRAY salary_history{10, 10};
-    PTRARRAY game_achievements{10, 10};
-    PTRARRAY pitch_entries{10, 10};
-    PTRARRAY strategies{10, 10};
-    PTRARRAY contract_offers{10, 10}; // the database owns the offers
+    // Lists; the player owns every element except the contract offers. Each is made on its
+    // first item (ptrarray_on_use.h): most players of a large world keep most of them empty.
+    PTRARRAY_ON_USE<32, 32> career_batting;
+    PTRARRAY_ON_USE<10, 10> real_career_batting;
+    PTRARRAY_ON_USE<10, 10> real_adjusted_career_batting;
+    PTRARRAY_ON_USE<64, 64> game_batting;
+    PTRARRAY_ON_USE<32, 32> individual_career_batting;
+    PTRARRAY_ON_USE<32, 32> at_bat_batting;
+    PTRARRAY_ON_USE<32, 32> career_pitching;
+    PTRARRAY_ON_USE<10, 10> real_career_pitching;
+    PTRARRAY_ON_USE<10, 10> real_adjusted_career_pitching;
+    PTRARRAY_ON_USE<32, 32> game_pitching;
+    PTRARRAY_ON_USE<32, 32> career_fielding;
+    PTRARRAY_ON_USE<10, 10> real_career_fielding;
+    PTRARRAY_ON_USE<10, 10> real_adjusted_career_fielding;
+    PTRARRAY_ON_USE<10, 10> real_fielding_ratings;
+    PTRARRAY_ON_USE<10, 10> awards;
+    PTRARRAY_ON_USE<10, 10> streaks;
+    PTRARRAY_ON_USE<10, 10> leaders;
+    PTRARRAY_ON_USE<10, 10> events;
+    PTRARRAY_ON_USE<10, 10> scouting_reports;
+    PTRARRAY_ON_USE<10, 10> scouting_history;
+    PTRARRAY_ON_USE<10, 10> salary_history;
+    PTRARRAY_ON_USE<10, 10> game_achievements;
+    PTRARRAY_ON_USE<10, 10> pitch_entries;
+    PTRARRAY_ON_USE<10, 10> strategies;
+    PTRARRAY_ON_USE<10, 10> contract_offers; // the database owns the offers
 
     int32_t best_contract_offer_id = 0;
 
@@ -655,6 +665,10 @@ private:
     WORK_RECORDS& work_records();
     const WORK_RECORDS& work_records_or_empty() const;
     std::unique_ptr<WORK_RECORDS> work;
+    std::unique_ptr<VALUE_BLOCK> staff;
+    std::unique_ptr<PLAYER_CONTRACT> extension;
+    // The extension through the record walk: a blank one read stays unmade.
+    bool walk_contract_extension(FIELD_WALK& io);
 
     void count_down_disabled_list();
     void make_diagnosis();

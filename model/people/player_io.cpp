@@ -86,13 +86,14 @@ int32_t fresh_seed() {
 }
 
 // A list of records; on reading they are added to the list, or read and dropped when `drop`.
-template <typename T>
-bool walk_list(FIELD_WALK& io, PTRARRAY& list, bool drop = false) {
+// The list is a player's PTRARRAY_ON_USE: an empty one stays unmade.
+template <typename T, typename LIST>
+bool walk_list(FIELD_WALK& io, LIST& list, bool drop = false) {
     int32_t count = list.get_length();
     if (!io.count(count, 1)) return false;
     if (!io.reading) {
         for (int32_t i = 0; i < count; ++i)
-            if (!list.get_as<T>(i)->put_to_data_device(io.device)) return false;
+            if (!list.template get_as<T>(i)->put_to_data_device(io.device)) return false;
         return true;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -112,12 +113,13 @@ bool walk_list(FIELD_WALK& io, PTRARRAY& list, bool drop = false) {
 }
 
 // The strategies of the organisations; on reading they are added to the list.
-bool walk_strategies(FIELD_WALK& io, PTRARRAY& strategies) {
+template <typename LIST>
+bool walk_strategies(FIELD_WALK& io, LIST& strategies) {
     int32_t count = strategies.get_length();
     if (!io.count(count, 4 + PLAYER_STRATEGY::byte_count)) return false;
     for (int32_t i = 0; i < count; ++i) {
         PLAYER_STRATEGY* strategy =
-            io.reading ? new PLAYER_STRATEGY() : strategies.get_as<PLAYER_STRATEGY>(i);
+            io.reading ? new PLAYER_STRATEGY() : strategies.template get_as<PLAYER_STRATEGY>(i);
         const bool walked =
             io.i32(strategy->organization_id) && io.block(strategy->bytes(), PLAYER_STRATEGY::byte_count);
         if (io.reading && (!walked || !strategies.add(strategy))) {
@@ -144,6 +146,18 @@ void fill_initial_batting(PLAYER& p) {
 }
 
 } // namespace
+
+bool PLAYER::walk_contract_extension(FIELD_WALK& io) {
+    PLAYER_CONTRACT blank;
+    if (!io.reading) return io.client(extension ? *extension : blank);
+    PLAYER_CONTRACT read;
+    if (!io.client(read)) return false;
+    if (read == blank)
+        extension.reset();
+    else
+        change_contract_extension() = read;
+    return true;
+}
 
 bool PLAYER::get_from_data_device(DATA_DEVICE& device) {
     FIELD_WALK io(device, true, player_data_version);
@@ -228,7 +242,7 @@ bool PLAYER::walk_roster_status(FIELD_WALK& io) {
                       days_on_dfa_left) ||
         !io.i32(claimed_team_id) || !io.each_ushort(last_day_on_waivers, options_used) ||
         !io.u8(option_used_this_year) || !io.u16(years_protected_from_rule_5) || !io.client(contract) ||
-        !io.client(contract_extension))
+        !walk_contract_extension(io))
         return false;
     if (io.reading) contract.player_id = id;
     announce(io, "roster status");

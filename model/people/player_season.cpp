@@ -264,8 +264,8 @@ QELM_STRING PLAYER::get_value_debug_text() {
     std::snprintf(
         text, sizeof text, " SeaPer %.2f; AcO %hd AcP %hd AcOf %hd AcT %hd TeO %hd TeP %hd TeOf %hd TeT %hd",
         compute_season_performance(world_current_date().get_year(), level), values.overall_value,
-        values.pitching_value, values.offensive_value, values.talent_value, staff_values.overall_value,
-        staff_values.pitching_value, staff_values.offensive_value, staff_values.talent_value);
+        values.pitching_value, values.offensive_value, values.talent_value, staff_values().overall_value,
+        staff_values().pitching_value, staff_values().offensive_value, staff_values().talent_value);
     return QELM_STRING(text);
 }
 

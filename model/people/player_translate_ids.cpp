@@ -17,7 +17,7 @@ int32_t league(const ID_TRANSLATION& translation, int32_t id) {
 
 // The team and league of every line of a statistics list.
 template <typename LINE>
-void translate_lines(PTRARRAY& lines, const ID_TRANSLATION& translation) {
+void translate_lines(const PTRARRAY& lines, const ID_TRANSLATION& translation) {
     for (int32_t i = 0; i < lines.length; ++i)
         if (LINE* line = lines.get_as<LINE>(i)) {
             line->team_id = team(translation, line->team_id);
@@ -46,48 +46,49 @@ void PLAYER::translate_ids(const ID_TRANSLATION& translation) {
     second_nation_id = translation.translate_id(second_nation_id, ID_KIND_NATION);
     city_of_birth_id = translation.translate_id(city_of_birth_id, ID_KIND_CITY);
     contract.translate_ids(translation);
-    contract_extension.translate_ids(translation);
+    if (extension) extension->translate_ids(translation);
 
-    for (PTRARRAY* lines :
-         {&career_batting, &real_career_batting, &real_adjusted_career_batting, &game_batting})
+    for (const PTRARRAY* lines : {&career_batting.view(), &real_career_batting.view(),
+                                  &real_adjusted_career_batting.view(), &game_batting.view()})
         translate_lines<BASIC_BATTING_STATS>(*lines, translation);
-    for (PTRARRAY* lines :
-         {&career_pitching, &real_career_pitching, &real_adjusted_career_pitching, &game_pitching})
+    for (const PTRARRAY* lines : {&career_pitching.view(), &real_career_pitching.view(),
+                                  &real_adjusted_career_pitching.view(), &game_pitching.view()})
         translate_lines<BASIC_PITCHING_STATS>(*lines, translation);
-    for (PTRARRAY* lines : {&career_fielding, &real_career_fielding, &real_adjusted_career_fielding})
+    for (const PTRARRAY* lines :
+         {&career_fielding.view(), &real_career_fielding.view(), &real_adjusted_career_fielding.view()})
         translate_lines<BASIC_FIELDING_STATS>(*lines, translation);
-    for (int32_t i = 0; i < at_bat_batting.length; ++i)
+    for (int32_t i = 0; i < at_bat_batting.get_length(); ++i)
         if (auto* at_bat = at_bat_batting.get_as<SHORT_BATTING_STATS>(i)) {
             at_bat->opponent_player_id = translation.translate_id(at_bat->opponent_player_id, ID_KIND_PLAYER);
             at_bat->team_id = uint16_t(team(translation, at_bat->team_id));
         }
-    for (int32_t i = 0; i < individual_career_batting.length; ++i)
+    for (int32_t i = 0; i < individual_career_batting.get_length(); ++i)
         if (auto* against = individual_career_batting.get_as<INDIVIDUAL_BATTING_STATS>(i))
             against->opponent_id = translation.translate_id(against->opponent_id, ID_KIND_PLAYER);
 
-    for (int32_t i = 0; i < awards.length; ++i)
+    for (int32_t i = 0; i < awards.get_length(); ++i)
         if (auto* award = awards.get_as<PLAYER_AWARD>(i)) {
             award->league_id = league(translation, award->league_id);
             award->team_id = team(translation, award->team_id);
         }
-    for (int32_t i = 0; i < streaks.length; ++i)
+    for (int32_t i = 0; i < streaks.get_length(); ++i)
         if (auto* streak = streaks.get_as<PLAYER_STREAK>(i))
             streak->league_id = league(translation, streak->league_id);
-    for (int32_t i = 0; i < leaders.length; ++i)
+    for (int32_t i = 0; i < leaders.get_length(); ++i)
         if (auto* leader = leaders.get_as<PLAYER_LEAGUE_LEADER>(i))
             leader->player_id = translation.translate_id(leader->player_id, ID_KIND_PLAYER);
-    for (int32_t i = 0; i < game_achievements.length; ++i)
+    for (int32_t i = 0; i < game_achievements.get_length(); ++i)
         if (auto* achievement = game_achievements.get_as<PLAYER_GAME_ACHIEVEMENT>(i))
             achievement->league_id = league(translation, achievement->league_id);
-    for (int32_t i = 0; i < salary_history.length; ++i)
+    for (int32_t i = 0; i < salary_history.get_length(); ++i)
         if (auto* salary = salary_history.get_as<PLAYER_SALARY_HISTORY>(i))
             salary->team_id = team(translation, salary->team_id);
-    for (int32_t i = 0; i < strategies.length; ++i)
+    for (int32_t i = 0; i < strategies.get_length(); ++i)
         if (auto* strategy = strategies.get_as<PLAYER_STRATEGY>(i))
             strategy->organization_id = team(translation, strategy->organization_id);
 
     // -1 marks the league-wide scouting service, not a coach.
-    for (int32_t i = 0; i < scouting_reports.length; ++i)
+    for (int32_t i = 0; i < scouting_reports.get_length(); ++i)
         if (auto* report = scouting_reports.get_as<SCOUTING_REPORT>(i)) {
             if (report->scout_id != -1)
                 report->scout_id = translation.translate_id(report->scout_id, ID_KIND_COACH);
@@ -95,7 +96,7 @@ void PLAYER::translate_ids(const ID_TRANSLATION& translation) {
             report->team_id = team(translation, report->team_id);
             report->league_id = league(translation, report->league_id);
         }
-    for (int32_t i = 0; i < scouting_history.length; ++i)
+    for (int32_t i = 0; i < scouting_history.get_length(); ++i)
         if (auto* report = scouting_history.get_as<COMPRESSED_SCOUTING_REPORT>(i)) {
             if (report->scout_id != -1)
                 report->scout_id = translation.translate_id(report->scout_id, ID_KIND_COACH);

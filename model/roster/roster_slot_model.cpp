@@ -16,7 +16,7 @@ constexpr int32_t HEALED_SOON_DAYS = 7;
 constexpr int32_t HEALTHY_DAYS = 14;
 
 int32_t key_of(const PLAYER& player, ROSTER_SORT_KEY key) {
-    const VALUE_BLOCK& seen = player.staff_values;
+    const VALUE_BLOCK& seen = player.staff_values();
     switch (key) {
     case ROSTER_SORT_OVERALL:
         return seen.overall_value;

@@ -110,8 +110,7 @@ void TEAM::detach_player(PLAYER& player, bool reset_contract, bool fan_reaction)
         player.claimed_team_id = 0;
         player.contract = PLAYER_CONTRACT();
         player.contract.is_major = 0;
-        player.contract_extension = PLAYER_CONTRACT();
-        player.contract_extension.is_major = 1;
+        player.drop_contract_extension();
         player.morale = player.morale_player_performance = player.morale_team_performance = 0;
         player.morale_team_transactions = player.morale_player_role = 0;
         player.must_be_active = 0;
@@ -145,7 +144,7 @@ int32_t TEAM::pay_out_player_contract(const PLAYER& player, bool apply, bool cha
     if (apply_later) finances.released_salaries[0] = int32_t(finances.released_salaries[0] + share);
     int32_t entry = 1;
     owe_later_years(*this, c, percent, apply_later, entry, total);
-    owe_later_years(*this, player.contract_extension, percent, apply_later, entry, total);
+    owe_later_years(*this, player.contract_extension(), percent, apply_later, entry, total);
     if (apply && charge_now) finances.player_expenses = int32_t(finances.player_expenses + total);
     return total > INT32_MAX ? INT32_MAX : int32_t(total);
 }

@@ -51,7 +51,7 @@ bool passes_star_tests(const PLAYER& player, int32_t league_id) {
 
 void sort_by_talent(std::vector<PLAYER*>& players, bool lowest_first) {
     std::stable_sort(players.begin(), players.end(), [lowest_first](const PLAYER* a, const PLAYER* b) {
-        const int32_t ka = a->staff_values.talent_value, kb = b->staff_values.talent_value;
+        const int32_t ka = a->staff_values().talent_value, kb = b->staff_values().talent_value;
         if (ka != kb) return lowest_first ? ka < kb : ka > kb;
         return lowest_first ? a->id < b->id : a->id > b->id;
     });
@@ -148,7 +148,7 @@ void TEAM::rebuild_secondary_roster() {
         if (player->designated_for_assignment && player->mlb_service_years > 3) continue;
         if (player->pro_service_years + 1 < player->years_protected_from_rule_5) continue;
         apply_scouted_ratings(*player, scout);
-        if ((player->age >= 26 || player->staff_values.talent_value <= average_talent) &&
+        if ((player->age >= 26 || player->staff_values().talent_value <= average_talent) &&
             !passes_star_tests(*player, league_id))
             continue;
         marked.push_back(player);
@@ -182,7 +182,7 @@ void TEAM::rebuild_secondary_roster() {
                   (prospect_rank(*player) >= 1 && prospect_rank(*player) <= 100)))
             f = 0.35;
         if (newly_claimed(*player)) f += 0.1;
-        VALUE_BLOCK& seen = player->staff_values;
+        VALUE_BLOCK& seen = player->staff_values();
         for (int16_t* value :
              {&seen.talent_value, &seen.overall_value, &seen.offensive_value, &seen.pitching_value})
             *value = int16_t(*value + round_to_int(f * *value));
@@ -220,7 +220,7 @@ void TEAM::rebuild_secondary_roster() {
                 rule5_today && !on_now && !concerned->is_on_dl60 &&
                 !(concerned->designated_for_assignment && concerned->mlb_service_years > 3) &&
                 concerned->pro_service_years + 1 >= concerned->years_protected_from_rule_5 &&
-                concerned->staff_values.talent_value >= average;
+                concerned->staff_values().talent_value >= average;
             if (!protect_pick) {
                 if (!concerned->was_on_secondary && on_now)
                     add_team_log_line(

@@ -125,8 +125,8 @@ void TEAM::collect_players(std::vector<PLAYER*>& out, int32_t scope, int32_t kin
     else
         rank_by_season_value(kept);
     for (size_t i = 0; i < kept.size() && int32_t(i) < count; ++i) {
-        kept[i]->working_value = kept[i]->position == 1 ? kept[i]->staff_values.pitching_value
-                                                        : kept[i]->staff_values.overall_value;
+        kept[i]->working_value = kept[i]->position == 1 ? kept[i]->staff_values().pitching_value
+                                                        : kept[i]->staff_values().overall_value;
         out.push_back(kept[i]);
     }
 }
@@ -238,7 +238,7 @@ double get_roster_weight(const PLAYER& player, const LEAGUE& league) {
                 break;
             }
         if (s >= band[3] && c.years - c.current_year > 1) weight += 0.1;
-        if (player.contract_extension.years > 0 && player.contract_extension.salary[0] >= band[1])
+        if (player.contract_extension().years > 0 && player.contract_extension().salary[0] >= band[1])
             weight += 0.3;
     }
     if (player.mlb_service_days_this_year > 0) weight += 0.02;
@@ -314,7 +314,7 @@ void TEAM::mark_protected_players(bool only_once) {
         if (league->expansion_auto_protect_years > 0 &&
             player->pro_service_years <= league->expansion_auto_protect_years)
             continue;
-        player->staff_values = player->values; // the general manager's view: the true values meanwhile
+        player->staff_values() = player->values; // the general manager's view: the true values meanwhile
         pool.push_back(player);
     }
     const int32_t n = league->expansion_protected_players;
@@ -335,9 +335,9 @@ void TEAM::mark_protected_players(bool only_once) {
             ++chosen;
         }
     };
-    auto overall = [](const PLAYER& p) { return int32_t(p.staff_values.overall_value); };
-    auto pitching = [](const PLAYER& p) { return int32_t(p.staff_values.pitching_value); };
-    auto talent = [](const PLAYER& p) { return int32_t(p.staff_values.talent_value); };
+    auto overall = [](const PLAYER& p) { return int32_t(p.staff_values().overall_value); };
+    auto pitching = [](const PLAYER& p) { return int32_t(p.staff_values().pitching_value); };
+    auto talent = [](const PLAYER& p) { return int32_t(p.staff_values().talent_value); };
     pass(
         overall, [](const PLAYER& p) { return p.position != 1; }, hitters);
     pass(

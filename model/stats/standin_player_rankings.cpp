@@ -19,12 +19,12 @@ void rank(std::vector<PLAYER*>& players, KEY key) {
 
 void rank_by_season_value(std::vector<PLAYER*>& players) {
     rank(players, [](const PLAYER& p) {
-        return p.position == 1 ? p.staff_values.pitching_value : p.staff_values.overall_value;
+        return p.position == 1 ? p.staff_values().pitching_value : p.staff_values().overall_value;
     });
 }
 
 void rank_top_prospects(std::vector<PLAYER*>& players) {
-    rank(players, [](const PLAYER& p) { return int32_t(p.staff_values.talent_value); });
+    rank(players, [](const PLAYER& p) { return int32_t(p.staff_values().talent_value); });
 }
 
 double player_true_potential_stars(const PLAYER& player, int32_t league_id) {

@@ -65,7 +65,7 @@ bool coming_season_amount(const LEAGUE& league, const TEAM& team, PLAYER& player
     if (!c.is_major || current_salary_of(c) == 0) return false;
     amount = 0;
     if (c.current_year < 9 && c.current_year + 1 < c.years) amount = c.salary[c.current_year + 1];
-    if (amount == 0 && player.contract_extension.years >= 1) amount = player.contract_extension.salary[0];
+    if (amount == 0 && player.contract_extension().years >= 1) amount = player.contract_extension().salary[0];
     if (amount != 0) return true;
     if (league.rules_fa_minimum_years != 0) {
         if (league.is_arbitration_eligible(player.id)) {

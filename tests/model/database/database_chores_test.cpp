@@ -204,7 +204,7 @@ TEST_F(DeleteLeague, the_leagues_games_events_coaches_and_offers_go_with_it) {
     EXPECT_EQ(elsewhere->team_id, other.team_id);
     EXPECT_EQ(elsewhere->last_league_id, 0);
     EXPECT_EQ(offer_deleted(*offer), 1);
-    EXPECT_EQ(star.contract_offers.length, 0);
+    EXPECT_EQ(star.contract_offers.get_length(), 0);
     EXPECT_EQ(star.best_contract_offer_id, 0);
 }
 

@@ -216,7 +216,7 @@ TEST(PlayerIdTranslation, maps_the_contracts_and_the_lists) {
     player.contract.player_id = 10;
     player.contract.contract_team_id = 20;
     player.contract.contract_league_id = 49; // no pair: stays
-    player.contract_extension.player_id = 19;
+    player.change_contract_extension().player_id = 19;
     auto* line = new BASIC_BATTING_STATS;
     line->team_id = 21;
     line->league_id = 40;
@@ -249,7 +249,7 @@ TEST(PlayerIdTranslation, maps_the_contracts_and_the_lists) {
     EXPECT_EQ(player.contract.player_id, 110);
     EXPECT_EQ(player.contract.contract_team_id, 120);
     EXPECT_EQ(player.contract.contract_league_id, 49);
-    EXPECT_EQ(player.contract_extension.player_id, 0);
+    EXPECT_EQ(player.contract_extension().player_id, 0);
     EXPECT_EQ(line->team_id, 121);
     EXPECT_EQ(line->league_id, 140);
     EXPECT_EQ(at_bat->opponent_player_id, 111);

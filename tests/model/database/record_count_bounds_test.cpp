@@ -84,8 +84,8 @@ LIST_CASE list_case(const char* name, const std::function<void(RECORD&)>& add_on
             }};
 }
 
-template <typename ENTRY>
-LIST_CASE player_list(const char* name, PTRARRAY PLAYER::*list) {
+template <typename ENTRY, typename LIST>
+LIST_CASE player_list(const char* name, LIST PLAYER::*list) {
     return list_case<PLAYER>(name, [list](PLAYER& player) { (player.*list).add(new ENTRY()); });
 }
 

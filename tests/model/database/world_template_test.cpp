@@ -281,9 +281,9 @@ TEST_F(WorldTemplates, references_inside_teams_and_players_follow_the_new_ids) {
     EXPECT_EQ(kept.team_id, 3);
     EXPECT_EQ(kept.contract.player_id, 1);
     EXPECT_EQ(kept.contract.contract_team_id, 3);
-    ASSERT_EQ(kept.career_batting.length, 1);
+    ASSERT_EQ(kept.career_batting.get_length(), 1);
     EXPECT_EQ(kept.career_batting.get_as<BASIC_BATTING_STATS>(0)->team_id, 2);
-    ASSERT_EQ(kept.individual_career_batting.length, 1);
+    ASSERT_EQ(kept.individual_career_batting.get_length(), 1);
     EXPECT_EQ(kept.individual_career_batting.get_as<INDIVIDUAL_BATTING_STATS>(0)->opponent_id, 0);
     EXPECT_EQ(second.depth_charts[0][1].starter, 1);
     EXPECT_EQ(second.depth_charts[0][1].subs[0].player_id, 0); // the dropped player

@@ -16,7 +16,7 @@ TEST(PlayerRecord, new_player_has_documented_construction_values) {
     EXPECT_EQ(player.split_ratio_control, 1.0);
     EXPECT_EQ(player.triples_ratio, 0.0);
     EXPECT_EQ(player.contract.is_major, 1);
-    EXPECT_EQ(player.contract_extension.is_major, 1);
+    EXPECT_EQ(player.contract_extension().is_major, 1);
     EXPECT_EQ(player.career_batting.get_length(), 0);
     EXPECT_EQ(player.person_type, PERSON_TYPE_PLAYER);
     EXPECT_EQ(player.updated, 1);
@@ -58,6 +58,39 @@ TEST(PlayerRecord, newest_fixture_reads_whole_and_writes_back_identically) {
     std::string second = written(again);
     EXPECT_EQ(first.size(), stored.size());
     EXPECT_EQ(second, first);
+}
+
+// The extension and the lists are kept only once they hold something; reading a record must
+// still give back a signed extension whole, and a blank stored extension must clear one the
+// player held before, never leave it in place.
+TEST(PlayerRecord, extension_and_lists_are_made_only_when_they_hold_something) {
+    VERSION_GUARD guard;
+    PLAYER signed_player;
+    signed_player.change_contract_extension().years = 4;
+    signed_player.change_contract_extension().salary[3] = 900000;
+    signed_player.change_contract_extension().is_major = 0;
+    const std::string with_extension = written(signed_player);
+
+    PLAYER read;
+    ASSERT_TRUE(read_bytes(read, with_extension));
+    EXPECT_EQ(read.contract_extension(), signed_player.contract_extension());
+
+    PLAYER plain;
+    const std::string without = written(plain);
+    EXPECT_EQ(without.size(), with_extension.size());
+    ASSERT_TRUE(read_bytes(read, without));
+    EXPECT_EQ(read.contract_extension(), PLAYER_CONTRACT());
+    EXPECT_EQ(read.contract_extension().is_major, 1);
+
+    // A list read empty stays unmade; one emptied gives its block back and reads empty.
+    EXPECT_FALSE(read.career_batting.is_made());
+    EXPECT_FALSE(read.strategies.is_made());
+    read.awards.add(new PLAYER_AWARD());
+    EXPECT_TRUE(read.awards.is_made());
+    EXPECT_EQ(read.awards.view().get_length(), 1);
+    read.awards.delete_all<PLAYER_AWARD>();
+    EXPECT_FALSE(read.awards.is_made());
+    EXPECT_EQ(read.awards.get(0), nullptr);
 }
 
 TEST(PlayerRecord, every_stored_version_reads_to_its_end) {

@@ -265,13 +265,13 @@ TEST_F(VALUES_FIXTURE, own_block_keeps_its_statistics_parts_and_other_blocks_sta
     EXPECT_EQ(player.values.season_performance, 4.5);
     EXPECT_EQ(player.values.value_slots[3], 0);
 
-    player.staff_values.stats_value = 5;
-    player.staff_values.season_performance = 1;
+    player.staff_values().stats_value = 5;
+    player.staff_values().season_performance = 1;
     COACH coach;
-    player.compute_ratings_summary(&coach, &player.staff_values, false, false);
-    EXPECT_EQ(player.staff_values.stats_value, 0);
-    EXPECT_EQ(player.staff_values.season_performance, 0);
-    EXPECT_GT(player.staff_values.overall_value, 0);
+    player.compute_ratings_summary(&coach, &player.staff_values(), false, false);
+    EXPECT_EQ(player.staff_values().stats_value, 0);
+    EXPECT_EQ(player.staff_values().season_performance, 0);
+    EXPECT_GT(player.staff_values().overall_value, 0);
 }
 
 TEST_F(VALUES_FIXTURE, coach_preferences_tilt_the_values) {
@@ -279,24 +279,24 @@ TEST_F(VALUES_FIXTURE, coach_preferences_tilt_the_values) {
     make_batter(player, 100, 100, 100);
     player.age = 33;
     COACH neutral;
-    player.compute_ratings_summary(&neutral, &player.staff_values, false, false);
-    const int16_t base = player.staff_values.overall_value;
+    player.compute_ratings_summary(&neutral, &player.staff_values(), false, false);
+    const int16_t base = player.staff_values().overall_value;
     player.compute_ratings_summary(nullptr, nullptr, false, false);
     EXPECT_NEAR(base, player.values.overall_value, 2); // a neutral coach only rounds differently
 
     COACH pitching_first;
     pitching_first.favor_pitching_to_hitting = -20; // hitting counts 20% less
-    player.compute_ratings_summary(&pitching_first, &player.staff_values, false, false);
-    EXPECT_LT(player.staff_values.overall_value, base);
+    player.compute_ratings_summary(&pitching_first, &player.staff_values(), false, false);
+    EXPECT_LT(player.staff_values().overall_value, base);
 
     COACH veterans;
     veterans.favor_veterans_to_prospects = -5; // 33 years old: +6%
-    player.compute_ratings_summary(&veterans, &player.staff_values, false, false);
-    EXPECT_EQ(player.staff_values.overall_value, std::lround(base * 1.06));
+    player.compute_ratings_summary(&veterans, &player.staff_values(), false, false);
+    EXPECT_EQ(player.staff_values().overall_value, std::lround(base * 1.06));
     COACH prospects;
     prospects.favor_veterans_to_prospects = 5; // -6%
-    player.compute_ratings_summary(&prospects, &player.staff_values, false, false);
-    EXPECT_EQ(player.staff_values.overall_value, std::lround(base * 0.94));
+    player.compute_ratings_summary(&prospects, &player.staff_values(), false, false);
+    EXPECT_EQ(player.staff_values().overall_value, std::lround(base * 0.94));
 }
 
 TEST_F(VALUES_FIXTURE, pitchers_get_pitching_values_by_role_form) {

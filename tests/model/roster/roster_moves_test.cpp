@@ -155,9 +155,9 @@ TEST_F(RosterMoves, pay_outs_of_a_released_contract) {
     PLAYER player;
     player.contract.is_major = 1;
     player.contract.years = 10;
-    player.contract_extension.years = 5;
+    player.change_contract_extension().years = 5;
     for (int32_t i = 0; i < 10; ++i)
-        player.contract.salary[i] = player.contract_extension.salary[i] = 100;
+        player.contract.salary[i] = player.change_contract_extension().salary[i] = 100;
     club.pay_out_player_contract(player, true, false);
     EXPECT_EQ(club.finances.released_salaries[8], 100);
     EXPECT_EQ(club.finances.released_salaries[9], 100 * 5);

@@ -22,8 +22,8 @@ struct SlotModel : ORGANISATION {
     // A candidate with a team-view value; starters get stamina and three strong pitches.
     PLAYER& candidate(int32_t position, int16_t value, bool starter = false) {
         PLAYER& player = make_player(position, position == 1 ? (starter ? 11 : 12) : 0);
-        player.staff_values.overall_value = player.staff_values.pitching_value = value;
-        player.staff_values.offensive_value = value;
+        player.staff_values().overall_value = player.staff_values().pitching_value = value;
+        player.staff_values().offensive_value = value;
         player.values.overall_value = value;
         if (starter) {
             player.true_pitching_ratings_misc.stamina = 100;
@@ -128,7 +128,7 @@ TEST_F(SlotModel, the_nth_starter_or_none) {
     int32_t found = 0;
     for (int32_t draw = 0; draw < 40; ++draw)
         if (PLAYER* p = top.pick_prime_player_for_role(list, 11)) {
-            EXPECT_EQ(p->staff_values.pitching_value, 78);
+            EXPECT_EQ(p->staff_values().pitching_value, 78);
             ++found;
         }
     EXPECT_GT(found, 0);

@@ -40,14 +40,14 @@ TEST_F(SecondaryRoster, the_active_roster_first_then_the_most_talented_candidate
     PLAYER& prospect = on_team(aaa, 5, false);
     prospect.contract.is_major = 1;
     prospect.contract.years = 1;
-    prospect.staff_values.talent_value = 70;
+    prospect.staff_values().talent_value = 70;
     PLAYER& lesser = on_team(aaa, 6, false);
     lesser.contract.is_major = 1;
     lesser.contract.years = 1;
-    lesser.staff_values.talent_value = 40;
+    lesser.staff_values().talent_value = 40;
     lesser.contract.salary[0] = 500000;     // a paid major leaguer held a place worth keeping
     PLAYER& minor = on_team(aaa, 7, false); // no major contract, never on the 40-man: no candidate
-    minor.staff_values.talent_value = 99;
+    minor.staff_values().talent_value = 99;
     top.rebuild_secondary_roster();
     EXPECT_TRUE(top.is_on_secondary_roster(a.id));
     EXPECT_TRUE(top.is_on_secondary_roster(b.id));
