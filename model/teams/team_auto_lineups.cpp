@@ -59,7 +59,7 @@ void TEAM::auto_set_lineups(int32_t type, int32_t coach_id) {
     for (int32_t i = 0; i < active.get_length(); ++i) {
         auto* player = active.get_as<PLAYER>(i);
         if (!player || player->position == 1) continue;
-        if (!coach) player->staff_values = player->values;
+        if (!coach) player->staff_values() = player->values;
         player->lineup_locked_position = 0;
         player->lineup_position = int16_t(human_team ? player->position : player->get_best_position(false));
         for (int32_t p = 1; p <= 10; ++p) {
@@ -68,7 +68,7 @@ void TEAM::auto_set_lineups(int32_t type, int32_t coach_id) {
             player->lineup_values[p - 1] =
                 int16_t(unplayed ? 0
                                  : player->get_position_value(p, parent_team_id == 0, scouted, versus_right,
-                                                              player->staff_values, coach));
+                                                              player->staff_values(), coach));
         }
         if (computer && type == main_type && player->get_position_rating(player->position, false, false) <= 1)
             player->position = uint8_t(player->get_best_position(false));
@@ -76,12 +76,12 @@ void TEAM::auto_set_lineups(int32_t type, int32_t coach_id) {
     }
     const bool by_talent = league && league->depth_chart_by_potential;
     std::stable_sort(candidates.begin(), candidates.end(), [&](const PLAYER* a, const PLAYER* b) {
-        const int32_t va = by_talent ? a->staff_values.talent_value
-                                     : (versus_right ? a->staff_values.overall_value_vsr
-                                                     : a->staff_values.overall_value_vsl);
-        const int32_t vb = by_talent ? b->staff_values.talent_value
-                                     : (versus_right ? b->staff_values.overall_value_vsr
-                                                     : b->staff_values.overall_value_vsl);
+        const int32_t va = by_talent ? a->staff_values().talent_value
+                                     : (versus_right ? a->staff_values().overall_value_vsr
+                                                     : a->staff_values().overall_value_vsl);
+        const int32_t vb = by_talent ? b->staff_values().talent_value
+                                     : (versus_right ? b->staff_values().overall_value_vsr
+                                                     : b->staff_values().overall_value_vsl);
         return va != vb ? va > vb : a->id > b->id;
     });
     auto rating_at = [&](const PLAYER* p, int32_t position) {
@@ -167,13 +167,12 @@ void TEAM::auto_set_lineups(int32_t type, int32_t coach_id) {
             if (!backup) continue;
             int32_t code = b == 0 ? 1 : 0;
             const int32_t sv = value_at(starter, j);
-            const double ratio =
-                !starter ? 0
-                : parent_team_id == 0
-                    ? (sv > 0 ? double(value_at(backup, j)) / sv : 0)
-                    : (starter->staff_values.talent_value > 0
-                           ? double(backup->staff_values.talent_value) / starter->staff_values.talent_value
-                           : 0);
+            const double ratio = !starter              ? 0
+                                 : parent_team_id == 0 ? (sv > 0 ? double(value_at(backup, j)) / sv : 0)
+                                                       : (starter->staff_values().talent_value > 0
+                                                              ? double(backup->staff_values().talent_value) /
+                                                                    starter->staff_values().talent_value
+                                                              : 0);
             if (starter && ratio > 0)
                 code = depth_charts[type ^ 1][j].starter == backup->id ? 1 : usage_code(ratio, b == 0);
             if (backup == reserve_catcher && j != 2) code = 1;
@@ -193,21 +192,21 @@ void TEAM::auto_set_lineups(int32_t type, int32_t coach_id) {
     // Pinch hitters by the bat against the hand faced, pinch runners by speed.
     std::vector<PLAYER*> hitters = bench;
     std::stable_sort(hitters.begin(), hitters.end(), [&](const PLAYER* a, const PLAYER* b) {
-        const int32_t va = by_talent ? a->staff_values.offensive_value_talent
-                                     : (versus_right ? a->staff_values.offensive_value_vsr
-                                                     : a->staff_values.offensive_value_vsl);
-        const int32_t vb = by_talent ? b->staff_values.offensive_value_talent
-                                     : (versus_right ? b->staff_values.offensive_value_vsr
-                                                     : b->staff_values.offensive_value_vsl);
+        const int32_t va = by_talent ? a->staff_values().offensive_value_talent
+                                     : (versus_right ? a->staff_values().offensive_value_vsr
+                                                     : a->staff_values().offensive_value_vsl);
+        const int32_t vb = by_talent ? b->staff_values().offensive_value_talent
+                                     : (versus_right ? b->staff_values().offensive_value_vsr
+                                                     : b->staff_values().offensive_value_vsl);
         return va > vb;
     });
     for (size_t i = 0; i < hitters.size() && i < 4; ++i)
         chart[11].subs[i] = {hitters[i]->id, 0, 0};
     std::vector<PLAYER*> runners = bench;
     std::stable_sort(runners.begin(), runners.end(), [](const PLAYER* a, const PLAYER* b) {
-        return a->staff_values.running_value > b->staff_values.running_value;
+        return a->staff_values().running_value > b->staff_values().running_value;
     });
     int32_t taken = 0;
     for (const PLAYER* p : runners)
-        if (taken < 4 && p->staff_values.running_value > 99) chart[12].subs[taken++] = {p->id, 0, 0};
+        if (taken < 4 && p->staff_values().running_value > 99) chart[12].subs[taken++] = {p->id, 0, 0};
 }

@@ -34,7 +34,7 @@ void TEAM::auto_set_batting_order(int32_t type, bool mix) {
         BATTER b;
         b.player = player;
         b.position = position;
-        const VALUE_BLOCK& v = player->staff_values;
+        const VALUE_BLOCK& v = player->staff_values();
         if (mix) {
             b.value = versus_right ? (v.offensive_value_vsl + 3 * v.offensive_value_vsr) / 4
                                    : (v.offensive_value_vsl + v.offensive_value_vsr) / 2;

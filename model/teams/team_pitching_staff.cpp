@@ -15,8 +15,8 @@ namespace {
 // Highest value first, ties by the higher player id.
 void sort_by(std::vector<PLAYER*>& pitchers, int16_t VALUE_BLOCK::*value) {
     std::stable_sort(pitchers.begin(), pitchers.end(), [value](const PLAYER* a, const PLAYER* b) {
-        if (a->staff_values.*value != b->staff_values.*value)
-            return a->staff_values.*value > b->staff_values.*value;
+        if (a->staff_values().*value != b->staff_values().*value)
+            return a->staff_values().*value > b->staff_values().*value;
         return a->id > b->id;
     });
 }
@@ -46,7 +46,7 @@ void TEAM::set_pitching_staff(int32_t manager_id) {
     for (int32_t i = 0; i < active.get_length(); ++i) {
         auto* player = active.get_as<PLAYER>(i);
         if (!player || player->position != 1) continue;
-        if (manager_id == 0) player->staff_values = player->values;
+        if (manager_id == 0) player->staff_values() = player->values;
         pitchers.push_back(player);
     }
     const LEAGUE* league = database_find_league(league_id);
@@ -55,12 +55,12 @@ void TEAM::set_pitching_staff(int32_t manager_id) {
     for (PLAYER* p : pitchers) {
         const int32_t c = p->get_pitcher_role_class(0, false);
         if (c < 4) {
-            scale(p->staff_values.overall_value, 1 - 0.1 * (4 - c));
-            scale(p->staff_values.talent_value, 1 - 0.1 * (4 - c));
+            scale(p->staff_values().overall_value, 1 - 0.1 * (4 - c));
+            scale(p->staff_values().talent_value, 1 - 0.1 * (4 - c));
         }
         if (p->role == 11) {
-            scale(p->staff_values.pitching_value, 1.01);
-            scale(p->staff_values.pitching_value_talent, 1.01);
+            scale(p->staff_values().pitching_value, 1.01);
+            scale(p->staff_values().pitching_value_talent, 1.01);
         }
     }
 
