@@ -496,6 +496,36 @@ public:
     int32_t get_projected_balance(bool include_offers, bool with_all_items) const;
     int32_t get_next_season_balance() const;
 
+    // ---- Revenue models, ticket sales and the yearly budget (model/teams/team_revenue.cpp) ----
+    // The club's park capacity, 2 x the league's average attendance without a park; at least 1.
+    int32_t get_capacity(const LEAGUE& league) const;
+    int32_t estimate_attendance(const LEAGUE& league) const;
+    int32_t estimate_season_tickets(const LEAGUE& league) const;
+    // The model price; `use_defaults` ignores the market, the fans and last season.
+    double compute_ticket_price(const LEAGUE& league, bool use_defaults) const;
+    void update_ticket_price();
+    bool may_change_ticket_price(const LEAGUE& league) const;
+    void sell_season_tickets();
+    void complete_season_ticket_sales();
+    // Counts the record's two media contracts down, renews the ones that ran out and sets its
+    // media revenue.
+    void renew_media_contracts(const LEAGUE& league, TEAM_FINANCES& record, bool use_defaults) const;
+    int32_t compute_next_budget(const TEAM_FINANCES& record, int32_t revenue) const;
+    void close_finance_season();
+
+    // ---- Finance projections (model/teams/team_finance_projection.cpp); none changes the club ----
+    void get_season_estimate(TEAM_FINANCES& out) const;
+    void get_finance_projection(TEAM_FINANCES& out, int32_t extra_salary, int32_t fixed_extra) const;
+    // `season` 0: the running season with the open offers; else that season year.
+    void get_finance_projection_for(TEAM_FINANCES& out, int32_t season, bool guaranteed_only,
+                                    bool with_budget) const;
+    int32_t get_future_payroll(int32_t seasons_ahead, int32_t& guaranteed, int32_t& options,
+                               int32_t& arbitration, int32_t& offered) const;
+    int32_t compute_draft_budget(const LEAGUE& league) const;
+    // 0, or the code of the first season the trade's salaries (index 0 this season) and cash
+    // cannot be paid in: 1 cash, 12 + i budget, 2 + i salary cap.
+    int32_t check_trade_finances(const int32_t salaries[10], int32_t cash_paid) const;
+
     // ---- Logs ----
     bool add_team_log_line(const char* text, bool transaction, bool to_league);
     bool add_team_transaction_line(const char* text);
