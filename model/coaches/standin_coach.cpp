@@ -24,3 +24,11 @@ void COACH::regenerate_style() {
 int32_t COACH::rate_team_season(const TEAM&) const {
     return 50;
 }
+
+bool COACH::owner_controls_scouting_budget() const {
+    return false;
+}
+
+bool COACH::owner_controls_development_budget() const {
+    return false;
+}

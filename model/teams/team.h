@@ -22,6 +22,7 @@
 
 class PLAYER;
 class LEAGUE;
+class PLAYOFF_SERIES;
 class CONTRACT_OFFER;
 class FOLDER;
 class ID_TRANSLATION;
@@ -65,6 +66,13 @@ struct TEAM_SPLIT_RECORD {
     int16_t wins = 0;
     int16_t losses = 0;
     double pct = 0; // 0 while no game counted
+};
+
+// A club's playoff games and the series it played past the first round, from one series list.
+struct TEAM_PLAYOFF_TALLY {
+    int16_t series_after_first_round = 0;
+    uint8_t game_wins = 0;
+    uint8_t game_losses = 0;
 };
 
 class TEAM : public DATA_DEVICE_CLIENT {
@@ -512,6 +520,21 @@ public:
     void renew_media_contracts(const LEAGUE& league, TEAM_FINANCES& record, bool use_defaults) const;
     int32_t compute_next_budget(const TEAM_FINANCES& record, int32_t revenue) const;
     void close_finance_season();
+
+    // ---- Budget and grading rules (model/teams/team_budget_rules.cpp) ----
+    void set_scouting_budget();
+    void set_development_budget();
+    // The season graded 1 and up (50 is an average season); 0 without a league.
+    int32_t compute_season_score() const;
+    int32_t get_season_rating(bool use_owner) const;
+    void get_playoff_series_record(TEAM_PLAYOFF_TALLY& tally,
+                                   const std::vector<PLAYOFF_SERIES>& series) const;
+    // -1 (a poor season) to 5 (champion); 4 and up for playoff clubs.
+    double get_playoff_success() const;
+    int32_t get_playoff_rounds_reached() const;
+    bool reached_last_playoff_round() const;
+    bool may_make_roster_moves_in_playoffs() const;
+    bool is_in_current_playoff_round() const;
 
     // ---- Finance projections (model/teams/team_finance_projection.cpp); none changes the club ----
     void get_season_estimate(TEAM_FINANCES& out) const;
