@@ -536,6 +536,19 @@ public:
     bool may_make_roster_moves_in_playoffs() const;
     bool is_in_current_playoff_round() const;
 
+    // ---- Newspaper names, standings figures and season counts (model/teams/team_season_counts.cpp) ----
+    // kind 0 the local paper, 1 the national one, 2 the baseball news (a magazine up to 1995),
+    // any other a baseball magazine; the name is in `out` and returned.
+    const QELM_STRING& get_newspaper_name(QELM_STRING& out, int16_t kind);
+    // Games ahead of the division's second club (9999 with none behind), or minus games behind.
+    double get_games_ahead() const;
+    int32_t count_first_place_finishes() const;
+    // Seasons with a title (`titles`) or in the playoffs: the current streak for 0, else among
+    // the last `seasons` seasons.
+    int32_t count_playoff_seasons(int32_t seasons, bool titles) const;
+    // Seasons and titles a dynasty goal of `goal_seasons` seasons counts.
+    void count_dynasty_seasons(int32_t& seasons, int32_t& titles, int32_t goal_seasons) const;
+
     // ---- Finance projections (model/teams/team_finance_projection.cpp); none changes the club ----
     void get_season_estimate(TEAM_FINANCES& out) const;
     void get_finance_projection(TEAM_FINANCES& out, int32_t extra_salary, int32_t fixed_extra) const;
