@@ -92,3 +92,31 @@ TEST_F(SeasonCounts, a_dynasty_goal_counts_its_seasons_then_only_stretches_with_
     EXPECT_EQ(seasons, 5);
     EXPECT_EQ(titles, 4);
 }
+
+TEST_F(SeasonCounts, a_leader_is_ahead_by_the_nearest_club_and_others_behind_by_their_own_gap) {
+    TEAM second, third;
+    second.team_id = 2, third.team_id = 3;
+    second.league_id = third.league_id = 1;
+    game.lend_team(second);
+    game.lend_team(third);
+    SUB_LEAGUE& sub_league = league->sub_leagues.emplace_back();
+    sub_league.divisions.resize(1);
+    sub_league.divisions[0].team_ids = {1, 2, 3};
+    const struct {
+        double second_gb, third_gb, own_gb;
+        int16_t own_pos;
+        double ahead;
+    } rows[] = {
+        {3.5, 7, 0, 1, 3.5}, // the nearest club behind
+        {0, 7, 0, 1, 7},     // a club tied for first does not count
+        {0, 0, 0, 1, 9999},  // nobody behind
+        {0, 1, 2, 2, -2},    // a club behind the leader
+    };
+    for (const auto& row : rows) {
+        second.record.gb = row.second_gb;
+        third.record.gb = row.third_gb;
+        team.record.gb = row.own_gb;
+        team.record.pos = row.own_pos;
+        EXPECT_DOUBLE_EQ(team.get_games_ahead(), row.ahead) << row.second_gb << " " << row.third_gb;
+    }
+}
