@@ -522,6 +522,10 @@ public:
     void close_finance_season();
 
     // ---- Budget and grading rules (model/teams/team_budget_rules.cpp) ----
+    // An expansion club in its first three seasons: its prices and budgets follow their own caps.
+    bool is_young_expansion_club() const {
+        return (expansion_team || expansion_flag_2) && history.size() < 3;
+    }
     void set_scouting_budget();
     void set_development_budget();
     // The season graded 1 and up (50 is an average season); 0 without a league.

@@ -30,10 +30,6 @@ bool owner_goals_on() {
     return world && world->settings.owner_goals;
 }
 
-bool is_new_expansion_club(const TEAM& team) {
-    return (team.expansion_team || team.expansion_flag_2) && team.history.size() < 3;
-}
-
 int32_t money_step(const LEAGUE& league) {
     return league.salary_rounding_step < 1 ? 1 : league.salary_rounding_step;
 }
@@ -126,7 +122,7 @@ void TEAM::set_scouting_budget() {
         round_to_int(double((b + f.development_budget + f.scouting_budget) / 3 + f.scouting_budget) / e);
     const int32_t adjusted = adjusted_by_traits(s, boss, owner_controls, gm);
     f.scouting_budget =
-        limited_budget(adjusted, baseline, int64_t(1.5 * baseline), is_new_expansion_club(*this), *league);
+        limited_budget(adjusted, baseline, int64_t(1.5 * baseline), is_young_expansion_club(), *league);
     clear_value_list();
 }
 
@@ -151,8 +147,7 @@ void TEAM::set_development_budget() {
     else if (mode == TEAM_MODE_WIN_NOW)
         d = round_to_int(d * 0.9);
     d = adjusted_by_traits(int32_t(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX)), boss, owner_controls, gm);
-    finances.development_budget =
-        limited_budget(d, baseline, baseline, is_new_expansion_club(*this), *league);
+    finances.development_budget = limited_budget(d, baseline, baseline, is_young_expansion_club(), *league);
 }
 
 void TEAM::get_playoff_series_record(TEAM_PLAYOFF_TALLY& tally,

@@ -40,10 +40,6 @@ int32_t history_seasons(const TEAM& team) {
     return int32_t(team.history.size());
 }
 
-bool is_new_expansion_club(const TEAM& team) {
-    return (team.expansion_team || team.expansion_flag_2) && history_seasons(team) < 3;
-}
-
 // Home games earn the season-ticket price once each: half the schedule.
 int32_t season_ticket_money(int32_t tickets, double price, int32_t games) {
     return truncate_to_int(tickets * price * games * 0.5);
@@ -148,7 +144,7 @@ double TEAM::compute_ticket_price(const LEAGUE& league, bool use_defaults) const
         if (r > a && finances_other.attendance / home_games < average_attendance) p *= 0.9;
         u = p > a ? (a + r + p) / 3 : (r + p) / 2;
     }
-    if (is_new_expansion_club(*this)) u = 0.6 + 0.15 * history_seasons(*this);
+    if (is_young_expansion_club()) u = 0.6 + 0.15 * history_seasons(*this);
     if (u < a / 2) return a / 2;
     if (u > 2 * a) return 2 * a;
     return ticket_price_on_grid(u);
