@@ -189,4 +189,9 @@ public:
     void set_occupation_from_position();
     // Re-rolls his style. Until then: a style 1..5 drawn with the program's random numbers.
     void regenerate_style();
+    // An owner's verdict on the team's season, 1..100. Until the owner goals land: 50.
+    int32_t rate_team_season(const TEAM& team) const;
+    // Whether an owner sets the scouting or development budget himself. Until then: never.
+    bool owner_controls_scouting_budget() const;
+    bool owner_controls_development_budget() const;
 };

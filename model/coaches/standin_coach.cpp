@@ -20,3 +20,15 @@ void COACH::update_reputation() {}
 void COACH::regenerate_style() {
     management_style = int16_t(random_1_to_n(5));
 }
+
+int32_t COACH::rate_team_season(const TEAM&) const {
+    return 50;
+}
+
+bool COACH::owner_controls_scouting_budget() const {
+    return false;
+}
+
+bool COACH::owner_controls_development_budget() const {
+    return false;
+}

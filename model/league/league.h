@@ -253,6 +253,11 @@ public:
     int32_t salary_rounding_step = 100; // salaries are rounded down to a multiple of it
     double currency_factor = 1.0;
     int32_t second_budget_value = 0;
+    // Settings the league file does not store yet: every club charges the average price; the
+    // draft runs on a fixed budget of 5 times the figure per club.
+    uint8_t fixed_ticket_prices = 0;
+    uint8_t draft_with_fixed_budget = 0;
+    int32_t team_draft_budget_figure = 0;
     int16_t affiliate_setting = 0;  // the further 16-bit setting of the weighted affiliate key
     int32_t first_value = 0;        // the league's first stored value
     int32_t league_reputation = 10; // 0 to 10; the level-1 default
@@ -641,6 +646,26 @@ public:
     void start_allstar_voting();
     void make_hall_of_fame_events();
     void release_all_players_to_draft_pool();
+
+    // ---- Money models of free agency (standin_league_finances.cpp until that work lands) ----
+    // A home game's attendance for a fan value of 1..100.
+    int32_t get_attendance_for_interest(int32_t fan_value) const;
+    // The expected fill (percent) after the club's ticket price against its model price.
+    void adjust_interest_for_ticket_price(double& fill, const TEAM& team) const;
+    // The league's mean per club of a projected figure; kind 0: the season's six revenues.
+    int32_t compute_financial_averages(int32_t kind) const;
+    int32_t get_average_payroll() const;
+
+    // ---- Ticket-selling window (league_ticket_sales.cpp) ----
+    // Days from the last "Winter Meetings end" (else "Offseason starts") to opening day, folded
+    // into one year; 320 less the games per club while an event is missing. At least 1.
+    int32_t get_ticket_sales_days() const;
+    // Offseason, no fixed prices, and "Winter Meetings end" today or still ahead.
+    bool is_before_ticket_sales() const;
+    // Days from today to the event's date folded into one year (1..365; 365-day wrap).
+    static int32_t fold_days_into_year(int32_t days);
+    // The season contracts refer to: the season year, the next one in the offseason.
+    int32_t get_contract_year() const;
 
     // ---- Defaults by level, nation and era; each overwrites what it sets and nothing else ----
     // The computer managers' roster-composition targets from rotation, roster and tendencies.

@@ -22,6 +22,7 @@
 
 class PLAYER;
 class LEAGUE;
+class PLAYOFF_SERIES;
 class CONTRACT_OFFER;
 class FOLDER;
 class ID_TRANSLATION;
@@ -66,6 +67,13 @@ struct TEAM_SPLIT_RECORD {
     int16_t wins = 0;
     int16_t losses = 0;
     double pct = 0; // 0 while no game counted
+};
+
+// A club's playoff games and the series it played past the first round, from one series list.
+struct TEAM_PLAYOFF_TALLY {
+    int16_t series_after_first_round = 0;
+    uint8_t game_wins = 0;
+    uint8_t game_losses = 0;
 };
 
 class TEAM : public DATA_DEVICE_CLIENT {
@@ -497,6 +505,68 @@ public:
     int32_t get_available_budget(bool allow_negative, int32_t extra_payroll, int32_t extra_one_time) const;
     int32_t get_projected_balance(bool include_offers, bool with_all_items) const;
     int32_t get_next_season_balance() const;
+
+    // ---- Revenue models, ticket sales and the yearly budget (model/teams/team_revenue.cpp) ----
+    // The club's park capacity, 2 x the league's average attendance without a park; at least 1.
+    int32_t get_capacity(const LEAGUE& league) const;
+    int32_t estimate_attendance(const LEAGUE& league) const;
+    int32_t estimate_season_tickets(const LEAGUE& league) const;
+    // The model price; `use_defaults` ignores the market, the fans and last season.
+    double compute_ticket_price(const LEAGUE& league, bool use_defaults) const;
+    void update_ticket_price();
+    bool may_change_ticket_price(const LEAGUE& league) const;
+    void sell_season_tickets();
+    void complete_season_ticket_sales();
+    // Counts the record's two media contracts down, renews the ones that ran out and sets its
+    // media revenue.
+    void renew_media_contracts(const LEAGUE& league, TEAM_FINANCES& record, bool use_defaults) const;
+    int32_t compute_next_budget(const TEAM_FINANCES& record, int32_t revenue) const;
+    void close_finance_season();
+
+    // ---- Budget and grading rules (model/teams/team_budget_rules.cpp) ----
+    // An expansion club in its first three seasons: its prices and budgets follow their own caps.
+    bool is_young_expansion_club() const {
+        return (expansion_team || expansion_flag_2) && history.size() < 3;
+    }
+    void set_scouting_budget();
+    void set_development_budget();
+    // The season graded 1 and up (50 is an average season); 0 without a league.
+    int32_t compute_season_score() const;
+    int32_t get_season_rating(bool use_owner) const;
+    void get_playoff_series_record(TEAM_PLAYOFF_TALLY& tally,
+                                   const std::vector<PLAYOFF_SERIES>& series) const;
+    // -1 (a poor season) to 5 (champion); 4 and up for playoff clubs.
+    double get_playoff_success() const;
+    int32_t get_playoff_rounds_reached() const;
+    bool reached_last_playoff_round() const;
+    bool may_make_roster_moves_in_playoffs() const;
+    bool is_in_current_playoff_round() const;
+
+    // ---- Newspaper names, standings figures and season counts (model/teams/team_season_counts.cpp) ----
+    // kind 0 the local paper, 1 the national one, 2 the baseball news (a magazine up to 1995),
+    // any other a baseball magazine; the name is in `out` and returned.
+    const QELM_STRING& get_newspaper_name(QELM_STRING& out, int16_t kind);
+    // Games ahead of the division's second club (9999 with none behind), or minus games behind.
+    double get_games_ahead() const;
+    int32_t count_first_place_finishes() const;
+    // Seasons with a title (`titles`) or in the playoffs: the current streak for 0, else among
+    // the last `seasons` seasons.
+    int32_t count_playoff_seasons(int32_t seasons, bool titles) const;
+    // Seasons and titles a dynasty goal of `goal_seasons` seasons counts.
+    void count_dynasty_seasons(int32_t& seasons, int32_t& titles, int32_t goal_seasons) const;
+
+    // ---- Finance projections (model/teams/team_finance_projection.cpp); none changes the club ----
+    void get_season_estimate(TEAM_FINANCES& out) const;
+    void get_finance_projection(TEAM_FINANCES& out, int32_t extra_salary, int32_t fixed_extra) const;
+    // `season` 0: the running season with the open offers; else that season year.
+    void get_finance_projection_for(TEAM_FINANCES& out, int32_t season, bool guaranteed_only,
+                                    bool with_budget) const;
+    int32_t get_future_payroll(int32_t seasons_ahead, int32_t& guaranteed, int32_t& options,
+                               int32_t& arbitration, int32_t& offered) const;
+    int32_t compute_draft_budget(const LEAGUE& league) const;
+    // 0, or the code of the first season the trade's salaries (index 0 this season) and cash
+    // cannot be paid in: 1 cash, 12 + i budget, 2 + i salary cap.
+    int32_t check_trade_finances(const int32_t salaries[10], int32_t cash_paid) const;
 
     // ---- Logs ----
     bool add_team_log_line(const char* text, bool transaction, bool to_league);

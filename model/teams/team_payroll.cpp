@@ -10,7 +10,6 @@
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
-#include "standin_finance_projection.h"
 #include "standin_player_services.h"
 #include "team.h"
 #include "world.h"
@@ -259,9 +258,10 @@ int32_t TEAM::get_staff_salary_total(int32_t year_offset) const {
 }
 
 int32_t TEAM::get_available_budget(bool allow_negative, int32_t extra_payroll, int32_t extra_one_time) const {
-    const TEAM_FINANCES projected =
-        team_finance_projection(*this, int64_t(extra_payroll) + get_open_offer_salary(),
-                                int64_t(extra_one_time) + get_open_offer_total() + get_extra_salary_total());
+    TEAM_FINANCES projected;
+    get_finance_projection(
+        projected, clamp_to_int(int64_t(extra_payroll) + get_open_offer_salary()),
+        clamp_to_int(int64_t(extra_one_time) + get_open_offer_total() + get_extra_salary_total()));
     const int64_t room = int64_t(projected.cash) + projected.budget - seven_expenses(projected);
     if (room < 0 && !allow_negative) return 0;
     const LEAGUE* league = database_find_league(league_id);
@@ -276,7 +276,8 @@ int32_t TEAM::get_projected_balance(bool include_offers, bool with_all_items) co
     const int64_t one_time =
         include_offers ? int64_t(get_open_offer_total()) + get_open_offer_salary() + get_extra_salary_total()
                        : 0;
-    const TEAM_FINANCES f = team_finance_projection(*this, 0, one_time);
+    TEAM_FINANCES f;
+    get_finance_projection(f, 0, clamp_to_int(one_time));
     int64_t balance = int64_t(f.other_revenue) + f.season_ticket_revenue + f.playoff_revenue +
                       f.gate_revenue + f.merchandising_revenue + f.media_revenue + f.cash - seven_expenses(f);
     if (!with_all_items) balance -= int64_t(f.previous_balance) + f.revenue_sharing + f.cash_owner;
@@ -287,5 +288,7 @@ int32_t TEAM::get_next_season_balance() const {
     const LEAGUE* league = database_find_league(league_id);
     const int32_t season =
         league ? league->season_year + (league->league_state == LEAGUE_STATE_OFFSEASON ? 1 : 0) : 0;
-    return clamp_to_int(team_finance_projection_for(*this, season).financial_balance());
+    TEAM_FINANCES f;
+    get_finance_projection_for(f, season, false, true);
+    return clamp_to_int(f.financial_balance());
 }

@@ -115,7 +115,8 @@ TEST_F(Payroll, the_budget_stays_within_the_salary_cap_and_fans_within_1_to_100)
     team.finances.cash = 10000000;
     team.finances.budget = 50000000;
     signed_player(30000000, true, true);
-    EXPECT_EQ(team.get_available_budget(false, 0, 0), 60000000);
+    // Cash and budget less the season's payroll still to pay (none of it played yet).
+    EXPECT_EQ(team.get_available_budget(false, 0, 0), 30000000);
     league->rules_salary_cap = 35000000;
     EXPECT_EQ(team.get_available_budget(false, 0, 0), 5000000);
     league->rules_salary_cap = 20000000;

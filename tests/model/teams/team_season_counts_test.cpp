@@ -1,0 +1,122 @@
+// What the news texts ask a club: its papers' names, its first places, and its playoff and
+// title seasons as streaks, as counts over the last seasons and for a dynasty goal.
+#include <gtest/gtest.h>
+
+#include "current_game_fixture.h"
+
+namespace {
+
+struct SeasonCounts : ::testing::Test {
+    zb_test::CURRENT_GAME game;
+    TEAM team;
+    LEAGUE* league = nullptr;
+    void SetUp() override {
+        league = &game.add_league(1);
+        team.team_id = 1;
+        team.league_id = 1;
+        game.lend_team(team);
+    }
+    // Seasons oldest first: 'T' a title, 'P' the playoffs, '-' neither, '1' first place only.
+    void give_history(const char* seasons) {
+        for (int32_t i = 0; seasons[i]; ++i) {
+            auto entry = std::make_unique<TEAM_HISTORY>();
+            entry->year = 2000 + i;
+            entry->won_playoffs = seasons[i] == 'T';
+            entry->made_playoffs = seasons[i] == 'T' || seasons[i] == 'P';
+            entry->standing.pos = seasons[i] == '1' || seasons[i] == 'T' ? 1 : 2;
+            team.history.push_back(std::move(entry));
+        }
+    }
+    void decide_season(int32_t champion) {
+        league->league_state = LEAGUE_STATE_OFFSEASON;
+        league->winner = champion;
+    }
+};
+
+} // namespace
+
+TEST_F(SeasonCounts, papers_take_their_names_from_the_clubs_seeds_and_the_year) {
+    team.name = "Boston";
+    team.seed_a = 24;
+    team.seed_b = 30;
+    QELM_STRING paper;
+    EXPECT_STREQ(team.get_newspaper_name(paper, 0).c_str(), "Boston Gazette");
+    EXPECT_STREQ(team.get_newspaper_name(paper, 1).c_str(), "National Herald") << "no nation has a name";
+    game.world().current_date = CALENDAR_DATE(1, 1, 1990);
+    // Magazine (24 / 1000 + 30 mod 987) mod 4 = 2; news (24 + 30) mod 6 = 0.
+    EXPECT_STREQ(team.get_newspaper_name(paper, 2).c_str(), "Baseball World") << "a magazine up to 1995";
+    game.world().current_date = CALENDAR_DATE(1, 1, 2015);
+    EXPECT_STREQ(team.get_newspaper_name(paper, 2).c_str(), "VEZ");
+    EXPECT_STREQ(team.get_newspaper_name(paper, 3).c_str(), "Baseball World");
+}
+
+TEST_F(SeasonCounts, first_places_count_this_seasons_clinch_and_every_first_in_history) {
+    give_history("1-T-");
+    EXPECT_EQ(team.count_first_place_finishes(), 2);
+    team.playoff_mark = 1;
+    EXPECT_EQ(team.count_first_place_finishes(), 3);
+}
+
+TEST_F(SeasonCounts, playoff_and_title_seasons_as_streaks_and_over_the_last_seasons) {
+    const struct {
+        const char* history;
+        int32_t champion, seasons;
+        bool titles;
+        int32_t count;
+    } rows[] = {
+        {"-PPP", 1, 3, false, 3}, // this season and the two newest
+        {"--TT", 0, 0, true, 2},  // the streak of titles
+        {"T-TT", 0, 0, true, 2},  // a season without stops the streak
+        {"T-TT", 0, 4, true, 3},  // but not a count over seasons
+        {"P--P", 2, 0, false, 1}, // the season not yet counted does not end the streak
+        {"PPPP", 1, 0, true, 1},  // this season's title alone
+    };
+    for (const auto& row : rows) {
+        team.history.clear();
+        give_history(row.history);
+        league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        league->winner = 0;
+        if (row.champion != 0) decide_season(row.champion);
+        EXPECT_EQ(team.count_playoff_seasons(row.seasons, row.titles), row.count)
+            << row.history << " " << row.seasons;
+    }
+}
+
+TEST_F(SeasonCounts, a_dynasty_goal_counts_its_seasons_then_only_stretches_with_half_titles) {
+    give_history("-T-TT");
+    decide_season(1);
+    int32_t seasons = 0, titles = 0;
+    // This season's title, then the goal's two seasons (T, T), then "-" and "T" as a pending
+    // pair with one title in two seasons; the oldest entry is never read.
+    team.count_dynasty_seasons(seasons, titles, 3);
+    EXPECT_EQ(seasons, 5);
+    EXPECT_EQ(titles, 4);
+}
+
+TEST_F(SeasonCounts, a_leader_is_ahead_by_the_nearest_club_and_others_behind_by_their_own_gap) {
+    TEAM second, third;
+    second.team_id = 2, third.team_id = 3;
+    second.league_id = third.league_id = 1;
+    game.lend_team(second);
+    game.lend_team(third);
+    SUB_LEAGUE& sub_league = league->sub_leagues.emplace_back();
+    sub_league.divisions.resize(1);
+    sub_league.divisions[0].team_ids = {1, 2, 3};
+    const struct {
+        double second_gb, third_gb, own_gb;
+        int16_t own_pos;
+        double ahead;
+    } rows[] = {
+        {3.5, 7, 0, 1, 3.5}, // the nearest club behind
+        {0, 7, 0, 1, 7},     // a club tied for first does not count
+        {0, 0, 0, 1, 9999},  // nobody behind
+        {0, 1, 2, 2, -2},    // a club behind the leader
+    };
+    for (const auto& row : rows) {
+        second.record.gb = row.second_gb;
+        third.record.gb = row.third_gb;
+        team.record.gb = row.own_gb;
+        team.record.pos = row.own_pos;
+        EXPECT_DOUBLE_EQ(team.get_games_ahead(), row.ahead) << row.second_gb << " " << row.third_gb;
+    }
+}
