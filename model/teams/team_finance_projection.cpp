@@ -51,7 +51,7 @@ int32_t salary_ahead(const PLAYER& player, int32_t ahead) {
     const PLAYER_CONTRACT& c = player.contract;
     const int32_t year = c.current_year + ahead;
     if (year >= 0 && year < c.years && year < 10) return c.salary[year];
-    const PLAYER_CONTRACT& e = player.contract_extension;
+    const PLAYER_CONTRACT& e = player.contract_extension();
     const int32_t later = year - c.years;
     if (later >= 0 && later < e.years && later < 10) return e.salary[later];
     return 0;
