@@ -20,13 +20,6 @@
 
 namespace {
 
-int32_t truncate_to_int(double value) {
-    if (!(value == value)) return 0;
-    if (value >= double(INT32_MAX)) return INT32_MAX;
-    if (value <= double(INT32_MIN)) return INT32_MIN;
-    return int32_t(value);
-}
-
 int32_t clamp_to_int(int64_t amount) {
     return int32_t(amount > INT32_MAX ? INT32_MAX : amount < INT32_MIN ? INT32_MIN : amount);
 }

@@ -17,14 +17,14 @@
 #include "team.h"
 #include "world.h"
 
-namespace {
-
 int32_t truncate_to_int(double value) {
     if (!(value == value)) return 0;
     if (value >= double(INT32_MAX)) return INT32_MAX;
     if (value <= double(INT32_MIN)) return INT32_MIN;
     return int32_t(value);
 }
+
+namespace {
 
 const PARK* park_of(const TEAM& team) {
     const DATABASE* game = game_database();

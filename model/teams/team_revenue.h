@@ -20,3 +20,6 @@ int32_t local_media_contract_for(int32_t base, int32_t market, int32_t fan_value
 int32_t projected_season_tickets(int32_t sold, int32_t estimate, int32_t days_left, int32_t window_days);
 // The share of a season's (or its home) games still to play; 1 for a schedule of no games.
 double season_share_left(int32_t games, int32_t played);
+
+// A money figure cut toward zero into 32 bits; NaN is 0 and figures beyond the range stop at its ends.
+int32_t truncate_to_int(double value);
