@@ -411,6 +411,9 @@ public:
            player_creation_modifier_speed = 1.0, player_creation_modifier_fielding = 1.0;
     double pitching_stamina_modifier = 1.0;
     uint8_t created_player_age_min = 0, created_player_age_max = 0;
+    // The amateur quality of created prospects (above 1 better, 0 worse); the league file keeps
+    // no place for them, so they stay at their neutral values between sessions.
+    uint8_t amateur_quality_setting_1 = 1, amateur_quality_setting_2 = 1;
 
     // ---- Statistical environment the game engine keeps and reads ----
     double position_error_modifier[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

@@ -5,8 +5,8 @@
 // step is part of it, so that a seed gives the same players.
 #include <cstdint>
 
+#include "league_creation.h"
 #include "rating_rates.h"
-#include "standin_league_creation.h"
 
 class LEAGUE;
 class PLAYER;

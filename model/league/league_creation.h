@@ -1,7 +1,6 @@
 #pragma once
-// Stand-in for the league's player-creation settings until the league record carries them: the
-// eleven creation modifiers, the age limits of created players and the two amateur-quality
-// settings. Until then every league answers with the neutral defaults of a new league.
+// A league's player-creation settings as the generator copies them: the eleven creation
+// modifiers, the age limits of created players and the two amateur-quality settings.
 #include <cstdint>
 
 class LEAGUE;
@@ -28,5 +27,5 @@ struct LEAGUE_CREATION_SETTINGS {
     uint8_t amateur_quality_1 = 1, amateur_quality_2 = 1;
 };
 
-// Default: the neutral settings above.
+// The league's own settings; the age limits count only when both are set.
 LEAGUE_CREATION_SETTINGS get_creation_settings(const LEAGUE& league);
