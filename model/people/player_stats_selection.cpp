@@ -112,60 +112,53 @@ int32_t scaled(int32_t value, double factor) {
     return round_to_int(value * factor);
 }
 
+// Sums this season's lines of a league, level, club and sub-league that also pass `keep` into
+// the working record, newest first. The season does not change during the walk: one lookup
+// serves every line.
+template <typename LINE, typename WORK, typename KEEP>
+void sum_current_season(const PTRARRAY& list, WORK& work, int32_t league, int32_t level, int32_t team,
+                        int32_t sub_league, KEEP keep) {
+    work.clear();
+    const int32_t season = get_season_year(league);
+    for (int32_t i = list.get_length() - 1; i >= 0; --i) {
+        const LINE* line = line_at<LINE>(list, i);
+        if (!line || line->year != season) continue;
+        if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
+            !matches(team, line->team_id))
+            continue;
+        if (!keep(*line) || !in_sub_league_now(sub_league, line->team_id)) continue;
+        work.add_basic(*line);
+    }
+}
+
 } // namespace
 
 // ---- Current season ----
 
 void PLAYER::get_current_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
                                        int32_t sub_league) {
-    work_batting().clear();
     if (league == 0 && team != 0)
         if (const TEAM* found = database_find_team(team)) league = found->league_id;
-    // The season does not change during the walk: one lookup serves every record.
-    const int32_t season = get_season_year(league);
-    for (int32_t i = career_batting.get_length() - 1; i >= 0; --i) {
-        const auto* line = line_at<BASIC_BATTING_STATS>(career_batting, i);
-        if (!line || line->year != season) continue;
-        if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
-            !matches(team, line->team_id))
-            continue;
-        if (line->split_id != split || !in_sub_league_now(sub_league, line->team_id)) continue;
-        work_batting().add_basic(*line);
-    }
+    sum_current_season<BASIC_BATTING_STATS>(
+        career_batting, work_batting(), league, level, team, sub_league,
+        [&](const BASIC_BATTING_STATS& line) { return line.split_id == split; });
 }
 
 void PLAYER::get_current_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,
                                         int32_t sub_league) {
-    work_pitching().clear();
     if (league == 0 && team != 0)
         if (const TEAM* found = database_find_team(team)) league = found->league_id;
-    const int32_t season = get_season_year(league);
-    for (int32_t i = career_pitching.get_length() - 1; i >= 0; --i) {
-        const auto* line = line_at<BASIC_PITCHING_STATS>(career_pitching, i);
-        if (!line || line->year != season) continue;
-        if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
-            !matches(team, line->team_id))
-            continue;
-        if (!split_or_old(split, line->split_id) || !in_sub_league_now(sub_league, line->team_id)) continue;
-        work_pitching().add_basic(*line);
-    }
+    sum_current_season<BASIC_PITCHING_STATS>(
+        career_pitching, work_pitching(), league, level, team, sub_league,
+        [&](const BASIC_PITCHING_STATS& line) { return split_or_old(split, line.split_id); });
 }
 
 void PLAYER::get_current_fielding_stats(int32_t league, int32_t level, int32_t team, int32_t at_position,
                                         int32_t sub_league) {
-    work_fielding().clear();
-    const int32_t season = get_season_year(league);
-    for (int32_t i = career_fielding.get_length() - 1; i >= 0; --i) {
-        const auto* line = line_at<BASIC_FIELDING_STATS>(career_fielding, i);
-        if (!line || line->year != season) continue;
-        if (!matches(league, line->league_id) || !matches(level, line->level_id) ||
-            !matches(team, line->team_id))
-            continue;
-        if (!fielding_position_counts(at_position, line->position) ||
-            !in_sub_league_now(sub_league, line->team_id))
-            continue;
-        work_fielding().add_basic(*line);
-    }
+    sum_current_season<BASIC_FIELDING_STATS>(career_fielding, work_fielding(), league, level, team,
+                                             sub_league, [&](const BASIC_FIELDING_STATS& line) {
+                                                 return fielding_position_counts(at_position, line.position);
+                                             });
 }
 
 // ---- One year ----
