@@ -1,5 +1,6 @@
 #include "draft.h"
 
+#include "association.h"
 #include "database.h"
 #include "field_walk.h"
 #include "id_translation.h"

@@ -6,6 +6,7 @@
 #include "database.h"
 #include "field_walk.h"
 #include "id_translation.h"
+#include "league.h"
 #include "ptrarray.h"
 #include "world.h"
 
@@ -224,4 +225,12 @@ void ASSOCIATION::remap_ids(const ID_TRANSLATION& translation) {
         for (int32_t* team : {&series.team_id0, &series.team_id1, &series.winner})
             *team = translation.translate_id(*team, ID_KIND_TEAM);
     winner = translation.translate_id(winner, ID_KIND_TEAM);
+}
+
+DRAFT* association_pooled_first_year_draft(int32_t association_id) {
+    const DATABASE* game = game_database();
+    const ASSOCIATION* association = game ? game->get_association(association_id) : nullptr;
+    if (!association || !association->rules_amateur_draft) return nullptr;
+    const LEAGUE* first = association->get_first_league();
+    return first ? first->amateur_draft.get() : nullptr;
 }

@@ -140,3 +140,8 @@ public:
 
 // The free callback of the world's association list.
 void free_association_record(void* item);
+
+class DRAFT;
+// The first-year player draft of the association's first member league when its members draft
+// together ("Enable Shared Amateur & Inaugural Draft"); null otherwise or when there is none.
+DRAFT* association_pooled_first_year_draft(int32_t association_id);

@@ -8,6 +8,7 @@
 #include "current_game_fixture.h"
 #include "data_device.h"
 #include "data_versions.h"
+#include "draft.h"
 #include "id_translation.h"
 #include "test_bytes.h"
 
@@ -166,6 +167,23 @@ TEST(AssociationMembers, joining_twice_lists_twice_and_one_removal_drops_both) {
     EXPECT_EQ(association.member_league_ids, (std::vector<int32_t>{101}));
     EXPECT_TRUE(association.playoff_series.empty());
     EXPECT_EQ(association.playoffs_disabled, 1);
+}
+
+TEST(AssociationMembers, members_drafting_together_share_the_first_member_league_draft) {
+    zb_test::CURRENT_GAME game;
+    game.add_league(100);
+    game.add_league(101);
+    auto* association = new ASSOCIATION;
+    association->association_id = 1;
+    association->add_member_league(101);
+    association->add_member_league(100);
+    game.database.world->associations.add(association);
+    EXPECT_EQ(association_pooled_first_year_draft(1), nullptr) << "members draft on their own";
+    association->rules_amateur_draft = 1;
+    EXPECT_EQ(association_pooled_first_year_draft(1), game.database.get_league(101)->amateur_draft.get());
+    EXPECT_EQ(association_pooled_first_year_draft(2), nullptr) << "no such association";
+    association->member_league_ids.clear();
+    EXPECT_EQ(association_pooled_first_year_draft(1), nullptr) << "no member league";
 }
 
 TEST(AssociationPlayoffs, round_names_and_series_lookups) {
