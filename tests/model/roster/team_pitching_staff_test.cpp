@@ -1,8 +1,10 @@
 // The computer's pitching staff over a club's active pitchers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "coach.h"
 #include "database_records.h"
 #include "roster_fixture.h"
 
@@ -94,4 +96,152 @@ TEST_F(PitchingStaff, a_short_playoff_series_shortens_the_rotation) {
         EXPECT_EQ(top.rotation[c.size], 0);
         EXPECT_GE(top.next_starter, 1);
     }
+}
+
+namespace {
+
+// A staff of five starters and eight relievers (relief values 90 down to 20, the first a
+// left-hander strong against left-handed batters), whose bullpen roles a test reads back.
+struct Bullpen : PitchingStaff {
+    std::vector<int32_t> relief;
+    void build() {
+        major->rotation_size = 5;
+        for (int16_t i = 0; i < 5; ++i)
+            pitcher(true, int16_t(300 - i), int16_t(300 - i), 10);
+        for (int16_t i = 0; i < 8; ++i) {
+            PLAYER& p = pitcher(false, int16_t(200 - i), int16_t(200 - i), int16_t(90 - 10 * i));
+            p.throws = i == 0 ? 2 : 1;
+            p.values.pitching_value_vsl = int16_t(i == 0 ? 500 : 150);
+            p.values.pitching_value_vsr = 150;
+            relief.push_back(p.id);
+        }
+    }
+    PLAYER_STRATEGY& settings(int32_t id) { return *database_find_player(id)->get_strategy(top.team_id); }
+    int32_t primary(int32_t id) { return settings(id).primary_role(); }
+    int32_t usage(int32_t id) { return settings(id).usage_option(); }
+    int32_t secondary(int32_t id) { return settings(id).secondary_role(); }
+};
+
+} // namespace
+
+TEST_F(Bullpen, the_league_use_of_closers_decides_closer_stopper_and_setup_men) {
+    build();
+    struct CASE {
+        int32_t closers;
+        int32_t best_role, best_usage, next_role, next_usage, next_secondary;
+    };
+    // The best relief arm closes (or stops); the next sets up; without closers he pitches in the
+    // middle, as the best arm does.
+    const CASE cases[] = {{2, 8, 2, 6, 2, 8}, {0, 8, 0, 6, 1, 8}, {-1, 7, 2, 6, 1, 0}, {-2, 5, 2, 5, 1, 0}};
+    for (const CASE& c : cases) {
+        major->use_of_closers = int16_t(c.closers);
+        major->use_of_relievers = 0;
+        top.set_pitching_staff(0);
+        EXPECT_EQ(primary(relief[0]), c.best_role) << c.closers;
+        EXPECT_EQ(usage(relief[0]), c.best_usage) << c.closers;
+        EXPECT_EQ(primary(relief[1]), c.next_role) << c.closers;
+        EXPECT_EQ(usage(relief[1]), c.next_usage) << c.closers;
+        EXPECT_EQ(secondary(relief[1]), c.next_secondary) << c.closers;
+        EXPECT_EQ(primary(relief[6]), 4) << "after four middle men the rest are long men";
+        EXPECT_EQ(primary(relief[7]), 4);
+        EXPECT_EQ(top.get_pitcher_role_rank(relief[0]), c.best_role >= 7 ? 6 : 4) << c.closers;
+        EXPECT_EQ(top.get_pitcher_role_rank(top.rotation[0]), 1);
+    }
+}
+
+TEST_F(Bullpen, many_relievers_bring_a_second_setup_man_and_a_left_handed_specialist) {
+    build();
+    major->use_of_closers = 2;
+    major->use_of_relievers = 2;
+    // The left-hander is the best relief arm: he closes, and so no specialist comes from the
+    // bullpen's left side but a middle reliever's second role.
+    top.set_pitching_staff(0);
+    EXPECT_EQ(primary(relief[0]), 8);
+    EXPECT_EQ(primary(relief[1]), 6);
+    EXPECT_EQ(primary(relief[2]), 6);
+    EXPECT_EQ(usage(relief[2]), 1);
+    database_find_player(relief[0])->values.value_extra_1 = 10; // now the worst relief arm
+    top.set_pitching_staff(0);
+    EXPECT_EQ(primary(relief[0]), 3) << "a left-hander far better against left-handers";
+    EXPECT_EQ(top.get_pitcher_role_rank(relief[0]), 5);
+    EXPECT_EQ(top.get_nth_pitcher_of_role(6, 1), relief[2]) << "setup men by usage first";
+    EXPECT_EQ(top.get_nth_pitcher_of_role(6, 2), relief[3]);
+    EXPECT_EQ(top.get_nth_pitcher_of_role(6, 3), 0);
+}
+
+TEST_F(Bullpen, fixed_assignments_hold_unless_a_computer_parent_runs_the_club) {
+    build();
+    major->use_of_closers = 2;
+    const int32_t best_starter = 1;
+    settings(best_starter).role = 12; // kept in the bullpen
+    settings(relief[5]).role = 11;    // must start
+    settings(relief[4]).role = 13;    // closes
+    top.set_pitching_staff(0);
+    auto in_rotation = [&](int32_t id) { return std::count(top.rotation, top.rotation + 6, id) == 1; };
+    EXPECT_FALSE(in_rotation(best_starter));
+    EXPECT_EQ(database_find_player(best_starter)->role, 12);
+    EXPECT_TRUE(in_rotation(relief[5]));
+    EXPECT_EQ(database_find_player(relief[5])->role, 11);
+    EXPECT_EQ(primary(relief[4]), 8) << "the fixed closer over the best relief arm";
+    EXPECT_EQ(database_find_player(relief[4])->role, 13);
+
+    // The same club as a computer club's affiliate: its manager does not ask the owner.
+    top.parent_team_id = 3;
+    EXPECT_FALSE(top.honours_fixed_pitching_roles());
+    rival.human_team = 1;
+    EXPECT_TRUE(top.honours_fixed_pitching_roles());
+    top.parent_team_id = 0;
+}
+
+TEST(ManagerKeepsOwnerSettings, standing_and_temper_against_his_fixed_draw) {
+    struct CASE {
+        const char* what;
+        int32_t reputation, personality, draw;
+        bool keeps;
+    };
+    const CASE cases[] = {
+        {"an unknown manager keeps them", 0, 2, 0, true},
+        {"a famous one needs a high draw", 200, 2, 6, false},
+        {"and keeps them above it", 200, 2, 7, true},
+        {"a controlling one almost never", 200, 4, 10, false},
+        {"but on the top draw", 200, 4, 11, true},
+        {"a personable one more often", 200, 0, 5, true},
+        {"though not below his mark", 200, 0, 4, false},
+    };
+    for (const CASE& c : cases) {
+        COACH coach;
+        coach.reputation = uint8_t(c.reputation);
+        coach.personality = int16_t(c.personality);
+        coach.personal_seeds[9] = 24 + c.draw;
+        coach.random_seed_1 = 12;
+        EXPECT_EQ(TEAM::manager_keeps_owner_settings(coach), c.keeps) << c.what;
+    }
+}
+
+TEST_F(PitchingStaff, staff_slots_move_a_pitcher_and_swap_two) {
+    for (int16_t i = 0; i < 3; ++i)
+        pitcher(true, int16_t(100 - i), int16_t(100 - i), 10);
+    top.rotation[0] = 1;
+    top.rotation[1] = 2;
+    top.bullpen_2[0] = 3;
+    top.put_in_staff_slot(4, 1, 2);
+    EXPECT_EQ(top.rotation[0], 0) << "out of the rotation";
+    EXPECT_EQ(top.bullpen_2[2], 1);
+    top.put_in_staff_slot(2, 2, 1);
+    top.pitcher_pairs[1].position = 60;
+    EXPECT_EQ(top.pitcher_pairs[1].player_id, 2);
+    top.remove_from_staff_group(2, 2);
+    EXPECT_EQ(top.pitcher_pairs[1].player_id, 0);
+    EXPECT_EQ(top.pitcher_pairs[1].position, 0) << "the share goes with him";
+
+    // Pitcher 3 (fourth group, place 1) is dragged onto the rotation's first place, whose
+    // empty place he leaves.
+    top.rotation[0] = 0;
+    top.swap_staff_slots(4, 0, 3, 1, 0);
+    EXPECT_EQ(top.rotation[0], 3);
+    EXPECT_EQ(top.bullpen_2[0], 0);
+    top.swap_staff_slots(1, 0, 3, 1, 0);
+    EXPECT_EQ(top.rotation[0], 3) << "the same place changes nothing";
+    EXPECT_EQ(top.staff_slot(7, 1), nullptr);
+    EXPECT_EQ(top.staff_slot(8, 0), nullptr);
 }
