@@ -314,3 +314,26 @@ TEST_F(AutoLineups, saved_and_extra_lineups_keep_their_rules) {
     top.remove_from_extra_lineup(0, 9);
     EXPECT_EQ(top.daily_lineups[0][0].player_id, 0);
 }
+
+TEST_F(AutoLineups, a_starter_with_no_value_where_he_stands_moves_in_a_round_of_three) {
+    fielder(2, 110, catcher(150));
+    for (int32_t position = 3; position <= 6; ++position)
+        fielder(position, 110, outfielder());
+    // J plays centre field only, D centre and right, E right and left: with J kept in left field,
+    // no pair of them can exchange, three can.
+    PLAYER& j = fielder(8, 110, outfielder());
+    PLAYER& d = fielder(8, 110, outfielder());
+    d.fielding_experience[9] = 200;
+    PLAYER& e = fielder(9, 110, outfielder());
+    e.fielding_experience[7] = 200;
+    for (int32_t slot = 0; slot < 5; ++slot)
+        top.lineups[0][slot] = {slot + 1, uint8_t(slot + 2)};
+    top.lineups[0][5] = {j.id, 7};
+    top.lineups[0][6] = {d.id, 8};
+    top.lineups[0][7] = {e.id, 9};
+    top.auto_set_lineups(0, true, nullptr, nullptr, 0);
+    const DEPTH_CHART_ENTRY* chart = top.depth_charts[0];
+    EXPECT_EQ(chart[8].starter, j.id);
+    EXPECT_EQ(chart[9].starter, d.id);
+    EXPECT_EQ(chart[7].starter, e.id);
+}

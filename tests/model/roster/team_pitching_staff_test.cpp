@@ -245,3 +245,48 @@ TEST_F(PitchingStaff, staff_slots_move_a_pitcher_and_swap_two) {
     EXPECT_EQ(top.staff_slot(7, 1), nullptr);
     EXPECT_EQ(top.staff_slot(8, 0), nullptr);
 }
+
+TEST_F(Bullpen, a_closer_who_converts_his_saves_keeps_the_job) {
+    build();
+    major->use_of_closers = 2;
+    major->season_year = 2015;
+    PLAYER& incumbent = *database_find_player(relief[0]);
+    incumbent.role = 13;
+    database_find_player(relief[1])->values.value_extra_1 = 91; // a shade better on his ratings
+    struct CASE {
+        int32_t saves, blown;
+        bool keeps;
+    };
+    for (const CASE c : {CASE{3, 1, true}, CASE{3, 2, false}, CASE{2, 0, false}}) {
+        incumbent.career_pitching.delete_all<BASIC_PITCHING_STATS>();
+        auto* line = new BASIC_PITCHING_STATS();
+        line->year = 2015;
+        line->league_id = 1;
+        line->split_id = 1;
+        line->g = 20;
+        line->s = uint8_t(c.saves);
+        line->bs = uint8_t(c.blown);
+        incumbent.career_pitching.add(line);
+        incumbent.role = 13;
+        top.set_pitching_staff(0);
+        EXPECT_EQ(primary(relief[0]) == 8, c.keeps) << c.saves << " saves, " << c.blown << " blown";
+    }
+}
+
+TEST_F(PitchingStaff, a_historical_league_ranks_starters_by_their_starts) {
+    major->historical_league = 1;
+    major->player_roles_from_stats = 1;
+    major->season_year = 2015;
+    major->rotation_size = 1;
+    PLAYER& worker = pitcher(true, 100, 100, 10);
+    const PLAYER& idle = pitcher(true, 110, 110, 10);
+    auto* line = new BASIC_PITCHING_STATS();
+    line->year = 2015;
+    line->league_id = 1;
+    line->split_id = 1;
+    line->g = line->gs = 30; // 100 x (0.6 + 0.02 x 30) = 120
+    worker.career_pitching.add(line);
+    top.set_pitching_staff(0);
+    EXPECT_EQ(worker.role, 11);
+    EXPECT_NE(idle.role, 11) << "a pitcher without games keeps his value";
+}
