@@ -337,3 +337,18 @@ TEST_F(AutoLineups, a_starter_with_no_value_where_he_stands_moves_in_a_round_of_
     EXPECT_EQ(chart[9].starter, d.id);
     EXPECT_EQ(chart[7].starter, e.id);
 }
+
+TEST_F(AutoLineups, an_evaluation_weighs_a_candidate_from_outside_the_club) {
+    full_club();
+    PLAYER& candidate = make_player(6);
+    candidate.height = 190;
+    candidate.free_agent = 1;
+    candidate.true_fielding_ratings = candidate.fielding_ratings = shortstop(220);
+    candidate.fielding_experience[6] = 200;
+    candidate.values.overall_value_vsl = candidate.values.overall_value_vsr = 400;
+    const int32_t shortstop_before = (top.auto_set_lineups(0, 0), top.depth_charts[0][6].starter);
+    DEPTH_CHART_ENTRY trial[13];
+    top.auto_set_lineups(0, false, trial, &candidate, 0);
+    EXPECT_EQ(trial[6].starter, candidate.id);
+    EXPECT_EQ(top.depth_charts[0][6].starter, shortstop_before) << "the club's own chart stays";
+}

@@ -244,6 +244,23 @@ TEST_F(PitchingStaff, staff_slots_move_a_pitcher_and_swap_two) {
     EXPECT_EQ(top.rotation[0], 3) << "the same place changes nothing";
     EXPECT_EQ(top.staff_slot(7, 1), nullptr);
     EXPECT_EQ(top.staff_slot(8, 0), nullptr);
+
+    // Leaving the staff clears a paired slot's share and the bullpen role with him.
+    top.pitcher_pairs[0] = {3, 40};
+    database_find_player(3)->get_strategy(top.team_id)->primary_role() = 5;
+    top.remove_from_pitching_staff(3);
+    EXPECT_EQ(top.rotation[0], 0);
+    EXPECT_EQ(top.pitcher_pairs[0].player_id, 0);
+    EXPECT_EQ(top.pitcher_pairs[0].position, 0);
+    EXPECT_EQ(database_find_player(3)->get_strategy(top.team_id)->primary_role(), 0);
+}
+
+TEST_F(PitchingStaff, only_affiliates_and_attached_leagues_rank_by_talent) {
+    major->depth_chart_by_potential = minor->depth_chart_by_potential = 1;
+    EXPECT_FALSE(top.ranks_by_talent()) << "a major-league club of a league of its own";
+    EXPECT_TRUE(aaa.ranks_by_talent());
+    minor->depth_chart_by_potential = 0;
+    EXPECT_FALSE(aaa.ranks_by_talent());
 }
 
 TEST_F(Bullpen, a_closer_who_converts_his_saves_keeps_the_job) {

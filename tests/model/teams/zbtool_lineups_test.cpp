@@ -35,6 +35,16 @@ TEST(ZbtoolLineups, fixture_clubs_print_their_staff_and_lineups_the_same_for_a_s
     EXPECT_EQ(zb_test::run_zbtool("lineups --fixture --clubs 3 --seed 5").output, run.output);
 }
 
+TEST(ZbtoolLineups, opens_a_game_and_leaves_it_unsaved) {
+    if (!built()) GTEST_SKIP() << "zbtool is not built";
+    const std::string folder = zb_test::make_temp_folder("zbtool_lineups");
+    const std::string game = folder + "/t.lg";
+    ASSERT_EQ(zb_test::run_zbtool("make-game '" + game + "' --teams 4 --seed 2").exit_code, 0);
+    const auto before = std::filesystem::last_write_time(game + "/world.dat");
+    EXPECT_EQ(zb_test::run_zbtool("lineups --world '" + game + "'").exit_code, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(game + "/world.dat"), before);
+}
+
 TEST(ZbtoolLineups, refuses_both_sources_or_none) {
     if (!built()) GTEST_SKIP() << "zbtool is not built";
     for (const char* arguments :
