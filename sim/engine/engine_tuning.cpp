@@ -174,16 +174,25 @@ void ENGINE::read_settings(config_file& settings) {
     }
 }
 
-bool ENGINE::load_wpa_table_from(const std::string& full_path) {
-    FILE* file = std::fopen(full_path.c_str(), "rb");
-    if (!file) return false;
+namespace {
+
+// The rows of a whole open file, which is closed.
+std::vector<WPA_ROW> read_rows_and_close(FILE* file) {
     std::string text;
     char buffer[65536];
     size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         text.append(buffer, count);
     std::fclose(file);
-    wpa_rows = parse_wpa_table(text.data(), text.size());
+    return parse_wpa_table(text.data(), text.size());
+}
+
+} // namespace
+
+bool ENGINE::load_wpa_table_from(const std::string& full_path) {
+    FILE* file = std::fopen(full_path.c_str(), "rb");
+    if (!file) return false;
+    wpa_rows = read_rows_and_close(file);
     return true;
 }
 
@@ -191,8 +200,11 @@ void ENGINE::load_wpa_table() {
     // A table the user placed in his own data folder wins over the one the game ships.
     for (const char* macro : {"$MYCUSTDATA", "$APP"}) {
         FOLDER folder;
-        if (!folder.set(macro) || !folder.enter("misc") || !folder.file_exists("wpa_table.txt")) continue;
-        if (load_wpa_table_from(folder.file_path("wpa_table.txt"))) return;
+        if (!folder.set(macro) || !folder.enter("misc")) continue;
+        if (FILE* file = folder.fopen("wpa_table.txt", "rb")) {
+            wpa_rows = read_rows_and_close(file);
+            return;
+        }
     }
 }
 

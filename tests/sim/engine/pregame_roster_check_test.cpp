@@ -7,9 +7,15 @@
 #include <string>
 
 #include "../../model/current_game_fixture.h"
+#include "geo_places.h"
+#include "geography.h"
 #include "human_manager.h"
+#include "names_database.h"
+#include "nation.h"
+#include "player_generation.h"
 #include "pregame_roster_check.h"
 #include "processing_status.h"
+#include "random.h"
 #include "scheduled_game.h"
 
 namespace {
@@ -136,6 +142,59 @@ TEST(RosterCheck, first_notice_stays) {
     f.club.name = "Lakeside";
     EXPECT_FALSE(check_roster_for_game(f.club, ROSTER_CHECK_GAME{f.league, GT_REGULAR, false}));
     EXPECT_EQ(get_processing_status().text, "Harbour has no pitchers on the active roster!(25)");
+}
+
+// An affiliate of a parent league that plays its minor leagues with incomplete rosters gets its
+// missing players generated and then plays without further tests.
+TEST(RosterCheck, affiliate_of_generated_rosters_is_completed_and_plays) {
+    CLUB_FIXTURE f;
+    auto* geography = new GEOGRAPHY;
+    f.game.world().geography = geography;
+    auto* nation = new NATION;
+    nation->name.assign("Homeland");
+    nation->quality_total = 10;
+    geography->add_nation(nation);
+    auto* state = new STATE;
+    state->name.assign("Homeland");
+    geography->add_state(nation, state);
+    auto* city = new CITY;
+    city->name.assign("Port");
+    city->population = 50000;
+    geography->add_city(nation, state, city);
+    LEAGUE& minor = f.game.add_league(2);
+    minor.parent_league_id = 1;
+    minor.nation_id = nation->id;
+    minor.origin_default = {{nation->id, 100}};
+    minor.set_default_league_totals();
+    minor.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    f.league->allow_ghost_players = 1;
+    f.club.league_id = 2;
+    f.club.level = 2;
+    qelm_srand(7);
+
+    EXPECT_TRUE(check_roster_for_game(f.club, ROSTER_CHECK_GAME{&minor, GT_REGULAR, false}));
+    PTRARRAY active;
+    f.club.build_active_roster_list(active, false);
+    int32_t at_position[10] = {}, starters = 0, relievers = 0;
+    for (int32_t i = 0; i < active.get_length(); ++i) {
+        const PLAYER* player = active.get_as<PLAYER>(i);
+        if (player->position == 1)
+            ++(player->role == ROLE_STARTER ? starters : relievers);
+        else
+            ++at_position[player->position];
+    }
+    EXPECT_EQ(at_position[2], 2);
+    for (int32_t position = 3; position <= 9; ++position)
+        EXPECT_EQ(at_position[position], 1) << position;
+    EXPECT_EQ(starters, 5);
+    EXPECT_EQ(relievers, 7);
+
+    // A complete roster gets nobody more.
+    const int32_t before = active.get_length();
+    EXPECT_TRUE(check_roster_for_game(f.club, ROSTER_CHECK_GAME{&minor, GT_REGULAR, false}));
+    f.club.build_active_roster_list(active, false);
+    EXPECT_EQ(active.get_length(), before);
+    game_names_database().clear_names();
 }
 
 } // namespace
