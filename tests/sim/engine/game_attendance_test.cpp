@@ -52,6 +52,27 @@ TEST(GameAttendance, all_star_game_fills_the_park) {
     EXPECT_EQ(a.attendance_class, 4);
 }
 
+// A playoff crowd fills the park less a draw that shrinks as the rounds go on.
+TEST(GameAttendance, playoff_game_nearly_fills_the_park) {
+    TWO_CLUBS clubs;
+    clubs.league->rules_average_attendance = 200000;
+    clubs.league->max_round = 3;
+    struct CASE {
+        int16_t round;
+        int32_t fewest;
+    } cases[] = {{0, 40000 - 400 * 3}, {1, 40000 - 400 * 2}, {2, 40000 - 400}};
+    for (const CASE& c : cases) {
+        clubs.league->round = c.round;
+        for (uint32_t seed = 1; seed <= 100; ++seed) {
+            qelm_srand(seed);
+            GAME_ATTENDANCE a = compute_game_attendance(clubs.input(GT_PLAYOFF, 40000));
+            EXPECT_EQ(a.attendance_class, 4);
+            EXPECT_LT(a.attendance, 40000);
+            EXPECT_GE(a.attendance, c.fewest) << "round " << c.round;
+        }
+    }
+}
+
 // A demand beyond the park gives the full class, yet the crowd still loses 1 to 50 seats against
 // the 99 % it is computed from and never passes the capacity.
 TEST(GameAttendance, full_park_keeps_class_four_and_stays_within_capacity) {
