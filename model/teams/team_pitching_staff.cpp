@@ -217,7 +217,11 @@ void TEAM::set_pitching_staff(int32_t manager_id) {
             !place_in_rotation(p))
             break;
     sort_by(pitchers, overall);
-    for (int32_t round = 0; round < 100; ++round) {
+    // An affiliate that may play short-handed leaves the places of missing starters empty.
+    const LEAGUE* rules =
+        league && league->parent_league_id ? database_find_league(league->parent_league_id) : league;
+    const bool short_handed = parent_team_id != 0 && rules && rules->allow_ghost_players;
+    for (int32_t round = 0; round < 100 && !short_handed; ++round) {
         if (std::count(rotation, rotation + rotation_size, 0) == 0) break;
         if (round == 1) continue;
         const int32_t minimum = round == 0 ? 80 : 90 - 10 * round;

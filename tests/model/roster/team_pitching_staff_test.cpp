@@ -307,3 +307,21 @@ TEST_F(PitchingStaff, a_historical_league_ranks_starters_by_their_starts) {
     EXPECT_EQ(worker.role, 11);
     EXPECT_NE(idle.role, 11) << "a pitcher without games keeps his value";
 }
+
+TEST_F(PitchingStaff, an_affiliate_that_may_play_short_handed_leaves_missing_starters_out) {
+    minor->rotation_size = 5;
+    for (bool allowed : {false, true}) {
+        major->allow_ghost_players = uint8_t(allowed);
+        std::fill(std::begin(aaa.active_roster), std::end(aaa.active_roster), 0);
+        for (int32_t n = 0; n < 2; ++n) {
+            PLAYER& p = on_team(aaa, 1, true, 11);
+            p.true_pitching_ratings_misc.stamina = 100;
+            for (int32_t pitch = 0; pitch < 3; ++pitch)
+                p.true_pitching_ratings_pitches[pitch] = 100;
+        }
+        PLAYER& durable = on_team(aaa, 1, true, 12);
+        durable.true_pitching_ratings_misc.stamina = 120;
+        aaa.set_pitching_staff(0);
+        EXPECT_EQ(aaa.rotation[2], allowed ? 0 : durable.id) << allowed;
+    }
+}

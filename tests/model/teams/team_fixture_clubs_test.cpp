@@ -11,10 +11,7 @@
 
 #include "current_game_fixture.h"
 #include "database_records.h"
-#include "geo_places.h"
-#include "geography.h"
 #include "names_database.h"
-#include "nation.h"
 #include "random.h"
 #include "team_fixture_clubs.h"
 
@@ -25,19 +22,7 @@ struct FixtureClubs : ::testing::Test {
     LEAGUE* league = nullptr;
 
     void SetUp() override {
-        auto* geography = new GEOGRAPHY;
-        game.world().geography = geography;
-        auto* nation = new NATION;
-        nation->name.assign("Homeland");
-        nation->quality_total = 10;
-        geography->add_nation(nation);
-        auto* state = new STATE;
-        state->name.assign("Homeland");
-        geography->add_state(nation, state);
-        auto* city = new CITY;
-        city->name.assign("Big");
-        city->population = 900000;
-        geography->add_city(nation, state, city);
+        NATION* nation = &game.add_one_city_nation("Homeland", "Big", 900000);
         league = &game.add_league(1);
         league->nation_id = nation->id;
         league->league_state = LEAGUE_STATE_REGULAR_SEASON;
