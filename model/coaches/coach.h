@@ -177,6 +177,11 @@ public:
     // Rewrites every id he holds through the translation.
     void translate_ids(const ID_TRANSLATION& translation);
 
+    // His habits with a batting order (coach_lineup_habits.cpp): moving the heart of the order
+    // up a slot, and batting the pitcher eighth.
+    bool moves_lineup_up() const;
+    bool bats_pitcher_eighth() const;
+
     // ---- Worked out with the contracts, reputation and owner goals; until then the least
     // bodies in standin_coach.cpp answer. ----
     // What he asks of a team for a role (0: his preferred job): the salary; 0 until then.

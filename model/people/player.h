@@ -86,6 +86,13 @@ struct PLAYER_STRATEGY {
     static constexpr int32_t byte_count = 25;
     // The 25 bytes in member order, for the stored forms.
     uint8_t* bytes() { return &override_team; }
+    // `position` and `role` are the organisation's fixed assignment (a hitter's position 2..10,
+    // a pitcher's 11 must start, 12 reliever, 13 closer). The bullpen role the staff gives a
+    // pitcher, his second role and the usage option ride in the last three spare bytes.
+    uint8_t& primary_role() { return extra_4; }
+    uint8_t& secondary_role() { return extra_5; }
+    uint8_t& usage_option() { return extra_6; }
+    int32_t fixed_assignment(bool pitcher) const { return pitcher ? role : position; }
 };
 static_assert(sizeof(PLAYER_STRATEGY) == 4 + PLAYER_STRATEGY::byte_count + 3);
 
@@ -672,6 +679,8 @@ private:
 
     void count_down_disabled_list();
     void make_diagnosis();
+    // The news line, history line and mails of a setback in his recovery.
+    void announce_setback();
     void recover_from_injury(int32_t skill, int32_t body_part);
     // The stored record as one walk over its fields, section by section; `old` gathers the
     // strategy values of layouts before 58.
