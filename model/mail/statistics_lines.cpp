@@ -37,6 +37,18 @@ int32_t career_line_category(int32_t code) {
     return TEXT_RELIEVER_CAREER_LINE;
 }
 
+void fill_statistics_line_records(PLAYER& player, const LEAGUE& league, bool career) {
+    const bool hitter = position_or_role(player) < 11;
+    if (career && hitter)
+        player.get_career_batting_stats(league.league_id, regular_season, 0, 0, 0);
+    else if (career)
+        player.get_career_pitching_stats(league.league_id, regular_season, 0, 0);
+    else if (hitter)
+        player.get_current_batting_stats(league.league_id, 0, 0, regular_season, -1);
+    else
+        player.get_current_pitching_stats(league.league_id, 0, 0, regular_season, -1);
+}
+
 QELM_STRING get_player_career_line(PLAYER& player, const LEAGUE* league, int32_t team_id) {
     league = league_of(player, league);
     if (!league) return QELM_STRING();
@@ -46,13 +58,13 @@ QELM_STRING get_player_career_line(PLAYER& player, const LEAGUE* league, int32_t
         if (team_id)
             player.get_team_career_batting_stats(team_id);
         else
-            player.get_career_batting_stats(league->league_id, regular_season, 0, 0, 0);
+            fill_statistics_line_records(player, *league, true);
         enough = player.work_batting().g >= CAREER_LINE_MIN_GAMES;
     } else {
         if (team_id)
             player.get_team_career_pitching_stats(team_id);
         else
-            player.get_career_pitching_stats(league->league_id, regular_season, 0, 0);
+            fill_statistics_line_records(player, *league, true);
         enough = player.work_pitching().ip >= CAREER_LINE_MIN_INNINGS;
     }
     if (!enough) return QELM_STRING();
@@ -71,14 +83,8 @@ QELM_STRING get_player_season_line(PLAYER& player, const LEAGUE* league, bool ca
             ? &league->sub_leagues[size_t(team->sub_league_id)]
             : nullptr;
     const int32_t code = position_or_role(player);
-    int32_t games;
-    if (code < 11) {
-        player.get_current_batting_stats(league->league_id, 0, 0, regular_season, -1);
-        games = player.work_batting().g;
-    } else {
-        player.get_current_pitching_stats(league->league_id, 0, 0, regular_season, -1);
-        games = player.work_pitching().g;
-    }
+    fill_statistics_line_records(player, *league, false);
+    const int32_t games = code < 11 ? player.work_batting().g : player.work_pitching().g;
     if ((games < SEASON_LINE_MIN_GAMES && career_fallback) || league->league_state == LEAGUE_STATE_OFFSEASON)
         return get_player_career_line(player, league, 0);
     if (games < SEASON_LINE_MIN_GAMES) return QELM_STRING(" ");

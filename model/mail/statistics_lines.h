@@ -20,6 +20,8 @@ QELM_STRING get_player_career_line(PLAYER& player, const LEAGUE* league, int32_t
 // One blank for a player without a team; the career line in the offseason, or with the
 // fallback when he has played fewer than 5 games.
 QELM_STRING get_player_season_line(PLAYER& player, const LEAGUE* league, bool career_fallback);
+// Fills the player's working records as the season (or career) line of a category reads them.
+void fill_statistics_line_records(PLAYER& player, const LEAGUE& league, bool career);
 // The category the line of a player with this position or role asks for.
 int32_t season_line_category(int32_t position_or_role);
 int32_t career_line_category(int32_t position_or_role);
