@@ -60,7 +60,8 @@ int run_text(int argc, char** argv) {
                        {"--index", true},
                        {"--times", true},
                        {"--seed", true},
-                       {"--debug-ids", false}},
+                       {"--debug-ids", false},
+                       {"--trace", false}},
                       1, 1, arguments))
         return 2;
     long long category = 0, player_id = 0, team_id = 0, league_id = 0, index = -1, times = 1000, seed = 1;
@@ -87,6 +88,8 @@ int run_text(int argc, char** argv) {
     if (s.player && s.league && (season_line || career_line))
         fill_statistics_line_records(*s.player, *s.league, career_line);
     add_debug_info_to_in_game_commentary = arguments.has("--debug-ids");
+    // In trace mode the engine writes its usage report when it is deleted on the way out.
+    storyline_trace_mode = arguments.has("--trace");
     qelm_srand(uint32_t(seed));
     TEXT_ENGINE& engine = *text_engine;
     engine.prepare_categories();
@@ -123,9 +126,11 @@ int run_text(int argc, char** argv) {
 const bool registered = zbtool_register(
     {"text",
      "GAME.lg --category C [--player ID] [--team ID] [--league ID] [--index I] [--times K] [--seed S] "
-     "[--debug-ids]: ask the text engine K times (1000) for category C with the player, his team, its "
+     "[--debug-ids] [--trace]: ask the text engine K times (1000) for category C with the player, his team, "
+     "its "
      "league and sub-league as subjects, and print each distinct text with its count, the relaxations and "
-     "failures and the engine's counters",
+     "failures and the engine's counters; --trace writes the engine's usage report into the user's \"debug\" "
+     "folder",
      run_text});
 
 } // namespace

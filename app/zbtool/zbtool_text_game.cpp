@@ -51,6 +51,7 @@ std::unique_ptr<DATABASE> zbtool_open_game_for_texts(const char* command, const 
 void zbtool_close_game_for_texts(std::unique_ptr<DATABASE>& game) {
     if (game) game->loaded = 0;
     game.reset();
+    delete_text_engine();
     saved_games_place.reset();
     game_session.reset();
 }

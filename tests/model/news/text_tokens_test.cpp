@@ -162,6 +162,40 @@ TEST(TextTokens, team_and_league_fields) {
     EXPECT_EQ(next.ask(&league, SUBJECT_LEAGUE), " ") << "no round past the 50 stored names";
 }
 
+TEST(TextTokens, games_ahead_in_whole_and_half_games) {
+    // A club outside any league reads its games behind as they stand.
+    const struct {
+        double behind;
+        std::string filled;
+    } cases[] = {
+        {-3.5, std::string("3") + char(189)}, {-0.5, std::string(1, char(189))},    {4, "-4"},
+        {0.5, std::string("-") + char(189)},  {2.5, std::string("-2") + char(189)}, {0, "0"},
+    };
+    for (const auto& c : cases) {
+        TEAM team("Harbor City");
+        team.record.gb = c.behind;
+        ONE_TEXT t("[%team gamesahead]");
+        EXPECT_EQ(t.ask(&team, SUBJECT_TEAM), c.filled) << c.behind;
+    }
+}
+
+TEST(TextTokens, storyline_slots_are_emptied_and_results_stay_whole) {
+    PLAYER cast;
+    cast.set_last_name("Stale");
+    ONE_TEXT t("[%personname l]");
+    t.engine.subjects.slots[7] = TEXT_SUBJECT{&cast, SUBJECT_PLAYER, 1};
+    EXPECT_EQ(t.ask(), " ") << "a storyline's subject is not seen by a composer";
+    QELM_STRING texts[12];
+    QELM_STRING names[12];
+    ONE_TEXT each("[%string]");
+    for (int32_t i = 0; i < 12; ++i) {
+        names[i] = std::to_string(i).c_str();
+        texts[i] = each.engine.get_category_text(1, &names[i], SUBJECT_TEXT);
+    }
+    for (int32_t i = 0; i < 12; ++i)
+        EXPECT_STREQ(texts[i].c_str(), std::to_string(i).c_str()) << "the eleventh call keeps the first text";
+}
+
 TEST(TextTokens, statistics_word_forms_and_rates) {
     PLAYER p;
     BATTING_STATS& b = p.work_batting();
