@@ -3,6 +3,7 @@
 // test this program does not know is never chosen.
 #include <cmath>
 
+#include "coach.h"
 #include "coach_records.h"
 #include "database.h"
 #include "database_records.h"
@@ -29,6 +30,7 @@ struct CONDITION_SUBJECTS {
     const LEAGUE* league = nullptr;
     const PLAYER_CONTRACT* contract = nullptr;
     const OWNER_GOAL* goal = nullptr;
+    const COACH* coach = nullptr;
 };
 
 int32_t truncated(double v) {
@@ -67,6 +69,15 @@ int32_t batting_margin(const GAME_TEXT_CONTEXT& g) {
     const int32_t side = g.batting_side == 1 ? 1 : 0;
     return int32_t(g.runs[side]) - int32_t(g.runs[1 - side]);
 }
+// Personality ratings as grades: 1.1 times the rating, rounded, divided by 40; loyalty is the
+// rating divided by 40, rounded.
+int32_t personality_grade(int32_t rating) {
+    return int32_t(std::lround(1.1 * rating)) / 40;
+}
+int32_t loyalty_grade(int32_t rating) {
+    return int32_t(std::lround(rating / 40.0));
+}
+
 int32_t height_class(int32_t v_zone) {
     return v_zone <= 2 ? 0 : v_zone <= 5 ? 1 : 2;
 }
@@ -74,6 +85,7 @@ int32_t height_class(int32_t v_zone) {
 enum MISSING : uint8_t { MISSING_FAILS = 0, MISSING_HOLDS = 1 };
 enum SUBJECT_GROUP : uint8_t {
     GROUP_ANY,
+    GROUP_COACH,
     GROUP_PERSON,
     GROUP_PLAYER,
     GROUP_GAME,
@@ -120,6 +132,12 @@ struct CONDITION_ROW {
         (void)v;                                                                                             \
         body                                                                                                 \
     }
+#define COACH_TEST(body)                                                                                     \
+    [](const CONDITION_SUBJECTS& s, double v) -> bool {                                                      \
+        const COACH& c = *s.coach;                                                                           \
+        (void)v;                                                                                             \
+        body                                                                                                 \
+    }
 #define GOAL_TEST(body)                                                                                      \
     [](const CONDITION_SUBJECTS& s, double v) -> bool {                                                      \
         const OWNER_GOAL& o = *s.goal;                                                                       \
@@ -142,6 +160,49 @@ const CONDITION_ROW condition_rows[] = {
          if (!league) return false;
          return flag(league->parent_league_id <= 0, v);
      })},
+    {20, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.running_ratings.speed >= v;)},
+    {21, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.running_ratings.speed <= v;)},
+    {22, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.true_batting_ratings_overall.power >= v;)},
+    {23, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.true_batting_ratings_overall.power <= v;)},
+    {27, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_leader) >= v;)},
+    {28, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_leader) <= v;)},
+    {29, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_greed) >= v;)},
+    {30, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_greed) <= v;)},
+    {31, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return loyalty_grade(p.personality_loyalty) >= v;)},
+    {32, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return loyalty_grade(p.personality_loyalty) <= v;)},
+    {33, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_play_for_winner) >= v;)},
+    {34, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_play_for_winner) <= v;)},
+    {35, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_intelligence) <= v;)},
+    {36, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_intelligence) >= v;)},
+    {37, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_work_ethic) <= v;)},
+    {38, GROUP_PERSON, MISSING_FAILS, PERSON_TEST(return personality_grade(p.personality_work_ethic) >= v;)},
+    {88, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.true_batting_ratings_misc.hitter_type == v;)},
+    {107, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.batter && g.batter->running_ratings.speed >= v;)},
+    {108, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.batter && g.batter->running_ratings.speed <= v;)},
+    {109, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.batter && g.batter->true_batting_ratings_overall.contact >= v;)},
+    {110, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.batter && g.batter->true_batting_ratings_overall.contact <= v;)},
+    {111, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.batter && g.batter->true_batting_ratings_overall.power >= v;)},
+    {112, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.batter && g.batter->true_batting_ratings_overall.power <= v;)},
+    {114, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.management_style == v;)},
+    {116, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.personality == v;)},
+    {135, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.hitting_focus == v;)},
+    {136, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.pitching_focus == v;)},
+    {117, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.experience <= v;)},
+    {118, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.experience >= v;)},
+    {119, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_pitching / 20 >= v;)},
+    {120, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_pitching / 20 <= v;)},
+    {121, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_hitting / 20 >= v;)},
+    {122, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_hitting / 20 <= v;)},
+    {123, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_fielding / 20 >= v;)},
+    {124, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_fielding / 20 <= v;)},
+    {127, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.handle_players / 20 >= v;)},
+    {128, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.handle_players / 20 <= v;)},
+    {129, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.handle_rookies / 20 >= v;)},
+    {130, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.handle_rookies / 20 <= v;)},
+    {131, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.handle_veterans / 20 >= v;)},
+    {132, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.handle_veterans / 20 <= v;)},
+    {133, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_pitching / 20 >= v;)},
+    {134, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_pitching / 20 <= v;)},
     {178, GROUP_ANY, MISSING_HOLDS,
      [](const CONDITION_SUBJECTS& s, double v) -> bool { return flag(s.player != nullptr, v); }},
     {43, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.pitch_result == v;)},
@@ -243,6 +304,7 @@ const CONDITION_ROW condition_rows[] = {
 #undef TEAM_TEST
 #undef CONTRACT_TEST
 #undef GOAL_TEST
+#undef COACH_TEST
 
 const CONDITION_ROW* find_row(int32_t code) {
     for (const CONDITION_ROW& row : condition_rows)
@@ -254,6 +316,8 @@ bool subject_present(const CONDITION_SUBJECTS& s, SUBJECT_GROUP group) {
     switch (group) {
     case GROUP_ANY:
         return true;
+    case GROUP_COACH:
+        return s.coach != nullptr;
     case GROUP_PERSON:
         return s.person != nullptr;
     case GROUP_PLAYER:
@@ -294,6 +358,7 @@ bool TEXT_CATEGORY::check_conditions(const TEXT_OBJECT& object) {
     CONDITION_SUBJECTS s;
     s.person = static_cast<const PERSON*>(get_subject(SUBJECT_PERSON, 1));
     s.player = person_as_player(s.person);
+    if (s.person && s.person->person_type == PERSON_TYPE_COACH) s.coach = static_cast<const COACH*>(s.person);
     s.game = static_cast<const GAME_TEXT_CONTEXT*>(get_subject(SUBJECT_GAME, 1));
     s.team = static_cast<const TEAM*>(get_subject(SUBJECT_TEAM, 1));
     s.second_team = static_cast<const TEAM*>(get_subject(SUBJECT_TEAM, 2));

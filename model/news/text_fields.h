@@ -39,6 +39,12 @@ struct TEXT_RESOLVER {
     TEXT_UNKNOWN_FIELD unknown;
 };
 
+// The number of rows of a field table.
+template <int32_t N>
+constexpr int32_t count_of(const TEXT_FIELD (&)[N]) {
+    return N;
+}
+
 // The resolvers in the scanner's order of leading words; the last one (word "") takes every token
 // that starts with none of the others.
 const TEXT_RESOLVER* const* text_resolvers(int32_t& count);

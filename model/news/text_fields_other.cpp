@@ -205,11 +205,6 @@ const TEXT_FIELD other_fields[] = {
     {"month previous", month, 0, 1},
 };
 
-template <size_t N>
-constexpr int32_t count_of(const TEXT_FIELD (&)[N]) {
-    return int32_t(N);
-}
-
 } // namespace
 
 // Injury fields choose their subject per field, so the resolver selects none.

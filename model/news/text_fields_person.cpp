@@ -283,11 +283,6 @@ const TEXT_FIELD teamplayer_fields[] = {
     {"teamplayer nolink", teamplayer_name, 0},
 };
 
-template <size_t N>
-constexpr int32_t count_of(const TEXT_FIELD (&)[N]) {
-    return int32_t(N);
-}
-
 } // namespace
 
 const PLAYER* person_as_player(const void* person) {

@@ -283,11 +283,6 @@ const TEXT_FIELD subleague_fields[] = {
     {"subleague name", subleague_name, 0},
 };
 
-template <size_t N>
-constexpr int32_t count_of(const TEXT_FIELD (&)[N]) {
-    return int32_t(N);
-}
-
 } // namespace
 
 std::string append_half_sign(const std::string& text) {

@@ -2,6 +2,7 @@
 // forms, and codes without a test.
 #include <gtest/gtest.h>
 
+#include "coach.h"
 #include "game_text_context.h"
 #include "player.h"
 #include "player_contract.h"
@@ -67,6 +68,30 @@ TEST(TextConditions, each_group_with_and_without_its_subject) {
         {&no_years, SUBJECT_CONTRACT, 24, 0, true},
         {&no_years, SUBJECT_CONTRACT, 39, 0, true},
         {nullptr, SUBJECT_NONE, 169, 5, true},
+    };
+    for (const auto& c : cases) {
+        CHECK check;
+        check.table.set(0, c.subject, c.kind);
+        EXPECT_EQ(check.holds(c.code, c.value), c.holds) << "code " << c.code << " value " << c.value;
+    }
+}
+
+TEST(TextConditions, coach_codes_read_a_coach_and_hold_without_one) {
+    COACH coach;
+    coach.management_style = 2;
+    coach.teach_hitting = 95;
+    PLAYER player;
+    player.personality_leader = 150; // grade 4
+    const struct {
+        const void* subject;
+        int32_t kind, code;
+        double value;
+        bool holds;
+    } cases[] = {
+        {&coach, SUBJECT_COACH, 114, 2, true},   {&coach, SUBJECT_COACH, 114, 3, false},
+        {&coach, SUBJECT_COACH, 121, 4, true},   {&coach, SUBJECT_COACH, 121, 5, false},
+        {&player, SUBJECT_PLAYER, 114, 3, true}, {&player, SUBJECT_PLAYER, 27, 4, true},
+        {&player, SUBJECT_PLAYER, 27, 5, false},
     };
     for (const auto& c : cases) {
         CHECK check;
