@@ -99,6 +99,10 @@ void run_category(benchmark::State& state, int32_t category) {
         return;
     }
     qelm_srand(5);
+    if (fixture.ask(category).c_str()[0] == '#') {
+        state.SkipWithError("the category gave no text");
+        return;
+    }
     const int32_t bound = 20000;
     for (auto _ : state) {
         // The same work twice: the engine's texts, then the template filled by snprintf.
@@ -139,3 +143,5 @@ void BM_fixture_six_conditions_ten_tokens(benchmark::State& state) {
 BENCHMARK(BM_fixture_six_conditions_ten_tokens)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -92,6 +92,11 @@ public:
     bool get_plain_text(int32_t which, QELM_STRING& out);
     void get_subject_html(QELM_STRING& out);
     void get_text_html(QELM_STRING& out);
+    // For the news boxes of report pages (paths relative to a page one folder below the report
+    // root): the picture, link and caption of the message's first player, else its first team,
+    // else the manager it names, its league or a player with a photo; "../images/pixel.gif" with
+    // no link when none of them exists.
+    void get_report_picture_and_link(QELM_STRING& picture, QELM_STRING& link, QELM_STRING& caption);
     // The 26 columns of the message's row in the database dump; false without a table.
     bool sqldb_copy_values_into_table_object(SQL_TABLE* table);
 

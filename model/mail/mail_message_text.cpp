@@ -1,14 +1,20 @@
 // A message's ids, the linking of names in its body, its texts without markup or as HTML, and
 // its row in the database dump.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "database.h"
+#include "database_records.h"
+#include "human_manager.h"
+#include "league.h"
 #include "link_markup.h"
 #include "mail_message.h"
 #include "message_boxes.h"
 #include "player.h"
 #include "ptrarray.h"
+#include "standin_person_photo.h"
 #include "standin_sql_table.h"
 #include "team.h"
 
@@ -152,6 +158,62 @@ void MAIL_MESSAGE::get_text_html(QELM_STRING& out) {
     convert_markup_links_to_html(out);
     convert_value_styles_to_html(out);
     strip_page_links(out);
+}
+
+void MAIL_MESSAGE::get_report_picture_and_link(QELM_STRING& picture, QELM_STRING& link,
+                                               QELM_STRING& caption) {
+    picture.assign("");
+    link.assign("");
+    caption.assign("");
+    get_subject();
+    get_text();
+    DATABASE* db = game_database();
+    auto player_picture = [&](const PLAYER& player, bool fall_back_to_logo) {
+        const std::string photo = get_person_photo_path(player);
+        if (!photo.empty() && photo != "default_player_photo.png") {
+            picture = ("../images/person_pictures/" + photo).c_str();
+        } else if (!fall_back_to_logo) {
+            return;
+        } else {
+            TEAM* team = db && player.team_id > 0 ? db->get_team(player.team_id) : nullptr;
+            picture = team
+                          ? ("../images/team_logos/" + std::string(team->logo_file_name.c_str()) + "_110.png")
+                                .c_str()
+                          : "../images/person_pictures/default_player_photo.png";
+        }
+        link = ("../players/player_" + std::to_string(player.id) + ".html").c_str();
+        caption = player.get_name(true);
+    };
+    const PLAYER* player = db && player_id[0] > 0 ? db->get_player(player_id[0]) : nullptr;
+    TEAM* team = db && team_id[0] > 0 ? db->get_team(team_id[0]) : nullptr;
+    if (player) {
+        player_picture(*player, true);
+    } else if (team) {
+        picture = ("../images/team_logos/" + std::string(team->logo_file_name.c_str()) + "_110.png").c_str();
+        link = ("../teams/team_" + std::to_string(team->team_id) + ".html").c_str();
+        caption = team->get_name(true);
+    } else {
+        const int32_t mark = text->find(":manager#");
+        const HUMAN_MANAGER* manager =
+            mark >= 0 && db ? db->get_human_manager(std::atoi(text->tail(mark + 9))) : nullptr;
+        const std::string photo = manager ? get_person_photo_path(*manager) : "";
+        const LEAGUE* league = league_id[0] > 0 ? database_find_league(league_id[0]) : nullptr;
+        if (!photo.empty()) {
+            picture = ("../images/person_pictures/" + photo).c_str();
+            link = ("../coaches/coach_" + std::to_string(manager->id) + ".html").c_str();
+            caption = manager->get_name(true);
+        } else if (league) {
+            picture = ("../images/league_logos/" + std::string(league->logo_file_name.c_str()) + "_110.png")
+                          .c_str();
+            link = ("../leagues/league_" + std::to_string(league->league_id) + "_home.html").c_str();
+            caption = league->name;
+        }
+    }
+    if (picture.is_empty()) {
+        picture.assign("../images/pixel.gif");
+        link.assign("");
+        caption.assign("");
+    }
 }
 
 bool MAIL_MESSAGE::sqldb_copy_values_into_table_object(SQL_TABLE* table) {

@@ -2,6 +2,7 @@
 // batter's position, a pitcher's role, velocity, award names, the ballpark, the caller's free
 // texts, contract figures and the month.
 #include <cctype>
+#include <cstdio>
 
 #include "coach_records.h"
 #include "database.h"
@@ -53,6 +54,14 @@ void injury_capital(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD
     if (const PLAYER* p = player_of(category.get_subject(SUBJECT_PERSON, 1)))
         out = capitalise_words(injury_name(p));
 }
+void injury_date(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD&, std::string& out) {
+    const PLAYER* p = player_of(category.get_subject(SUBJECT_PERSON, 1));
+    if (!p || !p->injury_date.is_valid()) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", p->injury_date.get_month(), p->injury_date.get_day(),
+                  p->injury_date.get_year());
+    out = text;
+}
 void injury_time(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD& field, std::string& out) {
     if (const PLAYER* p = player_of(category.get_subject(SUBJECT_PERSON, 1)))
         out = get_days_duration_string(p->injury_left, field.row == 1);
@@ -60,11 +69,9 @@ void injury_time(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD& f
 
 // Injury fields take their person themselves: "injuryevent" reads only the game.
 const TEXT_FIELD injury_fields[] = {
-    {"injuryevent", injury_event, SUBJECT_GAME},
-    {"injury", injury, SUBJECT_PERSON},
-    {"injury capital", injury_capital, SUBJECT_PERSON},
-    {"injurytime", injury_time, SUBJECT_PERSON, 0},
-    {"injurytime capital", injury_time, SUBJECT_PERSON, 1},
+    {"injuryevent", injury_event, SUBJECT_GAME},    {"injury", injury, SUBJECT_PERSON},
+    {"injurydate", injury_date, SUBJECT_PERSON},    {"injury capital", injury_capital, SUBJECT_PERSON},
+    {"injurytime", injury_time, SUBJECT_PERSON, 0}, {"injurytime capital", injury_time, SUBJECT_PERSON, 1},
 };
 
 const OWNER_GOAL* as_goal(const void* s) {

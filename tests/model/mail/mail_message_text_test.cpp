@@ -2,6 +2,7 @@
 // database dump.
 #include <gtest/gtest.h>
 
+#include "current_game_fixture.h"
 #include "mail_message.h"
 #include "player.h"
 #include "ptrarray.h"
@@ -83,6 +84,47 @@ TEST(MailMessageText, type_names_and_the_dump_row) {
     undated.sqldb_copy_values_into_table_object(&other);
     EXPECT_EQ(other.value_of("date"), "NULL");
     EXPECT_FALSE(m.sqldb_copy_values_into_table_object(nullptr));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MailMessageText, report_pictures_fall_through_to_the_pixel) {
+    zb_test::CURRENT_GAME game;
+    LEAGUE& league = game.add_league(2);
+    league.name = "Coastal League";
+    league.logo_file_name = "coastal";
+    TEAM team("Harbor City", "HC", "Gulls");
+    team.team_id = 1;
+    team.logo_file_name = "harbor_city_gulls";
+    game.lend_team(team);
+    PLAYER free_agent;
+    free_agent.id = 1;
+    free_agent.set_first_name("Ann");
+    free_agent.set_last_name("Lee");
+    game.lend_player(free_agent);
+    const struct {
+        int32_t player, team, league;
+        const char* picture;
+        const char* link;
+    } cases[] = {
+        {0, 0, 0, "../images/pixel.gif", ""},
+        {0, 0, 9, "../images/pixel.gif", ""},
+        {0, 0, 2, "../images/league_logos/coastal_110.png", "../leagues/league_2_home.html"},
+        {0, 1, 2, "../images/team_logos/harbor_city_gulls_110.png", "../teams/team_1.html"},
+        {1, 1, 2, "../images/person_pictures/default_player_photo.png", "../players/player_1.html"},
+    };
+    for (const auto& c : cases) {
+        MAIL_MESSAGE m;
+        m.player_id[0] = c.player;
+        m.team_id[0] = c.team;
+        m.league_id[0] = c.league;
+        QELM_STRING picture, link, caption;
+        m.get_report_picture_and_link(picture, link, caption);
+        EXPECT_STREQ(picture.c_str(), c.picture) << c.player << c.team << c.league;
+        EXPECT_STREQ(link.c_str(), c.link);
+    }
 }
 
 } // namespace

@@ -321,6 +321,25 @@ TEST(TextTokens, pitch_and_batted_ball_texts) {
                 middle == "back up the middle");
 }
 
+TEST(TextTokens, injury_fields_read_the_first_person) {
+    PLAYER hurt;
+    hurt.injury_date = CALENDAR_DATE(4, 7, 2016);
+    hurt.injury_left = 1000;
+    const struct {
+        const char* token;
+        const char* filled;
+    } cases[] = {
+        {"[%injurydate]", "07/04/2016"},
+        {"[%injurytime]", "?"},
+        {"[%injuryevent]", " "},
+        {"[%injurywhat]", "injurywhat"},
+    };
+    for (const auto& c : cases) {
+        ONE_TEXT t(c.token);
+        EXPECT_EQ(t.ask(&hurt, SUBJECT_PLAYER), c.filled) << c.token;
+    }
+}
+
 TEST(TextTokens, help_links_and_other_fields) {
     QELM_STRING text("x");
     const struct {
