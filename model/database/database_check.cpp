@@ -542,7 +542,7 @@ void DATABASE::check_and_repair_data() {
     check_teams_first_round(*this, teams);
     check_teams_second_round(*this, teams);
     check_leagues(*this);
-    check_players(*this, lowest_team_id, highest_team_id);
+    ::check_players(*this, lowest_team_id, highest_team_id);
     check_coaches(*this);
     database_create_missing_parks(*this);
     assign_logo_file_names();

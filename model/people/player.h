@@ -465,6 +465,8 @@ public:
     int32_t get_pitcher_role_class(int32_t for_league_id, bool use_potentials) const;
     void build_game_repertoire();
     void clear_game_repertoire();
+    // Off waivers: the waiver fields cleared, a designation for assignment kept.
+    void clear_waivers();
 
     // ---- Fatigue and availability (player_fatigue.cpp), the daily injury step
     // (player_injury_day.cpp) ----
