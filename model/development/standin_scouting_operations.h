@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for the scouting operations of the development and scouting code: renewing a report,
-// filling a new one and the days an assignment takes. Until that code exists a report keeps
-// what it holds and every assignment takes one day.
+// filling a new one and the days an assignment takes. Until that code exists a report copies the
+// player's true ratings and every assignment takes one day.
 #include <cstdint>
 
 class SCOUTING_REPORT;

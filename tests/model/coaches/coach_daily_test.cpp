@@ -6,6 +6,8 @@
 
 #include "coach.h"
 #include "current_game_fixture.h"
+#include "scouting_report.h"
+#include "standin_coach_mail.h"
 
 namespace {
 
@@ -96,20 +98,30 @@ TEST(CoachDaily, the_queue_runs_once_or_again_when_repeated) {
     }
 }
 
-TEST(CoachDaily, a_finished_player_assignment_takes_its_queued_copies_with_it) {
+TEST(CoachDaily, a_finished_player_assignment_takes_its_queued_copies_with_it_and_brings_a_report) {
     DAILY_GAME world;
     world.settings(false, true);
+    PLAYER player;
+    player.id = 12;
+    player.true_batting_ratings_overall.contact = 77;
+    world.game.lend_player(player);
     COACH coach;
+    coach.id = 9;
     coach.set_team(1, 1, 1);
     coach.repeat_task_queue = 0;
     add_task(coach, TASK_SCOUT_PLAYER, 12);
     add_task(coach, TASK_SCOUT_NATION, 4);
     add_task(coach, TASK_SCOUT_PLAYER, 12);
+    const int32_t mails = scouting_report_mail_count();
     coach.daily_update();
     ASSERT_EQ(coach.task_queue.size(), 1u);
     EXPECT_EQ(coach.task_queue[0]->type, TASK_SCOUT_NATION);
     EXPECT_TRUE(coach.current_task.busy);
     EXPECT_EQ(coach.current_task.data, 4);
+    EXPECT_EQ(scouting_report_mail_count() - mails, 1);
+    const SCOUTING_REPORT* report = world.game.database.find_scouting_report(12, 9);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->batting_overall.contact, 77) << "until scouts judge, a report sees the true ratings";
 }
 
 TEST(CoachDaily, a_coach_without_a_human_team_drops_his_assignments) {
