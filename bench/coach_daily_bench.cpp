@@ -76,7 +76,8 @@ struct OFFSEASON_WORLD {
         coach->experience = uint16_t(random_1_to_n(25));
         coach->random_seed_1 = random_1_to_n(10000000);
         coach->random_seed_2 = random_1_to_n(10000000);
-        coach->teach_hitting = coach->teach_pitching = coach->teach_fielding = int16_t(50 + random_1_to_n(150));
+        coach->teach_hitting = coach->teach_pitching = coach->teach_fielding =
+            int16_t(50 + random_1_to_n(150));
         coach->scout_major = coach->scout_minor = int16_t(random_1_to_n(200));
         coach->management_style = int16_t(random_1_to_n(5));
         coach->personality_greed = uint8_t(random_1_to_n(200));
@@ -85,7 +86,8 @@ struct OFFSEASON_WORLD {
     }
     void add_coach(TEAM& team, int32_t position) {
         COACH& coach = add_coach_record(position);
-        coach.set_team(team.team_id, team.parent_team_id ? team.parent_team_id : team.team_id, team.league_id);
+        coach.set_team(team.team_id, team.parent_team_id ? team.parent_team_id : team.team_id,
+                       team.league_id);
     }
     template <typename EACH>
     void each_coach(EACH each) {

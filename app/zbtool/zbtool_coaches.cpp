@@ -50,7 +50,8 @@ void print_demand(COACH& coach, int32_t team_id, int32_t role, const char* label
     const int32_t liking = coach.rate_team_attractiveness(team_id);
     const bool willing = coach.is_willing_to_join(team_id, role != 0 ? role : coach.occupation);
     std::printf("  %s team %d role %d: demand %d x %d, attractiveness %d, willing %s (reason %d)\n", label,
-                team_id, role, demand.salary, demand.years, liking, willing ? "yes" : "no", coach.refusal_reason);
+                team_id, role, demand.salary, demand.years, liking, willing ? "yes" : "no",
+                coach.refusal_reason);
 }
 
 void print_coach(COACH& coach, int32_t demand_team, int32_t demand_role) {
@@ -60,13 +61,14 @@ void print_coach(COACH& coach, int32_t demand_team, int32_t demand_role) {
                 coach.occupation, get_personnel_role_string(coach.occupation, true), coach.team_id,
                 coach.organization_id, coach.league_id, coach.last_team_id, coach.age, coach.experience,
                 coach.free_agent ? ", free agent" : "");
-    std::printf("  ratings: teach H%d P%d F%d R%d, handle V%d R%d P%d, strategy %d, scout MA%d MI%d AM%d IN%d, "
-                "heal %d/%d/%d/%d/%d, prevent %d/%d/%d/%d\n",
-                coach.teach_hitting, coach.teach_pitching, coach.teach_fielding, coach.teach_running,
-                coach.handle_veterans, coach.handle_rookies, coach.handle_players, coach.strategy_knowledge,
-                coach.scout_major, coach.scout_minor, coach.scout_amateur, coach.scout_international, coach.heal_legs,
-                coach.heal_arms, coach.heal_back, coach.heal_other, coach.heal_rest, coach.prevent_legs,
-                coach.prevent_arms, coach.prevent_back, coach.prevent_other);
+    std::printf(
+        "  ratings: teach H%d P%d F%d R%d, handle V%d R%d P%d, strategy %d, scout MA%d MI%d AM%d IN%d, "
+        "heal %d/%d/%d/%d/%d, prevent %d/%d/%d/%d\n",
+        coach.teach_hitting, coach.teach_pitching, coach.teach_fielding, coach.teach_running,
+        coach.handle_veterans, coach.handle_rookies, coach.handle_players, coach.strategy_knowledge,
+        coach.scout_major, coach.scout_minor, coach.scout_amateur, coach.scout_international, coach.heal_legs,
+        coach.heal_arms, coach.heal_back, coach.heal_other, coach.heal_rest, coach.prevent_legs,
+        coach.prevent_arms, coach.prevent_back, coach.prevent_other);
     std::printf("  values: manager %d, pitching %d, hitting %d, scout %d, doctor %d\n", coach.manager_value,
                 coach.pitching_coach_value, coach.hitting_coach_value, coach.scout_value, coach.doctor_value);
     CAREER_SCORE terms;
@@ -78,7 +80,8 @@ void print_coach(COACH& coach, int32_t demand_team, int32_t demand_role) {
     std::printf("  style %d, personality %d, focus hitting %d pitching %d training %d, quick-scouts %d\n",
                 coach.management_style, coach.personality, coach.hitting_focus, coach.pitching_focus,
                 coach.training_focus, coach.quick_left);
-    std::printf("  task:%s%s\n", coach.get_task_text().c_str()[0] == ' ' ? "" : " ", coach.get_task_text().c_str());
+    std::printf("  task:%s%s\n", coach.get_task_text().c_str()[0] == ' ' ? "" : " ",
+                coach.get_task_text().c_str());
     if (coach.team_id) print_demand(coach, coach.team_id, coach.occupation, "at his team");
     if (demand_team) print_demand(coach, demand_team, demand_role, "asked");
     std::printf("  strategy control:");
@@ -86,17 +89,19 @@ void print_coach(COACH& coach, int32_t demand_team, int32_t demand_role) {
         std::printf(" %s=%d", STRATEGY_NAMES[category], coach.get_strategy_control(category));
     std::printf("\n");
     if (coach.position != COACH_TYPE_OWNER) return;
-    std::printf("  owner: fiscal %d, patience %d, priority %d, involvement %d, goal mood %d%s, budgets %s/%s\n",
-                coach.owner_fiscal, coach.owner_patience, coach.owner_priority, coach.owner_involvement,
-                coach.owner_goal_mood, coach.owner_impatient ? ", impatient" : "",
-                coach.owner_controls_scouting_budget() ? "owner" : "user",
-                coach.owner_controls_development_budget() ? "owner" : "user");
+    std::printf(
+        "  owner: fiscal %d, patience %d, priority %d, involvement %d, goal mood %d%s, budgets %s/%s\n",
+        coach.owner_fiscal, coach.owner_patience, coach.owner_priority, coach.owner_involvement,
+        coach.owner_goal_mood, coach.owner_impatient ? ", impatient" : "",
+        coach.owner_controls_scouting_budget() ? "owner" : "user",
+        coach.owner_controls_development_budget() ? "owner" : "user");
     for (const auto& goal : coach.owner_goals)
-        std::printf("  goal kind %u (%s): extra %d, base %d, year %d, seasons %d, progress %d, status \"%s\", "
-                    "comment \"%s\"\n",
-                    goal->kind, get_owner_goal_kind_string(int32_t(goal->kind)), goal->extra, goal->base_value,
-                    goal->issue_year, goal->seasons, goal->progress, goal->status_text.c_str(),
-                    goal->comment_text.c_str());
+        std::printf(
+            "  goal kind %u (%s): extra %d, base %d, year %d, seasons %d, progress %d, status \"%s\", "
+            "comment \"%s\"\n",
+            goal->kind, get_owner_goal_kind_string(int32_t(goal->kind)), goal->extra, goal->base_value,
+            goal->issue_year, goal->seasons, goal->progress, goal->status_text.c_str(),
+            goal->comment_text.c_str());
 }
 
 int32_t mail_total(int32_t kind) {
@@ -116,14 +121,17 @@ void run_offer_days(COACH& coach, const COACH_CONTRACT& offer, int32_t days) {
         const CALENDAR_DATE today = world_current_date();
         std::printf("day %d (%d-%02d-%02d):", day, today.year, today.month, today.day);
         for (const auto& held : coach.contract_offers)
-            std::printf(" offer team %d role %d %d x %d: %s, reaction %d, answers %d, waited %d;", held->team_id,
-                        held->role, held->salary, held->years, held->answered ? "answered" : "pending",
-                        held->reaction, held->answer_count, held->days_pending);
+            std::printf(" offer team %d role %d %d x %d: %s, reaction %d, answers %d, waited %d;",
+                        held->team_id, held->role, held->salary, held->years,
+                        held->answered ? "answered" : "pending", held->reaction, held->answer_count,
+                        held->days_pending);
         for (int32_t kind = 0; kind < COACH_OFFER_MAIL_KINDS; ++kind)
-            if (mail_total(kind) != before[kind]) std::printf(" mail kind %d x%d;", kind, mail_total(kind) - before[kind]);
+            if (mail_total(kind) != before[kind])
+                std::printf(" mail kind %d x%d;", kind, mail_total(kind) - before[kind]);
         if (coach.team_id != team_before)
             std::printf(" hired by team %d as %s at %d x %d;", coach.team_id,
-                        get_personnel_role_string(coach.occupation, true), coach.contract_salary, coach.contract_years);
+                        get_personnel_role_string(coach.occupation, true), coach.contract_salary,
+                        coach.contract_years);
         std::printf("\n");
         if (world) world->current_date.add_days(1);
     }

@@ -43,14 +43,15 @@ bool read_trade(const char* text, int32_t salaries[10], int32_t& cash) {
 }
 
 void print_record(const char* label, const TEAM_FINANCES& f) {
-    std::printf("  %s: revenue gate %d, season tickets %d, media %d, merchandising %d, other %d, playoffs %d, "
-                "sharing %d; expenses players %d, staff %d, park %d, released %d/%d/%d, scouting %d, "
-                "development %d, draft %d; cash %d, budget %d, balance %lld\n",
-                label, f.gate_revenue, f.season_ticket_revenue, f.media_revenue, f.merchandising_revenue,
-                f.other_revenue, f.playoff_revenue, f.revenue_sharing, f.player_expenses, f.staff_expenses,
-                f.stadium_expenses, f.released_salaries[0], f.released_salaries[1], f.released_salaries[2],
-                f.scouting_budget, f.development_budget, f.draft_expenses, f.cash, f.budget,
-                static_cast<long long>(f.financial_balance()));
+    std::printf(
+        "  %s: revenue gate %d, season tickets %d, media %d, merchandising %d, other %d, playoffs %d, "
+        "sharing %d; expenses players %d, staff %d, park %d, released %d/%d/%d, scouting %d, "
+        "development %d, draft %d; cash %d, budget %d, balance %lld\n",
+        label, f.gate_revenue, f.season_ticket_revenue, f.media_revenue, f.merchandising_revenue,
+        f.other_revenue, f.playoff_revenue, f.revenue_sharing, f.player_expenses, f.staff_expenses,
+        f.stadium_expenses, f.released_salaries[0], f.released_salaries[1], f.released_salaries[2],
+        f.scouting_budget, f.development_budget, f.draft_expenses, f.cash, f.budget,
+        static_cast<long long>(f.financial_balance()));
 }
 
 void print_team(TEAM& team, const LEAGUE& league, int32_t ahead, const int32_t* trade, int32_t trade_cash) {
@@ -58,11 +59,12 @@ void print_team(TEAM& team, const LEAGUE& league, int32_t ahead, const int32_t* 
                 team.level);
     const TEAM_FINANCES& f = team.finances;
     print_record("record", f);
-    std::printf("  fans: interest %d, loyalty %d, market %d, attendance %d, season tickets %d, ticket price %.2f, "
-                "media national %d (to %d) local %d (to %d), owner expectation %d\n",
-                f.fan_interest, f.fan_loyalty, f.market, f.attendance, f.season_tickets, f.ticket_price,
-                f.national_media_contract, f.national_media_contract_expires, f.local_media_contract,
-                f.local_media_contract_expires, f.owner_expectation);
+    std::printf(
+        "  fans: interest %d, loyalty %d, market %d, attendance %d, season tickets %d, ticket price %.2f, "
+        "media national %d (to %d) local %d (to %d), owner expectation %d\n",
+        f.fan_interest, f.fan_loyalty, f.market, f.attendance, f.season_tickets, f.ticket_price,
+        f.national_media_contract, f.national_media_contract_expires, f.local_media_contract,
+        f.local_media_contract_expires, f.owner_expectation);
     TEAM_FINANCES estimate, projection, later;
     team.get_season_estimate(estimate);
     print_record("season estimate", estimate);
@@ -74,42 +76,51 @@ void print_team(TEAM& team, const LEAGUE& league, int32_t ahead, const int32_t* 
         print_record(label.c_str(), later);
         int32_t guaranteed = 0, options = 0, arbitration = 0, offered = 0;
         const int32_t total = team.get_future_payroll(ahead, guaranteed, options, arbitration, offered);
-        std::printf("  payroll %d ahead: %d (guaranteed %d, options %d, arbitration %d, offered %d)\n", ahead, total,
-                    guaranteed, options, arbitration, offered);
+        std::printf("  payroll %d ahead: %d (guaranteed %d, options %d, arbitration %d, offered %d)\n", ahead,
+                    total, guaranteed, options, arbitration, offered);
     }
     std::printf("  draft budget %d\n", team.compute_draft_budget(league));
     TICKET_PRICE_STEPS steps;
     team.compute_ticket_price(league, false, &steps);
-    std::printf("  ticket price: average %.2f, market %.2f, fans %.2f (attendance for them %d), attendance %.2f, "
-                "park %.2f, focus %.2f, champion %.2f, blended %.2f -> %.2f\n",
-                steps.average, steps.market, steps.fans, steps.attendance_for_fans, steps.attendance, steps.park,
-                steps.focus, steps.champion, steps.blended, steps.result);
-    std::printf("  estimated attendance %d, season tickets %d, capacity %d\n", team.estimate_attendance(league),
-                team.estimate_season_tickets(league), team.get_capacity(league));
+    std::printf(
+        "  ticket price: average %.2f, market %.2f, fans %.2f (attendance for them %d), attendance %.2f, "
+        "park %.2f, focus %.2f, champion %.2f, blended %.2f -> %.2f\n",
+        steps.average, steps.market, steps.fans, steps.attendance_for_fans, steps.attendance, steps.park,
+        steps.focus, steps.champion, steps.blended, steps.result);
+    std::printf("  estimated attendance %d, season tickets %d, capacity %d\n",
+                team.estimate_attendance(league), team.estimate_season_tickets(league),
+                team.get_capacity(league));
     std::printf("  scouting %d (amateur %d%%, major %d%%, minor %d%%, international %d%%), development %d\n",
-                f.scouting_budget, f.scouting_amateur, f.scouting_major, f.scouting_minor, f.scouting_international,
-                f.development_budget);
-    std::printf("  season score %d, rating %d, playoff success %.2f, rounds reached %d\n", team.compute_season_score(),
-                team.get_season_rating(true), team.get_playoff_success(), team.get_playoff_rounds_reached());
+                f.scouting_budget, f.scouting_amateur, f.scouting_major, f.scouting_minor,
+                f.scouting_international, f.development_budget);
+    std::printf("  season score %d, rating %d, playoff success %.2f, rounds reached %d\n",
+                team.compute_season_score(), team.get_season_rating(true), team.get_playoff_success(),
+                team.get_playoff_rounds_reached());
     QELM_STRING paper;
     std::printf("  papers: \"%s\"", team.get_newspaper_name(paper, 0).c_str());
     std::printf(", \"%s\"", team.get_newspaper_name(paper, 1).c_str());
     std::printf(", \"%s\"\n", team.get_newspaper_name(paper, 2).c_str());
     std::printf("  games ahead %.1f, first places %d, playoff streak %d, title streak %d, days left %d\n",
-                team.get_games_ahead(), team.count_first_place_finishes(), team.count_playoff_seasons(0, false),
-                team.count_playoff_seasons(0, true), team.get_days_left_in_season(false));
+                team.get_games_ahead(), team.count_first_place_finishes(),
+                team.count_playoff_seasons(0, false), team.count_playoff_seasons(0, true),
+                team.get_days_left_in_season(false));
     if (trade) {
         const int32_t code = team.check_trade_finances(trade, trade_cash);
         const int32_t season = code >= 12 ? code - 12 : code >= 2 ? code - 2 : 0;
         std::printf("  trade check: code %d (%s, season +%d)\n", code,
-                    code == 0 ? "affordable" : code == 1 ? "cash" : code >= 12 ? "budget" : "salary cap", season);
+                    code == 0    ? "affordable"
+                    : code == 1  ? "cash"
+                    : code >= 12 ? "budget"
+                                 : "salary cap",
+                    season);
     }
 }
 
 int run_finances(int argc, char** argv) {
     ZBTOOL_ARGUMENTS a;
-    if (!zbtool_parse(argc, argv, {{"--team", true}, {"--ahead", true}, {"--trade-check", true}, {"--days", true}}, 1,
-                      1, a))
+    if (!zbtool_parse(argc, argv,
+                      {{"--team", true}, {"--ahead", true}, {"--trade-check", true}, {"--days", true}}, 1, 1,
+                      a))
         return 2;
     long long team_id = 0, ahead = 0, days = 0;
     if (!zbtool_number_option(a, "finances", "--team", 1, INT_MAX, team_id)) return 1;

@@ -80,7 +80,8 @@ int32_t COACH::rate_team_attractiveness(int32_t for_team_id) const {
     int32_t strength = 50;
     // A main league without a strength of its own leaves the league part neutral.
     if (main->avg_rating_overall > 0 && main->league_reputation > 0)
-        strength = std::clamp(round_to_int(double(league->league_reputation) / main->league_reputation * 100), 0, 100);
+        strength = std::clamp(round_to_int(double(league->league_reputation) / main->league_reputation * 100),
+                              0, 100);
 
     int32_t r = round_to_int((home + 2 * strength + success + loyalty) / 5.0);
     if ((free_agent && last_team_id == for_team_id) || last_organization_id == for_team_id) r /= 3;
@@ -144,7 +145,8 @@ bool COACH::is_willing_to_join(int32_t for_team_id, int32_t role) {
         if (role >= STAFF_ROLE_SCOUTING_DIRECTOR && role <= STAFF_ROLE_LAST_SCOUT &&
             position != COACH_TYPE_SCOUTING_DIRECTOR && position != COACH_TYPE_SCOUT) {
             if (scout_value < 50) return refuse(2);
-            if ((position == COACH_TYPE_MANAGER || position == COACH_TYPE_GENERAL_MANAGER) && reputation >= 100)
+            if ((position == COACH_TYPE_MANAGER || position == COACH_TYPE_GENERAL_MANAGER) &&
+                reputation >= 100)
                 return refuse(2);
         }
         break;
@@ -244,7 +246,7 @@ COACH_DEMAND COACH::compute_contract_demand(int32_t for_team_id, int32_t role, b
         int32_t salary = market_value;
         if (market_value < 1.05 * current)
             salary = market_value > 0.75 * current ? clamp_to_int(std::trunc(1.05 * current))
-                                                    : clamp_to_int(std::trunc((current + market_value) * 0.5));
+                                                   : clamp_to_int(std::trunc((current + market_value) * 0.5));
         demand.salary = round_down_to_step(salary, unit);
         return demand;
     }
@@ -262,8 +264,8 @@ COACH_DEMAND COACH::compute_contract_demand(int32_t for_team_id, int32_t role, b
     if (own_value <= 0) return demand;
     if (const COACH_CONTRACT* best = get_best_offer(false)) {
         if (best->value > own_value)
-            demand.salary =
-                round_up_to_amount_step(clamp_to_int(std::trunc(best->value * market_value / own_value)), false);
+            demand.salary = round_up_to_amount_step(
+                clamp_to_int(std::trunc(best->value * market_value / own_value)), false);
         return demand;
     }
     const int32_t organisation = team->parent_team_id ? team->parent_team_id : for_team_id;
@@ -271,9 +273,10 @@ COACH_DEMAND COACH::compute_contract_demand(int32_t for_team_id, int32_t role, b
     if (!previous || !previous->answered) return demand;
     const double previous_value = previous->get_value(this);
     if (previous_value > own_value)
-        demand.salary = round_up_to_amount_step(
-            clamp_to_int(std::trunc((personality_greed / 2000.0 + 1) * market_value * previous_value / own_value)),
-            false);
+        demand.salary =
+            round_up_to_amount_step(clamp_to_int(std::trunc((personality_greed / 2000.0 + 1) * market_value *
+                                                            previous_value / own_value)),
+                                    false);
     return demand;
 }
 

@@ -32,8 +32,8 @@ void consider_career_move(COACH& c) {
         if (random_1_to_n(250) == 1) c.position = COACH_TYPE_MANAGER;
         return;
     }
-    if ((position == COACH_TYPE_PITCHING_COACH || position == COACH_TYPE_HITTING_COACH) && c.management_style != 0 &&
-        c.reputation >= 140 && c.manager_value >= 125 && c.experience >= 5) {
+    if ((position == COACH_TYPE_PITCHING_COACH || position == COACH_TYPE_HITTING_COACH) &&
+        c.management_style != 0 && c.reputation >= 140 && c.manager_value >= 125 && c.experience >= 5) {
         if (random_1_to_n(250) == 1) c.position = COACH_TYPE_BENCH_COACH;
     }
 }
@@ -155,7 +155,8 @@ void COACH::start_next_task() {
         task_cursor = 0;
         take_task(current_task, *task_queue.front(), task_queue.front()->days_left);
     } else if (standing_task.type > 0) {
-        take_task(current_task, standing_task, get_scouting_task_days(id, standing_task.type, standing_task.data));
+        take_task(current_task, standing_task,
+                  get_scouting_task_days(id, standing_task.type, standing_task.data));
         task_cursor = 0;
     } else {
         current_task.busy = 0;
@@ -177,7 +178,8 @@ void COACH::queue_player_scouting(int32_t player_id) {
     const bool queued = std::any_of(task_queue.begin(), task_queue.end(), [player_id](const auto& task) {
         return task->type == TASK_SCOUT_PLAYER && task->data == player_id;
     });
-    if (queued || (current_task.busy && current_task.type == TASK_SCOUT_PLAYER && current_task.data == player_id))
+    if (queued ||
+        (current_task.busy && current_task.type == TASK_SCOUT_PLAYER && current_task.data == player_id))
         return;
     auto task = std::make_unique<COACH_TASK>();
     task->type = TASK_SCOUT_PLAYER;
@@ -210,7 +212,8 @@ QELM_STRING COACH::get_task_text() const {
     switch (current_task.type) {
     case TASK_SCOUT_PLAYER:
     case TASK_QUICK_SCOUT_PLAYER:
-        line = name + " is busy scouting Player " + (db ? db->get_player_name(subject, true).c_str() : "") + days;
+        line = name + " is busy scouting Player " + (db ? db->get_player_name(subject, true).c_str() : "") +
+               days;
         break;
     case TASK_SCOUT_TEAM:
     case TASK_QUICK_SCOUT_TEAM:

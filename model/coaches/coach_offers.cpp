@@ -70,7 +70,8 @@ void COACH::process_contract_offers() {
             ++offer.days_pending;
             continue;
         }
-        const COACH_DEMAND demand = compute_contract_demand(offer.job_team_id, offer.role, offer.is_extension);
+        const COACH_DEMAND demand =
+            compute_contract_demand(offer.job_team_id, offer.role, offer.is_extension);
         const int32_t required = round_to_int((1 + (demand.years - offer.years) * 0.1) * demand.salary);
         ++offer.answer_count;
         offer.answered = 1;
@@ -176,5 +177,6 @@ void COACH::process_contract_offers() {
         return;
     const TEAM* own = database_find_team(team_id);
     const TEAM* organisation = own && own->parent_team_id ? database_find_team(own->parent_team_id) : own;
-    if (organisation && organisation->head_scout != 0) current_scouting_director_id = organisation->head_scout;
+    if (organisation && organisation->head_scout != 0)
+        current_scouting_director_id = organisation->head_scout;
 }

@@ -201,8 +201,8 @@ void COACH::update_reputation() {
     } else {
         const bool pitching = occupation == STAFF_ROLE_PITCHING_COACH ||
                               (occupation == 0 && position == COACH_TYPE_PITCHING_COACH);
-        const bool hitting =
-            occupation == STAFF_ROLE_HITTING_COACH || (occupation == 0 && position == COACH_TYPE_HITTING_COACH);
+        const bool hitting = occupation == STAFF_ROLE_HITTING_COACH ||
+                             (occupation == 0 && position == COACH_TYPE_HITTING_COACH);
         if (pitching || hitting) {
             const int32_t e = experience;
             const int32_t v = pitching ? pitching_coach_value : hitting_coach_value;

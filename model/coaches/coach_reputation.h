@@ -12,8 +12,8 @@ struct CAREER_SCORE {
     int32_t kept = 0;          // seasons of the role kind that count
     int32_t major_seasons = 0; // full seasons at the top level
     int32_t wins = 0, losses = 0;
-    double sum = 0;     // the weighted season scores plus the top-level seasons and the record term
-    int32_t level = 0;  // the result: 1, 20, or 40..180
+    double sum = 0;      // the weighted season scores plus the top-level seasons and the record term
+    int32_t level = 0;   // the result: 1, 20, or 40..180
     bool scored = false; // the seasons were weighed (not cut short by a short career)
 };
 

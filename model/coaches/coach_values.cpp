@@ -50,10 +50,10 @@ void COACH::update_values() {
     manager_value = uint8_t(std::min(250, round_to_int(teaching / 7.5) + 10 * (reputation / 20) + 10));
     hitting_coach_value = coaching_value(teach_hitting, handle_players);
     pitching_coach_value = coaching_value(teach_pitching, handle_players);
-    scout_value =
-        uint8_t(round_to_int((3 * (scout_major + scout_amateur) + 2 * scout_minor + scout_international) / 9.0));
-    doctor_value = uint8_t(round_to_int((heal_legs + heal_arms + heal_back + heal_other + heal_rest + prevent_legs +
-                                         prevent_arms + prevent_back + prevent_other) /
+    scout_value = uint8_t(
+        round_to_int((3 * (scout_major + scout_amateur) + 2 * scout_minor + scout_international) / 9.0));
+    doctor_value = uint8_t(round_to_int((heal_legs + heal_arms + heal_back + heal_other + heal_rest +
+                                         prevent_legs + prevent_arms + prevent_back + prevent_other) /
                                         9.0));
 }
 
@@ -105,12 +105,13 @@ int32_t COACH::get_listed_personality() const {
 }
 
 int32_t COACH::get_listed_hitting_focus() const {
-    return position == COACH_TYPE_HITTING_COACH || occupation == STAFF_ROLE_HITTING_COACH ? hitting_focus : -1;
+    return position == COACH_TYPE_HITTING_COACH || occupation == STAFF_ROLE_HITTING_COACH ? hitting_focus
+                                                                                          : -1;
 }
 
 int32_t COACH::get_listed_pitching_focus() const {
     return position == COACH_TYPE_PITCHING_COACH || occupation == STAFF_ROLE_PITCHING_COACH ? pitching_focus
-                                                                                             : -1;
+                                                                                            : -1;
 }
 
 int32_t COACH::get_listed_training_focus() const {

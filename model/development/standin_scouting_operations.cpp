@@ -53,8 +53,8 @@ void generate_scouting_report(SCOUTING_REPORT& report) {
     report.bunt_for_hit = b.bunt_for_hit;
     report.hitter_type = b.hitter_type;
     report.groundball_pct = b.groundball_pct;
-    std::copy(std::begin(player->true_pitching_ratings_pitches), std::end(player->true_pitching_ratings_pitches),
-              std::begin(report.pitches));
+    std::copy(std::begin(player->true_pitching_ratings_pitches),
+              std::end(player->true_pitching_ratings_pitches), std::begin(report.pitches));
     std::copy(std::begin(player->true_pitching_ratings_pitches_talent),
               std::end(player->true_pitching_ratings_pitches_talent), std::begin(report.pitches_potential));
     report.velocity = player->true_pitching_ratings_misc.velocity;

@@ -522,7 +522,8 @@ public:
     int32_t estimate_season_tickets(const LEAGUE& league) const;
     // The model price; `use_defaults` ignores the market, the fans and last season. `steps`, when
     // given, receives the price after each step (the tools show how a price came about).
-    double compute_ticket_price(const LEAGUE& league, bool use_defaults, TICKET_PRICE_STEPS* steps = nullptr) const;
+    double compute_ticket_price(const LEAGUE& league, bool use_defaults,
+                                TICKET_PRICE_STEPS* steps = nullptr) const;
     void update_ticket_price();
     bool may_change_ticket_price(const LEAGUE& league) const;
     void sell_season_tickets();

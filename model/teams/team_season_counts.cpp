@@ -168,7 +168,8 @@ int32_t TEAM::get_days_left_in_season(bool minus_half) const {
     if (association && !association->playoffs_disabled) {
         auto round_days = [association](int32_t r) {
             return r >= 0 && r < association->max_round
-                       ? get_playoff_series_days(association->best_of[r], association->home_away_format[r], false)
+                       ? get_playoff_series_days(association->best_of[r], association->home_away_format[r],
+                                                 false)
                        : 0;
         };
         const int32_t r = association->round;

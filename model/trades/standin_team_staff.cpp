@@ -97,11 +97,10 @@ void team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int
 }
 
 const char* team_get_job_title(const TEAM& team, int32_t role) {
-    static const char* const titles[] = {"General Manager", "Manager",         "Bench Coach",
-                                         "Pitching Coach",  "Hitting Coach",   "Scouting Director",
-                                         "Scout",           "Scout",           "Scout",
-                                         "Scout",           "Scout",           "Team Trainer",
-                                         "Team Owner"};
+    static const char* const titles[] = {
+        "General Manager", "Manager", "Bench Coach", "Pitching Coach", "Hitting Coach", "Scouting Director",
+        "Scout",           "Scout",   "Scout",       "Scout",          "Scout",         "Team Trainer",
+        "Team Owner"};
     if (role < 1 || role > 13) return "-";
     if (role == STAFF_ROLE_GENERAL_MANAGER && team.human_team) {
         const DATABASE* db = game_database();

@@ -161,11 +161,13 @@ TEST(CoachDaily, the_status_line_of_the_assignment_in_hand) {
     coach.current_task.data = 1;
     coach.current_task.days_left = 3;
     const std::string text = coach.get_task_text().c_str();
-    EXPECT_NE(text.find(" is busy scouting the ZBL draft pool,  it'll take him 3 more day(s)."), std::string::npos)
+    EXPECT_NE(text.find(" is busy scouting the ZBL draft pool,  it'll take him 3 more day(s)."),
+              std::string::npos)
         << text;
     coach.current_task.type = TASK_SCOUT_LEAGUE;
     const std::string league = coach.get_task_text().c_str();
-    EXPECT_NE(league.find(" is busy scouting the ZBL, it'll take him 3 more day(s)."), std::string::npos) << league;
+    EXPECT_NE(league.find(" is busy scouting the ZBL, it'll take him 3 more day(s)."), std::string::npos)
+        << league;
     coach.current_task.type = 11;
     EXPECT_STREQ(coach.get_task_text().c_str(), " ");
 }

@@ -63,11 +63,11 @@ TEST(CoachReputation, newcomers_scouts_and_trainers) {
         int32_t team_id;
         uint8_t expected;
     } rows[] = {
-        {COACH_TYPE_SCOUT, 12, 100, 0, 100},        // (60 + 300) / 4 = 90, stored 100
-        {COACH_TYPE_SCOUT, 30, 100, 1, 120},        // a top league's old hand: d = 140, 110
-        {COACH_TYPE_SCOUT, 30, 100, 0, 100},        // without a team d = 120: 105
-        {COACH_TYPE_TEAM_TRAINER, 2, 200, 0, 160},  // (10 + 600) / 4 = 152
-        {COACH_TYPE_MANAGER, 12, 0, 0, 60},         // no career, experience over 10: d = 60
+        {COACH_TYPE_SCOUT, 12, 100, 0, 100},       // (60 + 300) / 4 = 90, stored 100
+        {COACH_TYPE_SCOUT, 30, 100, 1, 120},       // a top league's old hand: d = 140, 110
+        {COACH_TYPE_SCOUT, 30, 100, 0, 100},       // without a team d = 120: 105
+        {COACH_TYPE_TEAM_TRAINER, 2, 200, 0, 160}, // (10 + 600) / 4 = 152
+        {COACH_TYPE_MANAGER, 12, 0, 0, 60},        // no career, experience over 10: d = 60
     };
     for (const auto& row : rows) {
         COACH coach;
@@ -103,7 +103,7 @@ TEST(CoachReputation, a_short_career_is_pulled_toward_the_middle) {
 TEST(CoachReputation, seasons_weigh_by_age_level_and_share_of_the_schedule) {
     REPUTATION_GAME world;
     COACH coach;
-    for (int32_t n = 0; n < 4; ++n) // four seasons, so that no pull applies
+    for (int32_t n = 0; n < 4; ++n)     // four seasons, so that no pull applies
         season(coach, 1, 2019, 6, 162); // a scouting director's season scores 10
     CAREER_SCORE terms;
     career_score(coach.career, 6, false, &terms);
@@ -114,8 +114,8 @@ TEST(CoachReputation, seasons_weigh_by_age_level_and_share_of_the_schedule) {
     EXPECT_NEAR(terms.sum, 3 * 10 + 10 * std::pow(0.75, 3) + 4, 1e-9);
 
     coach.career[0]->year = 2019;
-    coach.career[1]->team_id = 2;         // at a level-3 affiliate: halved, not a major season
-    coach.career[2]->standing.g = 81;     // half the schedule
+    coach.career[1]->team_id = 2;     // at a level-3 affiliate: halved, not a major season
+    coach.career[2]->standing.g = 81; // half the schedule
     career_score(coach.career, 6, false, &terms);
     EXPECT_NEAR(terms.sum, 10 + 5 + 5 + 10 + 4, 1e-9) << "the affiliate's season is not a major one";
     EXPECT_EQ(terms.major_seasons, 3);

@@ -48,10 +48,12 @@ TEST(CoachValues, strategy_control_by_personality_reputation_and_seed) {
         coach.personality = row.personality;
         coach.reputation = row.reputation;
         for (int32_t r = 0; r < 10; ++r) {
-            coach.random_seed_1 = 1000 + r;         // category 0
+            coach.random_seed_1 = 1000 + r;        // category 0
             coach.personal_seeds[3] = 2000000 + r; // category 5
-            EXPECT_EQ(coach.get_strategy_control(0), row.expected[r]) << row.personality << " remainder " << r;
-            EXPECT_EQ(coach.get_strategy_control(5), row.expected[r]) << row.personality << " remainder " << r;
+            EXPECT_EQ(coach.get_strategy_control(0), row.expected[r])
+                << row.personality << " remainder " << r;
+            EXPECT_EQ(coach.get_strategy_control(5), row.expected[r])
+                << row.personality << " remainder " << r;
         }
     }
     EXPECT_EQ(coach.get_strategy_control(16), 2) << "no such category";
@@ -138,7 +140,8 @@ TEST(CoachValues, a_trainers_regenerated_style_moves_prevention_around_healing) 
         EXPECT_EQ(trainer.teach_running, 60);
         ASSERT_GE(trainer.training_focus, 1);
         ASSERT_LE(trainer.training_focus, 3);
-        for (int16_t prevent : {trainer.prevent_arms, trainer.prevent_legs, trainer.prevent_back, trainer.prevent_other}) {
+        for (int16_t prevent :
+             {trainer.prevent_arms, trainer.prevent_legs, trainer.prevent_back, trainer.prevent_other}) {
             if (trainer.training_focus == 1) EXPECT_TRUE(prevent >= 101 && prevent <= 120) << prevent;
             if (trainer.training_focus == 2) EXPECT_TRUE(prevent >= 80 && prevent <= 99) << prevent;
             if (trainer.training_focus == 3) EXPECT_TRUE(prevent >= 90 && prevent <= 110) << prevent;
