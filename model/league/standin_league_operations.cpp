@@ -1,6 +1,7 @@
 // Stand-ins for the league services that the standings, statistics, season-end and draft work
 // build: the database's consistency pass and league removal call them today. Each does nothing
 // but the phase's end, which answers from the league's schedule.
+#include "database.h"
 #include "league.h"
 #include "ptrarray.h"
 #include "scheduled_game.h"

@@ -185,3 +185,30 @@ TEST(CoachContracts, an_offer_short_of_the_demand_is_answered_wants_more_money) 
         EXPECT_EQ(coach.team_id, 0) << "no Opening Day ahead and no day passed: no decision yet";
     }
 }
+
+TEST(CoachContracts, a_coach_past_his_decision_day_takes_his_favourite_and_the_job_is_closed_to_others) {
+    CONTRACT_GAME world;
+    auto* coach = new COACH;
+    auto* rival = new COACH;
+    world.game.database.add_coach(coach);
+    world.game.database.add_coach(rival);
+    make_neutral_bench_coach(*coach);
+    coach->free_agent = rival->free_agent = 1;
+    const COACH_DEMAND demand = coach->compute_contract_demand(1, STAFF_ROLE_BENCH_COACH, false);
+    CALENDAR_DATE long_ago = world_current_date();
+    long_ago.subtract_days(30); // past the day his greed gives him to wait
+    COACH_CONTRACT& offer = add_offer(*coach, 1, STAFF_ROLE_BENCH_COACH, demand.salary, demand.years);
+    offer.offer_date = long_ago;
+    add_offer(*rival, 1, STAFF_ROLE_BENCH_COACH, 1000, 1);
+    const int32_t signed_mails = coach_offer_mail_count(COACH_MAIL_SIGNED_WITH_YOU);
+    coach->process_contract_offers();
+    EXPECT_EQ(coach->team_id, 1);
+    EXPECT_EQ(coach->occupation, STAFF_ROLE_BENCH_COACH);
+    EXPECT_EQ(coach->contract_salary, demand.salary);
+    EXPECT_EQ(world.top.bench_coach, coach->id);
+    EXPECT_TRUE(coach->contract_offers.empty()) << "a hire deletes his offers";
+    EXPECT_EQ(coach_offer_mail_count(COACH_MAIL_SIGNED_WITH_YOU) - signed_mails, 1);
+    ASSERT_EQ(rival->contract_offers.size(), 1u);
+    EXPECT_EQ(rival->contract_offers[0]->answered, 1);
+    EXPECT_EQ(rival->contract_offers[0]->reaction, -1) << "the filled job is withdrawn from the other free agent";
+}
