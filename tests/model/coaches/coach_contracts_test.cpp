@@ -210,5 +210,6 @@ TEST(CoachContracts, a_coach_past_his_decision_day_takes_his_favourite_and_the_j
     EXPECT_EQ(coach_offer_mail_count(COACH_MAIL_SIGNED_WITH_YOU) - signed_mails, 1);
     ASSERT_EQ(rival->contract_offers.size(), 1u);
     EXPECT_EQ(rival->contract_offers[0]->answered, 1);
-    EXPECT_EQ(rival->contract_offers[0]->reaction, -1) << "the filled job is withdrawn from the other free agent";
+    EXPECT_EQ(rival->contract_offers[0]->reaction, -1)
+        << "the filled job is withdrawn from the other free agent";
 }

@@ -142,9 +142,10 @@ TEST(CoachValues, a_trainers_regenerated_style_moves_prevention_around_healing) 
         ASSERT_LE(trainer.training_focus, 3);
         for (int16_t prevent :
              {trainer.prevent_arms, trainer.prevent_legs, trainer.prevent_back, trainer.prevent_other}) {
-            if (trainer.training_focus == 1) EXPECT_TRUE(prevent >= 101 && prevent <= 120) << prevent;
-            if (trainer.training_focus == 2) EXPECT_TRUE(prevent >= 80 && prevent <= 99) << prevent;
-            if (trainer.training_focus == 3) EXPECT_TRUE(prevent >= 90 && prevent <= 110) << prevent;
+            // Prevention 101..120 above healing, recovery 80..99 below it, balanced within ten of it.
+            static constexpr int32_t low[] = {0, 101, 80, 90}, high[] = {0, 120, 99, 110};
+            EXPECT_GE(prevent, low[trainer.training_focus]);
+            EXPECT_LE(prevent, high[trainer.training_focus]);
         }
     }
 }
