@@ -105,8 +105,9 @@ TEST(CoachDaily, a_finished_player_assignment_takes_its_queued_copies_with_it_an
     player.id = 12;
     player.true_batting_ratings_overall.contact = 77;
     world.game.lend_player(player);
-    COACH coach;
-    coach.id = 9;
+    auto* scout = new COACH;
+    world.game.database.add_coach(scout); // his reports go to his organisation's list
+    COACH& coach = *scout;
     coach.set_team(1, 1, 1);
     coach.repeat_task_queue = 0;
     add_task(coach, TASK_SCOUT_PLAYER, 12);
@@ -119,7 +120,7 @@ TEST(CoachDaily, a_finished_player_assignment_takes_its_queued_copies_with_it_an
     EXPECT_TRUE(coach.current_task.busy);
     EXPECT_EQ(coach.current_task.data, 4);
     EXPECT_EQ(scouting_report_mail_count() - mails, 1);
-    const SCOUTING_REPORT* report = world.game.database.find_scouting_report(12, 9);
+    const SCOUTING_REPORT* report = world.game.database.find_scouting_report(12, coach.id);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->batting_overall.contact, 77) << "until scouts judge, a report sees the true ratings";
 }

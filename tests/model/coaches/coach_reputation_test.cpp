@@ -86,8 +86,13 @@ TEST(CoachReputation, a_short_career_is_pulled_toward_the_middle) {
     COACH manager;
     manager.position = COACH_TYPE_MANAGER;
     manager.occupation = STAFF_ROLE_MANAGER;
+    auto fifth_place = [&](double pct) {
+        TEAM_HISTORY& entry = season(manager, 1, 2019, 0, 162);
+        entry.standing.pct = pct;
+        entry.standing.pos = 5;
+    };
     for (int32_t n = 0; n < 3; ++n)
-        season(manager, 1, 2019, 0, 162).standing.pct = 0.69; // 9.5, doubled without a rating: 19
+        fifth_place(0.69); // 9.5, doubled without a season rating: 19
     CAREER_SCORE terms;
     EXPECT_EQ(career_score(manager.career, 2, false, &terms), 120) << "140, pulled to 120";
     EXPECT_EQ(terms.kept, 3);
@@ -96,7 +101,7 @@ TEST(CoachReputation, a_short_career_is_pulled_toward_the_middle) {
     manager.update_reputation();
     EXPECT_EQ(manager.reputation, 120);
 
-    season(manager, 1, 2019, 0, 162).standing.pct = 0.5; // a fourth season ends the pull
+    fifth_place(0.5); // a fourth season ends the pull
     EXPECT_EQ(career_score(manager.career, 2, false, &terms), 140);
 }
 
@@ -117,7 +122,7 @@ TEST(CoachReputation, seasons_weigh_by_age_level_and_share_of_the_schedule) {
     coach.career[1]->team_id = 2;     // at a level-3 affiliate: halved, not a major season
     coach.career[2]->standing.g = 81; // half the schedule
     career_score(coach.career, 6, false, &terms);
-    EXPECT_NEAR(terms.sum, 10 + 5 + 5 + 10 + 4, 1e-9) << "the affiliate's season is not a major one";
+    EXPECT_NEAR(terms.sum, 10 + 5 + 5 + 10 + 3, 1e-9) << "the affiliate's season is not a major one";
     EXPECT_EQ(terms.major_seasons, 3);
 }
 

@@ -23,11 +23,16 @@ TEST(CoachValues, job_values_from_the_ratings_and_reputation) {
     EXPECT_EQ(coach.scout_value, 79) << "(600 + 100 + 10) / 9 = 78.9";
     EXPECT_EQ(coach.doctor_value, 94) << "(450 + 400) / 9 = 94.4";
 
-    coach.teach_fielding = coach.teach_running = coach.teach_pitching = coach.handle_players = 200;
-    coach.teach_hitting = -5;
+    // Ratings of 200 with reputation 200 give 133 + 100 + 10 = 243; at 250 the value reaches the cap.
     coach.reputation = 200;
+    for (const int16_t rating : {int16_t(200), int16_t(250)}) {
+        coach.teach_fielding = coach.teach_running = coach.teach_pitching = coach.handle_players = rating;
+        coach.teach_hitting = rating;
+        coach.update_values();
+        EXPECT_EQ(coach.manager_value, rating == 200 ? 243 : 250) << rating;
+    }
+    coach.teach_hitting = -5;
     coach.update_values();
-    EXPECT_EQ(coach.manager_value, 250) << "capped";
     EXPECT_EQ(coach.teach_hitting, 0) << "a negative teaching rating is set to 0";
     EXPECT_EQ(coach.hitting_coach_value, 0);
 }
