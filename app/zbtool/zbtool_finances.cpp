@@ -152,6 +152,9 @@ int run_finances(int argc, char** argv) {
     };
     for (int32_t i = 0; i < database.teams.get_length(); ++i) {
         auto* team = static_cast<TEAM*>(database.teams.get(i));
+        if (team && !team->deleted && (!team_id || team->team_id == team_id) && !shown(team))
+            std::printf("team %d %s: in no league, so without finances\n", team->team_id,
+                        team->full_name().c_str());
         if (!shown(team)) continue;
         print_team(*team, *database_find_league(team->league_id), int32_t(ahead),
                    a.has("--trade-check") ? trade : nullptr, trade_cash);
