@@ -265,7 +265,7 @@ COACH_DEMAND COACH::compute_contract_demand(int32_t for_team_id, int32_t role, b
     if (const COACH_CONTRACT* best = get_best_offer(false)) {
         if (best->value > own_value)
             demand.salary = round_up_to_amount_step(
-                clamp_to_int(std::trunc(best->value * market_value / own_value)), false);
+                clamp_to_int(std::trunc(double(best->value) * market_value / own_value)), false);
         return demand;
     }
     const int32_t organisation = team->parent_team_id ? team->parent_team_id : for_team_id;

@@ -4,6 +4,7 @@
 
 #include "coach.h"
 #include "current_game_fixture.h"
+#include "number_text.h"
 #include "standin_coach_mail.h"
 
 namespace {
@@ -212,4 +213,24 @@ TEST(CoachContracts, a_coach_past_his_decision_day_takes_his_favourite_and_the_j
     EXPECT_EQ(rival->contract_offers[0]->answered, 1);
     EXPECT_EQ(rival->contract_offers[0]->reaction, -1)
         << "the filled job is withdrawn from the other free agent";
+}
+
+TEST(CoachContracts, a_better_offer_in_hand_raises_the_demand_in_its_proportion) {
+    CONTRACT_GAME world;
+    COACH coach;
+    make_neutral_bench_coach(coach);
+    const COACH_DEMAND plain = coach.compute_contract_demand(1, 3, false);
+    // A rich offer already answered: its value times the market value passes 32 bits.
+    COACH_CONTRACT& held = add_offer(coach, 0, STAFF_ROLE_MANAGER, 5000000, 5);
+    held.answered = 1;
+    const COACH_DEMAND raised = coach.compute_contract_demand(1, 3, false);
+    COACH_CONTRACT own;
+    own.salary = plain.salary;
+    own.years = raised.years;
+    own.team_id = 1;
+    own.role = 3;
+    const double scaled = double(held.get_value(&coach)) * plain.salary / own.get_value(&coach);
+    EXPECT_GT(double(held.get_value(&coach)) * plain.salary, double(INT32_MAX))
+        << "the product passes 32 bits";
+    EXPECT_EQ(raised.salary, round_up_to_amount_step(int32_t(scaled), false));
 }
