@@ -240,9 +240,10 @@ public:
     QELM_STRING get_task_text() const;
 
     // ---- Owner goals: worked out with the owner's reviews; until then standin_coach.cpp
-    // answers. ----
+    // answers. The owner's mood is coach_owner_mood.cpp's. ----
     // Creates and judges an owner's goals. Until then: an owner without goals gets one (kind 1).
     void update_owner_goals(bool mid_season);
-    // An owner's verdict on the team's season, 1..100. Until the owner goals land: 50.
-    int32_t rate_team_season(const TEAM& team) const;
+    // An owner's mood about his team, 1..100 (0 without a team in a league): the season against
+    // the last two, his patience, priority and money, and his goals' mood.
+    int16_t compute_owner_mood() const;
 };

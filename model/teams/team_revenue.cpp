@@ -260,7 +260,7 @@ int32_t TEAM::compute_next_budget(const TEAM_FINANCES& record, int32_t revenue) 
     const LEAGUE* league = database_find_league(league_id);
     const COACH* owner = owner_of(*this);
     const int32_t s = owner ? owner->owner_fiscal : 5;
-    const int32_t k = owner ? owner->rate_team_season(*this) : 50;
+    const int32_t k = owner ? owner->compute_owner_mood() : 50;
     const double cur = record.budget;
     double f = revenue;
     if (projected_budget >= 1) {
