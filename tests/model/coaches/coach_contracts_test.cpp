@@ -234,3 +234,18 @@ TEST(CoachContracts, a_better_offer_in_hand_raises_the_demand_in_its_proportion)
         << "the product passes 32 bits";
     EXPECT_EQ(raised.salary, round_up_to_amount_step(int32_t(scaled), false));
 }
+
+TEST(CoachContracts, zero_divisors_leave_their_term_neutral) {
+    CONTRACT_GAME world;
+    COACH coach;
+    make_neutral_bench_coach(coach);
+    // A main league with a strength but no quality value: the league part is neutral, 50.
+    world.league->avg_rating_overall = 10;
+    world.league->league_reputation = 0;
+    EXPECT_EQ(coach.rate_team_attractiveness(1), 46) << "round((80 + 2 x 50 + 50 + 0) / 5)";
+
+    // No base salary: his own offer is worth nothing, and a better one in hand scales nothing.
+    world.league->rules_average_coach_salary = 0;
+    add_offer(coach, 0, STAFF_ROLE_MANAGER, 5000000, 5).answered = 1;
+    EXPECT_EQ(coach.compute_contract_demand(1, 3, false).salary, 0);
+}
