@@ -104,7 +104,7 @@ void check_staff(DATABASE& database, TEAM& team, const LEAGUE* league) {
         coach->organization_id = organisation_of(team);
         if (league->rules_financials && league->rules_average_coach_salary && database.world &&
             database.world->settings.use_coaches && coach->contract_salary == 0)
-            coach->contract_salary = coach->compute_contract_demand(team, 0);
+            coach->contract_salary = coach->compute_contract_demand(team.team_id, 0, false).salary;
     }
 }
 

@@ -77,6 +77,15 @@ struct TEAM_PLAYOFF_TALLY {
     uint8_t game_losses = 0;
 };
 
+// The model ticket price step by step: the league's average, the market's and the fans'
+// prices, then after the attendance, park, focus and champion steps, the blend with last
+// season's price, and the price returned.
+struct TICKET_PRICE_STEPS {
+    double average = 0, market = 0, fans = 0, attendance = 0, park = 0, focus = 0, champion = 0, blended = 0,
+           result = 0;
+    int32_t attendance_for_fans = 0;
+};
+
 class TEAM : public DATA_DEVICE_CLIENT {
 public:
     TEAM(const char* name = nullptr, const char* abbr = nullptr, const char* nickname = nullptr);
@@ -524,8 +533,10 @@ public:
     int32_t get_capacity(const LEAGUE& league) const;
     int32_t estimate_attendance(const LEAGUE& league) const;
     int32_t estimate_season_tickets(const LEAGUE& league) const;
-    // The model price; `use_defaults` ignores the market, the fans and last season.
-    double compute_ticket_price(const LEAGUE& league, bool use_defaults) const;
+    // The model price; `use_defaults` ignores the market, the fans and last season. `steps`, when
+    // given, receives the price after each step (the tools show how a price came about).
+    double compute_ticket_price(const LEAGUE& league, bool use_defaults,
+                                TICKET_PRICE_STEPS* steps = nullptr) const;
     void update_ticket_price();
     bool may_change_ticket_price(const LEAGUE& league) const;
     void sell_season_tickets();
@@ -567,6 +578,9 @@ public:
     int32_t count_playoff_seasons(int32_t seasons, bool titles) const;
     // Seasons and titles a dynasty goal of `goal_seasons` seasons counts.
     void count_dynasty_seasons(int32_t& seasons, int32_t& titles, int32_t goal_seasons) const;
+    // Days until the club's season ends: the phase under way, and the next playoff round when
+    // it plays in the current one; `minus_half` takes off half the next round's days.
+    int32_t get_days_left_in_season(bool minus_half) const;
 
     // ---- Finance projections (model/teams/team_finance_projection.cpp); none changes the club ----
     void get_season_estimate(TEAM_FINANCES& out) const;
