@@ -7,6 +7,7 @@
 
 #include "data_device.h"
 #include "game_conditions.h"
+#include "game_league_rules.h"
 #include "game_links.h"
 #include "game_options.h"
 #include "game_play_state.h"
@@ -61,6 +62,25 @@ public:
     void compute_league_baselines();
     void finish();
 
+    // ---- Set-up services of other Parts (pre-game checks, weather, attendance, files) ----
+    bool check_roster(int32_t side);
+    void build_game_roster(int32_t side);
+    void pick_starting_pitcher(int32_t side);
+    void confirm_starting_pitcher(int32_t side);
+    void set_up_lineup(int32_t side);
+    void check_user_lineup(int32_t side, bool skip_alternates);
+    void check_computer_lineup(int32_t side);
+    void generate_weather();
+    bool rained_out();
+    void compute_attendance();
+    void credit_game_revenue();
+    void set_crowd_level();
+    void write_box_score();
+    void write_game_log();
+    void enter_starting_pitchers();
+    void finalise_lineups();
+    int32_t first_uncovered_position(int32_t side) const;
+
     // ---- The step (game_step.cpp) ----
     bool step(int32_t phase);
     void introduce_participants();
@@ -80,8 +100,18 @@ public:
     int32_t draw_pitch();
     void set_pitch_location(int32_t location_class);
 
+    int32_t batter_patience() const;
+    void choose_pitch_location();
+    void fit_location_to_batted_ball();
+    int32_t choose_pitch_type();
+    int32_t pitch_speed(int32_t pitch_type);
+
     // ---- Processing the pitch and the runs (process_pitch.cpp, game_runs.cpp) ----
     bool process_pitch();
+    bool finish_plate_appearance();
+    void introduce_if_text_kept();
+    bool runs_earned_now() const;
+    void charge_earned_run(PLAYER& responsible);
     void count_pitch();
     int32_t game_minutes() const;
     int32_t compute_daylight() const;
@@ -94,7 +124,58 @@ public:
     // credits them to the batter and the pitcher (pa_credit.cpp).
     void credit_plate_appearance();
 
+    // ---- Line-up entries (lineup_entry.cpp) ----
+    void enter_batter(PLAYER& player);
+    void enter_pitcher(PLAYER& player);
+    // The batting side's player of a slot, a pinch hitter put in when the slot is empty.
+    PLAYER* batter_for_slot(int32_t side, int32_t slot);
+    // The batting side's win probability now (12.136).
+    double win_probability(int32_t side) const;
+
+    // ---- Parts built later; their least bodies live in standin_game_parts.cpp ----
+    void record_out();
+    void resolve_strikeout();
+    void resolve_walk(bool intentional);
+    void resolve_hit_by_pitch();
+    void resolve_catcher_interference();
+    void resolve_ground_ball_out();
+    void resolve_fly_ball_out();
+    void resolve_single();
+    void resolve_double();
+    void resolve_triple();
+    void resolve_home_run();
+    bool resolve_bunt();
+    void run_batted_ball_chain();
+    void rerun_batted_ball_chain();
+    bool try_foul_ball_error();
+    void resolve_foul_ball();
+    bool try_steal();
+    bool try_wild_pitch_passed_ball_balk_or_pickoff();
+    bool try_balk_or_pickoff();
+    bool apply_defence_to_outcome();
+    void place_ball_on_diagram(int32_t a, int32_t b);
+    void credit_zone_play_by_outcome();
+    void set_backup_fielders();
+    bool check_pitcher_injury();
+    void replace_pitcher();
+    bool check_weather();
+    void defensive_moves();
+    void offensive_moves();
+    void choose_defense();
+    void choose_pitching_strategy();
+    void choose_batting_strategy();
+    PLAYER* find_substitute(int32_t side, int32_t position_code);
+    void insert_player_lineup(int32_t side, int32_t slot, PLAYER& player, int32_t position_code);
+    void tick_bullpen(int32_t steps);
+    void update_crowd_excitement();
+    void record_replay_step();
+    void check_game_achievements();
+    void record_game_results();
+    void dispatch_play_event(int32_t code, int32_t kind = 0, int32_t more1 = 0, int32_t more2 = 0, int32_t more3 = 0,
+                             int32_t more4 = 0);
+
     // ---- Next batter and the half-inning change (next_batter.cpp) ----
+    void reset_play_fields();
     void next_batter();
     void end_half_inning();
     void check_game_over();
@@ -102,11 +183,23 @@ public:
     void set_new_batter_state(PLAYER& player);
     void set_batter_side();
 
+    // How worn the pitcher is (0 fresh .. 3 and more exhausted), from the fielding Parts.
+    int32_t pitcher_fatigue_level() const;
+
     // A fault inside the game: shown when watched, else logged and counted (engine_reports.h).
     void report_fault(const char* text) const;
 
     // Replaces step 5 of the outcome draw (the rates from the ratings) when set: a harness
     // measuring the engine alone hands every plate appearance fixed rates.
+    GAME_LEAGUE_RULES rules;
+    // The chances (per 100000) the last outcome draw worked with: walk, hit by pitch,
+    // strikeout, home run and a hit on a ball in play; 0 for those it did not reach.
+    struct PA_CHANCES {
+        int32_t walk = 0, hit_by_pitch = 0, strikeout = 0, home_run = 0, hit_in_play = 0;
+    } last_chances;
+    // Pitch locations are drawn in background games too (a tool that studies them).
+    uint8_t keep_pitch_locations = 0;
+
     struct RATES_OVERRIDE {
         bool active = false;
         BATTING_RATES batting;

@@ -35,7 +35,7 @@ struct GAME_PLAY_STATE {
     int32_t start_time = 0; // seconds since midnight at time-zone offset 0
     std::string play_summary;
     uint8_t runs_scored_flag = 0;
-    double win_probability = 0;
+    double pa_start_win_probability = 0; // the batting side's, at the start of the strategy phase
     int32_t stored_value = 0;
     int32_t daylight = 0; // 0 day, 1 dusk, 2 night
     const void* historical_lineup = nullptr;
