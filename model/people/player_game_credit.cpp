@@ -117,17 +117,20 @@ void PLAYER::prepare_game_records(const SCHEDULED_GAME& game) {
     state.season_batting = split ? batting_season_record(*this, game, split, false) : nullptr;
     state.season_pitching = split ? pitching_season_record(*this, game, split, false) : nullptr;
     state.game_batting_line = nullptr;
-    for (int32_t i = game_batting.get_length() - 1; i >= 0 && !state.game_batting_line; --i)
+    state.game_pitching_line = nullptr;
+    // Only a game that was begun and saved has lines and rows of its own already; a fresh game
+    // need not walk a long career's lists for them.
+    const bool resumed = game.in_progress != 0;
+    for (int32_t i = resumed ? game_batting.get_length() - 1 : -1; i >= 0 && !state.game_batting_line; --i)
         if (auto* line = static_cast<BASIC_BATTING_STATS*>(game_batting.view().items[i]);
             line && line->game_id == game.game_id)
             state.game_batting_line = line;
-    state.game_pitching_line = nullptr;
-    for (int32_t i = game_pitching.get_length() - 1; i >= 0 && !state.game_pitching_line; --i)
+    for (int32_t i = resumed ? game_pitching.get_length() - 1 : -1; i >= 0 && !state.game_pitching_line; --i)
         if (auto* line = static_cast<BASIC_PITCHING_STATS*>(game_pitching.view().items[i]);
             line && line->game_id == game.game_id)
             state.game_pitching_line = line;
     if (state.game_pitching_line) build_game_repertoire();
-    for (int32_t i = 0; i < at_bat_batting.get_length(); ++i)
+    for (int32_t i = 0; resumed && i < at_bat_batting.get_length(); ++i)
         if (auto* row = static_cast<SHORT_BATTING_STATS*>(at_bat_batting.view().items[i]);
             row && row->game_id == game.game_id)
             state.plate_appearances.push_back(row);

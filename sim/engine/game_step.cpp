@@ -74,6 +74,18 @@ bool GAME::step(int32_t phase) {
         if (batter) set_new_batter_state(*batter);
         set_batter_side();
     }
+    if (!batter || !pitcher) {
+        // Nobody is left to bat or to pitch: the game cannot go on and is called as it stands.
+        if (!pitcher) report_fault("NO STARTING PITCHER!");
+        called_game = 1;
+        check_game_over();
+        if (!end_processed) {
+            end_processed = 1;
+            check_game_achievements();
+            record_game_results();
+        }
+        return true;
+    }
     if (new_plate_appearance) {
         pa_event_flag = 0;
         pa_outcome = draw_plate_appearance_outcome();
