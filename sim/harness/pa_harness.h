@@ -64,6 +64,7 @@ public:
     const PA_COUNTS& counts() const { return counts_; }
     const std::vector<PA_TRACE>& trace() const { return trace_; }
     LEAGUE& league() { return *league_; }
+    TEAM& team(int32_t side) { return *teams_[side]; }
     // The clubs' players: side 0 then side 1, batters first, then starter and reliever.
     const std::vector<PLAYER*>& players() const { return players_; }
     // Text naming the first player or league total whose season line is not the sum of the
