@@ -4,6 +4,7 @@
 // lists, settings, conditions, the situation, the play); the operations here play it pitch by
 // pitch. Per-side arrays are indexed 0 visitors (bat in the top half), 1 home team.
 #include <cstdint>
+#include <string>
 
 #include "data_device.h"
 #include "game_conditions.h"
@@ -75,8 +76,19 @@ public:
     void compute_attendance();
     void credit_game_revenue();
     void set_crowd_level();
-    void write_box_score();
-    void write_game_log();
+    // ---- Box score and game log files (game_files.cpp), the compact log (compact_log.cpp) ----
+    void add_log_line(std::string& text, int32_t line_type);
+    bool box_score_wanted(bool force) const;
+    void write_box_score(bool force);
+    // False when the file could not be written whole (no log page is made then).
+    bool write_game_log();
+    int32_t log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t more2, int32_t more3, int32_t more4);
+    std::string tag_up_text(int32_t base, int32_t out, int32_t tag_up, int32_t throw_kind, int32_t trailing) const;
+    std::string bunt_text(int32_t kind, int32_t play, int32_t result) const;
+    // The count before the pitch, as every pitch and plate-appearance line begins.
+    void write_count_prefix(std::string& text) const;
+    // A line of the play-by-play text (commentary's lines; none yet).
+    void add_pbp_text(const std::string& text);
     void enter_starting_pitchers();
     void finalise_lineups();
     int32_t first_uncovered_position(int32_t side) const;
@@ -171,8 +183,9 @@ public:
     void record_replay_step();
     void check_game_achievements();
     void record_game_results();
-    void dispatch_play_event(int32_t code, int32_t kind = 0, int32_t more1 = 0, int32_t more2 = 0, int32_t more3 = 0,
-                             int32_t more4 = 0);
+    // Routes a play event to the compact log (and the commentary, which has no sentences yet).
+    int32_t dispatch_play_event(int32_t code, int32_t kind = 0, int32_t more1 = 0, int32_t more2 = 0,
+                                int32_t more3 = 0, int32_t more4 = 0);
 
     // ---- Next batter and the half-inning change (next_batter.cpp) ----
     void reset_play_fields();

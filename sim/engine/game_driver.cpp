@@ -6,6 +6,7 @@
 #include "database.h"
 #include "game.h"
 #include "game_driver.h"
+#include "game_files.h"
 #include "league.h"
 #include "park.h"
 #include "play_events.h"
@@ -16,35 +17,6 @@
 #include "world.h"
 
 namespace {
-
-// Whether a game keeps a file under a world setting of "Save ... from..." (0 all leagues, 4 all
-// major leagues, 1 human leagues, 2 human organisations, 3 human teams, 5 none).
-bool kept_by_setting(int32_t setting, const GAME& game) {
-    if (game.scheduled_game->game_type == GT_ALLSTAR) return true;
-    const auto human = [](const TEAM* team) { return team && team->is_managed_by_human(); };
-    const auto organisation_human = [&](const TEAM* team) {
-        if (human(team)) return true;
-        const TEAM* parent = team && team->parent_team_id && current_database
-                                 ? current_database->get_team(team->parent_team_id)
-                                 : nullptr;
-        return human(parent);
-    };
-    switch (setting) {
-    case 0:
-        return true;
-    case 4:
-        return game.league && game.league->parent_league_id == 0 && game.league->league_level <= 1;
-    case 1:
-        return current_database && current_database->world && game.league &&
-               current_database->world->event_waits_for_human(game.league->league_id, 0);
-    case 2:
-        return organisation_human(game.teams[0]) || organisation_human(game.teams[1]);
-    case 3:
-        return human(game.teams[0]) || human(game.teams[1]);
-    default:
-        return false;
-    }
-}
 
 // Takes a game line out of its player's list and frees it.
 template <typename LIST, typename LINE>
@@ -105,7 +77,7 @@ GAME::GAME(SCHEDULED_GAME& game, GAME_OPTIONS& game_options) {
     if (!auto_play)
         record_details = 1;
     else if (game.game_type != GT_EXHIBITION && settings)
-        record_details = kept_by_setting(settings->replays_kept, *this);
+        record_details = game_selected_by_setting(settings->replays_kept, *this);
     const int32_t hhmm = game.time;
     start_time = (hhmm / 100) * 3600 + (hhmm % 100) * 60;
     daylight = compute_daylight();
@@ -187,7 +159,7 @@ void GAME::start() {
     const WORLD_SETTINGS* settings = world_settings();
     const int32_t frequency = settings ? settings->injury_frequency : 0;
     injury_factor = frequency == -2 ? 0.15 : frequency == -1 ? 0.6 : frequency == 1 ? 1.2 : frequency == 2 ? 1.7 : 0.9;
-    keep_game_log = realtime_stepped || !auto_play || (settings && kept_by_setting(settings->game_logs_kept, *this));
+    keep_game_log = realtime_stepped || !auto_play || (settings && game_selected_by_setting(settings->game_logs_kept, *this));
     if (no_pbp) keep_game_log = 0;
     dispatch_play_event(PBP_HALF_INNING_START);
 }
@@ -219,7 +191,7 @@ void GAME::compute_league_baselines() {
 
 void GAME::finish() {
     clear_pitches();
-    write_box_score();
+    write_box_score(false);
     if (keep_game_log) write_game_log();
     game_log_lines.clear();
     for (int32_t side = 0; side < 2; ++side) {

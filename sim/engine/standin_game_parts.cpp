@@ -173,4 +173,3 @@ void GAME::update_crowd_excitement() {}
 void GAME::record_replay_step() {}
 void GAME::check_game_achievements() {}
 void GAME::record_game_results() {}
-void GAME::dispatch_play_event(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}

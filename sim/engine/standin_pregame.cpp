@@ -1,5 +1,4 @@
-// Pre-game services other work builds (roster legality, weather, attendance and revenue, the
-// game's files), each with the least body: every roster passes, the sky is clear, the gate and
+// Pre-game services other work builds (roster legality, weather, attendance and revenue), each with the least body: every roster passes, the sky is clear, the gate and
 // the files wait for their Parts.
 #include "game.h"
 
@@ -13,5 +12,3 @@ bool GAME::rained_out() {
 void GAME::compute_attendance() {}
 void GAME::credit_game_revenue() {}
 void GAME::set_crowd_level() {}
-void GAME::write_box_score() {}
-void GAME::write_game_log() {}
