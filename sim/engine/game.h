@@ -92,6 +92,11 @@ public:
     void enter_starting_pitchers();
     void finalise_lineups();
     int32_t first_uncovered_position(int32_t side) const;
+    // Line-up context 0..3: +1 against a left-handed starter, +2 with the designated hitter.
+    int32_t lineup_context(int32_t side) const;
+    // The best available player's id for a position (1 a starting pitcher); -1 when none.
+    int32_t find_player_for_position(int32_t side, int32_t position);
+    bool apply_weekday_lineup(int32_t side);
 
     // ---- The step (game_step.cpp) ----
     bool step(int32_t phase);

@@ -123,7 +123,6 @@ void GAME::prepare_players() {
             state.own_team_id = team->team_id;
             state.opponent_team_id = teams[1 - side] ? teams[1 - side]->team_id : 0;
             if (player->position == 1) pitchers_in_roster[side]++;
-            player->in_game_lineup = 1;
             state.status = player->injury_is_injured;
             if (player->position == 1) state.role_class = uint8_t(player->get_pitcher_role_class(league ? league->league_id : 0, false));
             FATIGUE_STATE fatigue;

@@ -69,6 +69,7 @@ void GAME::finalise_lineups() {
             if (!already_appeared(appeared[side], player)) appeared[side].push_back(player);
             PLAYER_GAME_STATE& state = player->game_state();
             state.game_started = 1;
+            player->in_game_lineup = 1;
             if (slot.position != 1) player->start_fielding_game(*scheduled_game, true);
             state.introduced_fielder = 0;
             player->start_batting_game(*scheduled_game, true);
@@ -76,21 +77,9 @@ void GAME::finalise_lineups() {
     }
 }
 
-int32_t GAME::first_uncovered_position(int32_t side) const {
-    const TEAM* team = teams[side];
-    if (!team) return 0;
-    const int32_t last = dh_rule[side] ? 10 : 9;
-    for (int32_t position = 2; position <= last; ++position) {
-        bool covered = false;
-        for (const TEAM_GAME_LINEUP_SLOT& slot : team->game.game_lineup)
-            covered = covered || (slot.player_id > 0 && slot.position == position);
-        if (!covered) return position;
-    }
-    return 0;
-}
-
 void GAME::enter_pitcher(PLAYER& player) {
     player.set_game_position(1);
+    player.in_game_lineup = 1;
     PLAYER_GAME_STATE& state = player.game_state();
     const bool started = state.game_started != 0;
     player.start_fielding_game(*scheduled_game, started);
@@ -106,6 +95,7 @@ void GAME::enter_pitcher(PLAYER& player) {
 
 void GAME::enter_batter(PLAYER& player) {
     const int32_t side = half;
+    player.in_game_lineup = 1;
     if (TEAM* team = teams[side])
         for (int32_t k = 1; k <= 10; ++k)
             if (team->game.game_fielders[k] == &player) player.set_game_position(k);

@@ -61,20 +61,24 @@ TEST(GameDriver, a_scheduled_game_is_played_to_its_end_and_marked_played) {
     EXPECT_GE(fixture.scheduled.innings, 9);
     EXPECT_NE(fixture.scheduled.runs[0], fixture.scheduled.runs[1]);
     EXPECT_EQ(engine_fault_count(), before);
-    // Every batter's season line holds his plate appearances of the game; both starters pitched.
-    int32_t plate_appearances = 0;
-    for (int32_t side = 0; side < 2; ++side)
-        for (int32_t slot = 0; slot < 9; ++slot) {
-            PLAYER* player = fixture.database.get_player(fixture.harness->team(side).lineups[2][slot].player_id);
-            ASSERT_NE(player, nullptr);
-            EXPECT_FALSE(player->has_game_state());
-            const BASIC_BATTING_STATS* line =
-                player->find_batting_season_record(fixture.scheduled.league_id, 1, player->team_id, 1);
-            ASSERT_NE(line, nullptr);
-            EXPECT_EQ(line->g, 1);
-            EXPECT_EQ(line->pa, player->at_bat_batting.get_length());
-            plate_appearances += line->pa;
+    // Every batter's season line holds his plate appearances of the game. The league plays
+    // without the designated hitter, so eight fielders and the pitcher bat for each side.
+    int32_t plate_appearances = 0, batted = 0;
+    for (PLAYER* player : fixture.harness->players()) {
+        EXPECT_FALSE(player->has_game_state());
+        EXPECT_EQ(player->in_game_lineup, 0);
+        const BASIC_BATTING_STATS* line =
+            player->find_batting_season_record(fixture.scheduled.league_id, 1, player->team_id, 1);
+        if (!line) {
+            EXPECT_EQ(player->at_bat_batting.get_length(), 0);
+            continue;
         }
+        ++batted;
+        EXPECT_EQ(line->g, 1);
+        EXPECT_EQ(line->pa, player->at_bat_batting.get_length());
+        plate_appearances += line->pa;
+    }
+    EXPECT_EQ(batted, 18);
     EXPECT_EQ(fixture.harness->league().season_batting_totals.pa, plate_appearances);
     EXPECT_GE(plate_appearances, 54);
     EXPECT_EQ(fixture.scheduled.starters[0], fixture.harness->team(0).rotation[0]);
