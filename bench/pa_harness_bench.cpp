@@ -54,3 +54,5 @@ void BM_PlateAppearancesAgainstGeneratorDraws(benchmark::State& state) {
 BENCHMARK(BM_PlateAppearancesAgainstGeneratorDraws)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
+
+BENCHMARK_MAIN();
