@@ -97,6 +97,11 @@ public:
     // The best available player's id for a position (1 a starting pitcher); -1 when none.
     int32_t find_player_for_position(int32_t side, int32_t position);
     bool apply_weekday_lineup(int32_t side);
+    // The side's calendar of game days this season, for the rest-day rule.
+    void fill_game_days(int32_t side);
+    bool alternate_due(int32_t side, const PLAYER& alternate, int32_t position, int32_t starts_code);
+    // The depth chart's first alternate at the position who may start today instead of the regular.
+    PLAYER* due_alternate(int32_t side, const PLAYER& regular, int32_t position, bool regular_tired);
 
     // ---- The step (game_step.cpp) ----
     bool step(int32_t phase);

@@ -279,7 +279,3 @@ void GAME::set_up_lineup(int32_t side) {
                 break;
             }
 }
-
-void GAME::check_user_lineup(int32_t, bool) {}
-
-void GAME::check_computer_lineup(int32_t) {}
