@@ -87,6 +87,10 @@ public:
     std::string bunt_text(int32_t kind, int32_t play, int32_t result) const;
     // The count before the pitch, as every pitch and plate-appearance line begins.
     void write_count_prefix(std::string& text) const;
+    // The player's game in one line for news and achievements (player_game_lines.cpp); `dated`
+    // puts the numbers first and the date last.
+    std::string batting_line_text(PLAYER& player, TEAM& opponent, bool dated);
+    std::string pitching_line_text(PLAYER& player, TEAM& opponent, bool dated);
     // A line of the play-by-play text (commentary's lines; none yet).
     void add_pbp_text(const std::string& text);
     void enter_starting_pitchers();
