@@ -5,8 +5,9 @@
 ENGINE_TALLIES engine_tallies;
 
 int32_t tuning_percent(ENGINE_TUNING which) {
-    // The tuning file's reader comes with the start-up code; until it fills the values every
-    // event runs at its formula's own rate.
-    (void)which;
-    return 100;
+    // Before start-up has read "engine.cfg" every value is 0; a file cannot sensibly set all
+    // 28 to 0, so that state stands for "not read", and each event runs at its default.
+    for (int32_t value : engine_tuning.values)
+        if (value != 0) return engine_tuning.get(which);
+    return engine_tuning_keys[which].default_value;
 }

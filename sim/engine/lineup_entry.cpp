@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "database.h"
-#include "engine_tuning.h"
 #include "game.h"
 #include "league.h"
 #include "player.h"
@@ -102,10 +101,4 @@ void GAME::enter_batter(PLAYER& player) {
     if (!already_appeared(appeared[side], &player)) appeared[side].push_back(&player);
     if (player.game_position != 1) player.start_fielding_game(*scheduled_game, player.game_state().game_started);
     player.start_batting_game(*scheduled_game, player.game_state().game_started);
-}
-
-double GAME::win_probability(int32_t side) const {
-    // The table of situations is read at start-up; until it is, every situation is even.
-    (void)side;
-    return 0.5;
 }

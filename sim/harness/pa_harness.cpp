@@ -1,5 +1,6 @@
 #include "pa_harness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -181,6 +182,11 @@ void PA_HARNESS::play_team_game(int64_t& left, FILE* csv) {
     scheduled.game_type = GT_REGULAR;
     scheduled.set_date(database_.world->current_date);
     scheduled.time = 1905;
+    // Every team-game is a new day: nobody carries the last one's work.
+    for (PLAYER* player : players_) {
+        std::fill(std::begin(player->fatigue_pitches), std::end(player->fatigue_pitches), int16_t(0));
+        player->fatigue_points = 0;
+    }
     GAME_OPTIONS options;
     options.uses_dh = 1;
     options.park_id = options_.park_id;
