@@ -32,14 +32,14 @@ void print_counted(const char* name, const PA_COUNTS& c, int32_t code) {
     const double sd = std::sqrt(c.variance[code]);
     const double z = sd > 0 ? (double(observed) - expected) / sd : 0;
     std::printf("%-14s %9lld %7.2f%%   expected %7.2f%%   z %+6.2f\n", name, (long long)observed,
-                percent(observed, c.plate_appearances), 100.0 * expected / double(std::max<int64_t>(1, c.plate_appearances)),
-                z);
+                percent(observed, c.plate_appearances),
+                100.0 * expected / double(std::max<int64_t>(1, c.plate_appearances)), z);
 }
 
 void print_report(const PA_COUNTS& c, const char* rates, long long level, const char* park, long long seed,
                   const std::string& lines) {
-    std::printf("pa-sim: level %lld, seed %lld, rates %s, park %s, %lld plate appearances\n", level, seed, rates, park,
-                (long long)c.plate_appearances);
+    std::printf("pa-sim: level %lld, seed %lld, rates %s, park %s, %lld plate appearances\n", level, seed,
+                rates, park, (long long)c.plate_appearances);
     print_counted("K", c, 1);
     print_counted("BB", c, 2);
     print_counted("HBP", c, 10);
@@ -47,7 +47,8 @@ void print_report(const PA_COUNTS& c, const char* rates, long long level, const 
     const int64_t in_play = c.outcomes[3] + c.outcomes[6] + c.outcomes[7] + c.outcomes[8];
     std::printf("%-14s %9lld %7.3f per 100,000\n", "interference", (long long)c.outcomes[11],
                 100000.0 * double(c.outcomes[11]) / double(std::max<int64_t>(1, c.plate_appearances)));
-    std::printf("%-14s %9lld %7.2f%%\n", "in play", (long long)in_play, percent(in_play, c.plate_appearances));
+    std::printf("%-14s %9lld %7.2f%%\n", "in play", (long long)in_play,
+                percent(in_play, c.plate_appearances));
     const int64_t hits = c.outcomes[6] + c.outcomes[7] + c.outcomes[8];
     std::printf("hits in play    1B %6.2f%%   2B %6.2f%%   3B %6.2f%%\n", percent(c.outcomes[6], hits),
                 percent(c.outcomes[7], hits), percent(c.outcomes[8], hits));
@@ -59,8 +60,10 @@ void print_report(const PA_COUNTS& c, const char* rates, long long level, const 
     std::printf("final counts  ");
     for (int32_t balls = 0; balls < 4; ++balls)
         for (int32_t strikes = 0; strikes < 3; ++strikes)
-            std::printf(" %d-%d %.2f%%", balls, strikes, percent(c.final_counts[balls][strikes], c.plate_appearances));
-    std::printf("\nseason lines  %s\n", lines.empty() ? "equal the sums of the plate appearances" : lines.c_str());
+            std::printf(" %d-%d %.2f%%", balls, strikes,
+                        percent(c.final_counts[balls][strikes], c.plate_appearances));
+    std::printf("\nseason lines  %s\n",
+                lines.empty() ? "equal the sums of the plate appearances" : lines.c_str());
     std::printf("reports %lld\n", (long long)c.faults);
 }
 
@@ -129,8 +132,8 @@ int run_pa_sim(int argc, char** argv) {
     generation_league->set_default_player_origins(true, false);
     qelm_srand(uint32_t(seed));
     auto maker = [&](const LEAGUE&, int32_t position) {
-        PLAYER* player = database.create_fictional_player(generation_league, position == 1 ? 11 : position, 0, 0, 3,
-                                                          0, false, false, 0);
+        PLAYER* player = database.create_fictional_player(generation_league, position == 1 ? 11 : position, 0,
+                                                          0, 3, 0, false, false, 0);
         return player ? player : make_plain_player(position, 100);
     };
     PA_HARNESS_OPTIONS options;

@@ -474,7 +474,8 @@ public:
     void start_fielding_game(const SCHEDULED_GAME& game, bool started);
     void set_game_position(int32_t position_code);
     void credit_batting_line(const BASIC_BATTING_STATS& event, const SCHEDULED_GAME& game);
-    void credit_pitching_line(const BASIC_PITCHING_STATS& event, const SCHEDULED_GAME& game, bool versus_left);
+    void credit_pitching_line(const BASIC_PITCHING_STATS& event, const SCHEDULED_GAME& game,
+                              bool versus_left);
     void credit_individual_batting(int32_t pitcher_id, int32_t result, bool sacrifice);
     // A new plate-appearance row from the engine's row (batter id 0); kept in his at-bat list
     // when `keep`, always among this game's rows.

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "database.h"
-#include "random.h"
 #include "league.h"
 #include "player.h"
+#include "random.h"
 #include "scheduled_game.h"
 #include "team.h"
 
@@ -67,11 +67,13 @@ int32_t PLAYER::get_next_stint(int32_t league, int32_t year, int32_t split) cons
         if (position == 1) {
             const auto* line = static_cast<const BASIC_PITCHING_STATS*>(list.items[i]);
             if (!line) continue;
-            line_year = line->year, line_split = line->split_id, line_league = line->league_id, stint = line->stint;
+            line_year = line->year, line_split = line->split_id, line_league = line->league_id,
+            stint = line->stint;
         } else {
             const auto* line = static_cast<const BASIC_BATTING_STATS*>(list.items[i]);
             if (!line) continue;
-            line_year = line->year, line_split = line->split_id, line_league = line->league_id, stint = line->stint;
+            line_year = line->year, line_split = line->split_id, line_league = line->league_id,
+            stint = line->stint;
         }
         if (line_year != year || line_split != split || (league != 0 && line_league != league)) continue;
         highest = std::max(highest, stint);
@@ -214,7 +216,8 @@ void PLAYER::start_fielding_game(const SCHEDULED_GAME& game, bool started) {
     const int32_t n = int32_t(std::count(state.position_history, state.position_history + 10, uint8_t(p)));
     const LEAGUE* league = game_league(game);
     if (game.game_type == GT_REGULAR) {
-        BASIC_FIELDING_STATS* line = find_fielding_season_record(game.league_id, league_level(league), team_id, p);
+        BASIC_FIELDING_STATS* line =
+            find_fielding_season_record(game.league_id, league_level(league), team_id, p);
         if (!line) {
             line = new BASIC_FIELDING_STATS;
             line->league_id = game.league_id;
@@ -320,8 +323,8 @@ void PLAYER::credit_individual_batting(int32_t pitcher_id, int32_t result, bool 
     auto raise = [](uint8_t& count) {
         if (count < 255) ++count;
     };
-    const bool out = result == PA_STRIKEOUT || result == PA_OUT_IN_PLAY || result == PA_GROUND_OUT ||
-                     result == PA_FLY_OUT;
+    const bool out =
+        result == PA_STRIKEOUT || result == PA_OUT_IN_PLAY || result == PA_GROUND_OUT || result == PA_FLY_OUT;
     if (out && !sacrifice) raise(record->ab);
     if (result >= PA_SINGLE && result <= PA_HOME_RUN) {
         raise(record->ab);

@@ -82,8 +82,10 @@ public:
     void write_box_score(bool force);
     // False when the file could not be written whole (no log page is made then).
     bool write_game_log();
-    int32_t log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t more2, int32_t more3, int32_t more4);
-    std::string tag_up_text(int32_t base, int32_t out, int32_t tag_up, int32_t throw_kind, int32_t trailing) const;
+    int32_t log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t more2, int32_t more3,
+                           int32_t more4);
+    std::string tag_up_text(int32_t base, int32_t out, int32_t tag_up, int32_t throw_kind,
+                            int32_t trailing) const;
     std::string bunt_text(int32_t kind, int32_t play, int32_t result) const;
     // The count before the pitch, as every pitch and plate-appearance line begins.
     void write_count_prefix(std::string& text) const;

@@ -124,12 +124,15 @@ void GAME::prepare_players() {
             state.opponent_team_id = teams[1 - side] ? teams[1 - side]->team_id : 0;
             if (player->position == 1) pitchers_in_roster[side]++;
             state.status = player->injury_is_injured;
-            if (player->position == 1) state.role_class = uint8_t(player->get_pitcher_role_class(league ? league->league_id : 0, false));
+            if (player->position == 1)
+                state.role_class =
+                    uint8_t(player->get_pitcher_role_class(league ? league->league_id : 0, false));
             FATIGUE_STATE fatigue;
             player->get_fatigue(fatigue, false);
             state.readiness = fatigue.readiness;
             state.tired = fatigue.is_tired;
-            state.pitch_limit = int16_t(game_pitch_limit(rules.pitch_count_factor, fatigue.readiness, temperature));
+            state.pitch_limit =
+                int16_t(game_pitch_limit(rules.pitch_count_factor, fatigue.readiness, temperature));
             for (int32_t p = 1; p <= 9; ++p) {
                 state.position_ratings[p] = int16_t(player->get_position_rating(p, true, false));
                 state.position_ratings_alt[p] = int16_t(player->get_position_rating(p, false, false));
@@ -157,8 +160,13 @@ void GAME::start() {
     set_crowd_level();
     const WORLD_SETTINGS* settings = world_settings();
     const int32_t frequency = settings ? settings->injury_frequency : 0;
-    injury_factor = frequency == -2 ? 0.15 : frequency == -1 ? 0.6 : frequency == 1 ? 1.2 : frequency == 2 ? 1.7 : 0.9;
-    keep_game_log = realtime_stepped || !auto_play || (settings && game_selected_by_setting(settings->game_logs_kept, *this));
+    injury_factor = frequency == -2   ? 0.15
+                    : frequency == -1 ? 0.6
+                    : frequency == 1  ? 1.2
+                    : frequency == 2  ? 1.7
+                                      : 0.9;
+    keep_game_log = realtime_stepped || !auto_play ||
+                    (settings && game_selected_by_setting(settings->game_logs_kept, *this));
     if (no_pbp) keep_game_log = 0;
     dispatch_play_event(PBP_HALF_INNING_START);
 }
@@ -170,7 +178,8 @@ void GAME::compute_league_baselines() {
     league_block.league_at_bats = l.league_totals_ab;
     league_block.league_plate_appearances = l.league_totals_pa;
     const auto baseline = [&](int32_t total, double modifier) {
-        return modifier > 0 && !rules.rating_based_baseline ? double(std::lround(total / modifier)) : double(total);
+        return modifier > 0 && !rules.rating_based_baseline ? double(std::lround(total / modifier))
+                                                            : double(total);
     };
     league_block.league_hits = baseline(l.league_totals_h, l.league_totals_mod_h);
     league_block.league_doubles = baseline(l.league_totals_d, l.league_totals_mod_d);
@@ -196,7 +205,9 @@ void GAME::finish() {
     for (int32_t side = 0; side < 2; ++side) {
         TEAM* team = teams[side];
         if (!team) continue;
-        if (team->rotation_size) team->next_starter = uint8_t(team->next_starter >= team->rotation_size ? 1 : team->next_starter + 1);
+        if (team->rotation_size)
+            team->next_starter =
+                uint8_t(team->next_starter >= team->rotation_size ? 1 : team->next_starter + 1);
         for (PLAYER* player : team->game.game_roster) {
             if (stats_detail_level <= 0 && player->has_game_state()) {
                 PLAYER_GAME_STATE& state = player->game_state();

@@ -49,5 +49,6 @@ void GAME::credit_game_revenue() {
 
 void GAME::set_crowd_level() {
     if (!teams[1] || !league) return;
-    crowd_base = compute_crowd_level(*teams[1], *league, scheduled_game->game_type, attendance, importance[1]);
+    crowd_base =
+        compute_crowd_level(*teams[1], *league, scheduled_game->game_type, attendance, importance[1]);
 }

@@ -32,7 +32,8 @@ bool GAME::runs_earned_now() const {
 }
 
 void GAME::charge_earned_run(PLAYER& responsible) {
-    credit_pitching(responsible, *scheduled_game, batter_bats_left, [](BASIC_PITCHING_STATS& l) { l.er = 1; });
+    credit_pitching(responsible, *scheduled_game, batter_bats_left,
+                    [](BASIC_PITCHING_STATS& l) { l.er = 1; });
     if (PLAYER* catcher = fielder_at(2); catcher && catcher->has_game_state()) {
         if (BASIC_FIELDING_STATS* line = catcher->game_state().season_fielding) line->er++;
     }
@@ -103,7 +104,8 @@ void GAME::settle_unearned_runs(int32_t bases) {
             continue;
         }
         unearned_runners.erase(unearned_runners.begin() + int64_t(i));
-        if (!state.reached_on_error && state.responsible_pitcher) charge_earned_run(*state.responsible_pitcher);
+        if (!state.reached_on_error && state.responsible_pitcher)
+            charge_earned_run(*state.responsible_pitcher);
     }
 }
 

@@ -68,8 +68,7 @@ PLAYER* GAME::fielder_of_play() const {
 int32_t GAME::pitchers_used(int32_t side) const {
     int32_t count = 0;
     for (PLAYER* player : appeared[side])
-        if (player && player->has_game_state() && player->game_state().game_pitching_line)
-            ++count;
+        if (player && player->has_game_state() && player->game_state().game_pitching_line) ++count;
     return count;
 }
 

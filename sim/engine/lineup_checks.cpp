@@ -25,7 +25,8 @@ bool cannot_play(const PLAYER* player) {
 }
 
 CALENDAR_DATE today() {
-    return current_database && current_database->world ? current_database->world->current_date : CALENDAR_DATE();
+    return current_database && current_database->world ? current_database->world->current_date
+                                                       : CALENDAR_DATE();
 }
 
 bool in_lineup(const TEAM& team, int32_t id) {
@@ -35,7 +36,8 @@ bool in_lineup(const TEAM& team, int32_t id) {
 }
 
 // A replacement bats seventh: the slots after him move up.
-void move_replacement_down(TEAM_GAME_LINEUP_SLOT* slots, int32_t i, int32_t pitcher_slot, bool keep_pitcher_slot) {
+void move_replacement_down(TEAM_GAME_LINEUP_SLOT* slots, int32_t i, int32_t pitcher_slot,
+                           bool keep_pitcher_slot) {
     if (i <= 1) {
         if (!keep_pitcher_slot || pitcher_slot != 6) std::swap(slots[i], slots[6]);
         return;
@@ -74,9 +76,10 @@ bool GAME::alternate_due(int32_t side, const PLAYER& alternate, int32_t position
     for (int32_t i = alternate.game_batting.get_length() - 1; i >= 0; --i) {
         const auto* line = alternate.game_batting.get_as<BASIC_BATTING_STATS>(i);
         if (!line || line->position != position || line->gs < 1) continue;
-        const SCHEDULED_GAME* last = current_database && current_database->world
-                                         ? static_cast<const SCHEDULED_GAME*>(current_database->world->schedule.get(line->game_id - 1))
-                                         : nullptr;
+        const SCHEDULED_GAME* last =
+            current_database && current_database->world
+                ? static_cast<const SCHEDULED_GAME*>(current_database->world->schedule.get(line->game_id - 1))
+                : nullptr;
         if (!last) break;
         CALENDAR_DATE day = last->get_date();
         day.add_days(1);
@@ -114,7 +117,8 @@ void GAME::check_computer_lineup(int32_t side) {
     TEAM_GAME_LINEUP_SLOT* slots = team->game.game_lineup;
     if (scheduled_game->game_type != GT_PLAYOFF) fill_game_days(side);
     for (int32_t i = 0; i < 9; ++i)
-        if (i != pitcher_slot[side] && cannot_play(player_by_id(slots[i].player_id))) slots[i] = TEAM_GAME_LINEUP_SLOT();
+        if (i != pitcher_slot[side] && cannot_play(player_by_id(slots[i].player_id)))
+            slots[i] = TEAM_GAME_LINEUP_SLOT();
     for (int32_t i = 0; i < 9; ++i)
         if (slots[i].player_id == 0 || slots[i].position == 0 || (!dh_rule[side] && slots[i].position == 10))
             slots[i] = TEAM_GAME_LINEUP_SLOT();
@@ -131,7 +135,8 @@ void GAME::check_computer_lineup(int32_t side) {
         bool placed = false;
         for (int32_t i = 0; i < 9 && !placed; ++i) {
             PLAYER* player = player_by_id(slots[i].player_id);
-            if (player && slots[i].position == 0 && player->get_position_rating(position, false, false) > 10) {
+            if (player && slots[i].position == 0 &&
+                player->get_position_rating(position, false, false) > 10) {
                 slots[i].position = uint8_t(position);
                 placed = true;
             }
@@ -181,7 +186,8 @@ void GAME::check_computer_lineup(int32_t side) {
         }
         if (weekday_lineup_used[side] && !team->daily_lineup_options[2]) continue;
         const bool tired = fatigue.is_tired || (position == 2 && regular->caught_today());
-        const bool consider = (importance[side] < 2 && exhibition_allowed) || team->human_team || fatigue.readiness == 0;
+        const bool consider =
+            (importance[side] < 2 && exhibition_allowed) || team->human_team || fatigue.readiness == 0;
         if (!consider) continue;
         if (PLAYER* alternate = due_alternate(side, *regular, position, tired)) {
             slots[i].player_id = alternate->id;
@@ -195,11 +201,14 @@ void GAME::check_user_lineup(int32_t side, bool skip_alternates) {
     if (!team) return;
     TEAM_GAME_LINEUP_SLOT* slots = team->game.game_lineup;
     for (int32_t i = 0; i < 9; ++i) {
-        if (i != pitcher_slot[side] && cannot_play(player_by_id(slots[i].player_id))) slots[i] = TEAM_GAME_LINEUP_SLOT();
+        if (i != pitcher_slot[side] && cannot_play(player_by_id(slots[i].player_id)))
+            slots[i] = TEAM_GAME_LINEUP_SLOT();
         if (!dh_rule[side] && slots[i].position == 10) slots[i] = TEAM_GAME_LINEUP_SLOT();
     }
-    if ((weekday_lineup_used[side] && !team->daily_lineup_options[2]) || historical_lineup || skip_alternates) return;
-    if (scheduled_game->game_type != GT_PLAYOFF && scheduled_game->game_type != GT_EXHIBITION) fill_game_days(side);
+    if ((weekday_lineup_used[side] && !team->daily_lineup_options[2]) || historical_lineup || skip_alternates)
+        return;
+    if (scheduled_game->game_type != GT_PLAYOFF && scheduled_game->game_type != GT_EXHIBITION)
+        fill_game_days(side);
     for (int32_t i = 0; i < 9; ++i) {
         if (i == pitcher_slot[side]) continue;
         PLAYER* regular = player_by_id(slots[i].player_id);

@@ -99,6 +99,7 @@ void GAME::enter_batter(PLAYER& player) {
         for (int32_t k = 1; k <= 10; ++k)
             if (team->game.game_fielders[k] == &player) player.set_game_position(k);
     if (!already_appeared(appeared[side], &player)) appeared[side].push_back(&player);
-    if (player.game_position != 1) player.start_fielding_game(*scheduled_game, player.game_state().game_started);
+    if (player.game_position != 1)
+        player.start_fielding_game(*scheduled_game, player.game_state().game_started);
     player.start_batting_game(*scheduled_game, player.game_state().game_started);
 }

@@ -121,7 +121,8 @@ void GAME::derive_pa_rates() {
         return;
     }
     BATTING_RATINGS batting = batter_rating_block;
-    batting_rates_from_ratings(batter->get_rate_conversion_view(), batter_rates, batting, RATE_AT_BATS, false);
+    batting_rates_from_ratings(batter->get_rate_conversion_view(), batter_rates, batting, RATE_AT_BATS,
+                               false);
     pitching_rates_from_ratings(pitcher->get_rate_conversion_view(), pitcher_rates, pitcher_rating_block,
                                 RATE_AT_BATS, false, false, league_babip_base);
 }
@@ -140,7 +141,8 @@ int32_t GAME::draw_plate_appearance_outcome() {
     if (rules.linked_amateur_league_id != 0) {
         batter_rating_block = batter->true_batting_ratings_talent;
         pitcher_rating_block = pitcher->true_pitching_ratings_talent;
-        if (!first_pitcher && inning > 4) pitcher_rating_block.stuff = uint8_t(pitcher_state.repertoire_stuff & 0xFF);
+        if (!first_pitcher && inning > 4)
+            pitcher_rating_block.stuff = uint8_t(pitcher_state.repertoire_stuff & 0xFF);
     } else {
         batter_rating_block =
             pitcher->throws == 2 ? batter->true_batting_ratings_vsl : batter->true_batting_ratings_vsr;
@@ -169,7 +171,8 @@ int32_t GAME::draw_plate_appearance_outcome() {
     if (pitcher_state.pitches_thrown > pitcher_state.pitch_limit + 3) {
         if (pitcher_state.pitch_limit < 1) pitcher_state.pitch_limit = 10;
         if (pitcher_state.pitches_thrown > pitcher_state.pitch_limit + 3) {
-            const double m = std::min(3.0, double(pitcher_state.pitches_thrown) / (pitcher_state.pitch_limit + 3));
+            const double m =
+                std::min(3.0, double(pitcher_state.pitches_thrown) / (pitcher_state.pitch_limit + 3));
             p.walks = std::min(200.0, p.walks * m + 10);
             p.home_runs = std::min(50.0, p.home_runs * m + 3);
             p.strikeouts = std::max(10.0, p.strikeouts / m - 10);
@@ -277,16 +280,18 @@ int32_t GAME::draw_plate_appearance_outcome() {
 
     // 20. Walk and hit by pitch.
     const LEAGUE_BASELINE& lb = league_block;
-    const int32_t O = std::clamp(log5_chance(share(b.walks, b.plate_appearances), share(p.walks, p.batters_faced),
-                                             share(lb.league_walks, lb.league_plate_appearances)),
-                                 100, 60000);
+    const int32_t O =
+        std::clamp(log5_chance(share(b.walks, b.plate_appearances), share(p.walks, p.batters_faced),
+                               share(lb.league_walks, lb.league_plate_appearances)),
+                   100, 60000);
     const int32_t Z =
         log5_chance(share(b.hit_by_pitch, b.plate_appearances), share(p.hit_by_pitch, p.batters_faced),
                     share(lb.league_hit_by_pitch, lb.league_plate_appearances));
     // The strikeout and home-run chances of step 21 draw nothing: they are known now, so that
     // every plate appearance reports all four chances.
-    const int32_t Q = std::max(1000, log5_chance(share(b.strikeouts, b.at_bats), share(p.strikeouts, p.at_bats),
-                                                 share(lb.league_strikeouts, lb.league_at_bats)));
+    const int32_t Q =
+        std::max(1000, log5_chance(share(b.strikeouts, b.at_bats), share(p.strikeouts, p.at_bats),
+                                   share(lb.league_strikeouts, lb.league_at_bats)));
     const int32_t R = std::max(10, log5_chance(share(b.home_runs, b.at_bats), share(p.home_runs, p.at_bats),
                                                share(lb.league_home_runs, lb.league_at_bats)));
     last_chances.walk = O;

@@ -2,9 +2,9 @@
 
 #include "random.h"
 
-const PITCH_CELL_RANGE PITCH_COLUMN_RANGES[PITCH_COLUMNS] = {{58, 68}, {48, 58}, {27, 48},  {13, 27},
+const PITCH_CELL_RANGE PITCH_COLUMN_RANGES[PITCH_COLUMNS] = {{58, 68}, {48, 58},  {27, 48},  {13, 27},
                                                              {-8, 13}, {-18, -8}, {-28, -18}};
-const PITCH_CELL_RANGE PITCH_ROW_RANGES[PITCH_ROWS] = {{88, 100}, {78, 88}, {68, 78},   {40, 68},
+const PITCH_CELL_RANGE PITCH_ROW_RANGES[PITCH_ROWS] = {{88, 100}, {78, 88}, {68, 78},  {40, 68},
                                                        {20, 40},  {-8, 20}, {-18, -8}, {-38, -18}};
 
 namespace {

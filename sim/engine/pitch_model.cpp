@@ -68,7 +68,8 @@ int32_t GAME::draw_pitch() {
                             : PITCH_IN_PLAY;
     } else {
         const PITCH_TABLE_ROW& row = PITCH_TABLES[cls][balls * 3 + strikes];
-        const int32_t last = cls == PITCH_CLASS_STRIKEOUT || cls == PITCH_CLASS_WALK ? PITCH_FOUL : PITCH_IN_PLAY;
+        const int32_t last =
+            cls == PITCH_CLASS_STRIKEOUT || cls == PITCH_CLASS_WALK ? PITCH_FOUL : PITCH_IN_PLAY;
         result = result_from_row(row, uncapped_draw(row.n), last);
     }
 
@@ -121,7 +122,8 @@ int32_t GAME::draw_pitch() {
         result = PITCH_BALL;
         if (balls == 3) pa_outcome = PA_WALK;
         engine_tallies.pitch_outs++;
-    } else if (is_steal_order(batting_strategy) && !(result == PITCH_IN_PLAY && pa_outcome == PA_HIT_BY_PITCH)) {
+    } else if (is_steal_order(batting_strategy) &&
+               !(result == PITCH_IN_PLAY && pa_outcome == PA_HIT_BY_PITCH)) {
         if (result == PITCH_BALL) {
             if (balls == 3) pa_outcome = PA_WALK;
         } else {

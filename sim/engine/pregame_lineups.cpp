@@ -109,7 +109,8 @@ void GAME::confirm_starting_pitcher(int32_t side) {
         else if (starter->injury_is_injured || tired(*starter))
             doubtful = true;
         if (doubtful) {
-            const bool keep = (options && options->human_side[side]) || (team->rotation_mode == 1 && importance[side] < 2);
+            const bool keep =
+                (options && options->human_side[side]) || (team->rotation_mode == 1 && importance[side] < 2);
             replace = !keep;
         }
     }
@@ -117,7 +118,8 @@ void GAME::confirm_starting_pitcher(int32_t side) {
     const int32_t id = find_player_for_position(side, 1);
     PLAYER* chosen = player_by_id(id);
     if (!chosen) {
-        const std::string text = std::string(team->name.c_str()) + ": No starting pitcher found! Roster is empty";
+        const std::string text =
+            std::string(team->name.c_str()) + ": No starting pitcher found! Roster is empty";
         report_fault(text.c_str());
         return;
     }
@@ -132,7 +134,8 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
         const DEPTH_CHART_ENTRY& row = team->depth_charts[lineup_context(side)][std::clamp(position, 0, 12)];
         for (int32_t entry = 0; entry < 3; ++entry) {
             PLAYER* player = player_by_id(row.subs[entry].player_id);
-            if (player && !in_lineup(*team, player->id) && player->position != 1 && player->is_available(true))
+            if (player && !in_lineup(*team, player->id) && player->position != 1 &&
+                player->is_available(true))
                 return player->id;
         }
         for (int32_t pass = 1; pass <= 8; ++pass) {
@@ -143,8 +146,10 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
                 const bool tired_check = pass == 1 || pass == 2 || pass == 5;
                 if (pass <= 7 && !player->is_available(tired_check)) continue;
                 // (The player record has no mark yet for players limited to exhibition games.)
-                if ((pass == 1 || pass == 3) && player->get_position_rating(position, true, false) <= 0) continue;
-                if ((pass == 2 || pass == 4) && player->get_position_rating(position, false, false) <= 0) continue;
+                if ((pass == 1 || pass == 3) && player->get_position_rating(position, true, false) <= 0)
+                    continue;
+                if ((pass == 2 || pass == 4) && player->get_position_rating(position, false, false) <= 0)
+                    continue;
                 candidates.push_back(player);
             }
             if (candidates.empty()) continue;
@@ -154,11 +159,13 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
             return candidates.front()->id;
         }
         // Nobody at all: a new player is made and signed, so a position can always be filled.
-        PLAYER* made = current_database ? current_database->create_fictional_player(league, position, 0, 0, 3, 0, true, false, 0)
+        PLAYER* made = current_database ? current_database->create_fictional_player(league, position, 0, 0, 3,
+                                                                                    0, true, false, 0)
                                         : nullptr;
         if (!made) return -1;
         current_database->add_player(made);
-        team->receive_signed_free_agent(*made, nullptr, league ? league->season_year : 0, true, true, true, true);
+        team->receive_signed_free_agent(*made, nullptr, league ? league->season_year : 0, true, true, true,
+                                        true);
         roster.push_back(made);
         return made->id;
     }
@@ -185,8 +192,9 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
                 take = emergency && (pass == 1 ? ready >= 100 : ready > 80) && player->is_available(false);
             } else {
                 const bool ranked = player->position == 1 && player->role != 13 && ready > 90;
-                take = ranked && (pass == 4 ? player->get_pitcher_role_class(league ? league->league_id : 0, false) > 2
-                                            : stamina > 50);
+                take = ranked &&
+                       (pass == 4 ? player->get_pitcher_role_class(league ? league->league_id : 0, false) > 2
+                                  : stamina > 50);
                 key = value * stamina;
             }
             if (take) candidates.emplace_back(key, player);
@@ -206,7 +214,8 @@ int32_t GAME::find_player_for_position(int32_t side, int32_t position) {
         if (player->position == 1 && player->role != 13 && player->is_available(true)) return player->id;
     for (int32_t tired_check : {1, 0, -1})
         for (PLAYER* player : roster)
-            if (player->position == 1 && (tired_check < 0 || player->is_available(tired_check == 1))) return player->id;
+            if (player->position == 1 && (tired_check < 0 || player->is_available(tired_check == 1)))
+                return player->id;
     return roster.empty() ? -1 : roster.front()->id;
 }
 
@@ -260,7 +269,8 @@ void GAME::set_up_lineup(int32_t side) {
         const int32_t k = (opposing && opposing->throws != 1 ? 1 : 0) + (dh_rule[side] ? 2 : 0);
         for (int32_t slot = 0; slot < 9; ++slot) {
             const LINEUP_SLOT& stored = team->lineups[k][slot];
-            const bool empty = stored.position == 1 || stored.position == 0 || (stored.position >= 10 && !dh_rule[side]);
+            const bool empty =
+                stored.position == 1 || stored.position == 0 || (stored.position >= 10 && !dh_rule[side]);
             TEAM_GAME_LINEUP_SLOT& game_slot = team->game.game_lineup[slot];
             game_slot.player_id = empty ? 0 : stored.player_id;
             game_slot.position = empty ? 0 : stored.position;

@@ -49,7 +49,8 @@ bool GAME::process_pitch() {
         if (outs >= 3) dispatch_play_event(PBP_HALF_INNING_END);
         return play;
     }
-    if (result == PITCH_IN_PLAY && (pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHERS_INTERFERENCE)) {
+    if (result == PITCH_IN_PLAY &&
+        (pa_outcome == PA_HIT_BY_PITCH || pa_outcome == PA_CATCHERS_INTERFERENCE)) {
         introduce_if_text_kept();
         game_seconds += 45;
         if (pa_outcome == PA_HIT_BY_PITCH)

@@ -154,7 +154,8 @@ PLAYER* GAME::find_substitute(int32_t side, int32_t) {
     TEAM* team = teams[side];
     if (!team) return nullptr;
     for (PLAYER* player : team->game.game_roster)
-        if (player->position != 1 && std::find(appeared[side].begin(), appeared[side].end(), player) == appeared[side].end())
+        if (player->position != 1 &&
+            std::find(appeared[side].begin(), appeared[side].end(), player) == appeared[side].end())
             return player;
     return nullptr;
 }

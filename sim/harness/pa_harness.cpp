@@ -30,8 +30,8 @@ void set_batting(PLAYER& player, const BATTING_RATINGS& ratings) {
 }
 
 void set_pitching(PLAYER& player, const PITCHING_RATINGS& ratings) {
-    player.true_pitching_ratings_overall = player.true_pitching_ratings_vsl = player.true_pitching_ratings_vsr =
-        ratings;
+    player.true_pitching_ratings_overall = player.true_pitching_ratings_vsl =
+        player.true_pitching_ratings_vsr = ratings;
 }
 
 // The league's own season rates per 550 at-bats, from the game's baseline.
@@ -277,12 +277,14 @@ void PA_HARNESS::tally_plate_appearance(GAME& game, const PA_TRACE& pa, FILE* cs
     int32_t outcome = pa.outcome;
     if (outcome == PA_GROUND_OUT || outcome == PA_FLY_OUT) outcome = PA_OUT_IN_PLAY;
     if (outcome >= 1 && outcome <= 11) c.outcomes[outcome]++;
-    if (pa.balls >= 0 && pa.balls <= 3 && pa.strikes >= 0 && pa.strikes <= 2) c.final_counts[pa.balls][pa.strikes]++;
+    if (pa.balls >= 0 && pa.balls <= 3 && pa.strikes >= 0 && pa.strikes <= 2)
+        c.final_counts[pa.balls][pa.strikes]++;
     if (outcome == PA_OUT_IN_PLAY || (outcome >= PA_SINGLE && outcome <= PA_TRIPLE)) c.balls_in_play++;
     if (outcome >= PA_SINGLE && outcome <= PA_TRIPLE) c.hits_in_play++;
     if (!csv) return;
-    std::fprintf(csv, "%lld,%d,%d,%d,%d,%d,%d,%d,%d,", (long long)c.plate_appearances, game.scheduled_game->game_id,
-                 game.half, pa.batter_id, pa.pitcher_id, pa.outcome, pa.balls, pa.strikes, pitches);
+    std::fprintf(csv, "%lld,%d,%d,%d,%d,%d,%d,%d,%d,", (long long)c.plate_appearances,
+                 game.scheduled_game->game_id, game.half, pa.batter_id, pa.pitcher_id, pa.outcome, pa.balls,
+                 pa.strikes, pitches);
     static constexpr char LETTERS[] = "BSCFX";
     for (size_t i = 0; i < pa.pitches.size(); i += 3)
         std::fputc(LETTERS[std::clamp(pa.pitches[i], 0, 4)], csv);
@@ -303,8 +305,8 @@ struct PA_SUMS {
         ci += result == PA_CATCHERS_INTERFERENCE;
     }
     bool equals(const BASIC_BATTING_STATS& b) const {
-        return b.pa == pa && b.ab == ab && b.h == h && b.d == d && b.t == t && b.hr == hr && b.bb == bb && b.k == k &&
-               b.hp == hp && b.ci == ci;
+        return b.pa == pa && b.ab == ab && b.h == h && b.d == d && b.t == t && b.hr == hr && b.bb == bb &&
+               b.k == k && b.hp == hp && b.ci == ci;
     }
     bool equals(const BASIC_PITCHING_STATS& p) const {
         return p.bf == pa && p.ab == ab && p.ha == h && p.da == d && p.ta == t && p.hra == hr && p.bb == bb &&
@@ -332,9 +334,10 @@ std::string PA_HARNESS::check_season_lines() const {
                 if (year_of_game(row->game_id) == line->year) rows.add(row->result);
             }
             if (!rows.equals(*line)) {
-                std::snprintf(text, sizeof text, "batter %d, %d: line pa %d h %d hr %d, rows pa %lld h %lld hr %lld",
-                              player->id, line->year, line->pa, line->h, line->hr, (long long)rows.pa,
-                              (long long)rows.h, (long long)rows.hr);
+                std::snprintf(text, sizeof text,
+                              "batter %d, %d: line pa %d h %d hr %d, rows pa %lld h %lld hr %lld", player->id,
+                              line->year, line->pa, line->h, line->hr, (long long)rows.pa, (long long)rows.h,
+                              (long long)rows.hr);
                 return text;
             }
             line_pa += line->pa, line_h += line->h, line_hr += line->hr, line_k += line->k;
@@ -350,8 +353,9 @@ std::string PA_HARNESS::check_season_lines() const {
                         against.add(row->result);
                 }
             if (!against.equals(*line)) {
-                std::snprintf(text, sizeof text, "pitcher %d, %d: line bf %d k %d hr %d, rows %lld k %lld hr %lld",
-                              player->id, line->year, line->bf, line->k, line->hra, (long long)against.pa,
+                std::snprintf(text, sizeof text,
+                              "pitcher %d, %d: line bf %d k %d hr %d, rows %lld k %lld hr %lld", player->id,
+                              line->year, line->bf, line->k, line->hra, (long long)against.pa,
                               (long long)against.k, (long long)against.hr);
                 return text;
             }

@@ -44,7 +44,8 @@ void GAME::add_pbp_text(const std::string&) {
 
 int32_t GAME::dispatch_play_event(int32_t code, int32_t kind, int32_t more1, int32_t more2, int32_t more3,
                                   int32_t more4) {
-    if (code == PBP_HALF_INNING_END) half_inning_runs = int16_t(half_inning_runs + int32_t(runs_on_play.size()));
+    if (code == PBP_HALF_INNING_END)
+        half_inning_runs = int16_t(half_inning_runs + int32_t(runs_on_play.size()));
     int32_t result = 0;
     if (keep_game_log && (code < PBP_BATTER_UP || code > PBP_GAME_START))
         result = log_play_event(code, kind, more1, more2, more3, more4);
@@ -70,7 +71,8 @@ int32_t GAME::log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t 
         text += location ? location : "UNKNOWN";
         text += ")";
     };
-    const auto f1 = std::to_string(fielder), f2 = std::to_string(second_fielder), f3 = std::to_string(third_fielder);
+    const auto f1 = std::to_string(fielder), f2 = std::to_string(second_fielder),
+               f3 = std::to_string(third_fielder);
     switch (code) {
     case PBP_CALLED_STRIKE:
         write_count_prefix(text);
@@ -93,7 +95,8 @@ int32_t GAME::log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t 
     case PBP_FOUL: {
         write_count_prefix(text);
         const char* location = location_code_text(hit_location);
-        text += std::string("Foul Ball, location: ") + (location ? location : "UNKNOWN " + std::to_string(hit_location));
+        text += std::string("Foul Ball, location: ") +
+                (location ? location : "UNKNOWN " + std::to_string(hit_location));
         if (strikes < 2) count_goes_to(balls, strikes + 1);
         animation = 3;
         break;
@@ -309,13 +312,16 @@ int32_t GAME::log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t 
         if (kind < 0 || kind > 2 || !runners[kind]) return code - 1000;
         if (more1 == 0 && auto_play) return code - 1000;
         text = std::string("Pickoff Throw to ") + bases[kind] +
-               (more1 == 1 ? " - Out!" : more1 == 2 ? " - Error! E1" : " - No movement.");
+               (more1 == 1   ? " - Out!"
+                : more1 == 2 ? " - Error! E1"
+                             : " - No movement.");
         animation = kind + 9;
         break;
     }
     case PBP_CATCHER_PICKOFF:
         if (kind != 0 || !runner_on_first || (more1 != 1 && more1 != 2)) return code - 1000;
-        text = more1 == 1 ? "Pickoff Throw by Catcher to First - Out!" : "Pickoff Throw by Catcher to First - Error! E2";
+        text = more1 == 1 ? "Pickoff Throw by Catcher to First - Out!"
+                          : "Pickoff Throw by Catcher to First - Error! E2";
         animation = 6;
         break;
     case PBP_BUNT:
@@ -329,7 +335,8 @@ int32_t GAME::log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t 
             PLAYER* runners[3] = {runner_on_first, runner_on_second, runner_on_third};
             text = "Pinch Runner at " + ordinal(kind) + " " + name_of(runners[kind - 1]) + ": ";
         } else if (batter) {
-            const BASIC_BATTING_STATS* line = batter->has_game_state() ? batter->game_state().game_batting_line : nullptr;
+            const BASIC_BATTING_STATS* line =
+                batter->has_game_state() ? batter->game_state().game_batting_line : nullptr;
             text = batter->game_position == 11 && (!line || line->pa == 0) ? "Pinch Hitting: " : "Batting: ";
         }
         if (batter) text += hand_letter(batter->bats) + "HB " + name_of(batter);
@@ -337,13 +344,16 @@ int32_t GAME::log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t 
     case PBP_PITCHER_UP:
         if (!keep_game_log || !pitcher) return code - 1000;
         type = LINE_PEOPLE;
-        text = "Pitching: " + std::string(pitcher->throws == 2 ? "L" : pitcher->throws == 1 ? "R" : "-") + "HP " +
-               name_of(pitcher);
+        text = "Pitching: " +
+               std::string(pitcher->throws == 2   ? "L"
+                           : pitcher->throws == 1 ? "R"
+                                                  : "-") +
+               "HP " + name_of(pitcher);
         break;
     case PBP_DEFENSIVE_CHANGE: {
-        static const char* const positions[10] = {"",           "Pitcher",    "Catcher",   "First Base",
-                                                  "Second Base", "Third Base", "Shortstop", "Left Field",
-                                                  "Center Field", "Right Field"};
+        static const char* const positions[10] = {
+            "",           "Pitcher",   "Catcher",    "First Base",   "Second Base",
+            "Third Base", "Shortstop", "Left Field", "Center Field", "Right Field"};
         PLAYER* player = kind >= 1 && kind <= 9 && teams[fielding_side]
                              ? teams[fielding_side]->game.game_fielders[kind]
                              : nullptr;
@@ -364,19 +374,24 @@ int32_t GAME::log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t 
     case PBP_HALF_INNING_END: {
         type = LINE_SUMMARY;
         const int32_t pending = int32_t(runs_on_play.size());
-        const int32_t visitors = runs(0) + (half == 0 ? pending : 0), home = runs(1) + (half == 1 ? pending : 0);
-        text = std::string(half == 0 ? "Top of the " : "Bottom of the ") + ordinal(get_inning()) + " over -  " +
-               std::to_string(half_inning_runs) + " run(s), " + std::to_string(half_inning_hits) + " hit(s), " +
-               std::to_string(half_inning_errors) + " error(s), " + std::to_string(half_inning_left_on_base) +
-               " left on base; " + team_name(teams[0], false) + " " + std::to_string(visitors) + " - " +
+        const int32_t visitors = runs(0) + (half == 0 ? pending : 0),
+                      home = runs(1) + (half == 1 ? pending : 0);
+        text = std::string(half == 0 ? "Top of the " : "Bottom of the ") + ordinal(get_inning()) +
+               " over -  " + std::to_string(half_inning_runs) + " run(s), " +
+               std::to_string(half_inning_hits) + " hit(s), " + std::to_string(half_inning_errors) +
+               " error(s), " + std::to_string(half_inning_left_on_base) + " left on base; " +
+               team_name(teams[0], false) + " " + std::to_string(visitors) + " - " +
                team_name(teams[1], false) + " " + std::to_string(home);
         break;
     }
     case PBP_HALF_INNING_START:
         type = LINE_TITLE;
         text = std::string(half == 0 ? "Top of the " : "Bottom of the ") + ordinal(get_inning()) + " -  " +
-               team_name(teams[half], true) + " batting - Pitching for " + team_name(teams[fielding_side], true) +
-               " : " + std::string(pitcher && pitcher->throws == 2 ? "L" : pitcher && pitcher->throws == 1 ? "R" : "-") +
+               team_name(teams[half], true) + " batting - Pitching for " +
+               team_name(teams[fielding_side], true) + " : " +
+               std::string(pitcher && pitcher->throws == 2   ? "L"
+                           : pitcher && pitcher->throws == 1 ? "R"
+                                                             : "-") +
                "HP " + name_of(pitcher);
         break;
     case PBP_SPECIAL_PLAY:

@@ -5,7 +5,8 @@
 #include "game.h"
 #include "player.h"
 
-std::string GAME::tag_up_text(int32_t base, int32_t out, int32_t tag_up, int32_t throw_kind, int32_t trailing) const {
+std::string GAME::tag_up_text(int32_t base, int32_t out, int32_t tag_up, int32_t throw_kind,
+                              int32_t trailing) const {
     if (base == 1) {
         if (!runner_on_first) return "";
         return out == 0 ? "Runner from 1st tags up, SAFE at 2nd" : "Runner from 1st tags up, OUT at 2nd";
@@ -57,19 +58,24 @@ std::string GAME::tag_up_text(int32_t base, int32_t out, int32_t tag_up, int32_t
     case 1:
         return "<b>Runner from 3rd tries for Home, SAFE, throw made home</b>";
     case 2:
-        return trailing == 0 ? "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, SAFE at second!</b>"
-                             : "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, SAFE at third!</b>";
+        return trailing == 0 ? "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, SAFE "
+                               "at second!</b>"
+                             : "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, SAFE "
+                               "at third!</b>";
     case 3:
-        return trailing == 0 ? "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, OUT at second!</b>"
-                             : "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, OUT at third!</b>";
+        return trailing == 0 ? "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, OUT "
+                               "at second!</b>"
+                             : "<b>Runner from 3rd tries for Home, SAFE, throw made at trailing runner, OUT "
+                               "at third!</b>";
     default:
         return "";
     }
 }
 
 std::string GAME::bunt_text(int32_t kind, int32_t play, int32_t result) const {
-    const std::string notation = " " + (fielder == second_fielder ? "U" + std::to_string(fielder)
-                                                                  : std::to_string(fielder) + "-" + std::to_string(second_fielder));
+    const std::string notation =
+        " " + (fielder == second_fielder ? "U" + std::to_string(fielder)
+                                         : std::to_string(fielder) + "-" + std::to_string(second_fielder));
     if (kind == 0) return "Ball";
     if (kind == 1) return play == 0 ? "Bunt missed!" : "Bunt missed, Strikeout!";
     if (kind == 2) return play == 1 ? "Bunted foul, Strikeout!" : "Bunted foul";
@@ -97,7 +103,8 @@ std::string GAME::bunt_text(int32_t kind, int32_t play, int32_t result) const {
         if (result == 2) return "<b>Squeeze Bunt - play home, runner scores, batter safe!</b>";
         return "Squeeze Bunt - play home, runner OUT, batter safe!" + notation;
     case 5:
-        return result == 1 ? "Bunt - Flyout - DP at third!" + notation : "Bunt - Flyout! F" + std::to_string(fielder);
+        return result == 1 ? "Bunt - Flyout - DP at third!" + notation
+                           : "Bunt - Flyout! F" + std::to_string(fielder);
     default:
         return "";
     }

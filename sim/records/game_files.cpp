@@ -108,7 +108,8 @@ bool GAME::write_game_log() {
     if (!file) return false;
     for (const std::string& line : game_log_lines) {
         if (line.empty()) continue;
-        if (file->write(line.data(), int32_t(line.size())) != int32_t(line.size()) || file->write("\n", 1) != 1) {
+        if (file->write(line.data(), int32_t(line.size())) != int32_t(line.size()) ||
+            file->write("\n", 1) != 1) {
             close_data_file(&file);
             return false;
         }

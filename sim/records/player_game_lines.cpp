@@ -37,7 +37,8 @@ void finish_line(std::string& text, TEAM& opponent, bool dated) {
 } // namespace
 
 std::string GAME::batting_line_text(PLAYER& player, TEAM& opponent, bool dated) {
-    const BASIC_BATTING_STATS* line = player.has_game_state() ? player.game_state().game_batting_line : nullptr;
+    const BASIC_BATTING_STATS* line =
+        player.has_game_state() ? player.game_state().game_batting_line : nullptr;
     const BASIC_BATTING_STATS empty;
     const BASIC_BATTING_STATS& b = line ? *line : empty;
     std::string text;

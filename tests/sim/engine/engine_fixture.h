@@ -30,8 +30,8 @@ public:
         PA_HARNESS_OPTIONS o;
         o.plate_appearances = 0;
         o.seed = seed;
-        harness = std::make_unique<PA_HARNESS>(database, o,
-                                               [](const LEAGUE&, int32_t position) { return make_plain_player(position, 100); });
+        harness = std::make_unique<PA_HARNESS>(
+            database, o, [](const LEAGUE&, int32_t position) { return make_plain_player(position, 100); });
         scheduled.game_id = 1;
         scheduled.league_id = harness->league().league_id;
         scheduled.away_team = harness->team(0).team_id;

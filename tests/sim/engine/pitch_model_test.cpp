@@ -19,7 +19,8 @@ TEST(PitchTables, every_row_keeps_the_count_from_ending_the_wrong_plate_appearan
                 SCOPED_TRACE(testing::Message() << "class " << cls << " count " << balls << "-" << strikes);
                 if (row.n == 0) {
                     // Only the 3-0 rows of the out and hit classes have a rule of their own.
-                    EXPECT_TRUE(balls == 3 && strikes == 0 && (cls == PITCH_CLASS_OUT || cls == PITCH_CLASS_HIT));
+                    EXPECT_TRUE(balls == 3 && strikes == 0 &&
+                                (cls == PITCH_CLASS_OUT || cls == PITCH_CLASS_HIT));
                     continue;
                 }
                 EXPECT_LE(row.ball, row.swinging);
@@ -158,7 +159,8 @@ TEST(PitchModel, pitches_stay_inside_their_cells_unless_marked_borderline) {
                 const bool borderline = pitch.place();
                 const bool inside = pitch.x >= PITCH_COLUMN_RANGES[column].low &&
                                     pitch.x < PITCH_COLUMN_RANGES[column].high &&
-                                    pitch.y >= PITCH_ROW_RANGES[row].low && pitch.y < PITCH_ROW_RANGES[row].high;
+                                    pitch.y >= PITCH_ROW_RANGES[row].low &&
+                                    pitch.y < PITCH_ROW_RANGES[row].high;
                 EXPECT_NE(inside, borderline) << column << "," << row;
             }
 }

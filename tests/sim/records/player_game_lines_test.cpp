@@ -44,11 +44,13 @@ TEST(PlayerGameLines, pitching_lines_write_every_count_and_innings_with_their_ou
     const std::string versus = std::string(" versus the ") + opponent.get_link_markup(true, false).c_str();
     BASIC_PITCHING_STATS& line = *pitcher.game_state().game_pitching_line;
     EXPECT_EQ(game.pitching_line_text(pitcher, opponent, false),
-              std::string(pitcher.get_link_tag(false)) + ", 0.0 IP, 0 HA, 0 R, 0 BB, 0 K, 0 pitches" + versus);
+              std::string(pitcher.get_link_tag(false)) + ", 0.0 IP, 0 HA, 0 R, 0 BB, 0 K, 0 pitches" +
+                  versus);
     line.ip = 7, line.ipf = 2, line.ha = 3, line.r = 1, line.bb = 2, line.k = 8;
     pitcher.game_state().pitches_thrown = 104;
     EXPECT_EQ(game.pitching_line_text(pitcher, opponent, false),
-              std::string(pitcher.get_link_tag(false)) + ", 7.2 IP, 3 HA, 1 R, 2 BB, 8 K, 104 pitches" + versus);
+              std::string(pitcher.get_link_tag(false)) + ", 7.2 IP, 3 HA, 1 R, 2 BB, 8 K, 104 pitches" +
+                  versus);
 }
 
 } // namespace
