@@ -203,6 +203,13 @@ public:
     int32_t dispatch_play_event(int32_t code, int32_t kind = 0, int32_t more1 = 0, int32_t more2 = 0,
                                 int32_t more3 = 0, int32_t more4 = 0);
 
+    // ---- Notes of a half inning (half_inning_notes.cpp); empty texts when there is none ----
+    std::string big_inning_text() const;
+    std::string pitcher_note(PLAYER& starter) const;
+    void write_half_inning_notes();
+    // A line for the scoreboard ticker of a side (the ticker comes with the play texts).
+    void post_ticker_note(int32_t side, const std::string& text);
+
     // ---- Next batter and the half-inning change (next_batter.cpp) ----
     void reset_play_fields();
     void next_batter();

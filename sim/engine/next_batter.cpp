@@ -90,6 +90,7 @@ void GAME::end_half_inning() {
     clear_pitches();
     last_pitch_speed = 0;
     unearned_runners.clear();
+    write_half_inning_notes();
     half_inning_batters = 1;
     if (batter) batter->game_state().times_faced_pitcher++;
     if (half == 1 && scheduled_game->innings < 255) scheduled_game->innings++;

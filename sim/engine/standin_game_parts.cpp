@@ -174,3 +174,4 @@ void GAME::update_crowd_excitement() {}
 void GAME::record_replay_step() {}
 void GAME::check_game_achievements() {}
 void GAME::record_game_results() {}
+void GAME::post_ticker_note(int32_t, const std::string&) {}
