@@ -14,6 +14,7 @@
 #include "person.h"
 #include "pitching_stats.h"
 #include "player_contract.h"
+#include "player_game_state.h"
 #include "ptrarray_on_use.h"
 #include "qelm_string.h"
 #include "rating_rates.h"
@@ -174,6 +175,11 @@ public:
     mutable int32_t best_position_cache = 0;
     // The pitches the engine picks from while he pitches, in the order it tries them.
     std::vector<GAME_PITCH> game_repertoire;
+    // The rest of his state in the game in progress, made when a game first needs it.
+    PLAYER_GAME_STATE& game_state();
+    bool has_game_state() const { return game_block != nullptr; }
+    // Back to no game state (his lines stay in his lists).
+    void clear_game_state() { game_block.reset(); }
 
     // Roster state.
     uint8_t roster_uniform_number = 0, playing_level = 0;
@@ -468,6 +474,23 @@ public:
     // Off waivers: the waiver fields cleared, a designation for assignment kept.
     void clear_waivers();
 
+    // ---- Game statistics crediting (player_game_credit.cpp): the records a game credits, found
+    // or made as he enters it, and each event added to them. Season records exist for
+    // regular-season and playoff games only; other games reach the game lines alone. ----
+    void prepare_game_records(const SCHEDULED_GAME& game);
+    void start_batting_game(const SCHEDULED_GAME& game, bool started);
+    void start_pitching_game(const SCHEDULED_GAME& game, bool started);
+    void start_fielding_game(const SCHEDULED_GAME& game, bool started);
+    void set_game_position(int32_t position_code);
+    void credit_batting_line(const BASIC_BATTING_STATS& event, const SCHEDULED_GAME& game);
+    void credit_pitching_line(const BASIC_PITCHING_STATS& event, const SCHEDULED_GAME& game,
+                              bool versus_left);
+    void credit_individual_batting(int32_t pitcher_id, int32_t result, bool sacrifice);
+    // A new plate-appearance row from the engine's row (batter id 0); kept in his at-bat list
+    // when `keep`, always among this game's rows.
+    SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS& row, bool keep);
+    int32_t get_next_stint(int32_t league, int32_t year, int32_t split) const;
+
     // ---- Fatigue and availability (player_fatigue.cpp), the daily injury step
     // (player_injury_day.cpp) ----
     FATIGUE_STATE get_fatigue(FATIGUE_STATE& out, bool force_starter) const;
@@ -676,6 +699,7 @@ private:
     std::unique_ptr<WORK_RECORDS> work;
     std::unique_ptr<VALUE_BLOCK> staff;
     std::unique_ptr<PLAYER_CONTRACT> extension;
+    std::unique_ptr<PLAYER_GAME_STATE> game_block;
     // The extension through the record walk: a blank one read stays unmade.
     bool walk_contract_extension(FIELD_WALK& io);
 

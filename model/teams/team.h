@@ -17,6 +17,7 @@
 #include "record_book.h"
 #include "scouting_report.h"
 #include "team_finances.h"
+#include "team_game_state.h"
 #include "team_history.h"
 #include "team_records.h"
 
@@ -174,6 +175,8 @@ public:
     LINEUP_SLOT pitcher_pairs[2]; // the byte is a share in percent
     uint8_t rotation_size = 0;
     uint8_t next_starter = 0;
+    // The line-up in force while a game is played; not saved.
+    TEAM_GAME_STATE game;
     uint8_t rotation_mode = 0;
     uint8_t allow_sp_in_relief = 0;
     int32_t strategy[4][9][23] = {};
