@@ -312,6 +312,9 @@ public:
     uint32_t get_jersey_pin_stripes_color();
     // Gives all nine colours (the later six through their defaults) a fully opaque alpha byte.
     void make_colors_opaque();
+    // The built-in colours of a real club when its full name is listed (club_color_table.h);
+    // otherwise the colours stay as they are.
+    void apply_club_colors();
 
     // ---- Organisation ----
     void add_affiliate(int32_t affiliate_id, bool update_links);
@@ -355,6 +358,8 @@ public:
     bool is_active_or_playoff(int32_t player_id) const;
     // The filled slots of the 200-slot roster list (what the draft calls count_roster_players).
     int32_t count_roster() const;
+    // The computer manager's roster moves for the club (model/roster).
+    void manage_roster(int32_t mode, int32_t flag_a, int32_t flag_b);
     int32_t count_active() const;
     int32_t count_secondary_roster() const;
     int32_t count_international_complex() const;

@@ -23,6 +23,16 @@ bool team_may_hire_role(const TEAM& team, int32_t role);
 // database and put into the team's owner slot with the team's ids; whoever held the slot before
 // is retired and deleted.
 void team_generate_owner(DATABASE& database, TEAM& team);
+// The staff slot of a role code (1 general manager .. 6 scouting director, 12 doctor, 13
+// owner); null for any other code.
+int32_t* team_staff_slot(TEAM& team, int32_t role);
+// The coach id in the role's slot; 0 when empty or no such role.
+int32_t team_get_staff_id(TEAM& team, int32_t role);
+// Default: an empty slot of the role takes the coach with that contract (team, organisation and
+// league set, the role as his occupation); false, nothing changed, when the slot is taken.
+bool team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years);
+// Default: the coach leaves every slot of the team and the team.
+void team_fire_staff(DATABASE& database, TEAM& team, int32_t coach_id);
 // Default: nothing changes.
 void team_set_strategy_from_manager(TEAM& team);
 // Default: nothing changes.
