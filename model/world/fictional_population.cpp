@@ -43,6 +43,8 @@ public:
     void add_free_agent_coaches(int32_t club_count);
     // Every player made for the league's clubs, signed or not.
     std::vector<PLAYER*> made;
+    // Unsigned reserve players by team id.
+    std::vector<int32_t>* reserves = nullptr;
 
 private:
     DATABASE& database;
@@ -126,6 +128,7 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
         add_reserve(10 + random_1_to_n(3));
     for (int32_t i = 0; i < bullpen; ++i)
         add_reserve(league.historical_year <= 1920 ? 11 : 10 + random_1_to_n(3));
+    if (reserves && size_t(team.team_id) < reserves->size()) (*reserves)[size_t(team.team_id)] += int32_t(reserve.size());
     for (PLAYER* player : reserve) {
         if (signs) player->draft_eligible = 0;
         if (!league.start_fantasy_draft) age_reserve_player(*player, database.world->current_date);
@@ -245,8 +248,9 @@ void run_roster_ai_for_all_teams(DATABASE& database, int32_t mode) {
         if (!team->deleted && !team->allstar_team) team->manage_roster(mode, 0, 0);
 }
 
-void populate_fictional_teams(DATABASE& database) {
-    if (!database.world) return;
+std::vector<int32_t> populate_fictional_teams(DATABASE& database) {
+    std::vector<int32_t> reserves(size_t(database.teams.length + 1), 0);
+    if (!database.world) return reserves;
     WORLD& world = *database.world;
     open_progress_dialog("Please wait...", "Generating Fictional Teams", database.teams.length);
     database.bulk_update = 1;
@@ -256,6 +260,7 @@ void populate_fictional_teams(DATABASE& database) {
         const std::vector<TEAM*> clubs = league_clubs(database, *league);
         if (!league->has_players) {
             CLUB_FILLER filler(database, *league, root);
+            filler.reserves = &reserves;
             for (TEAM* team : clubs) {
                 team->level = league->league_level;
                 if (team->deleted) continue;
@@ -279,4 +284,5 @@ void populate_fictional_teams(DATABASE& database) {
         league->compute_league_values(0);
     close_progress_dialog();
     database.bulk_update = 0;
+    return reserves;
 }

@@ -5,6 +5,7 @@
 // unsigned reserve players. Each club hires its staff, and each league gets a pool of
 // unemployed coaches. The roster step then lets every club's computer manager set its roster.
 #include <cstdint>
+#include <vector>
 
 class CALENDAR_DATE;
 class DATABASE;
@@ -12,8 +13,9 @@ class LEAGUE;
 class PLAYER;
 
 // Fills every league of the database (leagues whose players came with the world excepted),
-// then runs the closing passes: league values, the roster step, league values again.
-void populate_fictional_teams(DATABASE& database);
+// then runs the closing passes: league values, the roster step, league values again. Returns
+// the unsigned reserve players made for each club, by team id (index 0 unused).
+std::vector<int32_t> populate_fictional_teams(DATABASE& database);
 
 // The roster step: every club of the database that is neither deleted nor an all-star team
 // runs its computer manager's roster moves; the league form does it for the league's clubs.

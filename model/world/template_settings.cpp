@@ -283,10 +283,26 @@ void store_singles(LEAGUE& league, const TEMPLATE_SINGLES& s) {
     store(league.independent_league_fa_generation, s.independent_league_fa);
 }
 
+} // namespace
+
+std::span<const TEMPLATE_SETTINGS> template_settings_table() {
+    return table;
+}
+
+const TEMPLATE_SETTINGS* find_template_settings(const char* abbr) {
+    for (const TEMPLATE_SETTINGS& row : table)
+        if (std::strcmp(row.abbr, abbr) == 0) return &row;
+    return nullptr;
+}
+
+void set_template_date(CALENDAR_DATE& date, int32_t day, int32_t month, int32_t year) {
+    date.set_date_time(day, month, year < 0 ? 0 : year, 0, 0, 0);
+}
+
 // The major league's four rounds: a one-game wild-card round, then series of five, seven and
 // seven; the three division winners and two wild cards of each sub-league qualify, seeded by
 // record, the wild cards meeting in the first round while the others wait.
-void store_major_league_playoffs(LEAGUE& league) {
+void set_major_league_playoff_format(LEAGUE& league) {
     league.custom_playoffs = 1;
     league.play_off_mode = 1;
     league.max_round = 4;
@@ -328,22 +344,6 @@ void store_major_league_playoffs(LEAGUE& league) {
             }
 }
 
-} // namespace
-
-std::span<const TEMPLATE_SETTINGS> template_settings_table() {
-    return table;
-}
-
-const TEMPLATE_SETTINGS* find_template_settings(const char* abbr) {
-    for (const TEMPLATE_SETTINGS& row : table)
-        if (std::strcmp(row.abbr, abbr) == 0) return &row;
-    return nullptr;
-}
-
-void set_template_date(CALENDAR_DATE& date, int32_t day, int32_t month, int32_t year) {
-    date.set_date_time(day, month, year < 0 ? 0 : year, 0, 0, 0);
-}
-
 void store_template_settings_before_playoffs(LEAGUE& league, const TEMPLATE_SETTINGS& row, int32_t year) {
     league.rules_schedule_games_per_team = row.games_per_team;
     league.rules_schedule_typical_series = 3;
@@ -369,7 +369,7 @@ void store_template_settings_after_playoffs(LEAGUE& league, const TEMPLATE_SETTI
     store(league.best_of[0], row.best_of0);
     store(league.best_of[1], row.best_of1);
     if (!row.singles) return;
-    if (row.singles->major_league_playoffs) store_major_league_playoffs(league);
+    if (row.singles->major_league_playoffs) set_major_league_playoff_format(league);
     store(league.allstar_roster_size, row.singles->allstar_roster_size);
     if (row.singles->allstar_force_dh_by_year) league.allstar_force_dh = league.historical_year >= 2010 ? 1 : 0;
 }

@@ -94,6 +94,10 @@ const TEMPLATE_SETTINGS* find_template_settings(const char* abbr);
 // league year `year`.
 void store_template_settings_before_playoffs(LEAGUE& league, const TEMPLATE_SETTINGS& row, int32_t year);
 void store_template_settings_after_playoffs(LEAGUE& league, const TEMPLATE_SETTINGS& row);
+// The major league's playoffs: rounds of 1, 5, 7 and 7 games, custom spots for the three
+// division winners and two wild cards of each of two sub-leagues, seeded by record, the first
+// round pairing the wild cards while the other qualifiers wait.
+void set_major_league_playoff_format(LEAGUE& league);
 // A date field by the templates' date rule: the month, the year (0 when negative), the day when
 // the month has that many days, else 0; hour, minute and second 0.
 void set_template_date(CALENDAR_DATE& date, int32_t day, int32_t month, int32_t year);
