@@ -40,6 +40,8 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
     owner->team_id = team.team_id;
     owner->league_id = team.league_id;
     owner->organization_id = team.parent_team_id ? team.parent_team_id : team.team_id;
+    // A made-up person comes unemployed; as the club's owner he is no free agent.
+    owner->free_agent = 0;
     owner->clear_owner_goals();
     owner->owner_goal_mood = OWNER_GOAL_MOOD_RESET;
     team.owner = owner->id;
