@@ -1,9 +1,11 @@
-// A park's factors from its fences and walls: the relation init_for_team draws them by, read
-// backwards. A generated park has a size level b and a hitter level a; its foul lines stand
-// 614 + 14b feet together, its five outfield fences 1832.5 + 55b - 19a feet (the mean of their
-// draws), and its factors are 0.85 + 0.05a for hits and home runs, moved by 0.025 per size level
-// (deeper parks give more hits and fewer home runs). A centre-field wall raised above the
-// others adds 0.01 to hits and takes 0.02 from home runs.
+// A park's factors from its fences and walls: the levels init_for_team draws a park by, read
+// back from the fences it gave. A generated park has a size level b and a hitter level a; its
+// foul lines stand 614 + 14b feet together and its five outfield fences 1832.5 + 55b - 19a feet
+// (at the mean of their draws). From the levels the factors follow: 3.5 points more hits and
+// home runs per hitter level, 2 points more hits and fewer home runs per size level (deeper
+// parks), around a neutral park of level 3; a centre-field wall raised above the others adds a
+// point of hits and takes two of home runs. The steps are gentler than the draw's own, so that a
+// world's parks spread as real parks do (standard deviation about 5 points, 90 to 129).
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int16_t average_distances[7] = {330, 361, 400, 426, 395, 356, 325};
 constexpr int16_t average_wall = 9;
 constexpr int32_t highest_level = 8;
+constexpr double HITTER_STEP = 0.035, DEPTH_STEP = 0.02;
 // Real parks' factors stay within this range; the relation's ends are cut to it.
 constexpr double lowest_factor = 0.90, highest_factor = 1.29;
 
@@ -57,7 +60,7 @@ void PARK::calculate_dimensions_and_factors() {
         if (i != 3) other_walls += wall_heights[i];
     const bool raised_centre = wall_heights[3] >= other_walls / 6 + 3;
 
-    const double base = 0.85 + 0.05 * hitter, depth = (size - 3) * 0.025;
+    const double base = 1.0 + HITTER_STEP * (hitter - 3), depth = DEPTH_STEP * (size - 3);
     move_factor(avg, avg_l, avg_r, within_real_range(base + depth + (raised_centre ? 0.01 : 0)));
     move_factor(hr, hr_l, hr_r, within_real_range(base - depth - (raised_centre ? 0.02 : 0)));
     d = 0.795 + 0.066 * size + (turf ? 0.15 : 0);
