@@ -76,7 +76,8 @@ void print_league(WORLD& world, const LEAGUE& league) {
     }
     int32_t scheduled = 0, clubs = league.count_teams(-1);
     for (const SCHEDULED_GAME* game : records_of<SCHEDULED_GAME>(world.schedule))
-        if (!game->deleted && game->league_id == league.league_id && game->game_type == GT_REGULAR) ++scheduled;
+        if (!game->deleted && game->league_id == league.league_id && game->game_type == GT_REGULAR)
+            ++scheduled;
     std::string playoffs;
     for (int32_t round = 0; round < league.max_round && round < LEAGUE_PLAYOFF_ROUNDS; ++round)
         playoffs += (round ? "," : "") + std::to_string(league.best_of[round]);
@@ -85,7 +86,9 @@ void print_league(WORLD& world, const LEAGUE& league) {
                 "playoffs mode %d rounds %d [%s] wild cards %d custom %d\n",
                 league.league_id, league.name.c_str(), league.abbr.c_str(), league.league_level,
                 league.parent_league_id, structure.c_str(),
-                league.sub_leagues.empty() ? "-" : league.sub_leagues.front().designated_hitter ? "yes" : "no",
+                league.sub_leagues.empty()                     ? "-"
+                : league.sub_leagues.front().designated_hitter ? "yes"
+                                                               : "no",
                 league.rules_schedule_games_per_team, clubs ? 2 * scheduled / clubs : 0,
                 league.schedule_file_1.is_empty() ? "generated" : league.schedule_file_1.c_str(),
                 league.league_reputation, league.rules_amateur_draft_rounds, league.generate_draft_rounds,
@@ -106,12 +109,13 @@ void print_club(const DATABASE& database, TEAM& team, int32_t reserve) {
                          team.hitting_coach, team.pitching_coach})
         if (post) ++staff;
     std::printf("club %d \"%s\" (%s) league %d parent %d nation \"%s\" city %d \"%s\" park %d \"%s\" colours",
-                team.team_id, team.full_name().c_str(), team.abbr.c_str(), team.league_id, team.parent_team_id,
-                world.get_nation_name(team.nation_id).c_str(), team.city_id, city ? city->name.c_str() : "",
-                team.park_id, park ? park->name.c_str() : "");
-    for (uint32_t colour : {team.background_color, team.second_color, team.text_color, team.ballcaps_main_color,
-                            team.ballcaps_visor_color, team.jersey_main_color, team.jersey_secondary_color,
-                            team.jersey_pin_stripes_color, team.jersey_away_color})
+                team.team_id, team.full_name().c_str(), team.abbr.c_str(), team.league_id,
+                team.parent_team_id, world.get_nation_name(team.nation_id).c_str(), team.city_id,
+                city ? city->name.c_str() : "", team.park_id, park ? park->name.c_str() : "");
+    for (uint32_t colour :
+         {team.background_color, team.second_color, team.text_color, team.ballcaps_main_color,
+          team.ballcaps_visor_color, team.jersey_main_color, team.jersey_secondary_color,
+          team.jersey_pin_stripes_color, team.jersey_away_color})
         std::printf(" %s", colour_text(colour).c_str());
     std::printf(" signed %d reserve %d staff %d owner %s\n", team.count_roster(), reserve, staff,
                 team.owner ? "yes" : "no");
@@ -125,8 +129,8 @@ void print_world(const DATABASE& database, const std::vector<int32_t>& reserves)
         print_club(database, *team,
                    size_t(team->team_id) < reserves.size() ? reserves[size_t(team->team_id)] : 0);
     for (const PARK* park : records_of<PARK>(database.parks)) {
-        std::printf("park %d \"%s\" capacity %d type %d walls", park->park_id, park->name.c_str(), park->capacity,
-                    park->type);
+        std::printf("park %d \"%s\" capacity %d type %d walls", park->park_id, park->name.c_str(),
+                    park->capacity, park->type);
         for (int16_t wall : park->wall_heights)
             std::printf(" %d", wall);
         std::printf(" hits %.3f home runs %.3f\n", park->avg, park->hr);
@@ -147,20 +151,22 @@ void print_world(const DATABASE& database, const std::vector<int32_t>& reserves)
         else if (coach->team_id != 0)
             ++hired;
     }
-    std::printf("players %d draft-eligible %d; coaches %d: hired %d unemployed %d owners %d\n", players, eligible,
-                coaches, hired, coaches - hired - owners, owners);
+    std::printf("players %d draft-eligible %d; coaches %d: hired %d unemployed %d owners %d\n", players,
+                eligible, coaches, hired, coaches - hired - owners, owners);
 }
 
 int make_world(const char* path, const ZBTOOL_ARGUMENTS& arguments) {
     NEW_WORLD_REQUEST request;
     request.major_league = arguments.has("--major-league");
     if (const char* text = arguments.value("--fictional"); text && !parse_structure(text, request)) {
-        std::fprintf(stderr, "zbtool make-game: --fictional needs SxDxT: 1 or 2 sub-leagues, 1 to 50 divisions "
-                             "and clubs\n");
+        std::fprintf(stderr,
+                     "zbtool make-game: --fictional needs SxDxT: 1 or 2 sub-leagues, 1 to 50 divisions "
+                     "and clubs\n");
         return 2;
     }
     if (const char* text = arguments.value("--levels"); text && !parse_levels(text, request)) {
-        std::fprintf(stderr, "zbtool make-game: --levels needs levels 2 to 6, 10 or 11, separated by commas\n");
+        std::fprintf(stderr,
+                     "zbtool make-game: --levels needs levels 2 to 6, 10 or 11, separated by commas\n");
         return 2;
     }
     long long year = 2015, seed = 1;
@@ -206,11 +212,13 @@ int run_make_game(int argc, char** argv) {
         return 2;
     }
     if (world && (arguments.has("--players") || arguments.has("--teams"))) {
-        std::fprintf(stderr, "zbtool make-game: --players and --teams make a game without leagues; they do not "
-                             "go with --major-league or --fictional\n");
+        std::fprintf(stderr,
+                     "zbtool make-game: --players and --teams make a game without leagues; they do not "
+                     "go with --major-league or --fictional\n");
         return 2;
     }
-    if (!world && (arguments.has("--levels") || arguments.has("--year") || arguments.has("--fantasy-draft"))) {
+    if (!world &&
+        (arguments.has("--levels") || arguments.has("--year") || arguments.has("--fantasy-draft"))) {
         std::fprintf(stderr, "zbtool make-game: --levels, --year and --fantasy-draft need --major-league or "
                              "--fictional\n");
         return 2;

@@ -94,10 +94,10 @@ void DATABASE::create_schedules() {
         LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
         if (league && !league->deleted && !world->league_has_games(league->league_id)) {
             league->schedule_generated = 1;
-            world->make_fictional_schedule(league->league_id, league->rules_schedule_games_per_team,
-                                           league->start_date, league->rules_schedule_typical_series,
-                                           league->rules_schedule_balanced, league->rules_schedule_inter_league,
-                                           GT_REGULAR, 0, have_folder ? &folder : nullptr);
+            world->make_fictional_schedule(
+                league->league_id, league->rules_schedule_games_per_team, league->start_date,
+                league->rules_schedule_typical_series, league->rules_schedule_balanced,
+                league->rules_schedule_inter_league, GT_REGULAR, 0, have_folder ? &folder : nullptr);
         }
         step_progress_dialog();
     }

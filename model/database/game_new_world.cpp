@@ -16,8 +16,8 @@
 namespace {
 
 constexpr const char* step_names[NEW_WORLD_STEP_COUNT + 1] = {
-    "season years", "missing parks", "schedules", "inaugural drafts", "players and staff", "team owners",
-    "roster step", "save"};
+    "season years",      "missing parks", "schedules",   "inaugural drafts",
+    "players and staff", "team owners",   "roster step", "save"};
 
 bool build_leagues(DATABASE& database, const NEW_WORLD_REQUEST& request, QELM_STRING& error) {
     const int32_t first = database.world->leagues.length;

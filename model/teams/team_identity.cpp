@@ -239,8 +239,7 @@ void DATABASE::randomize_team_cities(int32_t league_id, int32_t team_id) {
         }
         int32_t only_nation = 0;
         if (league->region_id && team->parent_team_id)
-            if (const TEAM* parent = get_team(team->parent_team_id))
-                only_nation = parent->nation_id;
+            if (const TEAM* parent = get_team(team->parent_team_id)) only_nation = parent->nation_id;
         std::vector<CITY*> candidates = city_candidates(geography, *league, team->nation_id, only_nation);
         size_t end_first = std::min(first_pool, candidates.size());
         size_t end_second = std::min(end_first + 100, candidates.size());

@@ -32,7 +32,8 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
     }
     // A made-up person of the owner's job where the club's league is known.
     const LEAGUE* league = database.get_league(team.league_id);
-    COACH* owner = league ? database.create_fictional_coach(COACH_TYPE_OWNER, league, false, false, nullptr) : nullptr;
+    COACH* owner =
+        league ? database.create_fictional_coach(COACH_TYPE_OWNER, league, false, false, nullptr) : nullptr;
     if (!owner) owner = new COACH;
     owner->position = COACH_TYPE_OWNER;
     owner->occupation = STAFF_ROLE_TEAM_OWNER;
@@ -49,15 +50,24 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
 
 int32_t* team_staff_slot(TEAM& team, int32_t role) {
     switch (role) {
-    case STAFF_ROLE_GENERAL_MANAGER: return &team.general_manager;
-    case STAFF_ROLE_MANAGER: return &team.manager;
-    case STAFF_ROLE_BENCH_COACH: return &team.bench_coach;
-    case STAFF_ROLE_PITCHING_COACH: return &team.pitching_coach;
-    case STAFF_ROLE_HITTING_COACH: return &team.hitting_coach;
-    case STAFF_ROLE_SCOUTING_DIRECTOR: return &team.head_scout;
-    case STAFF_ROLE_TEAM_TRAINER: return &team.doctor;
-    case STAFF_ROLE_TEAM_OWNER: return &team.owner;
-    default: return nullptr;
+    case STAFF_ROLE_GENERAL_MANAGER:
+        return &team.general_manager;
+    case STAFF_ROLE_MANAGER:
+        return &team.manager;
+    case STAFF_ROLE_BENCH_COACH:
+        return &team.bench_coach;
+    case STAFF_ROLE_PITCHING_COACH:
+        return &team.pitching_coach;
+    case STAFF_ROLE_HITTING_COACH:
+        return &team.hitting_coach;
+    case STAFF_ROLE_SCOUTING_DIRECTOR:
+        return &team.head_scout;
+    case STAFF_ROLE_TEAM_TRAINER:
+        return &team.doctor;
+    case STAFF_ROLE_TEAM_OWNER:
+        return &team.owner;
+    default:
+        return nullptr;
     }
 }
 

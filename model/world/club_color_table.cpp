@@ -36,191 +36,210 @@ constexpr CLUB_COLORS table[] = {
     {"Texas Rangers", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"},
     {"Toronto Blue Jays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"},
     {"Washington Nationals", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"},
-    {"Columbus Clippers", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"}, // derived
+    {"Columbus Clippers", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"},      // derived
     {"Lehigh Valley IronPigs", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"}, // derived
-    {"Pawtucket Red Sox", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"}, // derived
-    {"Rochester Red Wings", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"}, // derived
+    {"Pawtucket Red Sox", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"},      // derived
+    {"Rochester Red Wings", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"},    // derived
     {"Scranton WB RailRiders", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"}, // derived
-    {"Las Vegas 51s", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"}, // derived
-    {"Charlotte Knights", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"}, // derived
+    {"Las Vegas 51s", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"},          // derived
+    {"Charlotte Knights", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"},      // derived
     {"Durham Bulls", "#0456A4,#9D5116,#FCFCFC,#0456A4,#0456A4,#EBEBEB,#0456A4,#9D5116,"},
-    {"Norfolk Tides", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"}, // derived
-    {"Gwinnett Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"}, // derived
-    {"Syracuse Chiefs", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"}, // derived
-    {"Indianapolis Indians", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"}, // derived
-    {"Louisville Bats", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"}, // derived
-    {"Toledo Mud Hens", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Iowa Cubs", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"}, // derived
-    {"Memphis Redbirds", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
-    {"Nashville Sounds", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"}, // derived
-    {"Omaha Storm Chasers", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"}, // derived
-    {"New Orleans Zephyrs", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"}, // derived
-    {"Buffalo Bisons", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
+    {"Norfolk Tides", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"},         // derived
+    {"Gwinnett Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"},       // derived
+    {"Syracuse Chiefs", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"},       // derived
+    {"Indianapolis Indians", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"},  // derived
+    {"Louisville Bats", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"},       // derived
+    {"Toledo Mud Hens", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"},       // derived
+    {"Iowa Cubs", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"},             // derived
+    {"Memphis Redbirds", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"},      // derived
+    {"Nashville Sounds", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"},      // derived
+    {"Omaha Storm Chasers", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"},   // derived
+    {"New Orleans Zephyrs", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"},   // derived
+    {"Buffalo Bisons", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"},        // derived
     {"Oklahoma City Dodgers", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"}, // derived
-    {"Round Rock Express", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"}, // derived
-    {"Colorado Springs Sky Sox", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"}, // derived
-    {"Tucson Padres", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"}, // derived
-    {"Salt Lake Bees", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"}, // derived
-    {"Tacoma Rainiers", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"}, // derived
-    {"Fresno Grizzlies", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"}, // derived
-    {"Albuquerque Isotopes", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"}, // derived
+    {"Round Rock Express", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"},    // derived
+    {"Colorado Springs Sky Sox",
+     "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"},                          // derived
+    {"Tucson Padres", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"},         // derived
+    {"Salt Lake Bees", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"},        // derived
+    {"Tacoma Rainiers", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"},       // derived
+    {"Fresno Grizzlies", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"},      // derived
+    {"Albuquerque Isotopes", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"},  // derived
     {"Sacramento River Cats", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"}, // derived
-    {"Reno Aces", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
-    {"Binghamton Mets", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"}, // derived
+    {"Reno Aces", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"},             // derived
+    {"Binghamton Mets", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"},       // derived
     {"New Britain Rock Cats", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"}, // derived
-    {"New Hampshire Fisher Cats", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
-    {"Richmond Flying Squirrels", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"}, // derived
-    {"Portland Sea Dogs", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"}, // derived
-    {"Trenton Thunder", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"}, // derived
-    {"Akron Aeros", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Altoona Curve", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"}, // derived
-    {"Bowie Baysox", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"}, // derived
-    {"Erie SeaWolves", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Harrisburg Senators", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"}, // derived
+    {"New Hampshire Fisher Cats",
+     "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
+    {"Richmond Flying Squirrels",
+     "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"},                          // derived
+    {"Portland Sea Dogs", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"},     // derived
+    {"Trenton Thunder", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"},       // derived
+    {"Akron Aeros", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"},           // derived
+    {"Altoona Curve", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"},         // derived
+    {"Bowie Baysox", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"},          // derived
+    {"Erie SeaWolves", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"},        // derived
+    {"Harrisburg Senators", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"},   // derived
     {"Reading Fightin Phils", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"}, // derived
-    {"Jacksonville Suns", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"}, // derived
+    {"Jacksonville Suns", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"},     // derived
     {"Pensacola Blue Wahoos", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"}, // derived
-    {"Huntsville Stars", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"}, // derived
-    {"Tennessee Smokies", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"}, // derived
-    {"Jackson Generals", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"}, // derived
-    {"Birmingham Barons", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"}, // derived
-    {"Mississippi Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"}, // derived
-    {"Mobile BayBears", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
-    {"Montgomery Biscuits", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"}, // derived
-    {"Chattanooga Lookouts", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"}, // derived
-    {"Arkansas Travelers", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"}, // derived
+    {"Huntsville Stars", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"},      // derived
+    {"Tennessee Smokies", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"},     // derived
+    {"Jackson Generals", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"},      // derived
+    {"Birmingham Barons", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"},     // derived
+    {"Mississippi Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"},    // derived
+    {"Mobile BayBears", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"},       // derived
+    {"Montgomery Biscuits", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"},   // derived
+    {"Chattanooga Lookouts", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"},  // derived
+    {"Arkansas Travelers", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"},    // derived
     {"Springfield Cardinals", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
-    {"Tulsa Drillers", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"}, // derived
-    {"Northwest Arkansas Naturals", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"}, // derived
-    {"Frisco RoughRiders", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"}, // derived
-    {"Midland RockHounds", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"}, // derived
-    {"San Antonio Missions", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"}, // derived
-    {"Corpus Christi Hooks", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"}, // derived
-    {"Bakersfield Blaze", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"}, // derived
-    {"Modesto Nuts", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"}, // derived
-    {"San Jose Giants", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"}, // derived
-    {"Stockton Ports", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"}, // derived
-    {"Visalia Rawhide", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
+    {"Tulsa Drillers", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"},        // derived
+    {"Northwest Arkansas Naturals",
+     "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"},                          // derived
+    {"Frisco RoughRiders", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"},    // derived
+    {"Midland RockHounds", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"},    // derived
+    {"San Antonio Missions", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"},  // derived
+    {"Corpus Christi Hooks", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"},  // derived
+    {"Bakersfield Blaze", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"},     // derived
+    {"Modesto Nuts", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"},          // derived
+    {"San Jose Giants", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"},       // derived
+    {"Stockton Ports", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"},        // derived
+    {"Visalia Rawhide", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"},       // derived
     {"High Desert Mavericks", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"}, // derived
-    {"Inland Empire 66ers", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"}, // derived
-    {"Lake Elsinore Storm", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"}, // derived
-    {"Salem Red Sox", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"}, // derived
-    {"Rancho Cucamonga Quakes", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"}, // derived
-    {"Frederick Keys", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"}, // derived
-    {"Bradenton Marauders", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"}, // derived
-    {"Potomac Nationals", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"}, // derived
+    {"Inland Empire 66ers", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"},   // derived
+    {"Lake Elsinore Storm", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"},   // derived
+    {"Salem Red Sox", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"},         // derived
+    {"Rancho Cucamonga Quakes",
+     "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"},                          // derived
+    {"Frederick Keys", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"},        // derived
+    {"Bradenton Marauders", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"},   // derived
+    {"Potomac Nationals", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"},     // derived
     {"Wilmington Blue Rocks", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"}, // derived
-    {"Carolina Mudcats", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"}, // derived
+    {"Carolina Mudcats", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"},      // derived
     {"Myrtle Beach Pelicans", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"}, // derived
-    {"Lancaster JetHawks", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"}, // derived
-    {"Winston-Salem Dash", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"}, // derived
-    {"Brevard County Manatees", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"}, // derived
-    {"Daytona Tortugas", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"}, // derived
-    {"Jupiter Hammerheads", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"}, // derived
-    {"Palm Beach Cardinals", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
-    {"St. Lucie Mets", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"}, // derived
-    {"Charlotte Stone Crabs", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"}, // derived
-    {"Clearwater Threshers", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"}, // derived
-    {"Dunedin Blue Jays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
-    {"Fort Myers Miracle", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"}, // derived
+    {"Lancaster JetHawks", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"},    // derived
+    {"Winston-Salem Dash", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"},    // derived
+    {"Brevard County Manatees",
+     "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"},                           // derived
+    {"Daytona Tortugas", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"},       // derived
+    {"Jupiter Hammerheads", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"},    // derived
+    {"Palm Beach Cardinals", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"},   // derived
+    {"St. Lucie Mets", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"},         // derived
+    {"Charlotte Stone Crabs", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"},  // derived
+    {"Clearwater Threshers", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"},   // derived
+    {"Dunedin Blue Jays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"},      // derived
+    {"Fort Myers Miracle", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"},     // derived
     {"Lakeland Flying Tigers", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Lynchburg Hillcats", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Tampa Yankees", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"}, // derived
-    {"Great Lakes Loons", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"}, // derived
-    {"Dayton Dragons", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"}, // derived
-    {"Fort Wayne TinCaps", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"}, // derived
-    {"Lansing Lugnuts", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
-    {"South Bend Silver Hawks", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
-    {"West Michigan Whitecaps", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Beloit Snappers", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"}, // derived
-    {"Burlington Bees", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"}, // derived
+    {"Lynchburg Hillcats", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"},     // derived
+    {"Tampa Yankees", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"},          // derived
+    {"Great Lakes Loons", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"},      // derived
+    {"Dayton Dragons", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"},         // derived
+    {"Fort Wayne TinCaps", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"},     // derived
+    {"Lansing Lugnuts", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"},        // derived
+    {"South Bend Silver Hawks",
+     "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
+    {"West Michigan Whitecaps",
+     "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"},                         // derived
+    {"Beloit Snappers", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"},      // derived
+    {"Burlington Bees", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"},      // derived
     {"Cedar Rapids Kernels", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"}, // derived
-    {"Hickory Crawdads", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"}, // derived
-    {"Kane County Cougars", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
-    {"Peoria Chiefs", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
-    {"Quad Cities River Bandits", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"}, // derived
-    {"Clinton LumberKings", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"}, // derived
-    {"Delmarva Shorebirds", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"}, // derived
-    {"Hagerstown Suns", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"}, // derived
-    {"West Virginia Power", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"}, // derived
+    {"Hickory Crawdads", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"},     // derived
+    {"Kane County Cougars", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"},  // derived
+    {"Peoria Chiefs", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"},        // derived
+    {"Quad Cities River Bandits",
+     "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"},                         // derived
+    {"Clinton LumberKings", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"},  // derived
+    {"Delmarva Shorebirds", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"},  // derived
+    {"Hagerstown Suns", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"},      // derived
+    {"West Virginia Power", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"},  // derived
     {"Lake County Captains", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Lakewood BlueClaws", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"}, // derived
-    {"Lexington Legends", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"}, // derived
-    {"Wisconsin Timber Rattlers", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"}, // derived
-    {"Greensboro Grasshoppers", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"}, // derived
-    {"Asheville Tourists", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"}, // derived
-    {"Augusta GreenJackets", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"}, // derived
-    {"Greenville Drive", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"}, // derived
-    {"Charleston RiverDogs", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"}, // derived
+    {"Lakewood BlueClaws", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"},   // derived
+    {"Lexington Legends", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"},    // derived
+    {"Wisconsin Timber Rattlers",
+     "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"}, // derived
+    {"Greensboro Grasshoppers",
+     "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"},                           // derived
+    {"Asheville Tourists", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"},     // derived
+    {"Augusta GreenJackets", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"},   // derived
+    {"Greenville Drive", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"},       // derived
+    {"Charleston RiverDogs", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"},   // derived
     {"Bowling Green Hot Rods", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"}, // derived
-    {"Kannapolis Intimidators", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"}, // derived
-    {"Rome Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"}, // derived
+    {"Kannapolis Intimidators",
+     "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"},                        // derived
+    {"Rome Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"},         // derived
     {"Savannah Sand Gnats", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"}, // derived
-    {"Aberdeen Ironbirds", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"}, // derived
-    {"Brooklyn Cyclones", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"}, // derived
-    {"Hudson Valley Renegades", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"}, // derived
+    {"Aberdeen Ironbirds", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"},  // derived
+    {"Brooklyn Cyclones", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"},   // derived
+    {"Hudson Valley Renegades",
+     "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"},                          // derived
     {"Staten Island Yankees", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"}, // derived
-    {"Auburn Doubledays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
-    {"Batavia Muckdogs", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"}, // derived
-    {"Jamestown Jammers", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"}, // derived
-    {"Mahoning Valley Scrappers", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"}, // derived
+    {"Auburn Doubledays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"},     // derived
+    {"Batavia Muckdogs", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"},      // derived
+    {"Jamestown Jammers", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"},     // derived
+    {"Mahoning Valley Scrappers",
+     "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"},                         // derived
     {"State College Spikes", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
-    {"Williamsport Crosscutters", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"}, // derived
-    {"Lowell Spinners", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"}, // derived
-    {"Connecticut Tigers", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Tri-City ValleyCats", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"}, // derived
-    {"Vermont Lake Monsters", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"}, // derived
-    {"Boise Hawks", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"}, // derived
-    {"Spokane Indians", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"}, // derived
-    {"Tri-City Dust Devils", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"}, // derived
-    {"Yakima Bears", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
-    {"Eugene Emeralds", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"}, // derived
-    {"Everett AquaSox", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"}, // derived
+    {"Williamsport Crosscutters",
+     "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"},                           // derived
+    {"Lowell Spinners", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"},        // derived
+    {"Connecticut Tigers", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"},     // derived
+    {"Tri-City ValleyCats", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"},    // derived
+    {"Vermont Lake Monsters", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"},  // derived
+    {"Boise Hawks", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"},            // derived
+    {"Spokane Indians", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"},        // derived
+    {"Tri-City Dust Devils", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"},   // derived
+    {"Yakima Bears", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"},           // derived
+    {"Eugene Emeralds", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"},        // derived
+    {"Everett AquaSox", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"},        // derived
     {"Salem-Keizer Volcanoes", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"}, // derived
     {"Vancouver Canadians", "#FFFFFF,#D0103A,#000002,#D0103A,#D0103A,#EBEBEB,#D0103A,#243E94,"},
-    {"Bluefield Blue Jays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
-    {"Burlington Royals", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"}, // derived
-    {"Danville Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"}, // derived
-    {"Pulaski Mariners", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"}, // derived
-    {"Princeton Rays", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"}, // derived
-    {"Greeneville Astros", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"}, // derived
-    {"Bristol Sox", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"}, // derived
-    {"Elizabethton Twins", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"}, // derived
+    {"Bluefield Blue Jays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"},    // derived
+    {"Burlington Royals", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"},      // derived
+    {"Danville Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"},        // derived
+    {"Pulaski Mariners", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"},       // derived
+    {"Princeton Rays", "#8FBCE6,#092C5C,#F5D130,#092C5C,#092C5C,#FFFFFF,#092C5C,#8FBCE6,"},         // derived
+    {"Greeneville Astros", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"},     // derived
+    {"Bristol Sox", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"},            // derived
+    {"Elizabethton Twins", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"},     // derived
     {"Johnson City Cardinals", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
-    {"Kingsport Mets", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"}, // derived
-    {"Arizona Brewers", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"}, // derived
-    {"Arizona Rangers", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"}, // derived
-    {"Surprise Royals", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"}, // derived
-    {"Mesa Cubs", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"}, // derived
-    {"Tempe Angels", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"}, // derived
-    {"Peoria (SEA) Mariners", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"}, // derived
-    {"Phoenix Athletics", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"}, // derived
-    {"Scottsdale Giants", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"}, // derived
-    {"Arizona (LA) Dodgers", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"}, // derived
-    {"Viera Nationals", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"}, // derived
-    {"Jupiter (MIA) Marlins", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"}, // derived
-    {"Jupiter (STL) Cardinals", "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
-    {"Lake Buena Vista Braves", "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"}, // derived
+    {"Kingsport Mets", "#FFFFFF,#002D72,#FF5910,#002D72,#002D72,#FFFFFF,#FF5910,#002D72,"},         // derived
+    {"Arizona Brewers", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"},        // derived
+    {"Arizona Rangers", "#FFFFFF,#003278,#C0111F,#003278,#C0111F,#FFFFFF,#003278,#C0111F,"},        // derived
+    {"Surprise Royals", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"},        // derived
+    {"Mesa Cubs", "#FFFFFF,#0E3386,#CC3433,#0E3386,#0E3386,#FFFFFF,#0E3386,#0E3386,"},              // derived
+    {"Tempe Angels", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"},           // derived
+    {"Peoria (SEA) Mariners", "#FFFFFF,#0C2C56,#005C5C,#0C2C56,#005C5C,#FFFFFF,#0C2C56,#005C5C,"},  // derived
+    {"Phoenix Athletics", "#EFB21E,#003831,#FFFFFF,#003831,#EFB21E,#FFFFFF,#003831,#EFB21E,"},      // derived
+    {"Scottsdale Giants", "#FD5A1E,#27251F,#EFD19F,#27251F,#27251F,#EFD19F,#FD5A1E,#27251F,"},      // derived
+    {"Arizona (LA) Dodgers", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"},   // derived
+    {"Viera Nationals", "#FFFFFF,#AB0003,#14225A,#AB0003,#14225A,#FFFFFF,#AB0003,#14225A,"},        // derived
+    {"Jupiter (MIA) Marlins", "#FFFFFF,#0077C8,#FF6600,#000000,#000000,#FFFFFF,#FF6600,#0077C8,"},  // derived
+    {"Jupiter (STL) Cardinals",
+     "#FFFFFF,#C41E3A,#0C2340,#C41E3A,#C41E3A,#FFFFFF,#C41E3A,#0C2340,"}, // derived
+    {"Lake Buena Vista Braves",
+     "#FFFFFF,#003366,#DD0101,#003366,#003366,#EDEDED,#D31145,#003366,"},                        // derived
     {"Clearwater Phillies", "#FFFFFF,#E81828,#002D72,#E81828,#E81828,#FFFFFF,#E81828,#E81828,"}, // derived
-    {"Dunedin (TOR) Blue Jays", "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"}, // derived
-    {"Lakeland Tigers", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Tampa (NYA) Yankees", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"}, // derived
+    {"Dunedin (TOR) Blue Jays",
+     "#FFFFFF,#043EA4,#000000,#043EA4,#043EA4,#EBEBEB,#DC2A1C,#043EA4,"},                          // derived
+    {"Lakeland Tigers", "#FFFFFF,#0C2340,#FA4616,#0C2340,#0C2340,#FFFFFF,#0C2340,#0C2340,"},       // derived
+    {"Tampa (NYA) Yankees", "#001133,#FFFFFF,#000000,#001133,#001133,#FFFFFF,#001133,#001133,"},   // derived
     {"Arizona (CLE) Indians", "#FFFFFF,#0C2340,#E31937,#0C2340,#E31937,#FFFFFF,#0C2340,#0C2340,"}, // derived
-    {"Bradenton Pirates", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"}, // derived
-    {"Goodyear Reds", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"}, // derived
-    {"Fort Myers (BOS) Red Sox", "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"}, // derived
+    {"Bradenton Pirates", "#FDB827,#27251F,#FFFFFF,#27251F,#FDB827,#FFFFFF,#27251F,#FDB827,"},     // derived
+    {"Goodyear Reds", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"},         // derived
+    {"Fort Myers (BOS) Red Sox",
+     "#FFFFFF,#C60C20,#000000,#002244,#002244,#FFFFFF,#C60C20,#C60C20,"},                           // derived
     {"Fort Myers (MIN) Twins", "#FFFFFF,#002B5C,#D31145,#002B5C,#D31145,#FFFFFF,#002B5C,#002B5C,"}, // derived
-    {"Sarasota Orioles", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"}, // derived
-    {"Billings Mustangs", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"}, // derived
-    {"Great Falls Voyagers", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"}, // derived
-    {"Helena Brewers", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"}, // derived
-    {"Missoula Osprey", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"}, // derived
+    {"Sarasota Orioles", "#FFFFFF,#DF4601,#000000,#000000,#DF4601,#FFFFFF,#DF4601,#000000,"},       // derived
+    {"Billings Mustangs", "#FFFFFF,#C6011F,#000000,#C6011F,#C6011F,#FFFFFF,#C6011F,#C6011F,"},      // derived
+    {"Great Falls Voyagers", "#FFFFFF,#27251F,#C4CED4,#27251F,#27251F,#FFFFFF,#27251F,#27251F,"},   // derived
+    {"Helena Brewers", "#FFC52F,#12284B,#FFFFFF,#12284B,#12284B,#FFFFFF,#12284B,#FFC52F,"},         // derived
+    {"Missoula Osprey", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1A1A1A,"},        // derived
     {"Grand Junction Rockies", "#C4CED4,#33006F,#000000,#000000,#000000,#FFFFFF,#33006F,#33006F,"}, // derived
-    {"Idaho Falls Chukars", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"}, // derived
-    {"Ogden Raptors", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"}, // derived
-    {"Orem Owlz", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"}, // derived
-    {"Peoria (SD) Padres", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"}, // derived
-    {"Kissimmee Astros", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"}, // derived
+    {"Idaho Falls Chukars", "#FFFFFF,#004687,#BD9B60,#004687,#004687,#FFFFFF,#004687,#004687,"},    // derived
+    {"Ogden Raptors", "#FFFFFF,#005A9C,#EF3E42,#005A9C,#005A9C,#FFFFFF,#005A9C,#005A9C,"},          // derived
+    {"Orem Owlz", "#FFFFFF,#BA0021,#003263,#BA0021,#BA0021,#FFFFFF,#BA0021,#003263,"},              // derived
+    {"Peoria (SD) Padres", "#FFFFFF,#002D62,#A2AAAD,#002D62,#002D62,#FFFFFF,#002D62,#002D62,"},     // derived
+    {"Kissimmee Astros", "#FFFFFF,#002D62,#EB6E1F,#002D62,#EB6E1F,#FFFFFF,#002D62,#EB6E1F,"},       // derived
     {"Port Charlotte Rays", "#85C0E9,#002147,#000000,#002147,#002147,#EBEBEB,#002147,#002147,"},
     {"Arizona (ARI) Diamondbacks", "#DBCEAC,#A71930,#000000,#A71930,#A71930,#EBEBEB,#A71930,#1E1E1E,"},
 };

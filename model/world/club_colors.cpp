@@ -31,9 +31,9 @@ void TEAM::apply_club_colors() {
             break;
         }
     if (!entry) return;
-    uint32_t* fields[8] = {&text_color,          &background_color,    &second_color,
-                           &ballcaps_main_color, &ballcaps_visor_color, &jersey_main_color,
-                           &jersey_secondary_color, &jersey_pin_stripes_color};
+    uint32_t* fields[8] = {
+        &text_color,           &background_color,  &second_color,           &ballcaps_main_color,
+        &ballcaps_visor_color, &jersey_main_color, &jersey_secondary_color, &jersey_pin_stripes_color};
     for (int32_t i = 0; i < 8; ++i)
         *fields[i] = parse_colour(list_field(entry->colors, i).c_str());
     // Without a ninth colour the away jersey is the club's alternate: the home jersey, or the

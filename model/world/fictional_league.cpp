@@ -42,7 +42,8 @@ bool structure_fits(const LEAGUE_STRUCTURE_RECORD& s) {
 }
 
 // The head of a lower or feeder level: named after the parent, its rules following the parent's.
-void lower_level_head(LEAGUE& league, const LEAGUE& parent, int32_t level, bool new_game, const WORLD& world) {
+void lower_level_head(LEAGUE& league, const LEAGUE& parent, int32_t level, bool new_game,
+                      const WORLD& world) {
     league.stats_detail = 1;
     const char* long_text = get_league_level_string(level, true);
     const char* short_text = get_league_level_string(level, false);
@@ -116,13 +117,21 @@ void feeder_settings(LEAGUE& league, LEAGUE& parent, int32_t level) {
 
 int32_t level_games(int32_t level) {
     switch (level) {
-    case 2: return 144;
-    case 3: case 4: return 140;
-    case 5: return 76;
-    case 6: return 68;
-    case LEVEL_COLLEGE: return 50;
-    case LEVEL_HIGH_SCHOOL: return 40;
-    default: return 162;
+    case 2:
+        return 144;
+    case 3:
+    case 4:
+        return 140;
+    case 5:
+        return 76;
+    case 6:
+        return 68;
+    case LEVEL_COLLEGE:
+        return 50;
+    case LEVEL_HIGH_SCHOOL:
+        return 40;
+    default:
+        return 162;
     }
 }
 
@@ -152,10 +161,10 @@ void new_league_settings(DATABASE& database, LEAGUE& league, LEAGUE* parent, boo
         const int32_t reputation = int32_t(std::lround(parent->league_reputation * f / 10.0));
         league.league_reputation = std::clamp(reputation, 1, 9);
     }
-    league.rules_schedule_games_per_team = std::min(league.rules_schedule_games_per_team,
-                                                    owner.rules_schedule_games_per_team);
+    league.rules_schedule_games_per_team =
+        std::min(league.rules_schedule_games_per_team, owner.rules_schedule_games_per_team);
     if (league.parent_league_id > 0)
-        league.rules_average_attendance = level <= 9 ? std::max((10 - level) * 1500, 500)
+        league.rules_average_attendance = level <= 9               ? std::max((10 - level) * 1500, 500)
                                           : level == LEVEL_COLLEGE ? 1000
                                                                    : 250;
     if (league.feeding_league_id == 0) league.start_fantasy_draft = 1;
@@ -168,7 +177,8 @@ void new_league_settings(DATABASE& database, LEAGUE& league, LEAGUE* parent, boo
     } else {
         const int32_t year = world.current_date.year;
         league.set_default_season_dates(int16_t(year));
-        if (world.current_date.is_after(league.start_date)) league.set_default_season_dates(int16_t(year + 1));
+        if (world.current_date.is_after(league.start_date))
+            league.set_default_season_dates(int16_t(year + 1));
     }
     league.set_level_modifiers(database);
 }
@@ -196,7 +206,8 @@ TEAM* make_club(std::vector<TEAM*>& pick_list, int32_t level, int32_t k) {
 
 } // namespace
 
-LEAGUE_STRUCTURE_RECORD LEAGUE_STRUCTURE_RECORD::uniform(int32_t sub_leagues, int32_t divisions, int32_t clubs) {
+LEAGUE_STRUCTURE_RECORD LEAGUE_STRUCTURE_RECORD::uniform(int32_t sub_leagues, int32_t divisions,
+                                                         int32_t clubs) {
     LEAGUE_STRUCTURE_RECORD record;
     record.values[0] = sub_leagues;
     record.values[1] = record.values[2] = divisions;
@@ -209,33 +220,48 @@ LEAGUE_STRUCTURE_RECORD LEAGUE_STRUCTURE_RECORD::uniform(int32_t sub_leagues, in
 void reset_rules_group(LEAGUE& league) {
     const uint32_t attendance = league.rules_average_attendance;
     const int16_t start_day = league.rules_schedule_preferred_start_day;
-    for (uint8_t* flag :
-         {&league.rules_rule_5, &league.rules_minor_league_options, &league.rules_trading, &league.rules_financials,
-          &league.rules_amateur_draft, &league.rules_fa_compensation, &league.rules_schedule_balanced,
-          &league.rules_schedule_inter_league, &league.rules_schedule_force_start_day,
-          &league.rules_free_agents_from_other_leagues, &league.rules_free_agents_leave_other_leagues,
-          &league.rules_spring_training, &league.generate_draft_rounds, &league.disabled_list_days,
-          &league.rules_national_media_contract_fixed, &league.rules_owner_decides_budget,
-          &league.rules_schedule_auto_adjust_dates, &league.rules_revenue_sharing, &league.refuse_assignment_disabled,
-          &league.intl_established_fa_generation, &league.intl_amateur_fa_generation,
-          &league.intl_scouting_discoveries, &league.postseason_roster_rules, &league.cba_2012_rules,
-          &league.posting_system})
+    for (uint8_t* flag : {&league.rules_rule_5,
+                          &league.rules_minor_league_options,
+                          &league.rules_trading,
+                          &league.rules_financials,
+                          &league.rules_amateur_draft,
+                          &league.rules_fa_compensation,
+                          &league.rules_schedule_balanced,
+                          &league.rules_schedule_inter_league,
+                          &league.rules_schedule_force_start_day,
+                          &league.rules_free_agents_from_other_leagues,
+                          &league.rules_free_agents_leave_other_leagues,
+                          &league.rules_spring_training,
+                          &league.generate_draft_rounds,
+                          &league.disabled_list_days,
+                          &league.rules_national_media_contract_fixed,
+                          &league.rules_owner_decides_budget,
+                          &league.rules_schedule_auto_adjust_dates,
+                          &league.rules_revenue_sharing,
+                          &league.refuse_assignment_disabled,
+                          &league.intl_established_fa_generation,
+                          &league.intl_amateur_fa_generation,
+                          &league.intl_scouting_discoveries,
+                          &league.postseason_roster_rules,
+                          &league.cba_2012_rules,
+                          &league.posting_system})
         *flag = 0;
     for (int16_t* value :
-         {&league.rules_active_roster_limit, &league.rules_secondary_roster_limit, &league.rules_expanded_roster_limit,
-          &league.rules_min_service_days, &league.rules_waiver_period_length, &league.rules_dfa_period_length,
-          &league.rules_fa_minimum_years, &league.rules_salary_arbitration_minimum_years,
-          &league.rules_minor_league_fa_minimum_years, &league.rules_foreigner_limit,
-          &league.rules_foreigner_pitcher_limit, &league.rules_foreigner_hitter_limit,
-          &league.rules_schedule_typical_series, &league.rules_amateur_draft_rounds, &league.allstar_roster_size})
+         {&league.rules_active_roster_limit, &league.rules_secondary_roster_limit,
+          &league.rules_expanded_roster_limit, &league.rules_min_service_days,
+          &league.rules_waiver_period_length, &league.rules_dfa_period_length, &league.rules_fa_minimum_years,
+          &league.rules_salary_arbitration_minimum_years, &league.rules_minor_league_fa_minimum_years,
+          &league.rules_foreigner_limit, &league.rules_foreigner_pitcher_limit,
+          &league.rules_foreigner_hitter_limit, &league.rules_schedule_typical_series,
+          &league.rules_amateur_draft_rounds, &league.allstar_roster_size})
         *value = 0;
     league.rules_schedule_games_per_team = 0;
     league.rules_minimum_salary = 0;
     std::fill(std::begin(league.rules_player_salary), std::end(league.rules_player_salary), 0);
     for (uint32_t* money : {&league.rules_average_coach_salary, &league.scouting_budget_baseline,
-                            &league.player_development_budget_baseline, &league.merchandising_revenue_baseline,
-                            &league.local_media_contract_baseline, &league.rules_average_national_media_contract,
-                            &league.rules_cash_maximum})
+                            &league.player_development_budget_baseline,
+                            &league.merchandising_revenue_baseline, &league.local_media_contract_baseline,
+                            &league.rules_average_national_media_contract, &league.rules_cash_maximum})
         *money = 0;
     league.rules_average_ticket_price = 0;
     league.slot_bonus_baseline = 0;
@@ -248,7 +274,8 @@ void reset_rules_group(LEAGUE& league) {
 }
 
 int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE_RECORD& structure,
-                                int32_t parent_league_id, int32_t level, int32_t nation_id, QELM_STRING& message) {
+                                int32_t parent_league_id, int32_t level, int32_t nation_id,
+                                QELM_STRING& message) {
     if (!database.world || !database.world->geography || database.world->geography->count_nations() == 0)
         database.construct_database();
     WORLD& world = *database.world;
@@ -302,7 +329,8 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE_RECOR
                 team->sub_league_id = s;
                 division.team_ids.push_back(team->team_id);
                 team->level = level;
-                if (TEAM* owner = team->parent_team_id > 0 ? database.get_team(team->parent_team_id) : nullptr)
+                if (TEAM* owner =
+                        team->parent_team_id > 0 ? database.get_team(team->parent_team_id) : nullptr)
                     owner->add_affiliate(team->team_id, false);
             }
             sub.divisions.push_back(std::move(division));

@@ -17,7 +17,9 @@ struct LEAGUE_STRUCTURE_RECORD {
     int32_t values[STRUCTURE_RECORD_SIZE] = {};
     int32_t sub_leagues() const { return values[0]; }
     int32_t divisions(int32_t sub_league) const { return values[1 + sub_league]; }
-    int32_t clubs(int32_t sub_league, int32_t division) const { return values[3 + 50 * sub_league + division]; }
+    int32_t clubs(int32_t sub_league, int32_t division) const {
+        return values[3 + 50 * sub_league + division];
+    }
     // The same number of divisions in each sub-league and of clubs in each division (the screens'
     // default: 2 sub-leagues of 2 divisions of 4 clubs).
     static LEAGUE_STRUCTURE_RECORD uniform(int32_t sub_leagues, int32_t divisions, int32_t clubs);

@@ -64,8 +64,8 @@ private:
 };
 
 PLAYER* CLUB_FILLER::make_player(const PLAYER_ORDER& o) {
-    PLAYER* player = database.create_fictional_player(&league, o.position, o.kind, o.age_class, o.talent_class,
-                                                      o.profile_class, false, false, 0);
+    PLAYER* player = database.create_fictional_player(&league, o.position, o.kind, o.age_class,
+                                                      o.talent_class, o.profile_class, false, false, 0);
     if (!player) return nullptr;
     database.add_player(player);
     made.push_back(player);
@@ -86,7 +86,8 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
         PLAYER* player = make_player(order);
         if (!player) return (PLAYER*)nullptr;
         if (core_or_fill) ++count;
-        if (signs && core_or_fill) team.receive_signed_free_agent(*player, nullptr, 0, false, false, false, false);
+        if (signs && core_or_fill)
+            team.receive_signed_free_agent(*player, nullptr, 0, false, false, false, false);
         return player;
     };
     for (int32_t i = 0; i < league.rotation_size + 1; ++i)
@@ -109,7 +110,7 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
         add(core_order(6 + random_1_to_n(3)), true);
 
     const int32_t profile = league.start_fantasy_draft ? 0 : 1;
-    const int32_t target = league.rules_active_roster_limit  ? league.rules_active_roster_limit
+    const int32_t target = league.rules_active_roster_limit      ? league.rules_active_roster_limit
                            : league.league_level == LEVEL_ROOKIE ? ROOKIE_ROSTER
                                                                  : DEFAULT_ROSTER;
     while (count < target) {
@@ -128,7 +129,8 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
         add_reserve(10 + random_1_to_n(3));
     for (int32_t i = 0; i < bullpen; ++i)
         add_reserve(league.historical_year <= 1920 ? 11 : 10 + random_1_to_n(3));
-    if (reserves && size_t(team.team_id) < reserves->size()) (*reserves)[size_t(team.team_id)] += int32_t(reserve.size());
+    if (reserves && size_t(team.team_id) < reserves->size())
+        (*reserves)[size_t(team.team_id)] += int32_t(reserve.size());
     for (PLAYER* player : reserve) {
         if (signs) player->draft_eligible = 0;
         if (!league.start_fantasy_draft) age_reserve_player(*player, database.world->current_date);
@@ -193,16 +195,18 @@ void CLUB_FILLER::hire_staff(TEAM& team) {
 
 void CLUB_FILLER::fill(TEAM& team) {
     const bool has_parent = team.parent_team_id != 0;
-    const bool signs = (!league.start_fantasy_draft && !has_parent) || (has_parent && !root.start_fantasy_draft) ||
+    const bool signs = (!league.start_fantasy_draft && !has_parent) ||
+                       (has_parent && !root.start_fantasy_draft) ||
                        (league.parent_league_id != 0 && !has_parent);
     const bool dh = league.sub_league_uses_dh(team.sub_league_id);
-    const bool makes_players = !league.historical_league && !league.was_zant6 && !root.was_zant6 &&
-                               team.count_roster() == 0;
+    const bool makes_players =
+        !league.historical_league && !league.was_zant6 && !root.was_zant6 && team.count_roster() == 0;
     if (makes_players) {
         league.next_draft_type = signs ? 0 : 1;
         make_players(team, signs, dh);
     }
-    if (!league.was_zant6 && league.parent_league_id == 0 && league.start_fantasy_draft) release_to_pool(team);
+    if (!league.was_zant6 && league.parent_league_id == 0 && league.start_fantasy_draft)
+        release_to_pool(team);
     hire_staff(team);
 }
 
@@ -255,7 +259,8 @@ std::vector<int32_t> populate_fictional_teams(DATABASE& database) {
     open_progress_dialog("Please wait...", "Generating Fictional Teams", database.teams.length);
     database.bulk_update = 1;
     for (LEAGUE* league : records_of<LEAGUE>(world.leagues)) {
-        const LEAGUE* parent = league->parent_league_id > 0 ? database.get_league(league->parent_league_id) : nullptr;
+        const LEAGUE* parent =
+            league->parent_league_id > 0 ? database.get_league(league->parent_league_id) : nullptr;
         const LEAGUE& root = parent ? *parent : *league;
         const std::vector<TEAM*> clubs = league_clubs(database, *league);
         if (!league->has_players) {

@@ -33,7 +33,8 @@ void build_club(DATABASE& database, LEAGUE& league, const SUB_LEAGUE& sub, DIVIS
     team->team_id = database.teams.get_length();
     division.team_ids.push_back(team->team_id);
     if (team->parent_team_id > 0)
-        if (TEAM* parent = database.get_team(team->parent_team_id)) parent->add_affiliate(team->team_id, false);
+        if (TEAM* parent = database.get_team(team->parent_team_id))
+            parent->add_affiliate(team->team_id, false);
     team->nation_id = club.nation ? world.find_nation_id_by_name(club.nation) : league.nation_id;
     const char* lookup = club.city_lookup ? club.city_lookup : club.city;
     team->city_id = lookup && lookup[0] ? world.find_city_id_by_name(lookup, team->nation_id) : 0;
@@ -60,8 +61,9 @@ int16_t playoff_mode_by_rule(const LEAGUE& league) {
 
 int32_t template_league_year(const DATABASE& database) {
     if (!database.world) return 0;
-    return new_game_database == &database && current_database != &database ? database.world->start_year
-                                                                             : database.world->current_date.year;
+    return new_game_database == &database && current_database != &database
+               ? database.world->start_year
+               : database.world->current_date.year;
 }
 
 bool build_league_template(DATABASE& database, const LEAGUE_TEMPLATE& data, QELM_STRING& message) {
@@ -111,8 +113,8 @@ bool build_league_template(DATABASE& database, const LEAGUE_TEMPLATE& data, QELM
     league->set_default_season_dates(int16_t(year));
     league->set_level_modifiers(database);
     world.leagues.add(league);
-    set_template_date(league->preferred_start_date, settings->preferred_start.day, settings->preferred_start.month,
-                      year);
+    set_template_date(league->preferred_start_date, settings->preferred_start.day,
+                      settings->preferred_start.month, year);
     league->rules_schedule_auto_adjust_dates = 1;
     league->rules_schedule_preferred_start_day = settings->start_weekday;
     league->rules_schedule_force_start_day = 1;
@@ -126,8 +128,9 @@ bool build_league_template(DATABASE& database, const LEAGUE_TEMPLATE& data, QELM
     if (settings->origins_kind >= 0) league->set_default_player_origins(settings->origins_kind == 1, false);
     if (settings->roster_composition) league->set_default_roster_composition();
     if (settings->level_modifier_bonus != 0)
-        for (double* value : {&league->ml_equivalencies_avg, &league->ml_equivalencies_hr, &league->ml_equivalencies_eb,
-                              &league->ml_equivalencies_bb, &league->ml_equivalencies_k, &league->ml_equivalencies_hp})
+        for (double* value :
+             {&league->ml_equivalencies_avg, &league->ml_equivalencies_hr, &league->ml_equivalencies_eb,
+              &league->ml_equivalencies_bb, &league->ml_equivalencies_k, &league->ml_equivalencies_hp})
             *value += settings->level_modifier_bonus;
     league->amateur_draft->league_id = league->league_id;
     league->inaugural_draft->league_id = league->league_id;

@@ -40,8 +40,8 @@ struct LEAGUE_TEMPLATE {
     const char* abbr; // also names the row of the settings table
     int32_t league_level;
     int32_t league_id;
-    int32_t parent_league_id;   // minor head only
-    const char* nation_name;    // stand-alone head (and a minor head outside the USA); null: the USA
+    int32_t parent_league_id; // minor head only
+    const char* nation_name;  // stand-alone head (and a minor head outside the USA); null: the USA
     std::span<const TEMPLATE_SUB_LEAGUE> sub_leagues;
     const char* nation = nullptr;
 };

@@ -15,24 +15,29 @@ constexpr TEMPLATE_CLUB al_east[] = {
     {"Blue Jays", "TOR", "Toronto", nullptr, "", "", "Canada"},
 };
 constexpr TEMPLATE_CLUB al_central[] = {
-    {"White Sox", "CHA", "Chicago"}, {"Indians", "CLE", "Cleveland"}, {"Tigers", "DET", "Detroit"},
-    {"Royals", "KC", "Kansas City"}, {"Twins", "MIN", "Minnesota", "Minneapolis"},
+    {"White Sox", "CHA", "Chicago"},
+    {"Indians", "CLE", "Cleveland"},
+    {"Tigers", "DET", "Detroit"},
+    {"Royals", "KC", "Kansas City"},
+    {"Twins", "MIN", "Minnesota", "Minneapolis"},
 };
 constexpr TEMPLATE_CLUB al_west[] = {
-    {"Astros", "HOU", "Houston"},    {"Angels", "LAA", "Los Angeles"},          {"Athletics", "OAK", "Oakland"},
+    {"Astros", "HOU", "Houston"},   {"Angels", "LAA", "Los Angeles"},         {"Athletics", "OAK", "Oakland"},
     {"Mariners", "SEA", "Seattle"}, {"Rangers", "TEX", "Texas", "Arlington"},
 };
 constexpr TEMPLATE_CLUB nl_east[] = {
-    {"Braves", "ATL", "Atlanta"},           {"Marlins", "MIA", "Miami"},        {"Mets", "NYM", "New York"},
+    {"Braves", "ATL", "Atlanta"},        {"Marlins", "MIA", "Miami"},        {"Mets", "NYM", "New York"},
     {"Phillies", "PHI", "Philadelphia"}, {"Nationals", "WSH", "Washington"},
 };
 constexpr TEMPLATE_CLUB nl_central[] = {
-    {"Cubs", "CHC", "Chicago"},       {"Reds", "CIN", "Cincinnati"},       {"Brewers", "MIL", "Milwaukee"},
+    {"Cubs", "CHC", "Chicago"},       {"Reds", "CIN", "Cincinnati"},     {"Brewers", "MIL", "Milwaukee"},
     {"Pirates", "PIT", "Pittsburgh"}, {"Cardinals", "STL", "St. Louis"},
 };
 constexpr TEMPLATE_CLUB nl_west[] = {
-    {"Diamondbacks", "ARI", "Arizona", "Phoenix"}, {"Rockies", "COL", "Colorado", "Denver"},
-    {"Dodgers", "LAD", "Los Angeles"},            {"Padres", "SD", "San Diego"},
+    {"Diamondbacks", "ARI", "Arizona", "Phoenix"},
+    {"Rockies", "COL", "Colorado", "Denver"},
+    {"Dodgers", "LAD", "Los Angeles"},
+    {"Padres", "SD", "San Diego"},
     {"Giants", "SF", "San Francisco"},
 };
 

@@ -15,60 +15,104 @@ constexpr int32_t NS = NOT_STORED;
 // hitters); Rule 5, options, financials, trading, spring training; FA from and to other
 // leagues, post-season roster rules, refuse-assignment switch; draft rounds, pool rounds;
 // reputation.
-constexpr TEMPLATE_RULES mlb_rules{1,  1, 1, 25, 40, 40, 3, 10, 172, 6, 3, 6, 0, 0, 0, 1, 1, 1, 1, 1,
-                                   NS, NS, NS, NS, 30, 31, NS};
-constexpr TEMPLATE_RULES dom_rules{1, 0, 0, 28, 0, 0, 0, 0, 50, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1,
-                                   1, 1, 0,  NS, 8, 9, NS};
-constexpr TEMPLATE_RULES pue_rules{1, 0, 0, 28, 0, 0, 0, 0, 40, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1,
-                                   1, 1, 0,  NS, 8, 9, NS};
-constexpr TEMPLATE_RULES mxw_rules{1, 0, 0, 28, 0, 0, 0, 0, 70, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1,
-                                   1, 1, 0,  NS, 8, 9, 6};
-constexpr TEMPLATE_RULES ven_rules{1, 0, 0, 28, 0, 0, 0, 0, 60, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1,
-                                   1, 1, 0,  NS, 8, 9, 6};
-constexpr TEMPLATE_RULES mex_rules{1, 0, 0, 28, 0, 0, 0, 0, 125, 3, 0, 0, 5, 2, 3, 0, 0, 1, 1, 1,
-                                   1, 1, 0,  NS, 8, 9, 7};
-constexpr TEMPLATE_RULES npb_rules{1, 1, 0, 25, 0, 40, 3, 10, 155, 9, 2, 0, 4, 2, 2, 0, 0, 1, 1, 1,
-                                   NS, NS, 0, 1, 8, 9, 9};
-constexpr TEMPLATE_RULES tpbl_rules{1, 0, 0, 25, 0, 0, 0, 0, 125, 1, 0, 0, 3, 1, 2, 0, 0, 1, 1, 1,
-                                    1, 1, NS, 1, 6, 7, 8};
-constexpr TEMPLATE_RULES kbo_rules{1, 0, 0, 25, 0, 0, 0, 0, 125, 9, 3, 0, 2, 1, 1, 0, 0, 1, 1, 1,
-                                   1, 1, NS, 1, 8, 9, 8};
-constexpr TEMPLATE_RULES cbl_rules{1, 0, 0, 25, 0, 0, 0, 0, 100, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1,
-                                   0, 0, NS, NS, 5, 6, 9};
-constexpr TEMPLATE_RULES ibl_rules{1, 0, NS, 25, 0, 0, 0, 0, 50, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0,
-                                   0, 0, NS, NS, 5, 6, 5};
-constexpr TEMPLATE_RULES hh_rules{1, 0, 0, 25, 0, 0, 0, 0, 50, 3, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0,
-                                  0, 0, NS, NS, 5, 6, 5};
+constexpr TEMPLATE_RULES mlb_rules{1, 1, 1, 25, 40, 40, 3,  10, 172, 6,  3,  6,  0, 0,
+                                   0, 1, 1, 1,  1,  1,  NS, NS, NS,  NS, 30, 31, NS};
+constexpr TEMPLATE_RULES dom_rules{1, 0, 0, 28, 0, 0, 0, 0, 50, 3,  0, 0, 0, 0,
+                                   0, 0, 0, 1,  1, 1, 1, 1, 0,  NS, 8, 9, NS};
+constexpr TEMPLATE_RULES pue_rules{1, 0, 0, 28, 0, 0, 0, 0, 40, 3,  0, 0, 0, 0,
+                                   0, 0, 0, 1,  1, 1, 1, 1, 0,  NS, 8, 9, NS};
+constexpr TEMPLATE_RULES mxw_rules{1, 0, 0, 28, 0, 0, 0, 0, 70, 3,  0, 0, 0, 0,
+                                   0, 0, 0, 1,  1, 1, 1, 1, 0,  NS, 8, 9, 6};
+constexpr TEMPLATE_RULES ven_rules{1, 0, 0, 28, 0, 0, 0, 0, 60, 3,  0, 0, 0, 0,
+                                   0, 0, 0, 1,  1, 1, 1, 1, 0,  NS, 8, 9, 6};
+constexpr TEMPLATE_RULES mex_rules{1, 0, 0, 28, 0, 0, 0, 0, 125, 3,  0, 0, 5, 2,
+                                   3, 0, 0, 1,  1, 1, 1, 1, 0,   NS, 8, 9, 7};
+constexpr TEMPLATE_RULES npb_rules{1, 1, 0, 25, 0, 40, 3,  10, 155, 9, 2, 0, 4, 2,
+                                   2, 0, 0, 1,  1, 1,  NS, NS, 0,   1, 8, 9, 9};
+constexpr TEMPLATE_RULES tpbl_rules{1, 0, 0, 25, 0, 0, 0, 0, 125, 1, 0, 0, 3, 1,
+                                    2, 0, 0, 1,  1, 1, 1, 1, NS,  1, 6, 7, 8};
+constexpr TEMPLATE_RULES kbo_rules{1, 0, 0, 25, 0, 0, 0, 0, 125, 9, 3, 0, 2, 1,
+                                   1, 0, 0, 1,  1, 1, 1, 1, NS,  1, 8, 9, 8};
+constexpr TEMPLATE_RULES cbl_rules{1, 0, 0, 25, 0, 0, 0, 0, 100, 0,  0, 0, 1, 1,
+                                   1, 0, 0, 0,  0, 1, 0, 0, NS,  NS, 5, 6, 9};
+constexpr TEMPLATE_RULES ibl_rules{1, 0, NS, 25, 0, 0, 0, 0, 50, 3,  0, 0, 0, 0,
+                                   0, 0, 0,  1,  1, 0, 0, 0, NS, NS, 5, 6, 5};
+constexpr TEMPLATE_RULES hh_rules{1, 0, 0, 25, 0, 0, 0, 0, 50, 3,  0, 0, 0, 0,
+                                  0, 0, 0, 1,  1, 0, 0, 0, NS, NS, 5, 6, 5};
 
 // ---- Finances of the stand-alone templates ----
 // minimum salary; salaries 0..7; coach salary; slot bonus; scouting, development budgets;
 // ticket price; national, local media; merchandising; national media fixed, owner decides,
 // revenue sharing; cash maximum; % from random origin.
-constexpr TEMPLATE_FINANCES latin_finances{25000, {25000, 35000, 42000, 50000, 65000, 75000, 85000, 100000},
-                                           42000, 42000, 1260000, 1890000, 3.0, 100000, 100000, 50000,
-                                           0, 1, 0, 0, 5.0};
-constexpr TEMPLATE_FINANCES tpbl_finances{25000, {25000, 35000, 42000, 50000, 65000, 75000, 85000, 100000},
-                                          42000, 42000, 1260000, 1890000, 6.0, 100000, 100000, 50000,
-                                          0, 1, 0, 0, 3.0};
+constexpr TEMPLATE_FINANCES latin_finances{25000,   {25000, 35000, 42000, 50000, 65000, 75000, 85000, 100000},
+                                           42000,   42000,
+                                           1260000, 1890000,
+                                           3.0,     100000,
+                                           100000,  50000,
+                                           0,       1,
+                                           0,       0,
+                                           5.0};
+constexpr TEMPLATE_FINANCES tpbl_finances{25000,   {25000, 35000, 42000, 50000, 65000, 75000, 85000, 100000},
+                                          42000,   42000,
+                                          1260000, 1890000,
+                                          6.0,     100000,
+                                          100000,  50000,
+                                          0,       1,
+                                          0,       0,
+                                          3.0};
 constexpr TEMPLATE_FINANCES npb_finances{
-    50000, {50000, 70000, 100000, 200000, 300000, 400000, 1000000, 4000000}, 100000, 100000, 1000000, 1500000,
-    15.0, 7000000, 7000000, 300000, 0, 1, 0, 0, 3.0};
-constexpr TEMPLATE_FINANCES kbo_finances{27000, {30000, 40000, 50000, 75000, 100000, 150000, 250000, 400000},
-                                         50000, 50000, 500000, 500000, 15.0, 1000000, 1000000, 500000,
-                                         0, 1, 1, 5000000, 5.0};
-constexpr TEMPLATE_FINANCES cbl_finances{1825, {1825, 2150, 2485, 2700, 3000, 3200, 3500, 3800}, 3500, 2485,
-                                         17500, 17500, 1.0, 0, 5000, 5000, 0, 1, 0, 0, 0.0};
-constexpr TEMPLATE_FINANCES european_finances{20000, {20000, 25000, 30000, 35000, 40000, 50000, 60000, 80000},
-                                              20000, 30000, 10000, 10000, 1.0, 150000, 250000, 100000,
-                                              0, 1, 0, 0, 0.0};
+    50000,   {50000, 70000, 100000, 200000, 300000, 400000, 1000000, 4000000},
+    100000,  100000,
+    1000000, 1500000,
+    15.0,    7000000,
+    7000000, 300000,
+    0,       1,
+    0,       0,
+    3.0};
+constexpr TEMPLATE_FINANCES kbo_finances{
+    27000,   {30000, 40000, 50000, 75000, 100000, 150000, 250000, 400000},
+    50000,   50000,
+    500000,  500000,
+    15.0,    1000000,
+    1000000, 500000,
+    0,       1,
+    1,       5000000,
+    5.0};
+constexpr TEMPLATE_FINANCES cbl_finances{1825,  {1825, 2150, 2485, 2700, 3000, 3200, 3500, 3800},
+                                         3500,  2485,
+                                         17500, 17500,
+                                         1.0,   0,
+                                         5000,  5000,
+                                         0,     1,
+                                         0,     0,
+                                         0.0};
+constexpr TEMPLATE_FINANCES european_finances{
+    20000,  {20000, 25000, 30000, 35000, 40000, 50000, 60000, 80000},
+    20000,  30000,
+    10000,  10000,
+    1.0,    150000,
+    250000, 100000,
+    0,      1,
+    0,      0,
+    0.0};
 
 // ---- Values single templates store ----
-constexpr TEMPLATE_SINGLES mlb_singles{
-    .use_of_relievers = 3, .use_of_closers = 2, .pitcher_stamina = -1, .pinch_hit_for_pitchers = 2,
-    .pinch_hit_for_position_players = -1, .stealing_bases = 0, .hit_and_run = -1, .bunting = -1,
-    .defensive_substitutions = 0, .starting_rotation_size = 5, .foreigner_percentage = 0, .cba_2012 = 1,
-    .pitcher_award_name = "Cy Young Award", .allstar_roster_size = 33, .allstar_force_dh_by_year = true,
-    .major_league_playoffs = true};
+constexpr TEMPLATE_SINGLES mlb_singles{.use_of_relievers = 3,
+                                       .use_of_closers = 2,
+                                       .pitcher_stamina = -1,
+                                       .pinch_hit_for_pitchers = 2,
+                                       .pinch_hit_for_position_players = -1,
+                                       .stealing_bases = 0,
+                                       .hit_and_run = -1,
+                                       .bunting = -1,
+                                       .defensive_substitutions = 0,
+                                       .starting_rotation_size = 5,
+                                       .foreigner_percentage = 0,
+                                       .cba_2012 = 1,
+                                       .pitcher_award_name = "Cy Young Award",
+                                       .allstar_roster_size = 33,
+                                       .allstar_force_dh_by_year = true,
+                                       .major_league_playoffs = true};
 constexpr TEMPLATE_SINGLES npb_singles{.posting_system = 1, .maximum_posting_fee = 20000000};
 constexpr TEMPLATE_SINGLES cbl_singles{.international_established_fa = 0};
 constexpr TEMPLATE_SINGLES european_singles{.international_established_fa = 0,
@@ -85,8 +129,8 @@ constexpr TEMPLATE_DATE date(int8_t day, int8_t month, bool next_year = false) {
 constexpr TEMPLATE_SETTINGS minor(const char* abbr, TEMPLATE_DATE start, int16_t weekday, int16_t games,
                                   uint8_t balanced, uint8_t inter_league, int32_t attendance,
                                   int32_t play_off_mode, int32_t split_season, double bonus = 0) {
-    TEMPLATE_SETTINGS row{abbr, HEAD_MINOR, start, weekday, games, balanced, inter_league, attendance,
-                          play_off_mode};
+    TEMPLATE_SETTINGS row{abbr,     HEAD_MINOR,   start,      weekday,      games,
+                          balanced, inter_league, attendance, play_off_mode};
     row.split_season = split_season;
     row.level_modifier_bonus = bonus;
     return row;
@@ -96,8 +140,8 @@ constexpr TEMPLATE_SETTINGS stand_alone(const char* abbr, TEMPLATE_DATE start, i
                                         uint8_t balanced, uint8_t inter_league, int32_t attendance,
                                         int32_t play_off_mode, const TEMPLATE_RULES* rules,
                                         const TEMPLATE_FINANCES* finances) {
-    TEMPLATE_SETTINGS row{abbr, HEAD_STAND_ALONE, start, weekday, games, balanced, inter_league, attendance,
-                          play_off_mode};
+    TEMPLATE_SETTINGS row{abbr,     HEAD_STAND_ALONE, start,      weekday,      games,
+                          balanced, inter_league,     attendance, play_off_mode};
     row.rules = rules;
     row.finances = finances;
     row.evolution = true;
@@ -141,7 +185,8 @@ constexpr TEMPLATE_SETTINGS with_singles(TEMPLATE_SETTINGS row, const TEMPLATE_S
 }
 
 constexpr TEMPLATE_SETTINGS npb() {
-    TEMPLATE_SETTINGS row = stand_alone("NPB", date(24, 3), 7, 144, 0, 1, 24000, NS, &npb_rules, &npb_finances);
+    TEMPLATE_SETTINGS row =
+        stand_alone("NPB", date(24, 3), 7, 144, 0, 1, 24000, NS, &npb_rules, &npb_finances);
     row.best_of0 = 7;
     row.draft_date = date(1, 11);
     row.rule_5_draft_date = date(1, 12);
@@ -176,32 +221,37 @@ constexpr TEMPLATE_SETTINGS table[] = {
     minor("GCL", date(19, 6), 3, 60, 0, 0, 6000, 0, NS),
     minor("PIO", date(19, 6), 3, 76, 0, 0, 6000, 0, 1, 0.01),
     minor("ARI", date(1, 4), 2, 30, 1, 0, 1500, 0, NS),
-    with_dates(stand_alone("DOM", date(18, 10), 6, 50, 1, 0, 5000, 1, &dom_rules, &latin_finances), date(30, 12),
-               date(30, 12)),
+    with_dates(stand_alone("DOM", date(18, 10), 6, 50, 1, 0, 5000, 1, &dom_rules, &latin_finances),
+               date(30, 12), date(30, 12)),
     with_dates(stand_alone("PUE", date(12, 11), 3, 40, 1, 0, 5000, NS, &pue_rules, &latin_finances),
                date(30, 12), date(30, 12)),
-    with_dates(with_split(stand_alone("MXW", date(7, 10), 2, 68, 0, 0, 5000, NS, &mxw_rules, &latin_finances)),
+    with_dates(
+        with_split(stand_alone("MXW", date(7, 10), 2, 68, 0, 0, 5000, NS, &mxw_rules, &latin_finances)),
+        date(30, 12), {}),
+    with_dates(stand_alone("VEN", date(5, 10), 5, 62, 0, 0, 5000, NS, &ven_rules, &latin_finances),
                date(30, 12), {}),
-    with_dates(stand_alone("VEN", date(5, 10), 5, 62, 0, 0, 5000, NS, &ven_rules, &latin_finances), date(30, 12),
-               {}),
-    with_split(with_best_of(stand_alone("MEX", date(20, 3), 3, 110, 0, 0, 5000, NS, &mex_rules, &latin_finances),
-                            7, 7)),
+    with_split(with_best_of(
+        stand_alone("MEX", date(20, 3), 3, 110, 0, 0, 5000, NS, &mex_rules, &latin_finances), 7, 7)),
     npb(),
     ni_gun(),
-    with_best_of(stand_alone("TPBL", date(15, 3), 7, 100, 1, 0, 5000, NS, &tpbl_rules, &tpbl_finances), 7, NS),
+    with_best_of(stand_alone("TPBL", date(15, 3), 7, 100, 1, 0, 5000, NS, &tpbl_rules, &tpbl_finances), 7,
+                 NS),
     stand_alone("KBO", date(9, 4), 7, 126, 1, 0, 15000, NS, &kbo_rules, &kbo_finances),
     with_singles(with_dates(stand_alone("CBL", date(15, 11), 6, 90, 1, 1, 6300, 1, &cbl_rules, &cbl_finances),
                             date(15, 1, true), date(15, 1, true)),
                  &cbl_singles),
-    with_singles(with_dates(stand_alone("IBL", date(1, 4), 6, 48, 1, 1, 1000, 1, &ibl_rules, &european_finances),
-                            date(15, 5, true), date(15, 5, true)),
-                 &european_singles),
-    with_singles(with_dates(stand_alone("HH", date(1, 4), 6, 46, 1, 1, 1000, 1, &hh_rules, &european_finances),
-                            date(15, 5, true), date(15, 5, true)),
-                 &european_singles),
+    with_singles(
+        with_dates(stand_alone("IBL", date(1, 4), 6, 48, 1, 1, 1000, 1, &ibl_rules, &european_finances),
+                   date(15, 5, true), date(15, 5, true)),
+        &european_singles),
+    with_singles(
+        with_dates(stand_alone("HH", date(1, 4), 6, 46, 1, 1, 1000, 1, &hh_rules, &european_finances),
+                   date(15, 5, true), date(15, 5, true)),
+        &european_singles),
 };
 
-template <typename T> void store(T& field, int32_t value) {
+template <typename T>
+void store(T& field, int32_t value) {
     if (value != NS) field = T(value);
 }
 
@@ -333,7 +383,8 @@ void set_major_league_playoff_format(LEAGUE& league) {
         uint16_t seed;
         uint8_t bye;
     };
-    static const SIDE matchups[4][2] = {{{255, 1}, {1, 0}}, {{5, 0}, {4, 0}}, {{255, 1}, {3, 0}}, {{255, 1}, {2, 0}}};
+    static const SIDE matchups[4][2] = {
+        {{255, 1}, {1, 0}}, {{5, 0}, {4, 0}}, {{255, 1}, {3, 0}}, {{255, 1}, {2, 0}}};
     for (int32_t sub = 0; sub < 2; ++sub)
         for (int32_t record = 0; record < 4; ++record)
             for (int32_t side = 0; side < 2; ++side) {
@@ -371,5 +422,6 @@ void store_template_settings_after_playoffs(LEAGUE& league, const TEMPLATE_SETTI
     if (!row.singles) return;
     if (row.singles->major_league_playoffs) set_major_league_playoff_format(league);
     store(league.allstar_roster_size, row.singles->allstar_roster_size);
-    if (row.singles->allstar_force_dh_by_year) league.allstar_force_dh = league.historical_year >= 2010 ? 1 : 0;
+    if (row.singles->allstar_force_dh_by_year)
+        league.allstar_force_dh = league.historical_year >= 2010 ? 1 : 0;
 }

@@ -8,6 +8,7 @@ colours are not listed below takes its major-league parent's list and is marked 
 the output. Run from the repository root:  python3 tools/colors/make_club_colors.py
 """
 import re
+import subprocess
 import sys
 
 # Published colours of the major-league clubs, and the few minor-league clubs whose lists were
@@ -291,8 +292,12 @@ def main():
         "}",
         "",
     ]
+    text = "\n".join(out)
+    # The file is committed in the project's layout, so it is formatted as scripts/format does.
+    text = subprocess.run(["clang-format", "--assume-filename=model/world/club_color_table.cpp"],
+                          input=text, capture_output=True, text=True, check=True).stdout
     with open("model/world/club_color_table.cpp", "w", encoding="latin-1") as f:
-        f.write("\n".join(out))
+        f.write(text)
 
 
 if __name__ == "__main__":

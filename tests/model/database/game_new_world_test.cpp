@@ -39,7 +39,8 @@ protected:
         bytes["world.dat"] = game_fixture::without_world_id(bytes["world.dat"]);
         return bytes;
     }
-    static void expect_same(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+    static void expect_same(const std::map<std::string, std::string>& a,
+                            const std::map<std::string, std::string>& b) {
         ASSERT_EQ(a.size(), b.size());
         for (const auto& file : a) {
             SCOPED_TRACE(file.first);
@@ -69,7 +70,8 @@ TEST_F(NewWorldGame, one_seed_makes_the_same_world_and_the_finishing_steps_chang
     EXPECT_FALSE(first.at("players.dat") == files("other.lg").at("players.dat"));
 
     QELM_STRING error;
-    ASSERT_TRUE(resave_game(game("first.lg").c_str(), game("finished.lg").c_str(), error, true)) << error.c_str();
+    ASSERT_TRUE(resave_game(game("first.lg").c_str(), game("finished.lg").c_str(), error, true))
+        << error.c_str();
     expect_same(first, files("finished.lg"));
 }
 
@@ -84,8 +86,9 @@ TEST_F(NewWorldGame, the_major_league_world_has_its_parks_owners_staff_and_free_
         int32_t posts[7] = {}, owners = 0, free_coaches = 0;
         for (const TEAM* team : records_of<TEAM>(database.teams)) {
             EXPECT_EQ(reserves[size_t(team->team_id)], 22);
-            const int32_t filled[7] = {team->head_scout, team->manager, team->bench_coach, team->general_manager,
-                                       team->doctor, team->hitting_coach, team->pitching_coach};
+            const int32_t filled[7] = {team->head_scout,      team->manager, team->bench_coach,
+                                       team->general_manager, team->doctor,  team->hitting_coach,
+                                       team->pitching_coach};
             for (int i = 0; i < 7; ++i)
                 posts[i] += filled[i] != 0;
             EXPECT_NE(team->owner, 0);

@@ -16,7 +16,8 @@ using new_world_test::NEW_WORLD;
 
 TEST_F(NEW_WORLD, the_default_structure_makes_a_fictional_league_of_sixteen_named_clubs) {
     QELM_STRING message;
-    const int32_t id = create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 2, 4), 0, 1, 0, message);
+    const int32_t id =
+        create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 2, 4), 0, 1, 0, message);
     ASSERT_EQ(id, 100) << message.c_str();
     const LEAGUE& league = *world.get_league_by_id(id);
     EXPECT_STREQ(league.name.c_str(), "Fictional Baseball League");
@@ -51,7 +52,8 @@ TEST_F(NEW_WORLD, the_default_structure_makes_a_fictional_league_of_sixteen_name
     }
     EXPECT_EQ(nicknames.size(), 16u);
     // The next league takes the next free id.
-    EXPECT_EQ(create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(1, 1, 2), 0, 1, 0, message), 101);
+    EXPECT_EQ(create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(1, 1, 2), 0, 1, 0, message),
+              101);
 }
 
 TEST_F(NEW_WORLD, lower_levels_become_affiliates_with_their_levels_games_crowds_and_reputation) {
@@ -104,21 +106,24 @@ TEST_F(NEW_WORLD, lower_levels_become_affiliates_with_their_levels_games_crowds_
 
 TEST_F(NEW_WORLD, fifteen_clubs_a_sub_league_take_the_major_league_playoffs_and_inter_league_play) {
     QELM_STRING message;
-    const int32_t id = create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 3, 5), 0, 1, 0, message);
+    const int32_t id =
+        create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 3, 5), 0, 1, 0, message);
     const LEAGUE& league = *world.get_league_by_id(id);
     EXPECT_EQ(league.rules_schedule_inter_league, 1);
     EXPECT_EQ(league.rules_schedule_balanced, 0);
     EXPECT_EQ(league.custom_playoffs, 1);
     EXPECT_EQ(league.max_round, 4);
     EXPECT_EQ(league.best_of[0], 1);
-    const int32_t other = create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 2, 4), 0, 1, 0, message);
+    const int32_t other =
+        create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 2, 4), 0, 1, 0, message);
     EXPECT_EQ(world.get_league_by_id(other)->custom_playoffs, 0);
     EXPECT_EQ(world.get_league_by_id(other)->rules_schedule_inter_league, 0);
 }
 
 TEST_F(NEW_WORLD, a_missing_parent_or_an_impossible_shape_is_refused_with_a_message) {
     QELM_STRING message;
-    EXPECT_EQ(create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 2, 4), 555, 2, 0, message), 0);
+    EXPECT_EQ(
+        create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 2, 4), 555, 2, 0, message), 0);
     EXPECT_NE(std::string(message.c_str()).find("555"), std::string::npos);
     for (const LEAGUE_STRUCTURE_RECORD& shape :
          {LEAGUE_STRUCTURE_RECORD::uniform(3, 2, 4), LEAGUE_STRUCTURE_RECORD::uniform(0, 2, 4),
@@ -133,8 +138,10 @@ TEST_F(NEW_WORLD, a_missing_parent_or_an_impossible_shape_is_refused_with_a_mess
 
 TEST_F(NEW_WORLD, a_college_feeder_names_its_conferences_and_feeds_its_parent) {
     QELM_STRING message;
-    const int32_t top = create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(1, 1, 4), 0, 1, 0, message);
-    const int32_t college = create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 1, 2), top, 10, 0, message);
+    const int32_t top =
+        create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(1, 1, 4), 0, 1, 0, message);
+    const int32_t college =
+        create_fictional_league(database, LEAGUE_STRUCTURE_RECORD::uniform(2, 1, 2), top, 10, 0, message);
     const LEAGUE& league = *world.get_league_by_id(college);
     EXPECT_STREQ(league.sub_leagues[0].name.c_str(), "Conference 1");
     EXPECT_EQ(league.feeding_league_id, top);

@@ -29,11 +29,11 @@ TEST(TemplateSettingsTable, rows_follow_the_template_catalogue_and_keep_their_dr
     const struct {
         const char* abbr;
         int32_t level;
-    } catalogue[] = {{"MLB", 1},  {"IL", 2},  {"PCL", 2}, {"EL", 3},  {"SL", 3},  {"TEX", 3},  {"CAL", 4},
-                     {"CAR", 4},  {"FSL", 4}, {"MID", 4}, {"SAL", 4}, {"NYP", 5}, {"NWL", 5},  {"APP", 6},
-                     {"AZL", 6},  {"GCL", 6}, {"PIO", 6}, {"ARI", 9}, {"DOM", 9}, {"PUE", 9},  {"MXW", 9},
-                     {"VEN", 9},  {"MEX", 8}, {"NPB", 1}, {"NGN", 2}, {"TPBL", 8}, {"KBO", 8}, {"CBL", 8},
-                     {"IBL", 8},  {"HH", 8}};
+    } catalogue[] = {{"MLB", 1}, {"IL", 2},   {"PCL", 2}, {"EL", 3},  {"SL", 3},  {"TEX", 3},
+                     {"CAL", 4}, {"CAR", 4},  {"FSL", 4}, {"MID", 4}, {"SAL", 4}, {"NYP", 5},
+                     {"NWL", 5}, {"APP", 6},  {"AZL", 6}, {"GCL", 6}, {"PIO", 6}, {"ARI", 9},
+                     {"DOM", 9}, {"PUE", 9},  {"MXW", 9}, {"VEN", 9}, {"MEX", 8}, {"NPB", 1},
+                     {"NGN", 2}, {"TPBL", 8}, {"KBO", 8}, {"CBL", 8}, {"IBL", 8}, {"HH", 8}};
     const auto table = template_settings_table();
     ASSERT_EQ(table.size(), std::size(catalogue));
     for (size_t i = 0; i < table.size(); ++i) {
@@ -77,10 +77,13 @@ TEST_F(NEW_WORLD, the_major_league_builds_thirty_clubs_with_their_homes_and_colo
         SCOPED_TRACE(team->full_name().c_str());
         EXPECT_GT(team->city_id, 0);
         EXPECT_EQ(team->parent_team_id, 0);
-        EXPECT_EQ(team->nation_id, team->name.equals("Toronto") ? new_world_test::CANADA : new_world_test::USA);
+        EXPECT_EQ(team->nation_id,
+                  team->name.equals("Toronto") ? new_world_test::CANADA : new_world_test::USA);
         EXPECT_NE(team->background_color, 0u); // every club is in the colour table
     }
-    auto club = [&](const char* name, const char* nickname) { return database.get_team(database.get_team_id(name, nickname)); };
+    auto club = [&](const char* name, const char* nickname) {
+        return database.get_team(database.get_team_id(name, nickname));
+    };
     EXPECT_EQ(club("New York", "Yankees")->city_id, club("New York", "Mets")->city_id);
     EXPECT_EQ(club("Chicago", "White Sox")->city_id, club("Chicago", "Cubs")->city_id);
     EXPECT_EQ(club("Los Angeles", "Angels")->city_id, club("Los Angeles", "Dodgers")->city_id);

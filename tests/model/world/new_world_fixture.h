@@ -36,11 +36,12 @@ struct NEW_WORLD : ::testing::Test {
         STATE* virginia = add_state(usa, 2, "Virginia");
         STATE* ontario = add_state(canada, 3, "Ontario");
         double latitude = 25;
-        for (const char* name : {"Baltimore", "Boston", "New York", "Tampa", "Chicago", "Cleveland", "Detroit",
-                                 "Kansas City", "Minneapolis", "Houston", "Los Angeles", "Oakland", "Seattle",
-                                 "Atlanta", "Miami", "Philadelphia", "Washington", "Cincinnati", "Milwaukee",
-                                 "Pittsburgh", "St. Louis", "Phoenix", "Denver", "San Diego", "San Francisco"})
-        {
+        for (const char* name :
+             {"Baltimore",    "Boston",     "New York",    "Tampa",       "Chicago",
+              "Cleveland",    "Detroit",    "Kansas City", "Minneapolis", "Houston",
+              "Los Angeles",  "Oakland",    "Seattle",     "Atlanta",     "Miami",
+              "Philadelphia", "Washington", "Cincinnati",  "Milwaukee",   "Pittsburgh",
+              "St. Louis",    "Phoenix",    "Denver",      "San Diego",   "San Francisco"}) {
             latitude += 0.7;
             add_city(usa, texas, name, latitude, -80 - latitude, 500000);
         }

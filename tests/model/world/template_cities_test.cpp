@@ -26,13 +26,13 @@ TEST(TemplateCities, the_shipped_geography_places_every_major_league_club_in_its
     ASSERT_TRUE(game.database.create_major_league_baseball_template());
     // The state each home lies in; clubs named after a state or region are looked up by city.
     const std::map<std::string, std::string> homes = {
-        {"BAL", "Maryland"},      {"BOS", "Massachusetts"}, {"NYY", "New York"},      {"TB", "Florida"},
-        {"TOR", "Ontario"},       {"CHA", "Illinois"},      {"CLE", "Ohio"},          {"DET", "Michigan"},
-        {"KC", "Missouri"},       {"MIN", "Minnesota"},     {"HOU", "Texas"},         {"LAA", "California"},
-        {"OAK", "California"},    {"SEA", "Washington"},    {"TEX", "Texas"},         {"ATL", "Georgia"},
-        {"MIA", "Florida"},       {"NYM", "New York"},      {"PHI", "Pennsylvania"},  {"CHC", "Illinois"},
-        {"CIN", "Ohio"},          {"MIL", "Wisconsin"},     {"PIT", "Pennsylvania"},  {"STL", "Missouri"},
-        {"ARI", "Arizona"},       {"COL", "Colorado"},      {"LAD", "California"},    {"SD", "California"},
+        {"BAL", "Maryland"},   {"BOS", "Massachusetts"}, {"NYY", "New York"},     {"TB", "Florida"},
+        {"TOR", "Ontario"},    {"CHA", "Illinois"},      {"CLE", "Ohio"},         {"DET", "Michigan"},
+        {"KC", "Missouri"},    {"MIN", "Minnesota"},     {"HOU", "Texas"},        {"LAA", "California"},
+        {"OAK", "California"}, {"SEA", "Washington"},    {"TEX", "Texas"},        {"ATL", "Georgia"},
+        {"MIA", "Florida"},    {"NYM", "New York"},      {"PHI", "Pennsylvania"}, {"CHC", "Illinois"},
+        {"CIN", "Ohio"},       {"MIL", "Wisconsin"},     {"PIT", "Pennsylvania"}, {"STL", "Missouri"},
+        {"ARI", "Arizona"},    {"COL", "Colorado"},      {"LAD", "California"},   {"SD", "California"},
         {"SF", "California"},
     };
     for (const TEAM* team : records_of<TEAM>(game.database.teams)) {
@@ -52,7 +52,8 @@ TEST(TemplateCities, the_shipped_geography_places_every_major_league_club_in_its
 // A league of two sub-leagues of fifteen clubs with five lower levels under it draws each
 // league's nicknames from the shipped list without a repeat inside a league.
 TEST(TemplateCities, the_shipped_nickname_list_names_every_club_of_the_largest_league_apart) {
-    const std::string text = zb_test::read_file_bytes(zb_test::source_path("data/database/team_nick_names.txt"));
+    const std::string text =
+        zb_test::read_file_bytes(zb_test::source_path("data/database/team_nick_names.txt"));
     std::map<std::string, int> seen;
     size_t start = 0;
     while (start < text.size()) {
