@@ -47,14 +47,15 @@ bool parse_structure(const char* text, NEW_WORLD_REQUEST& request) {
     return true;
 }
 
-// "2,3,4": levels 2 to 6 (lower levels) or 10 and 11 (college and high-school feeders).
+// "2,3,4": lower levels 2 to 6. College and high-school feeders draw their players against the
+// average ratings of the league they feed, which the league values do not give yet.
 bool parse_levels(const char* text, NEW_WORLD_REQUEST& request) {
     std::string rest = text;
     while (!rest.empty()) {
         const size_t comma = rest.find(',');
         const std::string item = rest.substr(0, comma);
         long long level = 0;
-        if (!zbtool_number(item.c_str(), 2, 11, level) || (level > 6 && level < 10)) return false;
+        if (!zbtool_number(item.c_str(), 2, 6, level)) return false;
         request.levels.push_back(int32_t(level));
         rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
     }
@@ -165,8 +166,7 @@ int make_world(const char* path, const ZBTOOL_ARGUMENTS& arguments) {
         return 2;
     }
     if (const char* text = arguments.value("--levels"); text && !parse_levels(text, request)) {
-        std::fprintf(stderr,
-                     "zbtool make-game: --levels needs levels 2 to 6, 10 or 11, separated by commas\n");
+        std::fprintf(stderr, "zbtool make-game: --levels needs levels 2 to 6, separated by commas\n");
         return 2;
     }
     long long year = 2015, seed = 1;

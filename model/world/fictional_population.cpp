@@ -36,8 +36,11 @@ bool is_college_or_school(int32_t level) {
 // What one pass over a league makes, and where it goes.
 class CLUB_FILLER {
 public:
-    CLUB_FILLER(DATABASE& database, LEAGUE& league, const LEAGUE& root)
-        : database(database), league(league), root(root) {}
+    // `one_league`: the pass fills one league of a running game (populate_fictional_league),
+    // whose clubs may hold players already and whose top clubs without affiliates stock a
+    // whole organisation.
+    CLUB_FILLER(DATABASE& database, LEAGUE& league, const LEAGUE& root, bool one_league = false)
+        : database(database), league(league), root(root), one_league(one_league) {}
 
     void fill(TEAM& team);
     void add_free_agent_coaches(int32_t club_count);
@@ -50,12 +53,15 @@ private:
     DATABASE& database;
     LEAGUE& league;
     const LEAGUE& root;
+    const bool one_league;
 
     PLAYER* make_player(const PLAYER_ORDER& order);
     // A core player's talent: one in nine a drafted amateur of the best talent, two in nine a
     // young or older player of middling talent, the rest ordinary.
     PLAYER_ORDER core_order(int32_t position);
     void make_players(TEAM& team, bool signs, bool dh);
+    // The reserve of a club filled in a running game: a few players of any kind, unsigned.
+    void make_organisation_reserve(TEAM& team, int32_t m);
     void release_to_pool(TEAM& team);
     COACH* make_coach(int32_t occupation, bool lower_level);
     void hire(TEAM& team, int32_t occupation, int32_t role, bool lower_level, bool may_skip);
@@ -81,6 +87,9 @@ PLAYER_ORDER CLUB_FILLER::core_order(int32_t position) {
 void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
     const bool has_parent = team.parent_team_id != 0;
     const int32_t bullpen = dh ? league.relievers_dh : league.relievers_non_dh;
+    // A lone top club of a running game stocks its whole organisation: twice the core.
+    const int32_t m =
+        one_league && !has_parent && !team.has_affiliates() && league.feeding_league_id == 0 ? 2 : 1;
     int32_t count = 0;
     auto add = [&](const PLAYER_ORDER& order, bool core_or_fill) {
         PLAYER* player = make_player(order);
@@ -90,9 +99,9 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
             team.receive_signed_free_agent(*player, nullptr, 0, false, false, false, false);
         return player;
     };
-    for (int32_t i = 0; i < league.rotation_size + 1; ++i)
+    for (int32_t i = 0; i < (league.rotation_size + 1) * m; ++i)
         add(core_order(11), true);
-    for (int32_t l = 1; l <= bullpen - 1; ++l) {
+    for (int32_t l = 1; l <= (bullpen - 1) * m; ++l) {
         int32_t position;
         if (has_parent)
             position = uncapped_draw(3) == 1 ? 11 : 12;
@@ -100,13 +109,15 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
             position = l == 1 && league.use_of_closers > -2 ? 13 : 12;
         add(core_order(position), true);
     }
-    for (int32_t position : {2, 2, 3, 4, 5, 6})
-        add(core_order(position), true);
-    for (int32_t i = 0; i < 2 + (dh ? 1 : 0); ++i)
+    for (int32_t copy = 0; copy < m; ++copy)
+        for (int32_t position : {2, 2, 3, 4, 5, 6})
+            add(core_order(position), true);
+    for (int32_t i = 0; i < (2 + (dh ? 1 : 0)) * m; ++i)
         add(core_order(3 + random_1_to_n(3)), true);
-    for (int32_t position : {7, 8, 9})
-        add(core_order(position), true);
-    for (int32_t i = 0; i < 2; ++i)
+    for (int32_t copy = 0; copy < m; ++copy)
+        for (int32_t position : {7, 8, 9})
+            add(core_order(position), true);
+    for (int32_t i = 0; i < 2 * m; ++i)
         add(core_order(6 + random_1_to_n(3)), true);
 
     const int32_t profile = league.start_fantasy_draft ? 0 : 1;
@@ -118,6 +129,10 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
         if (!add({position, 0, 0, 3, profile}, true)) break;
     }
 
+    if (one_league) {
+        if (league.feeding_league_id == 0) make_organisation_reserve(team, m);
+        return;
+    }
     if (has_parent || league.feeding_league_id != 0) return;
     std::vector<PLAYER*> reserve;
     auto add_reserve = [&](int32_t position) {
@@ -135,6 +150,22 @@ void CLUB_FILLER::make_players(TEAM& team, bool signs, bool dh) {
         if (signs) player->draft_eligible = 0;
         if (!league.start_fantasy_draft) age_reserve_player(*player, database.world->current_date);
     }
+}
+
+void CLUB_FILLER::make_organisation_reserve(TEAM& team, int32_t m) {
+    int32_t count = 0;
+    auto add_reserve = [&](int32_t position) {
+        const PLAYER_ORDER order =
+            random_percent() < 50 ? PLAYER_ORDER{position, 0, 3, 2, 1} : PLAYER_ORDER{position, 0, 4, 3, 1};
+        if (make_player(order)) ++count;
+    };
+    for (int32_t i = 0; i < 3; ++i)
+        add_reserve(1 + random_1_to_n(8));
+    for (int32_t i = 0; i < 2; ++i)
+        add_reserve(10 + random_1_to_n(2));
+    for (int32_t i = 0; i < 2 * m; ++i)
+        add_reserve(0);
+    if (reserves && size_t(team.team_id) < reserves->size()) (*reserves)[size_t(team.team_id)] += count;
 }
 
 void CLUB_FILLER::release_to_pool(TEAM& team) {
@@ -182,10 +213,15 @@ void CLUB_FILLER::hire_staff(TEAM& team) {
     if (team.manager == 0) hire(team, COACH_TYPE_MANAGER, STAFF_ROLE_MANAGER, has_parent, true);
     if (is_college_or_school(team.level)) return;
     if (!has_parent) {
-        COACH* bench = make_coach(COACH_TYPE_BENCH_COACH, false);
+        COACH* bench = make_coach(one_league ? COACH_TYPE_MANAGER : COACH_TYPE_BENCH_COACH, false);
         if (bench && uncapped_draw(5) != 1) hire_directly(team, *bench, STAFF_ROLE_BENCH_COACH);
         hire(team, COACH_TYPE_GENERAL_MANAGER, STAFF_ROLE_GENERAL_MANAGER, false, true);
-        hire(team, COACH_TYPE_TEAM_TRAINER, STAFF_ROLE_TEAM_TRAINER, false, true);
+        if (one_league) {
+            COACH* doctor = make_coach(COACH_TYPE_TEAM_TRAINER, false);
+            if (doctor && uncapped_draw(5) != 1) hire_directly(team, *doctor, STAFF_ROLE_TEAM_TRAINER);
+        } else {
+            hire(team, COACH_TYPE_TEAM_TRAINER, STAFF_ROLE_TEAM_TRAINER, false, true);
+        }
         // The scouting director's job code is the scout's: the generator serves both alike.
         hire(team, COACH_TYPE_SCOUT, STAFF_ROLE_SCOUTING_DIRECTOR, false, false);
     }
@@ -215,8 +251,8 @@ void CLUB_FILLER::add_free_agent_coaches(int32_t club_count) {
         make_coach(COACH_TYPE_MANAGER, true);
         if (is_college_or_school(league.league_level)) continue;
         if (league.parent_league_id == 0)
-            for (int32_t occupation :
-                 {COACH_TYPE_MANAGER, COACH_TYPE_GENERAL_MANAGER, COACH_TYPE_TEAM_TRAINER, COACH_TYPE_SCOUT})
+            for (int32_t occupation : {one_league ? COACH_TYPE_BENCH_COACH : COACH_TYPE_MANAGER,
+                                       COACH_TYPE_GENERAL_MANAGER, COACH_TYPE_TEAM_TRAINER, COACH_TYPE_SCOUT})
                 make_coach(occupation, true);
         make_coach(COACH_TYPE_HITTING_COACH, true);
         make_coach(COACH_TYPE_PITCHING_COACH, true);
@@ -250,6 +286,33 @@ void run_league_roster_ai(DATABASE& database, const LEAGUE& league, int32_t mode
 void run_roster_ai_for_all_teams(DATABASE& database, int32_t mode) {
     for (TEAM* team : records_of<TEAM>(database.teams))
         if (!team->deleted && !team->allstar_team) team->manage_roster(mode, 0, 0);
+}
+
+std::vector<int32_t> populate_fictional_league(DATABASE& database, int32_t league_id) {
+    std::vector<int32_t> reserves(size_t(database.teams.length + 1), 0);
+    LEAGUE* league = database.world ? database.world->get_league_by_id(league_id) : nullptr;
+    if (!league) return reserves;
+    const LEAGUE* parent =
+        league->parent_league_id > 0 ? database.get_league(league->parent_league_id) : nullptr;
+    // The signing rule of a running game asks the parent league; so does the root here.
+    const LEAGUE& root = parent ? *parent : *league;
+    database.bulk_update = 1;
+    if (!league->has_players) {
+        CLUB_FILLER filler(database, *league, root, true);
+        filler.reserves = &reserves;
+        const std::vector<TEAM*> clubs = league_clubs(database, *league);
+        for (TEAM* team : clubs) {
+            team->level = league->league_level;
+            if (!team->deleted) filler.fill(*team);
+        }
+        filler.add_free_agent_coaches(int32_t(clubs.size()));
+    }
+    // Contracts and budgets of the new clubs belong to the contracts work, which does not give
+    // them yet.
+    league->compute_league_values(0);
+    run_roster_ai_for_all_teams(database, 0);
+    database.bulk_update = 0;
+    return reserves;
 }
 
 std::vector<int32_t> populate_fictional_teams(DATABASE& database) {

@@ -17,6 +17,12 @@ class PLAYER;
 // the unsigned reserve players made for each club, by team id (index 0 unused).
 std::vector<int32_t> populate_fictional_teams(DATABASE& database);
 
+// One league added to a running game: the same filling without the closing passes, where a club
+// that has players still gets more, a top club without affiliates in a league that feeds no
+// draft pool gets twice the core players, the reserve is a few players of any kind, and the
+// league's values and the game's roster step follow. Returns the reserves as above.
+std::vector<int32_t> populate_fictional_league(DATABASE& database, int32_t league_id);
+
 // The roster step: every club of the database that is neither deleted nor an all-star team
 // runs its computer manager's roster moves; the league form does it for the league's clubs.
 void run_roster_ai_for_all_teams(DATABASE& database, int32_t mode);

@@ -45,8 +45,8 @@ TEST(ZbtoolMakeWorld, refuses_options_that_do_not_go_together_or_do_not_read) {
     for (const char* options :
          {"--major-league --fictional 2x2x4", "--major-league --players 10", "--fictional 2x2x4 --teams 3",
           "--fictional 3x2x4", "--fictional 2x2", "--fictional 2x2x4 --levels 7",
-          "--fictional 2x2x4 --levels 2,,3", "--major-league --levels 2", "--levels 2", "--fantasy-draft",
-          "--major-league --year 0"}) {
+          "--fictional 2x2x4 --levels 10", "--fictional 2x2x4 --levels 2,,3", "--major-league --levels 2",
+          "--levels 2", "--fantasy-draft", "--major-league --year 0"}) {
         const zb_test::TOOL_RUN refused = run("make-game '" + game + "' " + options);
         EXPECT_EQ(refused.exit_code, 2) << options << "\n" << refused.output;
     }

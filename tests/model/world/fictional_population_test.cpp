@@ -146,3 +146,36 @@ TEST(ReservePlayers, a_reserve_player_is_made_twenty_six_and_a_leap_day_stays_a_
     EXPECT_EQ(veteran.date_of_birth.year, 1980);
     EXPECT_EQ(veteran.age, 34);
 }
+
+TEST_F(NEW_WORLD, a_league_added_to_a_running_game_stocks_lone_clubs_twice) {
+    LEAGUE& league = game.add_league(500);
+    league.start_fantasy_draft = 0;
+    league.rules_active_roster_limit = 25;
+    league.rotation_size = 5;
+    league.set_default_roster_composition();
+    league.sub_leagues.resize(1);
+    league.sub_leagues[0].designated_hitter = 0;
+    league.sub_leagues[0].divisions.resize(1);
+    auto add = [&](const char* name) -> TEAM& {
+        auto* team = new TEAM(name, "ABC", "Testers");
+        database.teams.add(team);
+        team->team_id = database.teams.length;
+        team->league_id = 500;
+        league.sub_leagues[0].divisions[0].team_ids.push_back(team->team_id);
+        return *team;
+    };
+    TEAM& organised = add("Organised");
+    TEAM& lone = add("Lone");
+    auto* farm = new TEAM("Farm", "FRM", "Hands");
+    database.teams.add(farm);
+    farm->team_id = database.teams.length;
+    organised.add_affiliate(farm->team_id, false);
+    const std::vector<int32_t> reserves = populate_fictional_league(database, 500);
+    const int32_t core = 6 + (league.relievers_non_dh - 1) + 2 + 4 + 2 + 3 + 2;
+    EXPECT_EQ(organised.count_roster(), std::max(core, 25));
+    EXPECT_EQ(lone.count_roster(), 2 * core);
+    EXPECT_EQ(reserves[size_t(organised.team_id)], 3 + 2 + 2);
+    EXPECT_EQ(reserves[size_t(lone.team_id)], 3 + 2 + 4);
+    EXPECT_NE(lone.head_scout, 0);
+    EXPECT_EQ(database.bulk_update, 0);
+}

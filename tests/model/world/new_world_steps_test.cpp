@@ -177,3 +177,23 @@ TEST(NewGameDatabase, takes_the_first_game_name_no_saved_game_uses) {
     delete database;
     EXPECT_EQ(new_game_database, nullptr);
 }
+
+TEST_F(NEW_WORLD, the_steps_work_on_their_own_database_and_not_on_the_loaded_game) {
+    // The fixture's database is the loaded game; the world is built in another one.
+    auto* loaded_park = new PARK;
+    database.add_park(loaded_park);
+    DATABASE building("building.lg");
+    building.world = new WORLD(&building);
+    auto* bare = new PARK;
+    building.add_park(bare);
+    TEAM& club = add_club(building);
+    building.create_missing_parks();
+    EXPECT_TRUE(bare->has_dimensions());
+    EXPECT_FALSE(loaded_park->has_dimensions());
+    EXPECT_EQ(database.parks.length, 1);
+    ASSERT_NE(building.get_park(club.park_id), nullptr);
+    EXPECT_EQ(building.parks.length, 3); // its own park, the club's and the spring park
+    create_missing_team_owners(building);
+    EXPECT_NE(building.get_coach(club.owner), nullptr);
+    EXPECT_EQ(database.coaches.length, 0);
+}
