@@ -2,7 +2,8 @@
 // divisions of five clubs with its five lower levels. Each step of the start-game order is
 // timed and printed as a ratio to saving the same world in the same run, so that a step that
 // grows out of proportion to the world it works on shows against the cost of writing that world.
-// Each world is built `repeats` times from the same seed; the table gives medians.
+// Each world is built `repeats` times from the same seed; the table gives medians. The save is
+// the first save with the settling opening and save that every new game gets.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,7 +36,8 @@ std::string make_root() {
 }
 
 // Seconds of each step, the save last.
-std::vector<double> build_once(const std::string& folder, const NEW_WORLD_REQUEST& request, int32_t run) {
+std::vector<double> build_once(const std::string& folder, const NEW_WORLD_REQUEST& request,
+                               const std::string& name) {
     std::vector<double> seconds(NEW_WORLD_STEP_COUNT + 1, 0);
     int32_t current = -1;
     CLOCK::time_point started = CLOCK::now();
@@ -47,7 +49,7 @@ std::vector<double> build_once(const std::string& folder, const NEW_WORLD_REQUES
         started = now;
     };
     QELM_STRING error;
-    const std::string path = folder + "/world_" + std::to_string(run) + ".lg";
+    const std::string path = folder + "/" + name + ".lg";
     if (!make_new_world_game(path.c_str(), request, error, hooks)) {
         std::fprintf(stderr, "new_world_bench: %s\n", error.c_str());
         std::exit(1);
@@ -56,10 +58,11 @@ std::vector<double> build_once(const std::string& folder, const NEW_WORLD_REQUES
     return seconds;
 }
 
-void measure(const char* title, const std::string& folder, const NEW_WORLD_REQUEST& request) {
+void measure(const char* title, const char* name, const std::string& folder,
+             const NEW_WORLD_REQUEST& request) {
     std::vector<std::vector<double>> runs;
     for (int32_t run = 0; run < repeats; ++run)
-        runs.push_back(build_once(folder, request, run));
+        runs.push_back(build_once(folder, request, name + std::to_string(run)));
     std::printf("\n%s (median of %d)\n%-22s %10s %10s\n", title, int(repeats), "step", "ms", "/ save");
     std::vector<double> medians;
     for (int32_t step = 0; step <= NEW_WORLD_STEP_COUNT; ++step) {
@@ -90,12 +93,12 @@ int main() {
 
     NEW_WORLD_REQUEST major;
     major.major_league = true;
-    measure("major league", folder, major);
+    measure("major league", "major", folder, major);
 
     NEW_WORLD_REQUEST fictional;
     fictional.sub_leagues = 2, fictional.divisions = 3, fictional.clubs = 5;
     fictional.levels = {2, 3, 4, 5, 6};
-    measure("fictional 2x3x5 with five lower levels", folder, fictional);
+    measure("fictional 2x3x5 with five lower levels", "fictional", folder, fictional);
 
     delete_saved_games_list();
     std::system(("rm -rf '" + root + "'").c_str());

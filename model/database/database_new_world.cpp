@@ -50,6 +50,17 @@ struct PARK_CLASSES {
     }
 };
 
+// The reader gives a layout without the spot behind the plate that spot; a new park starts with
+// it in every layout, so that it reads back as it was written.
+PARK* new_park() {
+    auto* park = new PARK;
+    for (PARK_LAYOUT* layout : {&park->day_layout, &park->night_layout, &park->diagram_layout}) {
+        layout->ball_locations_x[86] = PARK_BEHIND_PLATE_X;
+        layout->ball_locations_y[86] = PARK_BEHIND_PLATE_Y;
+    }
+    return park;
+}
+
 bool schedule_folder(FOLDER& folder) {
     if (folder.set("$MYCUSTDATA") && folder.enter("schedules")) return true;
     return folder.set("$APP") && folder.enter("schedules");
@@ -63,8 +74,11 @@ void DATABASE::create_missing_parks() {
     for (TEAM* team : records_of<TEAM>(teams)) {
         if (team->deleted || team->allstar_team || get_park(team->park_id)) continue;
         classes.draw(dimension);
-        auto* park = new PARK;
+        auto* park = new_park();
         park->init_for_team(team->team_id, classes.size, classes.factor, dimension, classes.wall, true);
+        // Its factors follow from its fences and walls from the start, as they do whenever the
+        // park is read without its weather: an opening then leaves them as they are.
+        park->calculate_dimensions_and_factors();
         add_park(park);
         team->park_id = park->park_id;
     }
@@ -76,12 +90,13 @@ void DATABASE::create_missing_parks() {
     }
     if (spring_park) return;
     classes.draw(dimension);
-    auto* park = new PARK;
+    auto* park = new_park();
     park->init_for_team(0, classes.size, classes.factor, dimension, classes.wall, true);
     park->type = PARK_OPEN;
     park->name.assign(SPRING_BALLPARK);
     park->capacity = SPRING_BALLPARK_CAPACITY;
     std::fill(std::begin(park->wall_heights), std::end(park->wall_heights), SPRING_BALLPARK_WALLS);
+    park->calculate_dimensions_and_factors();
     add_park(park);
 }
 
