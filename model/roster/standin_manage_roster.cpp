@@ -1,5 +1,4 @@
-// Stand-in for the computer manager's roster moves until the roster-management work lands:
-// declared with the team in team.h; the roster stays as it is.
+// Stand-in for the computer's roster management until it lands: the run changes nothing.
 #include "team.h"
 
-void TEAM::manage_roster(int32_t, int32_t, int32_t) {}
+void TEAM::manage_roster(int32_t, bool, bool) {}

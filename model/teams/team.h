@@ -358,8 +358,6 @@ public:
     bool is_active_or_playoff(int32_t player_id) const;
     // The filled slots of the 200-slot roster list (what the draft calls count_roster_players).
     int32_t count_roster() const;
-    // The computer manager's roster moves for the club (model/roster).
-    void manage_roster(int32_t mode, int32_t flag_a, int32_t flag_b);
     int32_t count_active() const;
     int32_t count_secondary_roster() const;
     int32_t count_international_complex() const;
@@ -487,6 +485,15 @@ public:
     bool check_roster(QELM_STRING& message) const;
     bool is_active_roster_over_limit() const;
     bool is_secondary_roster_full() const;
+    // Repairs the pre-game check asks for (model/roster/team_pregame_roster.cpp): the roster
+    // preparation pass, and an affiliate of a parent league that plays it with incomplete
+    // rosters completed with newly generated players.
+    void prepare_roster();
+    void fill_roster_with_generated_players();
+    // Signs free agents to the major-league roster; true when somebody signed.
+    bool sign_free_agents_major(bool emergency);
+    // The computer's roster management (model/roster/standin_manage_roster.cpp until it lands).
+    void manage_roster(int32_t mode, bool light_run, bool force_roster_pass);
 
     // ---- Task control (model/roster/team_tasks.cpp) ----
     bool is_task_computer_controlled(int32_t task, bool ignore_history_rule) const;

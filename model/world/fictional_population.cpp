@@ -280,12 +280,12 @@ void age_reserve_player(PLAYER& player, const CALENDAR_DATE& today) {
 
 void run_league_roster_ai(DATABASE& database, const LEAGUE& league, int32_t mode) {
     for (TEAM* team : league_clubs(database, league))
-        if (!team->deleted && !team->allstar_team) team->manage_roster(mode, 0, 0);
+        if (!team->deleted && !team->allstar_team) team->manage_roster(mode, false, false);
 }
 
 void run_roster_ai_for_all_teams(DATABASE& database, int32_t mode) {
     for (TEAM* team : records_of<TEAM>(database.teams))
-        if (!team->deleted && !team->allstar_team) team->manage_roster(mode, 0, 0);
+        if (!team->deleted && !team->allstar_team) team->manage_roster(mode, false, false);
 }
 
 std::vector<int32_t> populate_fictional_league(DATABASE& database, int32_t league_id) {
