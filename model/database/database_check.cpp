@@ -16,7 +16,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_game_creation.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
 #include "team.h"
@@ -544,7 +543,7 @@ void DATABASE::check_and_repair_data() {
     check_leagues(*this);
     ::check_players(*this, lowest_team_id, highest_team_id);
     check_coaches(*this);
-    database_create_missing_parks(*this);
+    create_missing_parks();
     assign_logo_file_names();
     check_scouting_sets(*this);
     check_human_managers(*this);

@@ -143,6 +143,8 @@ public:
     bool signings_set_up = true;
     uint8_t schedule_alteration_pending = 0; // the set of teams changed; alter_schedule acts on it
     uint8_t schedule_outdated = 0;           // the structure changed and no new schedule was made
+    // A new world's finishing step made the league's schedule: its season events follow. Not stored.
+    uint8_t schedule_generated = 0;
     // The season's calendar rules: spring training and its weeks (0: five), the first-year
     // draft and the days its pool is announced before it, trades (with their deadline), the
     // international amateur free agents generated (0 none .. 4), the statistics kept (0 low ..

@@ -328,6 +328,9 @@ public:
     uint32_t get_jersey_pin_stripes_color();
     // Gives all nine colours (the later six through their defaults) a fully opaque alpha byte.
     void make_colors_opaque();
+    // The built-in colours of a real club when its full name is listed (club_color_table.h);
+    // otherwise the colours stay as they are.
+    void apply_club_colors();
 
     // ---- Organisation ----
     void add_affiliate(int32_t affiliate_id, bool update_links);
