@@ -234,19 +234,24 @@ bool build_roster_fixture(DATABASE& database, const ROSTER_FIXTURE_OPTIONS& opti
     std::vector<PLAYER*> pool;
     for (int32_t i = first_player; i < database.players.get_length(); ++i)
         if (PLAYER* p = database.players.get_as<PLAYER>(i); p && !p->retired) pool.push_back(p);
-    // Deal by the composition, club by club and level by level.
+    // Deal by the composition, the best first: level by level, place by place, club by club, so
+    // that every organisation starts with its stronger players higher up.
+    std::stable_sort(pool.begin(), pool.end(), [](const PLAYER* a, const PLAYER* b) {
+        const int32_t va = a->position == 1 ? a->values.pitching_value : a->values.overall_value;
+        const int32_t vb = b->position == 1 ? b->values.pitching_value : b->values.overall_value;
+        return va != vb ? va > vb : a->id < b->id;
+    });
     const int32_t starters = top.rotation_size, relievers = top.relievers_dh;
-    for (int32_t k = 0; k < clubs; ++k)
-        for (int32_t l = 0; l < levels; ++l) {
-            TEAM& team = *database.teams.get_as<TEAM>(l * clubs + k);
-            std::vector<int32_t> places;
-            places.insert(places.end(), size_t(starters), 11);
-            places.insert(places.end(), size_t(relievers), 12);
-            for (int32_t place : {2, 2, 3, 4, 5, 6, 7, 8, 9})
-                places.push_back(place);
-            while (int32_t(places.size()) < PER_LEVEL)
-                places.push_back(0);
-            for (int32_t place : places) {
+    std::vector<int32_t> places;
+    places.insert(places.end(), size_t(starters), 11);
+    places.insert(places.end(), size_t(relievers), 12);
+    for (int32_t place : {2, 2, 3, 4, 5, 6, 7, 8, 9})
+        places.push_back(place);
+    while (int32_t(places.size()) < PER_LEVEL)
+        places.push_back(0);
+    for (int32_t l = 0; l < levels; ++l)
+        for (int32_t place : places)
+            for (int32_t k = 0; k < clubs; ++k) {
                 PLAYER* p = take_for(pool, place);
                 if (!p) p = take_for(pool, place >= 11 ? 12 : 0);
                 if (!p && !pool.empty()) {
@@ -257,9 +262,8 @@ bool build_roster_fixture(DATABASE& database, const ROSTER_FIXTURE_OPTIONS& opti
                     error = "the generated pool ran out of players";
                     return false;
                 }
-                sign(team, *p, top);
+                sign(*database.teams.get_as<TEAM>(l * clubs + k), *p, top);
             }
-        }
     // The 40-man list: the top club's roster and the first of its highest affiliate's.
     for (int32_t k = 0; k < clubs; ++k) {
         TEAM& club = *database.teams.get_as<TEAM>(k);
