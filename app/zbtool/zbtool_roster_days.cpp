@@ -102,7 +102,8 @@ int run_roster_days(int argc, char** argv) {
     if (const char* rate = arguments.value("--injuries")) {
         char* end = nullptr;
         injuries = std::strtod(rate, &end);
-        if (!end || *end || injuries < 0 || injuries > 1) return fail("--injuries takes a chance from 0 to 1");
+        if (!end || *end || injuries < 0 || injuries > 1)
+            return fail("--injuries takes a chance from 0 to 1");
     }
     CALENDAR_DATE from;
     if (arguments.value("--from") && !parse_date(arguments.value("--from"), from))
@@ -139,7 +140,11 @@ int run_roster_days(int argc, char** argv) {
     }
     load_injuries(*database);
     WORLD& world = *database->world;
-    if (from.is_valid()) world.current_date = from;
+    // A fixture's first day is the start date; a saved game goes on from the day after its own.
+    if (from.is_valid()) {
+        world.current_date = from;
+        if (world_path) world.current_date.add_days(-1);
+    }
 
     FILE* csv = nullptr;
     if (const char* csv_path = arguments.value("--csv")) {
@@ -150,7 +155,7 @@ int run_roster_days(int argc, char** argv) {
     ROSTER_AUDIT audit;
     const bool print_audit = arguments.has("--audit");
     for (long long day = 0; day < days; ++day) {
-        const int32_t changes = run_roster_day(*database, options.seed, injuries, day == 0);
+        const int32_t changes = run_roster_day(*database, options.seed, injuries, day == 0 && fixture);
         audit.after_day(*database);
         if (print_audit && changes > 0) std::fputs(audit.report(*database, "state change").c_str(), stdout);
         if (csv)
@@ -160,8 +165,10 @@ int run_roster_days(int argc, char** argv) {
     if (csv) std::fclose(csv);
     std::fputs(audit.report(*database, "end").c_str(), stdout);
     if (save_path) {
-        if (game_folder_holds_game(save_parent, save_name)) return fail("the --save folder holds a game already");
-        if (!saved_games.point_at(save_parent, false)) return fail("the --save folder's parent does not exist");
+        if (game_folder_holds_game(save_parent, save_name))
+            return fail("the --save folder holds a game already");
+        if (!saved_games.point_at(save_parent, false))
+            return fail("the --save folder's parent does not exist");
         if (world_path) database->folder_name.assign(save_name.c_str());
         QELM_STRING error;
         if (!prepare_game_folder(*database, error)) return fail(error.c_str());

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <cstdlib>
 #include <set>
 
 #include "database.h"
@@ -19,8 +18,9 @@ constexpr size_t FIRST_FAILURES = 8;
 constexpr int32_t TOP_GROUP = 10;
 constexpr int32_t BELOW_TOP_AT_MOST = 2;
 
-const char* const sentence_heads[] = {"Optioned", "Recalled",    "Purchased the contract of", "Placed", "Transferred",
-                                      "Activated", "Sent",       "Designated",                "Released"};
+const char* const sentence_heads[] = {"Optioned", "Recalled",    "Purchased the contract of",
+                                      "Placed",   "Transferred", "Activated",
+                                      "Sent",     "Designated",  "Released"};
 
 std::string head_of(const char* line) {
     for (const char* head : sentence_heads)
@@ -75,9 +75,9 @@ double mean_active_value(DATABASE& database, const TEAM& team) {
 
 } // namespace
 
-void ROSTER_AUDIT::fail(int64_t& counter, const std::string& text) {
+void ROSTER_AUDIT::fail(int64_t& counter, std::vector<std::string>& first, const std::string& text) {
     ++counter;
-    if (first_failures.size() < FIRST_FAILURES) first_failures.push_back(text);
+    if (first.size() < FIRST_FAILURES) first.push_back(text);
 }
 
 void ROSTER_AUDIT::after_day(DATABASE& database) {
@@ -88,16 +88,17 @@ void ROSTER_AUDIT::after_day(DATABASE& database) {
         const char* text = team->pending_team_transactions.c_str();
         for (const char* line = text; line && *line;) {
             ++heads[head_of(line)];
-            if (std::getenv("ZB_DEBUG_HEADS")) std::fprintf(stderr, "%s %s\n", date.c_str(), std::string(line, std::strcspn(line, "\n")).c_str());
             const char* end = std::strchr(line, '\n');
             line = end ? end + 1 : nullptr;
         }
-        for (QELM_STRING* buffer : {&team->pending_team_transactions, &team->pending_team_all_transactions,
-                                    &team->pending_league_transactions, &team->pending_league_all_transactions})
+        for (QELM_STRING* buffer :
+             {&team->pending_team_transactions, &team->pending_team_all_transactions,
+              &team->pending_league_transactions, &team->pending_league_all_transactions})
             buffer->assign("");
         QELM_STRING message;
         if (!team->deleted && team->check_roster(message))
-            fail(check_failures, date + " " + team->abbr.c_str() + ": " + message.c_str());
+            fail(check_failures, first_check_failures,
+                 date + " " + team->abbr.c_str() + ": " + message.c_str());
     }
     for (int32_t i = 0; i < database.world->leagues.get_length(); ++i) {
         const LEAGUE* league = database.world->leagues.get_as<LEAGUE>(i);
@@ -117,40 +118,54 @@ void ROSTER_AUDIT::check_invariants(DATABASE& database) {
         const std::string name = team->abbr.c_str();
         const int32_t organisation = team->parent_team_id ? team->parent_team_id : team->team_id;
         TEAM& top = team->parent_team_id ? *database.get_team(team->parent_team_id) : *team;
-        for (const int32_t* list : {team->roster, team->active_roster, team->secondary_roster, team->disabled_list,
-                                    team->playoff_roster}) {
+        for (const int32_t* list : {team->roster, team->active_roster, team->secondary_roster,
+                                    team->disabled_list, team->playoff_roster}) {
             std::set<int32_t> once;
             for (int32_t k = 0; k < TEAM_ID_SLOTS; ++k)
                 if (list[k] > 0 && !once.insert(list[k]).second)
-                    fail(invariant_failures, date + " " + name + ": id " + std::to_string(list[k]) + " twice");
+                    fail(invariant_failures, first_invariant_failures,
+                         date + " " + name + ": id " + std::to_string(list[k]) + " twice");
         }
         for (const int32_t* list : {team->active_roster, team->disabled_list, team->secondary_roster})
             for (int32_t k = 0; k < TEAM_ID_SLOTS; ++k)
                 if (list[k] > 0 && !top.is_in_organization(list[k]))
-                    fail(invariant_failures,
-                         date + " " + name + ": id " + std::to_string(list[k]) + " listed off the organisation");
+                    fail(invariant_failures, first_invariant_failures,
+                         date + " " + name + ": id " + std::to_string(list[k]) +
+                             " listed off the organisation");
         for (int32_t id : team->roster) {
             const PLAYER* p = id > 0 ? database.get_player(id) : nullptr;
             if (!p) continue;
             auto [slot, fresh] = organisation_of_player.emplace(id, organisation);
             if (!fresh && slot->second != organisation)
-                fail(invariant_failures, date + " id " + std::to_string(id) + " in two organisations");
-            if (p->team_id != team->team_id || p->league_id != team->league_id || p->organization_id != organisation)
-                fail(invariant_failures, date + " " + name + ": id " + std::to_string(id) + " names another club");
+                fail(invariant_failures, first_invariant_failures,
+                     date + " id " + std::to_string(id) + " in two organisations");
+            if (p->team_id != team->team_id || p->league_id != team->league_id ||
+                p->organization_id != organisation)
+                fail(invariant_failures, first_invariant_failures,
+                     date + " " + name + ": id " + std::to_string(id) + " names another club");
         }
         const LEAGUE* league = database.get_league(team->league_id);
         int32_t limit = 0;
+        // With playoff rosters the playoff list carries the limit and the active list stays expanded.
+        const bool playoff_lists =
+            league && league->league_state == LEAGUE_STATE_PLAYOFFS && league->postseason_roster_rules;
+        if (playoff_lists && league->rules_active_roster_limit > 0 &&
+            filled(team->playoff_roster) > league->rules_active_roster_limit)
+            fail(invariant_failures, first_invariant_failures,
+                 date + " " + name + ": playoff list over its limit");
         if (team->parent_team_id == 0)
-            limit = team->get_active_roster_limit();
+            limit = playoff_lists && league->rosters_expanded ? league->rules_expanded_roster_limit
+                                                              : team->get_active_roster_limit();
         else if (league && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
             limit = league->rules_active_roster_limit;
         if (limit > 0 && filled(team->active_roster) > limit)
-            fail(invariant_failures, date + " " + name + ": active list over its limit");
+            fail(invariant_failures, first_invariant_failures,
+                 date + " " + name + ": active list over its limit");
         if (league && league->rules_secondary_roster_limit > 0 &&
             filled(team->secondary_roster) > league->rules_secondary_roster_limit)
-            fail(invariant_failures, date + " " + name + ": 40-man list over its limit");
-        if (team->parent_team_id == 0 && league &&
-            (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS))
+            fail(invariant_failures, first_invariant_failures,
+                 date + " " + name + ": 40-man list over its limit");
+        if (team->parent_team_id == 0 && league && league->league_state == LEAGUE_STATE_REGULAR_SEASON)
             for (int32_t id : team->active_roster)
                 if (const PLAYER* p = id > 0 ? database.get_player(id) : nullptr;
                     p && p->injury_is_injured && !p->injury_dtd_injury &&
@@ -163,7 +178,8 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
     ++reports;
     std::string out;
     char line[512];
-    std::snprintf(line, sizeof line, "== %s %s\n", title, format_calendar_date(database.world->current_date, 2).c_str());
+    std::snprintf(line, sizeof line, "== %s %s\n", title,
+                  format_calendar_date(database.world->current_date, 2).c_str());
     out += line;
     static const char* const names[4] = {"active", "40-man", "reserve", "disabled"};
     for (const auto& [league_id, s] : sizes_by_league(database)) {
@@ -172,7 +188,8 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
                       league ? league->league_state : -1);
         out += line;
         for (int32_t k = 0; k < 4; ++k) {
-            std::snprintf(line, sizeof line, " %s %d/%.1f/%d", names[k], s.min[k], double(s.sum[k]) / s.clubs, s.max[k]);
+            std::snprintf(line, sizeof line, " %s %d/%.1f/%d", names[k], s.min[k], double(s.sum[k]) / s.clubs,
+                          s.max[k]);
             out += line;
         }
         std::snprintf(line, sizeof line, " value %.1f\n",
@@ -201,8 +218,9 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
         for (int32_t k = 0; k < players.get_length(); ++k)
             if (const PLAYER* p = players.get_as<PLAYER>(k); p && !p->injury_is_injured) healthy.push_back(p);
         std::stable_sort(healthy.begin(), healthy.end(), [](const PLAYER* a, const PLAYER* b) {
-            return a->values.overall_value != b->values.overall_value ? a->values.overall_value > b->values.overall_value
-                                                                      : a->id > b->id;
+            return a->values.overall_value != b->values.overall_value
+                       ? a->values.overall_value > b->values.overall_value
+                       : a->id > b->id;
         });
         int32_t below = 0;
         for (size_t k = 0; k < healthy.size() && k < size_t(TOP_GROUP); ++k)
@@ -218,16 +236,19 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
         const LEAGUE* league = database.get_league(top->league_id);
         composed += league && catchers >= 2 && pitchers == league->rotation_size + league->relievers_dh;
     }
-    std::snprintf(line, sizeof line,
-                  "organisations %d: value falling by level %d, more than %d of the top %d healthy below the top "
-                  "club %d, top clubs with 25 active %d, with the composition's pitchers and 2+ catchers %d\n",
-                  organisations, falling, BELOW_TOP_AT_MOST, TOP_GROUP, top_heavy, full_top, composed);
+    std::snprintf(
+        line, sizeof line,
+        "organisations %d: value falling by level %d, more than %d of the top %d healthy below the top "
+        "club %d, top clubs with 25 active %d, with the composition's pitchers and 2+ catchers %d\n",
+        organisations, falling, BELOW_TOP_AT_MOST, TOP_GROUP, top_heavy, full_top, composed);
     out += line;
-    std::snprintf(line, sizeof line, "check failures %lld, invariant failures %lld, hurt players left active %lld\n",
+    std::snprintf(line, sizeof line,
+                  "check failures %lld, invariant failures %lld, hurt players left active %lld\n",
                   (long long)check_failures, (long long)invariant_failures, (long long)hurt_left_active);
     out += line;
-    for (const std::string& failure : first_failures)
-        out += "  " + failure + "\n";
+    for (const auto* first : {&first_check_failures, &first_invariant_failures})
+        for (const std::string& failure : *first)
+            out += "  " + failure + "\n";
     out += "moves:";
     for (const auto& [head, count] : heads) {
         std::snprintf(line, sizeof line, " %s %lld;", head.c_str(), (long long)count);
@@ -252,7 +273,8 @@ std::vector<std::string> ROSTER_AUDIT::csv_lines(DATABASE& database) const {
         std::snprintf(line, sizeof line, "%s,%d,%d,%.2f,%.2f,%.2f,%.2f,%.2f", date.c_str(),
                       league ? league->league_level : 0, league ? league->league_state : -1,
                       double(s.sum[0]) / s.clubs, double(s.sum[1]) / s.clubs, double(s.sum[2]) / s.clubs,
-                      double(s.sum[3]) / s.clubs, s.value_count ? double(s.value_sum) / double(s.value_count) : 0.0);
+                      double(s.sum[3]) / s.clubs,
+                      s.value_count ? double(s.value_sum) / double(s.value_count) : 0.0);
         lines.push_back(line);
     }
     return lines;

@@ -26,12 +26,12 @@ public:
     // Injured (not day-to-day) top-club players left active past half the short list's days.
     int64_t hurt_left_active = 0;
     int32_t reports = 0;
-    std::vector<std::string> first_failures;
+    std::vector<std::string> first_check_failures, first_invariant_failures;
     std::map<std::string, int64_t> heads;
     std::map<int32_t, int64_t> kinds;
 
 private:
-    void fail(int64_t& counter, const std::string& text);
+    void fail(int64_t& counter, std::vector<std::string>& first, const std::string& text);
     void check_invariants(DATABASE& database);
     std::map<int32_t, size_t> transactions_seen_;
 };

@@ -196,6 +196,13 @@ void injure(PLAYER& player, const INJURY_CATALOGUE* catalogue, const CALENDAR_DA
     player.injury_dtd_injury = length <= DAY_TO_DAY_DAYS ? 1 : 0;
 }
 
+// The derived ratings and values from the true ratings, as a game opening computes them.
+void settle_values(PLAYER& player) {
+    player.best_position_cache = 0;
+    player.calculate_overall_ratings();
+    player.compute_ratings_summary(nullptr, nullptr, false, false);
+}
+
 } // namespace
 
 bool build_roster_fixture(DATABASE& database, const ROSTER_FIXTURE_OPTIONS& options, QELM_STRING& error) {
@@ -264,6 +271,10 @@ bool build_roster_fixture(DATABASE& database, const ROSTER_FIXTURE_OPTIONS& opti
                 }
                 sign(*database.teams.get_as<TEAM>(l * clubs + k), *p, top);
             }
+    // The values as a game opening computes them, now that the players have their leagues, so
+    // that a saved fixture opens as it was.
+    for (int32_t i = first_player; i < database.players.get_length(); ++i)
+        settle_values(*database.players.get_as<PLAYER>(i));
     // The 40-man list: the top club's roster and the first of its highest affiliate's.
     for (int32_t k = 0; k < clubs; ++k) {
         TEAM& club = *database.teams.get_as<TEAM>(k);
@@ -300,6 +311,9 @@ int32_t run_roster_day(DATABASE& database, uint32_t seed, double injury_rate, bo
     for (int32_t i = 0; i < database.active_players.get_length(); ++i) {
         PLAYER* player = database.active_players.get_as<PLAYER>(i);
         if (!player || player->team_id == 0) continue;
+        // Birthdays: the ages the roster passes read move on the day (a game opening computes them
+        // from the dates of birth).
+        player->age = uint16_t(player->date_of_birth.years_until(today));
         player->advance_injury_day();
         if (injury_rate > 0 && !player->injury_is_injured &&
             qelm_rand() < int32_t(injury_rate * (QELM_RAND_MAX + 1.0)))
@@ -312,5 +326,11 @@ int32_t run_roster_day(DATABASE& database, uint32_t seed, double injury_rate, bo
         team->release_expired_designations();
         team->manage_roster(1, today.day != 1, false);
     }
+    // The day ends with every player valued as a game opening values him (his ratings, league
+    // and position as they now stand, the best-position cache cleared), so that a game saved
+    // tonight goes on tomorrow exactly as this one does.
+    for (int32_t i = 0; i < database.active_players.get_length(); ++i)
+        if (PLAYER* player = database.active_players.get_as<PLAYER>(i); player->team_id != 0)
+            settle_values(*player);
     return changes;
 }

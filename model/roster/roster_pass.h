@@ -24,6 +24,17 @@ bool out_of_options(const PLAYER& player, const LEAGUE& league);
 void finish_roster_pass(TEAM& team, std::vector<PLAYER*>& organisation, std::vector<PLAYER*>& candidates,
                         bool full_run);
 
+// The expanded roster a top club fills: the expanded limit (within the 40-man list, less the short
+// disabled list); in spring camp the camp limit, 10 fewer from 14 days before Opening Day and 10
+// fewer again from 7 days before, never below the 40-man list less the short disabled list.
+// `days_to_opening_day` below 0: none ahead.
+int32_t expanded_roster_target(const LEAGUE& league, int32_t days_to_opening_day, int32_t short_dl);
+
+// The weight the level assignment gives a player: the level he plays at, years since his draft
+// and his age (to the day).
+double level_assignment_weight(const PLAYER& player, int32_t team_level, bool regular_season,
+                               int32_t days_since_birthday, int32_t season_year);
+
 // Days since a player's arrival still counted as recent; nothing keeps the counter yet.
 int32_t recent_acquisition_counter(const PLAYER& player);
 // The keep mark a human sets on a player of his organisation's club.

@@ -72,6 +72,19 @@ double out_of_options_weight(const PLAYER& player, const LEAGUE& league) {
     return 0;
 }
 
+int32_t expanded_roster_target(const LEAGUE& league, int32_t days, int32_t short_dl) {
+    const int32_t secondary = league.rules_secondary_roster_limit;
+    int32_t e = league.rules_expanded_roster_limit;
+    if (secondary > 0) e = std::min<int32_t>(e, secondary) - short_dl;
+    if (league.league_state == LEAGUE_STATE_SPRING_TRAINING && league.spring_training_roster_size > 0) {
+        e = league.spring_training_roster_size;
+        if (days >= 0 && days <= 14 && e >= 60) e -= 10;
+        if (days >= 0 && days <= 7 && e >= 50) e -= 10;
+        if (secondary > 0 && (e < secondary || (days >= 0 && days <= 1))) e = secondary - short_dl;
+    }
+    return e;
+}
+
 int32_t recent_acquisition_counter(const PLAYER&) {
     return 0;
 }
@@ -183,16 +196,8 @@ void TEAM::rebuild_active_roster(bool full_run) {
         (state != LEAGUE_STATE_SPRING_TRAINING || !organization_in_regular_season()) &&
         !(state == LEAGUE_STATE_PLAYOFFS && !league->postseason_roster_rules && in_series)) {
         const int32_t secondary = league->rules_secondary_roster_limit;
-        int32_t e = league->rules_expanded_roster_limit;
-        if (secondary > 0) e = std::min<int32_t>(e, secondary) - count_dl60(true);
-        if (state == LEAGUE_STATE_SPRING_TRAINING && league->spring_training_roster_size > 0) {
-            e = league->spring_training_roster_size;
-            const int32_t days = days_until_event(EVENT_OPENING_DAY, league_id);
-            if (days >= 0 && days <= 14 && e >= 60) e -= 10;
-            if (days >= 0 && days <= 7 && e >= 50) e -= 10;
-            if (secondary > 0 && (e < secondary || (days >= 0 && days <= 1)))
-                e = secondary - count_dl60(true);
-        }
+        int32_t e =
+            expanded_roster_target(*league, days_until_event(EVENT_OPENING_DAY, league_id), count_dl60(true));
         const bool dh = league->sub_league_uses_dh(sub_league_id);
         const int32_t starters = league->rotation_size;
         const int32_t relievers = dh ? league->relievers_dh : league->relievers_non_dh;

@@ -95,6 +95,14 @@ void move_to(TEAM& top, TEAM& affiliate, PLAYER& player) {
 
 } // namespace
 
+double level_assignment_weight(const PLAYER& player, int32_t team_level, bool regular_season,
+                               int32_t days_since_birthday, int32_t season_year) {
+    double w = (9 - team_level) * (regular_season ? 0.05 : 0.15);
+    const int32_t since_draft = season_year - player.draft_year;
+    if (player.draft_year > 0 && since_draft < 5) w -= 0.05 * (5 - since_draft);
+    return w + 0.05 * (player.age + days_since_birthday / 365.0 - 18);
+}
+
 int32_t PLAYER::get_fitting_level(const LEAGUE* league, bool* borderline) const {
     *borderline = false;
     const bool pitcher = position == 1;
@@ -153,12 +161,10 @@ void TEAM::assign_organization_levels(PTRARRAY& players, bool reassign) {
             (p->designated_for_assignment && waiting))
             continue;
         p->working_value = p->staff_values().overall_value;
-        double w = (9 - team_level(p->team_id)) * (regular ? 0.05 : 0.15);
-        const int32_t since_draft = today.year - p->draft_year;
-        if (p->draft_year > 0 && since_draft < 5) w -= 0.05 * (5 - since_draft);
         int32_t since_birthday = today.day_of_year() - p->date_of_birth.day_of_year();
         if (since_birthday < 0) since_birthday += 365;
-        w += 0.05 * (p->age + since_birthday / 365.0 - 18);
+        const double w =
+            level_assignment_weight(*p, team_level(p->team_id), regular, since_birthday, league->season_year);
         weight_team_view_values(*p, w, false, false);
         left.push_back({p, 0, false});
     }
