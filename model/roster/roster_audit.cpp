@@ -198,6 +198,7 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
     }
     // The organisations: strength falling level by level, and the best healthy players up top.
     int32_t organisations = 0, falling = 0, top_heavy = 0, full_top = 0, composed = 0;
+    std::string misses;
     for (int32_t i = 0; i < database.teams.get_length(); ++i) {
         TEAM* top = database.teams.get_as<TEAM>(i);
         if (!top || top->deleted || top->parent_team_id != 0 || !top->has_affiliates()) continue;
@@ -234,7 +235,12 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
                 pitchers += p->position == 1;
             }
         const LEAGUE* league = database.get_league(top->league_id);
-        composed += league && catchers >= 2 && pitchers == league->rotation_size + league->relievers_dh;
+        const bool fits = league && catchers >= 2 && pitchers == league->rotation_size + league->relievers_dh;
+        composed += fits;
+        if (!fits && misses.size() < 160) {
+            std::snprintf(line, sizeof line, " %s %dP/%dC", top->abbr.c_str(), pitchers, catchers);
+            misses += line;
+        }
     }
     std::snprintf(
         line, sizeof line,
@@ -242,6 +248,7 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
         "club %d, top clubs with 25 active %d, with the composition's pitchers and 2+ catchers %d\n",
         organisations, falling, BELOW_TOP_AT_MOST, TOP_GROUP, top_heavy, full_top, composed);
     out += line;
+    if (!misses.empty()) out += "  top clubs off the composition:" + misses + "\n";
     std::snprintf(line, sizeof line,
                   "check failures %lld, invariant failures %lld, hurt players left active %lld\n",
                   (long long)check_failures, (long long)invariant_failures, (long long)hurt_left_active);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "standin_recent_acquisition.h"
+
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -35,7 +37,5 @@ int32_t expanded_roster_target(const LEAGUE& league, int32_t days_to_opening_day
 double level_assignment_weight(const PLAYER& player, int32_t team_level, bool regular_season,
                                int32_t days_since_birthday, int32_t season_year);
 
-// Days since a player's arrival still counted as recent; nothing keeps the counter yet.
-int32_t recent_acquisition_counter(const PLAYER& player);
 // The keep mark a human sets on a player of his organisation's club.
 bool has_keep_mark(PLAYER& player, int32_t organisation_id);

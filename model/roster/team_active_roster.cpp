@@ -85,10 +85,6 @@ int32_t expanded_roster_target(const LEAGUE& league, int32_t days, int32_t short
     return e;
 }
 
-int32_t recent_acquisition_counter(const PLAYER&) {
-    return 0;
-}
-
 bool has_keep_mark(PLAYER& player, int32_t organisation_id) {
     for (int32_t i = 0; i < player.strategies.get_length(); ++i)
         if (const auto* settings = player.strategies.get_as<PLAYER_STRATEGY>(i);

@@ -43,9 +43,10 @@ void write_active_roster(TEAM& team) {
     for (int32_t i = 0; i < list.get_length(); ++i) {
         PLAYER* player = list.get_as<PLAYER>(i);
         if (!player) continue;
-        if (!team.is_on_roster(player->id)) {
+        if (!team.is_on_roster(player->id) && !team.place_on_active_roster(*player)) {
+            // No room on the roster list: he stays where he was.
             id_list_remove(team.active_roster, player->id);
-            if (!team.place_on_active_roster(*player)) continue;
+            continue;
         }
         player->is_active = 1;
         player->designated_for_assignment = 0;

@@ -225,3 +225,23 @@ TEST_F(RosterManagement, a_decided_series_leaves_its_clubs_idle_in_the_playoffs)
     EXPECT_FALSE(top.is_not_idle_in_playoffs());
     EXPECT_TRUE(aaa.is_not_idle_in_playoffs()); // an affiliate never idles
 }
+
+TEST_F(RosterManagement, a_player_written_to_the_active_list_first_is_placed_on_the_roster_list_too) {
+    // The roster pass writes the new active list before it places each newcomer: the placement
+    // must then add the roster place that the player, called up from an affiliate, still lacks.
+    PLAYER& called_up = on_team(aaa, 6, true);
+    top.active_roster[0] = called_up.id;
+    ASSERT_TRUE(top.place_on_active_roster(called_up));
+    EXPECT_TRUE(top.is_on_roster(called_up.id));
+    EXPECT_TRUE(top.is_on_active_roster(called_up.id));
+    EXPECT_FALSE(aaa.is_on_roster(called_up.id));
+    EXPECT_EQ(called_up.team_id, top.team_id);
+    // With the roster list full the move is refused and the player stays at his club.
+    PLAYER& other = on_team(aaa, 4, true);
+    for (int32_t slot = 0; slot < TEAM_ID_SLOTS; ++slot)
+        if (top.roster[slot] == 0) top.roster[slot] = 100000 + slot;
+    top.active_roster[1] = other.id;
+    EXPECT_FALSE(top.place_on_active_roster(other));
+    EXPECT_EQ(other.team_id, aaa.team_id);
+    EXPECT_TRUE(aaa.is_on_roster(other.id));
+}
