@@ -19,6 +19,7 @@
 #include "roster_audit.h"
 #include "roster_fixture_world.h"
 #include "saved_games.h"
+#include "text_file.h"
 #include "txt_file_cache.h"
 #include "world.h"
 #include "zbtool.h"
@@ -157,13 +158,14 @@ int run_roster_days(int argc, char** argv) {
     for (long long day = 0; day < days; ++day) {
         const int32_t changes = run_roster_day(*database, options.seed, injuries, day == 0 && fixture);
         audit.after_day(*database);
-        if (print_audit && changes > 0) std::fputs(audit.report(*database, "state change").c_str(), stdout);
+        if (print_audit && changes > 0)
+            std::fputs(text_to_utf8(audit.report(*database, "state change").c_str()).c_str(), stdout);
         if (csv)
             for (const std::string& line : audit.csv_lines(*database))
                 std::fprintf(csv, "%s\n", line.c_str());
     }
     if (csv) std::fclose(csv);
-    std::fputs(audit.report(*database, "end").c_str(), stdout);
+    std::fputs(text_to_utf8(audit.report(*database, "end").c_str()).c_str(), stdout);
     if (save_path) {
         if (game_folder_holds_game(save_parent, save_name))
             return fail("the --save folder holds a game already");
