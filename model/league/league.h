@@ -534,6 +534,9 @@ public:
     // lists, resolved in the current database; ids that resolve to nothing are skipped. The list
     // does not own them.
     void get_teams(PTRARRAY& list, bool clear_first) const;
+    // The computer's roster management (TEAM::manage_roster) with the mode for every team of the
+    // league, in list order (model/roster/team_roster_manager.cpp).
+    void run_roster_ai_for_all_teams(int32_t mode);
     void get_sub_league_teams(PTRARRAY& list, int16_t sub_league) const; // -1: every sub-league
     void get_division_teams(PTRARRAY& list, int32_t sub_league, int32_t division) const;
     // The position of the first division of that sub-league whose list holds the id; 0 also

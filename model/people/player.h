@@ -19,6 +19,7 @@
 #include "qelm_string.h"
 #include "rating_rates.h"
 
+class LEAGUE;
 class COACH;
 class FIELD_WALK;
 class ID_TRANSLATION;
@@ -499,7 +500,10 @@ public:
     void advance_injury_day();
 
     // Contract talks' view of the player (see standin_player_services.h).
-    int32_t get_ability_level() const;   // 1..7
+    int32_t get_ability_level() const; // 1..7
+    // The level (1 highest .. 6) his true value fits, against the league's benchmarks; set
+    // `borderline` when he is just inside it (model/roster/team_level_assignment.cpp).
+    int32_t get_fitting_level(const LEAGUE* league, bool* borderline) const;
     int32_t get_potential_level() const; // 1..7
     // Service years projected to that year of his league (0: the contract season).
     int32_t get_service_years(int32_t year) const;

@@ -104,3 +104,7 @@ void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYE
 }
 
 void player_update_expectation(PLAYER&) {}
+
+bool player_refuses_demotion(const PLAYER&, bool) {
+    return false;
+}
