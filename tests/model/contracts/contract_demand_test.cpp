@@ -49,7 +49,7 @@ struct DEMAND_WORLD {
         VALUE_BLOCK block;
         player.compute_ratings_summary(nullptr, &block, false, true);
         ASSERT_GE(block.overall_value, 40);
-        league.position_values[3] = round_to_int(4.0 * block.overall_value / ability_class);
+        league.group_avg_overall[3] = round_to_int(4.0 * block.overall_value / ability_class);
     }
 
     void add_batting_line(int32_t year, int32_t pa) {
