@@ -392,6 +392,9 @@ bool read_pitching(const std::string& folder, const char* file, int32_t split, D
         line->sh = uint8_t(v[20]);
         line->sf = uint8_t(v[21]);
         line->dp = uint8_t(v[22]);
+        // The files give no doubles or triples allowed: the total bases count the hits as
+        // singles and the home runs.
+        line->tb = uint16_t(v[8] + 3 * v[10]);
         const int32_t at_bats = v[17] - v[11] - v[15] - v[20] - v[21];
         line->ab = uint16_t(at_bats > 0 ? at_bats : 0);
         bank.credit(*keys.person, keys.year, *keys.club);

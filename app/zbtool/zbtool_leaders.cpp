@@ -135,6 +135,8 @@ bool season_qualifies(const PLAYER& player, const LEAGUE& league, const REQUEST&
 }
 
 double raw_value(const TOTAL& total, int32_t code) {
+    if (!player_stat_comparator(code)) return 0;
+    if (code == 635 || code == 636) return total.pitching.era;
     if (code >= 601 && code <= 674) {
         PITCHING_STATS p = total.pitching;
         if (code == 670 || code == 671 || code == 673 || code == 674) p.calculate_derived();
@@ -145,6 +147,8 @@ double raw_value(const TOTAL& total, int32_t code) {
 }
 
 void order_brute_force(std::vector<ENTRY>& list, const REQUEST& r) {
+    // A statistic without a field leaves the players in the order they were found.
+    if (!player_stat_comparator(r.code)) return;
     DATABASE& game = *game_database();
     const bool small = smallest_first(r);
     std::stable_sort(list.begin(), list.end(), [&](const ENTRY& a, const ENTRY& b) {

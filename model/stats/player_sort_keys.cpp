@@ -49,7 +49,7 @@ namespace {
 
 bool names_a_field(int32_t code) {
     if (code >= 501 && code <= 546) return code != 525;
-    if (code >= 601 && code <= 674) return code != 621 && code != 635 && code != 636 && code != 660;
+    if (code >= 601 && code <= 674) return code != 621 && code != 660;
     return code >= 701 && code <= 720 && code != 718;
 }
 
@@ -86,6 +86,8 @@ constexpr auto fielding_keys = make_keys<701>(std::make_integer_sequence<int32_t
 double player_stat_value(const PLAYER& player, int32_t code) {
     if (!names_a_field(code)) return 0;
     if (code < 600) return batting_stat_category(code).value(player.work_batting());
+    // The starters' and relievers' ERA of a club are, for one pitcher, his ERA.
+    if (code == 635 || code == 636) return player.work_pitching().era;
     if (code < 700) return pitching_stat_category(code).value(player.work_pitching());
     return fielding_stat_value(player.work_fielding(), code);
 }

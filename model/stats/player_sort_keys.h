@@ -8,8 +8,9 @@
 
 // The statistic key of a category code (501..546 batting, 601..674 pitching, 701..720
 // fielding): the working record's field, largest first with reverse 0, equal values by
-// compare_person_names with the same flag; "IP" (612, 714) by innings, then outs. Null for a
-// code that names no field.
+// compare_person_names with the same flag; "IP" (612, 714) by innings, then outs; 635 and 636
+// (a club's starters' and relievers' ERA) by the pitcher's ERA. Null for a code that names no
+// field (525, 621, 660, 718): such lists keep the order their players were found in.
 SORT_COMPARATOR player_stat_comparator(int32_t code);
 // The value of a code in the player's working records (612 innings with the outs as tenths);
 // 0 for a code that names no field.
