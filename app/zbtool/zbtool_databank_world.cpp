@@ -5,6 +5,7 @@
 // the game plays with (ratings, contracts, rosters) is made.
 #include <climits>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -174,7 +175,7 @@ struct PERSON_ROW {
     int32_t birth_year = 0, birth_month = 0, birth_day = 0;
     int32_t bats = 0, throws = 0;
     std::unique_ptr<PLAYER> player;
-    int32_t last_year = 0, last_team = 0;
+    int32_t first_year = 0, last_year = 0, last_team = 0;
     std::map<int32_t, int32_t> fielding_games; // games by position
     bool pitches = false;
 };
@@ -196,6 +197,7 @@ struct DATABANK {
     // A line of a season in range, of a club of the two leagues, of a person of People.csv.
     void credit(PERSON_ROW& person, int32_t year, const CLUB& club) {
         if (!person.player) person.player = std::make_unique<PLAYER>();
+        if (person.first_year == 0 || year < person.first_year) person.first_year = year;
         if (year >= person.last_year) {
             person.last_year = year;
             person.last_team = club.team_id;
@@ -551,9 +553,17 @@ void add_clubs(DATABASE& database, DATABANK& bank) {
     }
 }
 
+// Players join the game as an import adds them, season by season: by their first season of
+// the range, then by their databank id.
 void add_people(DATABASE& database, DATABANK& bank) {
-    for (auto& [key, person] : bank.people) {
-        if (!person.player) continue;
+    std::vector<PERSON_ROW*> order;
+    for (auto& [key, person] : bank.people)
+        if (person.player) order.push_back(&person);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const PERSON_ROW* a, const PERSON_ROW* b) { return a->first_year < b->first_year; });
+    for (PERSON_ROW* row : order) {
+        PERSON_ROW& person = *row;
+        const std::string& key = person.key;
         PLAYER* player = person.player.release();
         player->historical_id.assign(key.c_str());
         const std::string first = utf8_to_text(person.first.data(), person.first.size());

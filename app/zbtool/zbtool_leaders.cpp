@@ -254,6 +254,16 @@ std::vector<ENTRY> game_list(LEAGUE& league, const REQUEST& r, int32_t& qualifie
     return list;
 }
 
+// The club of a player's last record of a season.
+int32_t season_club(const PLAYER& player, int32_t year) {
+    int32_t club = 0;
+    for (const BASIC_BATTING_STATS* line : records_of<BASIC_BATTING_STATS>(player.career_batting))
+        if (line->year == year) club = line->team_id;
+    for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(player.career_pitching))
+        if (line->year == year) club = line->team_id;
+    return club;
+}
+
 void print_list(const std::vector<ENTRY>& list, const REQUEST& r, const LEAGUE& league) {
     DATABASE& game = *game_database();
     const std::vector<std::string> place = places(list);
@@ -269,7 +279,8 @@ void print_list(const std::vector<ENTRY>& list, const REQUEST& r, const LEAGUE& 
         }
         const PLAYER* player = game.get_player(e.id);
         const int32_t year = e.year != 0 ? e.year : (r.year != 0 ? r.year : league.season_year);
-        const TEAM* club = game.get_team(player->get_last_team_in_league(league.league_id, r.sub_league));
+        const TEAM* club = game.get_team(e.year != 0 ? season_club(*player, e.year)
+                                                     : player->get_last_team_in_league(league.league_id, r.sub_league));
         std::printf("%s\t%d\t%s\t%s\t%s", place[i].c_str(), int(e.id), text_to_utf8(player->historical_id.c_str()).c_str(),
                     text_to_utf8(player->get_name()).c_str(), club ? text_to_utf8(club->abbr.c_str()).c_str() : "-");
         if (r.single_season) std::printf("\t%d", int(year));
