@@ -288,6 +288,23 @@ void print_list(const std::vector<ENTRY>& list, const REQUEST& r, const LEAGUE& 
     }
 }
 
+// "check ok", or where the game's list and the brute force's first differ (within the top
+// entries when a top is asked).
+std::string check_text(const std::vector<ENTRY>& list, const std::vector<ENTRY>& expected, const REQUEST& r) {
+    const size_t longer = std::max(list.size(), expected.size());
+    const size_t compared = r.top > 0 ? std::min<size_t>(size_t(r.top), longer) : longer;
+    for (size_t i = 0; i < compared; ++i) {
+        if (i >= list.size() || i >= expected.size())
+            return "check differs at lengths " + std::to_string(list.size()) + " and " + std::to_string(expected.size());
+        if (list[i].id != expected[i].id || list[i].year != expected[i].year ||
+            std::fabs(list[i].value - expected[i].value) > 1e-9)
+            return "check differs at entry " + std::to_string(i + 1) + ": " + std::to_string(list[i].id) + " " +
+                   std::to_string(list[i].value) + " against " + std::to_string(expected[i].id) + " " +
+                   std::to_string(expected[i].value);
+    }
+    return "check ok";
+}
+
 int refuse(const char* reason) {
     std::fprintf(stderr, "zbtool leaders: %s\n", reason);
     return 2;
@@ -318,8 +335,22 @@ int run_leaders(int argc, char** argv) {
         return 2;
     REQUEST r;
     long long code = 0, sub_league = -1, year = 0, kind = 0, position = 0, scope = 1, split = 1, top = 0;
-    if (!a.has("--code") || !zbtool_number(a.value("--code"), 1, 999, code) || !known_code(int32_t(code)))
+    // A range of codes (--code 601-674) checks each list without printing it.
+    long long last_code = 0;
+    const char* code_text = a.value("--code");
+    const std::string code_words = code_text ? code_text : "";
+    const size_t dash = code_words.find('-');
+    if (dash != std::string::npos) {
+        if (!a.has("--check") || !zbtool_number(code_words.substr(0, dash).c_str(), 1, 999, code) ||
+            !zbtool_number(code_words.substr(dash + 1).c_str(), code, 999, last_code))
+            return refuse("a range of codes (C0-C1) goes with --check");
+    } else if (!code_text || !zbtool_number(code_text, 1, 999, code)) {
         return refuse("unknown statistic code");
+    } else {
+        last_code = code;
+    }
+    for (long long each = code; each <= last_code; ++each)
+        if (!known_code(int32_t(each))) return refuse("unknown statistic code");
     if (!zbtool_number_option(a, "leaders", "--sub-league", -1, 1, sub_league) ||
         !zbtool_number_option(a, "leaders", "--year", 0, 9999, year) ||
         !zbtool_number_option(a, "leaders", "--kind", 0, 3, kind) ||
@@ -327,8 +358,7 @@ int run_leaders(int argc, char** argv) {
         !zbtool_number_option(a, "leaders", "--split", 1, 21, split) ||
         !zbtool_number_option(a, "leaders", "--top", 0, INT32_MAX, top))
         return 2;
-    if (a.has("--scope") && (!zbtool_number(a.value("--scope"), 1, 74, scope) || scope == 22 || scope == 23 || scope == 24))
-        return refuse("unknown scope (1 to 74 but 22 to 24)");
+    if (a.has("--scope") && !zbtool_number(a.value("--scope"), 1, 74, scope)) return refuse("unknown scope (1 to 74)");
     r.code = int32_t(code);
     r.sub_league = int32_t(sub_league);
     r.year = int32_t(year);
@@ -360,29 +390,18 @@ int run_leaders(int argc, char** argv) {
     if (!league) {
         result = refuse("the game has no league");
     } else {
-        int32_t qualified = 0;
-        const std::vector<ENTRY> list = game_list(*league, r, qualified);
-        std::printf("qualified %d\n", int(qualified));
-        print_list(list, r, *league);
-        if (a.has("--check")) {
-            const std::vector<ENTRY> expected = brute_force(*league, r);
-            const size_t compared = r.top > 0 ? std::min<size_t>(size_t(r.top), std::max(list.size(), expected.size()))
-                                              : std::max(list.size(), expected.size());
-            std::string difference;
-            for (size_t i = 0; i < compared && difference.empty(); ++i) {
-                if (i >= list.size() || i >= expected.size()) {
-                    difference = "lengths " + std::to_string(list.size()) + " and " + std::to_string(expected.size());
-                } else if (list[i].id != expected[i].id || list[i].year != expected[i].year ||
-                           std::fabs(list[i].value - expected[i].value) > 1e-9) {
-                    difference = "entry " + std::to_string(i + 1) + ": " + std::to_string(list[i].id) + " " +
-                                 std::to_string(list[i].value) + " against " + std::to_string(expected[i].id) + " " +
-                                 std::to_string(expected[i].value);
-                }
+        const bool quiet = last_code != code;
+        for (long long each = code; each <= last_code; ++each) {
+            r.code = int32_t(each);
+            int32_t qualified = 0;
+            const std::vector<ENTRY> list = game_list(*league, r, qualified);
+            if (quiet) {
+                std::printf("code %d qualified %d ", int(each), int(qualified));
+            } else {
+                std::printf("qualified %d\n", int(qualified));
+                print_list(list, r, *league);
             }
-            if (difference.empty())
-                std::printf("check ok\n");
-            else
-                std::printf("check differs at %s\n", difference.c_str());
+            if (a.has("--check")) std::printf("%s\n", check_text(list, brute_force(*league, r), r).c_str());
         }
     }
     game.loaded = 0;
