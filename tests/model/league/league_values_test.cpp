@@ -112,3 +112,80 @@ TEST(LeagueValues, relievers_count_twice_and_a_league_without_clubs_counts_nobod
     EXPECT_TRUE(w.league.league_values.empty());
     EXPECT_EQ(w.league.group_avg_overall[12], kept) << "groups without players keep their averages";
 }
+
+TEST(LeagueValues, a_major_league_sized_world_counts_forty_a_position_and_rates_evenly_by_percentile) {
+    VERSION_GUARD guard;
+    zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 6, 2024)};
+    game.world().use_scouts = 0;
+    LEAGUE& league = game.add_league(1);
+    league.rotation_size = 5;
+    league.relievers_non_dh = 7;
+    league.sub_leagues.resize(2);
+    std::deque<TEAM> clubs;
+    for (int32_t i = 0; i < 30; ++i) {
+        TEAM& club = clubs.emplace_back();
+        club.team_id = i + 1;
+        club.league_id = 1;
+        game.lend_team(club);
+        league.sub_leagues[size_t(i / 15)].divisions.resize(3);
+        league.sub_leagues[size_t(i / 15)].divisions[size_t(i % 15 / 5)].team_ids.push_back(i + 1);
+    }
+    uint32_t state = 2024;
+    auto draw = [&state](int32_t low, int32_t high) {
+        state = state * 1103515245u + 12345u;
+        return low + int32_t((state >> 16) % uint32_t(high - low + 1));
+    };
+    std::deque<PLAYER> players;
+    for (int32_t i = 0; i < 1800; ++i) {
+        PLAYER& p = players.emplace_back();
+        p.id = i + 1;
+        p.league_id = 1;
+        p.date_of_birth = CALENDAR_DATE(1, 3, 1990 + i % 12);
+        const bool pitcher = i % 2 == 0;
+        p.position = uint8_t(pitcher ? 1 : 2 + i / 2 % 8);
+        p.role = uint8_t(pitcher ? (i % 6 == 0 ? 11 : 12) : 0);
+        for (BATTING_RATINGS* set : {&p.true_batting_ratings_overall, &p.true_batting_ratings_vsl,
+                                     &p.true_batting_ratings_vsr, &p.true_batting_ratings_talent}) {
+            set->contact = uint8_t(draw(30, 200));
+            set->gap = set->eye = set->strikeouts = set->babip = uint8_t(draw(30, 200));
+            set->power = int16_t(draw(30, 200));
+        }
+        for (PITCHING_RATINGS* set : {&p.true_pitching_ratings_overall, &p.true_pitching_ratings_vsl,
+                                      &p.true_pitching_ratings_vsr, &p.true_pitching_ratings_talent})
+            set->stuff = set->control = set->movement = uint8_t(draw(30, 200));
+        p.true_pitching_ratings_misc.stamina = uint8_t(p.role == 11 ? 160 : 40);
+        game.lend_player(p);
+        game.database.active_players.add(&p);
+    }
+    league.compute_league_values(1);
+
+    std::map<int32_t, int32_t> counted;
+    for (const LEAGUE_VALUE& v : league.league_values)
+        ++counted[v.position];
+    for (int32_t group = 2; group <= 9; ++group)
+        EXPECT_EQ(counted[group], 40) << "30 clubs: 30 + 30 / 3";
+
+    // The counted position players rated against the league: near uniform percentiles give
+    // each ten-point band from 20 to 79 an even share.
+    int32_t bands[6] = {}, total = 0;
+    bool levels[8] = {};
+    for (PLAYER& p : players) {
+        if (p.position == 1) continue;
+        const int32_t rating = p.get_rating_vs_league(1, 1, 1);
+        int32_t value = p.values.overall_value;
+        bool listed = false;
+        for (const LEAGUE_VALUE& v : league.league_values)
+            listed = listed || (v.position == p.position && v.value == value);
+        if (!listed) continue;
+        ++total;
+        if (rating >= 20 && rating < 80) ++bands[(rating - 20) / 10];
+        levels[p.get_ability_level()] = true;
+    }
+    ASSERT_GT(total, 300);
+    for (int32_t band = 0; band < 6; ++band) {
+        EXPECT_GE(bands[band] * 100, 12 * total) << "band " << 20 + 10 * band;
+        EXPECT_LE(bands[band] * 100, 22 * total) << "band " << 20 + 10 * band;
+    }
+    for (int32_t level = 1; level <= 7; ++level)
+        EXPECT_TRUE(levels[level]) << "level " << level;
+}
