@@ -483,6 +483,15 @@ public:
     bool check_roster(QELM_STRING& message) const;
     bool is_active_roster_over_limit() const;
     bool is_secondary_roster_full() const;
+    // Repairs the pre-game check asks for (model/roster/team_pregame_roster.cpp): the roster
+    // preparation pass, and an affiliate of a parent league that plays it with incomplete
+    // rosters completed with newly generated players.
+    void prepare_roster();
+    void fill_roster_with_generated_players();
+    // Signs free agents to the major-league roster; true when somebody signed.
+    bool sign_free_agents_major(bool emergency);
+    // The computer's roster management (model/roster/standin_manage_roster.cpp until it lands).
+    void manage_roster(int32_t mode, bool light_run, bool force_roster_pass);
 
     // ---- Task control (model/roster/team_tasks.cpp) ----
     bool is_task_computer_controlled(int32_t task, bool ignore_history_rule) const;
