@@ -3,9 +3,9 @@
 // the pitchers' real season lines with everybody's postseason lines, so that leader lists can be
 // checked against real seasons. It is a fixture for tests and benchmarks, not an import: nothing
 // the game plays with (ratings, contracts, rosters) is made.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -139,7 +139,8 @@ bool number(const TABLE& table, size_t row, const COLUMNS& columns, const char* 
     char* end = nullptr;
     const long parsed = std::strtol(text.c_str(), &end, 10);
     if (*end != '\0' || parsed < 0 || parsed > 10000000)
-        return fault.set(table.name, table.lines[row], std::string(name) + " is not a count: \"" + text + "\"");
+        return fault.set(table.name, table.lines[row],
+                         std::string(name) + " is not a count: \"" + text + "\"");
     value = int32_t(parsed);
     return true;
 }
@@ -209,9 +210,10 @@ bool read_teams(const std::string& folder, DATABANK& bank, FAULT& fault) {
     TABLE table;
     COLUMNS c;
     if (!read_table(folder, "Teams.csv", table, fault) ||
-        !c.find(table, {"yearID", "lgID", "teamID", "divID", "G", "W", "L", "R", "AB", "H", "2B", "3B", "HR", "BB",
-                        "SO", "SB", "CS", "HBP", "SF", "RA", "ER", "CG", "SHO", "SV", "IPouts", "HA", "HRA", "BBA",
-                        "SOA", "E", "DP", "name", "attendance"},
+        !c.find(table,
+                {"yearID", "lgID", "teamID", "divID", "G",   "W",   "L",   "R",  "AB", "H",    "2B",
+                 "3B",     "HR",   "BB",     "SO",    "SB",  "CS",  "HBP", "SF", "RA", "ER",   "CG",
+                 "SHO",    "SV",   "IPouts", "HA",    "HRA", "BBA", "SOA", "E",  "DP", "name", "attendance"},
                 fault))
         return false;
     for (size_t row = 0; row < table.rows.size(); ++row) {
@@ -234,9 +236,9 @@ bool read_teams(const std::string& folder, DATABANK& bank, FAULT& fault) {
         entry->league_id = 1;
         entry->sub_league_id = sub_league;
         int32_t v[32] = {};
-        const char* fields[] = {"G",  "W",  "L",   "R",  "AB", "H",   "2B", "3B",     "HR", "BB", "SO",
-                                "SB", "CS", "HBP", "SF", "RA", "ER",  "CG", "SHO",    "SV", "IPouts",
-                                "HA", "HRA", "BBA", "SOA", "E", "DP", "attendance"};
+        const char* fields[] = {"G",      "W",  "L",   "R",   "AB",  "H",  "2B", "3B",        "HR",  "BB",
+                                "SO",     "SB", "CS",  "HBP", "SF",  "RA", "ER", "CG",        "SHO", "SV",
+                                "IPouts", "HA", "HRA", "BBA", "SOA", "E",  "DP", "attendance"};
         for (size_t i = 0; i < std::size(fields); ++i)
             if (!number(table, row, c, fields[i], v[i], fault)) return false;
         entry->standing.g = int16_t(v[0]);
@@ -296,8 +298,10 @@ bool read_people(const std::string& folder, DATABANK& bank, FAULT& fault) {
     TABLE table;
     COLUMNS c;
     if (!read_table(folder, "People.csv", table, fault) ||
-        !c.find(table, {"playerID", "birthYear", "birthMonth", "birthDay", "nameFirst", "nameLast", "bats", "throws"},
-                fault))
+        !c.find(
+            table,
+            {"playerID", "birthYear", "birthMonth", "birthDay", "nameFirst", "nameLast", "bats", "throws"},
+            fault))
         return false;
     for (size_t row = 0; row < table.rows.size(); ++row) {
         PERSON_ROW person;
@@ -335,7 +339,8 @@ bool line_keys(const TABLE& table, size_t row, const COLUMNS& c, DATABANK& bank,
     keys.club = bank.club(text(table, row, c, "teamID"));
     keys.person = bank.person(text(table, row, c, "playerID"));
     if (!keys.club) return true;
-    if (!keys.person) return fault.set(table.name, table.lines[row], "no person " + text(table, row, c, "playerID"));
+    if (!keys.person)
+        return fault.set(table.name, table.lines[row], "no person " + text(table, row, c, "playerID"));
     use = true;
     return true;
 }
@@ -345,8 +350,9 @@ bool read_pitching(const std::string& folder, const char* file, int32_t split, D
     TABLE table;
     COLUMNS c;
     if (!read_table(folder, file, table, fault) ||
-        !c.find(table, {"playerID", "yearID", "teamID", "lgID", "W", "L", "G", "GS", "CG", "SHO", "SV", "IPouts", "H",
-                        "ER", "HR", "BB", "SO", "IBB", "WP", "HBP", "BK", "BFP", "GF", "R", "SH", "SF", "GIDP"},
+        !c.find(table, {"playerID", "yearID", "teamID", "lgID", "W",  "L",  "G",  "GS", "CG",
+                        "SHO",      "SV",     "IPouts", "H",    "ER", "HR", "BB", "SO", "IBB",
+                        "WP",       "HBP",    "BK",     "BFP",  "GF", "R",  "SH", "SF", "GIDP"},
                 fault))
         return false;
     const bool stints = split == 1;
@@ -356,8 +362,9 @@ bool read_pitching(const std::string& folder, const char* file, int32_t split, D
         bool use = false;
         if (!line_keys(table, row, c, bank, keys, use, fault)) return false;
         if (!use) continue;
-        const char* fields[] = {"W",  "L",  "G",  "GS",  "CG", "SHO", "SV", "IPouts", "H",  "ER", "HR",  "BB",
-                                "SO", "IBB", "WP", "HBP", "BK", "BFP", "GF", "R",      "SH", "SF", "GIDP"};
+        const char* fields[] = {"W",  "L",   "G",  "GS", "CG", "SHO", "SV",  "IPouts",
+                                "H",  "ER",  "HR", "BB", "SO", "IBB", "WP",  "HBP",
+                                "BK", "BFP", "GF", "R",  "SH", "SF",  "GIDP"};
         int32_t v[23] = {};
         for (size_t i = 0; i < std::size(fields); ++i)
             if (!number(table, row, c, fields[i], v[i], fault)) return false;
@@ -410,8 +417,8 @@ bool read_batting_post(const std::string& folder, DATABANK& bank, FAULT& fault) 
     TABLE table;
     COLUMNS c;
     if (!read_table(folder, "BattingPost.csv", table, fault) ||
-        !c.find(table, {"playerID", "yearID", "teamID", "lgID", "G", "AB", "R", "H", "2B", "3B", "HR", "RBI", "SB", "CS",
-                        "BB", "SO", "IBB", "HBP", "SH", "SF", "GIDP"},
+        !c.find(table, {"playerID", "yearID", "teamID", "lgID", "G",  "AB",  "R",   "H",  "2B", "3B",  "HR",
+                        "RBI",      "SB",     "CS",     "BB",   "SO", "IBB", "HBP", "SH", "SF", "GIDP"},
                 fault))
         return false;
     for (size_t row = 0; row < table.rows.size(); ++row) {
@@ -458,8 +465,9 @@ bool read_fielding_post(const std::string& folder, DATABANK& bank, FAULT& fault)
     TABLE table;
     COLUMNS c;
     if (!read_table(folder, "FieldingPost.csv", table, fault) ||
-        !c.find(table, {"playerID", "yearID", "teamID", "lgID", "POS", "G", "GS", "InnOuts", "PO", "A", "E", "DP", "TP",
-                        "PB", "SB", "CS"},
+        !c.find(table,
+                {"playerID", "yearID", "teamID", "lgID", "POS", "G", "GS", "InnOuts", "PO", "A", "E", "DP",
+                 "TP", "PB", "SB", "CS"},
                 fault))
         return false;
     for (size_t row = 0; row < table.rows.size(); ++row) {
@@ -473,7 +481,8 @@ bool read_fielding_post(const std::string& folder, DATABANK& bank, FAULT& fault)
             if (!number(table, row, c, fields[i], v[i], fault)) return false;
         const int32_t position = position_code(text(table, row, c, "POS"));
         if (position == 0)
-            return fault.set(table.name, table.lines[row], "unknown position \"" + text(table, row, c, "POS") + "\"");
+            return fault.set(table.name, table.lines[row],
+                             "unknown position \"" + text(table, row, c, "POS") + "\"");
         auto* line = new BASIC_FIELDING_STATS();
         line->year = int16_t(keys.year);
         line->team_id = keys.club->team_id;
@@ -571,8 +580,9 @@ void add_people(DATABASE& database, DATABANK& bank) {
         player->set_first_name(first.c_str());
         player->set_last_name(last.c_str());
         if (person.birth_year > 0)
-            player->date_of_birth = CALENDAR_DATE(person.birth_day > 0 ? person.birth_day : 1,
-                                                  person.birth_month > 0 ? person.birth_month : 1, person.birth_year);
+            player->date_of_birth =
+                CALENDAR_DATE(person.birth_day > 0 ? person.birth_day : 1,
+                              person.birth_month > 0 ? person.birth_month : 1, person.birth_year);
         player->age = uint8_t(player->get_age_at(database.world->current_date));
         player->bats = uint8_t(person.bats);
         player->throws = uint8_t(person.throws);
@@ -618,19 +628,21 @@ int run_databank_world(int argc, char** argv) {
     DATABANK bank;
     if (!parse_years(arguments.value("--years"), bank.first_year, bank.last_year))
         return refuse("--years needs two seasons Y0-Y1, the first not after the second");
-    const std::string folder = arguments.has("--databank") ? arguments.value("--databank") : "../shared/data/baseballdatabank";
+    const std::string folder =
+        arguments.has("--databank") ? arguments.value("--databank") : "../shared/data/baseballdatabank";
     FAULT fault;
     if (!read_teams(folder, bank, fault) || !read_people(folder, bank, fault) ||
         !read_pitching(folder, "Pitching.csv", 1, bank, fault) ||
-        !read_pitching(folder, "PitchingPost.csv", 21, bank, fault) || !read_batting_post(folder, bank, fault) ||
-        !read_fielding_post(folder, bank, fault)) {
+        !read_pitching(folder, "PitchingPost.csv", 21, bank, fault) ||
+        !read_batting_post(folder, bank, fault) || !read_fielding_post(folder, bank, fault)) {
         std::fprintf(stderr, "zbtool databank-world: %s\n", fault.text.c_str());
         return 2;
     }
     if (bank.club_order.empty()) return refuse("no club of the American or National League in those seasons");
 
     std::string parent, name;
-    if (!split_game_path(arguments.words[0], parent, name)) return refuse("the game folder's name must end in \".lg\"");
+    if (!split_game_path(arguments.words[0], parent, name))
+        return refuse("the game folder's name must end in \".lg\"");
     if (game_folder_holds_game(parent, name)) return refuse("the folder holds a game already");
     install_game_tool_hooks();
     ZBTOOL_GAME_SESSION session("databank-world");
@@ -638,7 +650,8 @@ int run_databank_world(int argc, char** argv) {
     if (!saved_games.point_at(parent, false)) return refuse("the game's parent folder does not exist");
     DATABASE database(name.c_str());
     QELM_STRING error;
-    if (!prepare_game_folder(database, error) || !database.construct_database()) return refuse("the game cannot be made");
+    if (!prepare_game_folder(database, error) || !database.construct_database())
+        return refuse("the game cannot be made");
     database.world->current_date = CALENDAR_DATE(1, 10, bank.last_year);
     add_clubs(database, bank);
     database.world->leagues.add(make_league(bank));

@@ -12,13 +12,13 @@
 #include "game_place.h"
 #include "league.h"
 #include "league_leaders.h"
+#include "number_text.h"
 #include "player.h"
 #include "player_records.h"
 #include "player_sort_keys.h"
 #include "stat_categories.h"
 #include "team.h"
 #include "text_file.h"
-#include "number_text.h"
 #include "text_helpers.h"
 #include "world.h"
 #include "zbtool.h"
@@ -123,7 +123,8 @@ bool season_qualifies(const PLAYER& player, const LEAGUE& league, const REQUEST&
     int32_t games = league.rules_schedule_games_per_team;
     int32_t last_year = -1, team_id = 0;
     for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(player.career_pitching))
-        if (record_counts(line->year, line->team_id, line->split_id, line->league_id, league, r, league.season_year) &&
+        if (record_counts(line->year, line->team_id, line->split_id, line->league_id, league, r,
+                          league.season_year) &&
             line->year >= last_year) {
             last_year = line->year;
             team_id = line->team_id;
@@ -181,7 +182,8 @@ std::vector<ENTRY> brute_force(const LEAGUE& league, const REQUEST& r) {
         const bool small = smallest_first(r);
         std::stable_sort(list.begin(), list.end(), [&](const ENTRY& a, const ENTRY& b) {
             if (a.value != b.value) return small ? a.value < b.value : a.value > b.value;
-            const int32_t names = std::string(game.get_team(a.id)->name.c_str()).compare(game.get_team(b.id)->name.c_str());
+            const int32_t names =
+                std::string(game.get_team(a.id)->name.c_str()).compare(game.get_team(b.id)->name.c_str());
             if (names != 0) return small ? names < 0 : names > 0;
             return small ? a.id < b.id : a.id > b.id;
         });
@@ -205,7 +207,8 @@ std::vector<ENTRY> brute_force(const LEAGUE& league, const REQUEST& r) {
                     if (t.batting.pa == 0 || (r.split == 1 && t.batting.pa <= std::lround(g * 2.0))) continue;
                 } else {
                     if (t.pitching.ip == 0) continue;
-                    const bool rate = pitching_rate(r.code) && r.code != 656 && r.code != 658 && r.code != 666;
+                    const bool rate =
+                        pitching_rate(r.code) && r.code != 656 && r.code != 658 && r.code != 666;
                     if (rate ? (r.split == 1 ? t.pitching.ip < g : t.pitching.ip <= 14)
                              : (r.split == 1 && t.pitching.ip <= std::lround(g * 0.25)))
                         continue;
@@ -246,7 +249,8 @@ std::vector<ENTRY> game_list(LEAGUE& league, const REQUEST& r, int32_t& qualifie
         if (r.career)
             league.build_career_leader_list(&out, r.code, r.position, false, r.split);
         else
-            league.build_leader_list(&out, r.code, r.sub_league, r.position, r.kind, r.year, r.projected, r.scope);
+            league.build_leader_list(&out, r.code, r.sub_league, r.position, r.kind, r.year, r.projected,
+                                     r.scope);
         for (PLAYER* player : records_of<PLAYER>(out))
             list.push_back({player->id, 0, player_stat_value(*player, r.code)});
     }
@@ -273,16 +277,20 @@ void print_list(const std::vector<ENTRY>& list, const REQUEST& r, const LEAGUE& 
         const QELM_STRING value = value_text(r.code, e.value);
         if (r.teams) {
             const TEAM* team = game.get_team(e.id);
-            std::printf("%s\t%d\t%s\t%s\t%s\n", place[i].c_str(), int(e.id), text_to_utf8(team->abbr.c_str()).c_str(),
-                        text_to_utf8(team->name.c_str()).c_str(), value.c_str());
+            std::printf("%s\t%d\t%s\t%s\t%s\n", place[i].c_str(), int(e.id),
+                        text_to_utf8(team->abbr.c_str()).c_str(), text_to_utf8(team->name.c_str()).c_str(),
+                        value.c_str());
             continue;
         }
         const PLAYER* player = game.get_player(e.id);
         const int32_t year = e.year != 0 ? e.year : (r.year != 0 ? r.year : league.season_year);
-        const TEAM* club = game.get_team(e.year != 0 ? season_club(*player, e.year)
-                                                     : player->get_last_team_in_league(league.league_id, r.sub_league));
-        std::printf("%s\t%d\t%s\t%s\t%s", place[i].c_str(), int(e.id), text_to_utf8(player->historical_id.c_str()).c_str(),
-                    text_to_utf8(player->get_name()).c_str(), club ? text_to_utf8(club->abbr.c_str()).c_str() : "-");
+        const TEAM* club =
+            game.get_team(e.year != 0 ? season_club(*player, e.year)
+                                      : player->get_last_team_in_league(league.league_id, r.sub_league));
+        std::printf("%s\t%d\t%s\t%s\t%s", place[i].c_str(), int(e.id),
+                    text_to_utf8(player->historical_id.c_str()).c_str(),
+                    text_to_utf8(player->get_name()).c_str(),
+                    club ? text_to_utf8(club->abbr.c_str()).c_str() : "-");
         if (r.single_season) std::printf("\t%d", int(year));
         std::printf("\t%s\n", value.c_str());
     }
@@ -295,11 +303,12 @@ std::string check_text(const std::vector<ENTRY>& list, const std::vector<ENTRY>&
     const size_t compared = r.top > 0 ? std::min<size_t>(size_t(r.top), longer) : longer;
     for (size_t i = 0; i < compared; ++i) {
         if (i >= list.size() || i >= expected.size())
-            return "check differs at lengths " + std::to_string(list.size()) + " and " + std::to_string(expected.size());
+            return "check differs at lengths " + std::to_string(list.size()) + " and " +
+                   std::to_string(expected.size());
         if (list[i].id != expected[i].id || list[i].year != expected[i].year ||
             std::fabs(list[i].value - expected[i].value) > 1e-9)
-            return "check differs at entry " + std::to_string(i + 1) + ": " + std::to_string(list[i].id) + " " +
-                   std::to_string(list[i].value) + " against " + std::to_string(expected[i].id) + " " +
+            return "check differs at entry " + std::to_string(i + 1) + ": " + std::to_string(list[i].id) +
+                   " " + std::to_string(list[i].value) + " against " + std::to_string(expected[i].id) + " " +
                    std::to_string(expected[i].value);
     }
     return "check ok";
@@ -358,7 +367,8 @@ int run_leaders(int argc, char** argv) {
         !zbtool_number_option(a, "leaders", "--split", 1, 21, split) ||
         !zbtool_number_option(a, "leaders", "--top", 0, INT32_MAX, top))
         return 2;
-    if (a.has("--scope") && !zbtool_number(a.value("--scope"), 1, 74, scope)) return refuse("unknown scope (1 to 74)");
+    if (a.has("--scope") && !zbtool_number(a.value("--scope"), 1, 74, scope))
+        return refuse("unknown scope (1 to 74)");
     r.code = int32_t(code);
     r.sub_league = int32_t(sub_league);
     r.year = int32_t(year);
@@ -375,7 +385,8 @@ int run_leaders(int argc, char** argv) {
     if (r.split != 1 && r.split != 21) return refuse("--split is 1 or 21");
 
     std::string parent, name;
-    if (!split_game_path(a.words[0], parent, name)) return refuse("the game folder's name must end in \".lg\"");
+    if (!split_game_path(a.words[0], parent, name))
+        return refuse("the game folder's name must end in \".lg\"");
     if (!game_folder_holds_game(parent, name)) return refuse("no game there");
     install_game_tool_hooks();
     ZBTOOL_GAME_SESSION session("leaders");

@@ -48,8 +48,9 @@ int run_player_stats(int argc, char** argv) {
     if (arguments.has("--scope") &&
         (!zbtool_number(arguments.value("--scope"), 0, 255, scope) || !is_display_scope(int32_t(scope))))
         return refuse("unknown scope (1 to 74)");
-    if (arguments.has("--second-scope") && (!zbtool_number(arguments.value("--second-scope"), 0, 255, second_scope) ||
-                                            (second_scope != 0 && !is_display_scope(int32_t(second_scope)))))
+    if (arguments.has("--second-scope") &&
+        (!zbtool_number(arguments.value("--second-scope"), 0, 255, second_scope) ||
+         (second_scope != 0 && !is_display_scope(int32_t(second_scope)))))
         return refuse("unknown second scope (1 to 74)");
     if (arguments.has("--year") && !zbtool_number(arguments.value("--year"), 1, 9999, year))
         return refuse("--year needs a year");
@@ -63,7 +64,8 @@ int run_player_stats(int argc, char** argv) {
     request.projected = arguments.has("--projected");
     if (int(request.career) + int(request.projected) + int(year != 0) > 1)
         return refuse("--year, --career and --projected exclude each other");
-    if ((request.display_scope != 0 || request.second_scope > 1) && (request.career || request.projected || year != 0))
+    if ((request.display_scope != 0 || request.second_scope > 1) &&
+        (request.career || request.projected || year != 0))
         return refuse("a display scope other than 1, 2, 3 and 21 reads the current season only");
 
     std::string parent, name;

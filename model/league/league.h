@@ -325,13 +325,14 @@ public:
     // the game rebuilds them on loading), with the deviations compute_league_value_spreads adds.
     double avg_rating_hp = 0, avg_rating_pitcher_hp = 0;
     int32_t avg_offensive_value = 0, avg_talent_contact = 0, avg_talent_gap = 0, avg_talent_power = 0,
-            avg_talent_eye = 0, avg_talent_strikeouts = 0, avg_talent_stuff = 0, avg_talent_stuff_starters = 0,
-            avg_talent_stuff_relievers = 0, avg_talent_movement = 0, avg_talent_control = 0,
-            avg_talent_overall = 0;
+            avg_talent_eye = 0, avg_talent_strikeouts = 0, avg_talent_stuff = 0,
+            avg_talent_stuff_starters = 0, avg_talent_stuff_relievers = 0, avg_talent_movement = 0,
+            avg_talent_control = 0, avg_talent_overall = 0;
     double dev_rating_babip = 0, dev_rating_hp = 0, dev_offensive_value = 0, dev_talent_contact = 0,
            dev_talent_gap = 0, dev_talent_power = 0, dev_talent_eye = 0, dev_talent_strikeouts = 0,
-           dev_rating_stuff = 0, dev_rating_pitcher_hp = 0, dev_talent_stuff = 0, dev_talent_stuff_starters = 0,
-           dev_talent_stuff_relievers = 0, dev_talent_movement = 0, dev_talent_control = 0;
+           dev_rating_stuff = 0, dev_rating_pitcher_hp = 0, dev_talent_stuff = 0,
+           dev_talent_stuff_starters = 0, dev_talent_stuff_relievers = 0, dev_talent_movement = 0,
+           dev_talent_control = 0;
     double dev_rating_fielding[10] = {};
     CALENDAR_DATE league_values_date; // the day of the last computation with deviations
     // The league's OPS and plate appearances by position (1..10) and its pitching FIP and
@@ -684,7 +685,8 @@ public:
     // player's id in league_id, the season in year, the value in amount).
     void build_single_season_leader_list(PTRARRAY* out, int32_t code, int32_t position, int32_t split);
     // The best careers in the league, their totals left in the players' working records.
-    void build_career_leader_list(PTRARRAY* out, int32_t code, int32_t position, bool active_only, int32_t split);
+    void build_career_leader_list(PTRARRAY* out, int32_t code, int32_t position, bool active_only,
+                                  int32_t split);
 
     // ---- Services that later steps build (standin_league_operations.cpp: nothing yet) ----
     void sort_division_standings();

@@ -69,11 +69,13 @@ void LEAGUE::build_single_season_leader_list(PTRARRAY* out, int32_t code, int32_
             }
             continue;
         }
-        const int32_t first = player->get_first_stats_year(league_id, 0), last = player->get_last_stats_year(league_id);
+        const int32_t first = player->get_first_stats_year(league_id, 0),
+                      last = player->get_last_stats_year(league_id);
         if (first == 0) continue;
         for (int32_t year = first; year <= last; ++year) {
             if (code >= 501 && code <= 546) {
-                if (position != 0 && !player->was_primary_position_in_year(year, league_id, 0, position)) continue;
+                if (position != 0 && !player->was_primary_position_in_year(year, league_id, 0, position))
+                    continue;
                 player->collect_batting_stats(year, league_id, 0, split, -1, 0);
                 BATTING_STATS& line = player->work_batting();
                 if (line.pa == 0) continue;
@@ -88,8 +90,9 @@ void LEAGUE::build_single_season_leader_list(PTRARRAY* out, int32_t code, int32_
                 player->collect_pitching_stats(year, league_id, 0, split, -1, 0);
                 PITCHING_STATS& line = player->work_pitching();
                 if (line.ip == 0) continue;
-                const bool enough = pitching_rate(code) ? (regular ? line.ip >= round_to_int(g) : line.ip > 14)
-                                                        : (!regular || line.ip > round_to_int(g * 0.25));
+                const bool enough = pitching_rate(code)
+                                        ? (regular ? line.ip >= round_to_int(g) : line.ip > 14)
+                                        : (!regular || line.ip > round_to_int(g * 0.25));
                 if (!enough) continue;
                 if (code == 670 || code == 671 || code == 673 || code == 674) line.calculate_derived();
                 add_row(*out, *player, year, player_stat_value(*player, code));
@@ -112,7 +115,8 @@ void LEAGUE::build_career_leader_list(PTRARRAY* out, int32_t code, int32_t posit
         if (player->is_deleted() || (active_only && player->retired)) continue;
         if (!player->ever_played_in_league(league_id)) continue;
         if (code >= 501 && code <= 546) {
-            const int32_t need = std::min(std::max(round_to_int(3.1 * (seasons * g / 4)), round_to_int(3.1 * g)), 20 * g);
+            const int32_t need =
+                std::min(std::max(round_to_int(3.1 * (seasons * g / 4)), round_to_int(3.1 * g)), 20 * g);
             player->get_career_batting_stats(league_id, split, position, 0, 0);
             const BATTING_STATS& line = player->work_batting();
             if (line.g <= 0) continue;
@@ -134,5 +138,6 @@ void LEAGUE::build_career_leader_list(PTRARRAY* out, int32_t code, int32_t posit
         }
         out->add(player);
     }
-    if (const SORT_COMPARATOR key = player_stat_comparator(code)) out->sort(key, leader_smallest_first(code) ? 1 : 0);
+    if (const SORT_COMPARATOR key = player_stat_comparator(code))
+        out->sort(key, leader_smallest_first(code) ? 1 : 0);
 }

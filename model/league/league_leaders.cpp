@@ -19,8 +19,18 @@ namespace {
 // The rates a batter must have the plate appearances for.
 bool batting_rate(int32_t code) {
     switch (code) {
-    case 507: case 518: case 528: case 529: case 530: case 532: case 533: case 534: case 535: case 538:
-    case 539: case 543:
+    case 507:
+    case 518:
+    case 528:
+    case 529:
+    case 530:
+    case 532:
+    case 533:
+    case 534:
+    case 535:
+    case 538:
+    case 539:
+    case 543:
         return true;
     default:
         return false;
@@ -62,10 +72,17 @@ THRESHOLD scope_threshold(int32_t scope, int32_t t, double factor, bool pitching
         return at(factor * 25);
     }
     switch (scope) {
-    case 25: case 26: case 30: return at(t * factor * 0.5);
-    case 27: return at(t * factor * 0.8);
-    case 28: case 29: return at(t * factor * 0.2);
-    default: break;
+    case 25:
+    case 26:
+    case 30:
+        return at(t * factor * 0.5);
+    case 27:
+        return at(t * factor * 0.8);
+    case 28:
+    case 29:
+        return at(t * factor * 0.2);
+    default:
+        break;
     }
     if (pitching) return {true, 0};
     if (scope == 33) return at(t * factor * 0.1);
@@ -88,7 +105,8 @@ void sort_leaders(PTRARRAY& out, int32_t code) {
 // sub-league when one is asked), else his organisation's club.
 const TEAM* season_team(const PLAYER& player, const LEAGUE& league, int32_t sub_league) {
     if (sub_league >= 0)
-        if (const TEAM* team = database_find_team(player.get_last_team_in_league(league.league_id, sub_league)))
+        if (const TEAM* team =
+                database_find_team(player.get_last_team_in_league(league.league_id, sub_league)))
             return team;
     return database_find_team(player.organization_id);
 }
@@ -117,16 +135,30 @@ const PLAYER_STREAK* best_streak(const PLAYER& player, int32_t league_id, int32_
 
 bool leader_smallest_first(int32_t code) {
     switch (code) {
-    case 634: case 635: case 636: case 637: case 638: case 639: case 640: case 641: case 642: case 644:
-    case 645: case 646: case 647: case 670: case 674: case 717:
+    case 634:
+    case 635:
+    case 636:
+    case 637:
+    case 638:
+    case 639:
+    case 640:
+    case 641:
+    case 642:
+    case 644:
+    case 645:
+    case 646:
+    case 647:
+    case 670:
+    case 674:
+    case 717:
         return true;
     default:
         return false;
     }
 }
 
-void LEAGUE::build_leader_list(PTRARRAY* out, int32_t code, int32_t sub_league, int32_t position, int32_t kind,
-                               int32_t year, bool projected, int32_t scope) {
+void LEAGUE::build_leader_list(PTRARRAY* out, int32_t code, int32_t sub_league, int32_t position,
+                               int32_t kind, int32_t year, bool projected, int32_t scope) {
     out->forget_items();
     const DATABASE* database = game_database();
     if (!database) return;
@@ -160,7 +192,8 @@ void LEAGUE::build_leader_list(PTRARRAY* out, int32_t code, int32_t sub_league, 
             out->add(player);
         } else if (code >= 501 && code <= 546) {
             if (kind == 1 && !player->is_rookie(league_id)) continue;
-            if (position != 0 && !player->was_primary_position_in_year(year, league_id, 0, position)) continue;
+            if (position != 0 && !player->was_primary_position_in_year(year, league_id, 0, position))
+                continue;
             if (projected)
                 player->project_batting_stats(league_id);
             else if (scope == 1)

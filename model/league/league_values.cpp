@@ -23,10 +23,10 @@ enum RATING_FAMILY : uint8_t { HITTERS, PITCHERS, STARTERS, RELIEVERS };
 struct RATING_ROW {
     RATING_FAMILY family;
     int32_t (*figure)(const PLAYER& player);
-    int32_t LEAGUE::* as_int;
-    double LEAGUE::* as_double;
+    int32_t LEAGUE::*as_int;
+    double LEAGUE::*as_double;
     bool rounded;
-    double LEAGUE::* deviation;
+    double LEAGUE::*deviation;
 };
 
 using P = PLAYER;
@@ -217,7 +217,8 @@ void LEAGUE::compute_league_values(int32_t with_spreads) {
     });
 
     for (int32_t p = 0; p < 10; ++p)
-        if (s.fielding_count[p] > 0) avg_rating_fielding[p] = round_to_int(s.fielding[p] / s.fielding_count[p]);
+        if (s.fielding_count[p] > 0)
+            avg_rating_fielding[p] = round_to_int(s.fielding[p] / s.fielding_count[p]);
     for (int32_t g = 0; g < GROUP_RELIEVERS_AGAIN; ++g) {
         if (s.count[g] == 0) continue;
         group_avg_overall[g] = uint16_t(round_to_int(s.overall[g] / s.count[g]));
@@ -237,10 +238,11 @@ void LEAGUE::compute_league_values(int32_t with_spreads) {
         if (row.as_double) this->*row.as_double = row.rounded ? round_to_int(average) : average;
     }
     if (s.players > 0) avg_rating_age = s.age / s.players;
-    avg_rating_overall = double((avg_rating_stuff + round_to_int(avg_rating_eye) + round_to_int(avg_rating_power) +
-                                 round_to_int(avg_rating_control) + round_to_int(avg_rating_movement) +
-                                 round_to_int(avg_rating_gap) + round_to_int(avg_rating_contact)) /
-                                7);
+    avg_rating_overall =
+        double((avg_rating_stuff + round_to_int(avg_rating_eye) + round_to_int(avg_rating_power) +
+                round_to_int(avg_rating_control) + round_to_int(avg_rating_movement) +
+                round_to_int(avg_rating_gap) + round_to_int(avg_rating_contact)) /
+               7);
     avg_talent_overall = (avg_talent_movement + avg_talent_stuff + avg_talent_control + avg_talent_contact +
                           avg_talent_eye + avg_talent_power + avg_talent_gap) /
                          7;
@@ -267,8 +269,8 @@ void LEAGUE::compute_league_value_spreads() {
             ++s.rating_count[r];
         }
         if (player.position >= 1 && player.position < 10) {
-            s.fielding[player.position] +=
-                square(player.get_position_rating(player.position, true, false) - avg_rating_fielding[player.position]);
+            s.fielding[player.position] += square(player.get_position_rating(player.position, true, false) -
+                                                  avg_rating_fielding[player.position]);
             ++s.fielding_count[player.position];
         }
     });
@@ -284,7 +286,8 @@ void LEAGUE::compute_league_value_spreads() {
     group_sd_ratings[GROUP_RELIEVERS_AGAIN] = group_sd_ratings[GROUP_RELIEVERS];
     group_sd_alt[GROUP_RELIEVERS_AGAIN] = group_sd_alt[GROUP_RELIEVERS];
     for (int32_t r = 0; r < RATINGS; ++r)
-        if (s.rating_count[r] > 0) this->*rating_rows[r].deviation = std::sqrt(s.rating[r] / s.rating_count[r]);
+        if (s.rating_count[r] > 0)
+            this->*rating_rows[r].deviation = std::sqrt(s.rating[r] / s.rating_count[r]);
     for (int32_t p = 0; p < 10; ++p)
         if (s.fielding_count[p] > 0) dev_rating_fielding[p] = std::sqrt(s.fielding[p] / s.fielding_count[p]);
     league_values_date = world_current_date();

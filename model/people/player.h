@@ -493,7 +493,8 @@ public:
     int32_t get_negotiation_stance(int32_t for_team_id, bool any_team = false) const;
     // The tier (0..7) and step (0..20) of a value among the league's values of a position group
     // (closers as relievers), from the talent list when asked; tier 4 step 10 without the league.
-    LEAGUE_GRADE get_league_grade(int32_t group, int32_t value, int32_t for_league_id, bool talent_list) const;
+    LEAGUE_GRADE get_league_grade(int32_t group, int32_t value, int32_t for_league_id,
+                                  bool talent_list) const;
     // Service years projected to that year of his league (0: the contract season).
     int32_t get_service_years(int32_t year) const;
     int32_t current_salary() const;

@@ -44,7 +44,8 @@ int32_t rating_of_value(const PLAYER& player, const LEAGUE& league, int32_t grou
     return clamp_rating(round_to_int((10 * grade.tier + grade.step / 2) * 0.85) + 20);
 }
 
-int32_t rating_vs(const PLAYER& player, const LEAGUE* league, bool ability, bool use_reference, RATING_VIEW view) {
+int32_t rating_vs(const PLAYER& player, const LEAGUE* league, bool ability, bool use_reference,
+                  RATING_VIEW view) {
     if (!league) return 0;
     VALUE_BLOCK block;
     const_cast<PLAYER&>(player).compute_ratings_summary(nullptr, &block, view.scouted, false);
@@ -96,11 +97,13 @@ LEAGUE_GRADE grade_against_average(int32_t value, int32_t average) {
     return {7, (value - round_to_int(1.32 * v)) / 200};
 }
 
-LEAGUE_GRADE PLAYER::get_league_grade(int32_t group, int32_t value, int32_t for_league_id, bool talent_list) const {
+LEAGUE_GRADE PLAYER::get_league_grade(int32_t group, int32_t value, int32_t for_league_id,
+                                      bool talent_list) const {
     if (group == 13) group = 12;
     const LEAGUE* league = database_find_league(for_league_id);
     if (!league || group < 0 || group >= LEAGUE::position_value_slots) return {};
-    const std::vector<LEAGUE_VALUE>& list = talent_list ? league->league_rating_values : league->league_values;
+    const std::vector<LEAGUE_VALUE>& list =
+        talent_list ? league->league_rating_values : league->league_values;
     int32_t n = 0, below = 0, above = 0;
     bool any_lower = false, any_higher = false;
     int32_t f = 0, d = 0, e = 0;
@@ -212,7 +215,8 @@ int32_t PLAYER::get_negotiation_stance(int32_t for_team_id, bool any_team) const
         (age >= 21 || rating_vs(*this, league, true, true, {}) >= 25) &&
         rating_vs(*this, league, false, true, {}) > 50)
         return 0;
-    const int32_t v = values.overall_value + round_to_int(values.overall_value * double(mlb_service_years) / 50);
+    const int32_t v =
+        values.overall_value + round_to_int(values.overall_value * double(mlb_service_years) / 50);
     double f = 1.0;
     if (free_agent) {
         static const double by_state[] = {0.95, 0.8, 0.8, 1.0, 1.1};

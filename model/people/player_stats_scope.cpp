@@ -4,8 +4,8 @@
 
 #include "database.h"
 #include "database_records.h"
-#include "park.h"
 #include "league.h"
+#include "park.h"
 #include "player.h"
 #include "scheduled_game.h"
 #include "team.h"
@@ -22,7 +22,8 @@ const SCHEDULED_GAME* find_game(int32_t game_id) {
 // The week of the game's day and month in the world's current year; 0 for a day that does not exist.
 int32_t game_week(const SCHEDULED_GAME& game) {
     const int32_t year = world_current_date().year;
-    if (game.month < 1 || game.month > 12 || game.day < 1 || game.day > days_in_month(game.month, year)) return 0;
+    if (game.month < 1 || game.month > 12 || game.day < 1 || game.day > days_in_month(game.month, year))
+        return 0;
     return CALENDAR_DATE(game.day, game.month, year).get_week_of_year();
 }
 
@@ -43,11 +44,16 @@ int32_t home_surface(const SCHEDULED_GAME& game) {
 bool type_admitted(int32_t game_type, int32_t scope, int32_t paired) {
     auto either = [&](int32_t s) { return scope == s || paired == s; };
     switch (game_type) {
-    case GT_SPRING: return either(19);
-    case GT_PLAYOFF: return either(21);
-    case GT_EXHIBITION: return either(20);
-    case GT_ALLSTAR: return either(18);
-    default: return true;
+    case GT_SPRING:
+        return either(19);
+    case GT_PLAYOFF:
+        return either(21);
+    case GT_EXHIBITION:
+        return either(20);
+    case GT_ALLSTAR:
+        return either(18);
+    default:
+        return true;
     }
 }
 
@@ -56,20 +62,34 @@ bool type_admitted(int32_t game_type, int32_t scope, int32_t paired) {
 int32_t game_scope_holds(const SCHEDULED_GAME& game, int32_t scope, int32_t team, bool started) {
     if (scope >= 6 && scope <= 17) return game.month + 5 == scope;
     switch (scope) {
-    case 4: return game_week(game) == current_week();
-    case 18: return game.game_type == GT_ALLSTAR;
-    case 19: return game.game_type == GT_SPRING;
-    case 20: return game.game_type == GT_EXHIBITION;
-    case 21: return game.game_type == GT_PLAYOFF;
-    case 25: return team == game.home_team;
-    case 26: return team == game.away_team;
-    case 27: return home_surface(game) == 1;
-    case 28: return home_surface(game) == 2;
-    case 29: return game.time <= 1699;
-    case 30: return game.time >= 1700;
-    case 31: return started;
-    case 32: return !started;
-    default: return -1;
+    case 4:
+        return game_week(game) == current_week();
+    case 18:
+        return game.game_type == GT_ALLSTAR;
+    case 19:
+        return game.game_type == GT_SPRING;
+    case 20:
+        return game.game_type == GT_EXHIBITION;
+    case 21:
+        return game.game_type == GT_PLAYOFF;
+    case 25:
+        return team == game.home_team;
+    case 26:
+        return team == game.away_team;
+    case 27:
+        return home_surface(game) == 1;
+    case 28:
+        return home_surface(game) == 2;
+    case 29:
+        return game.time <= 1699;
+    case 30:
+        return game.time >= 1700;
+    case 31:
+        return started;
+    case 32:
+        return !started;
+    default:
+        return -1;
     }
 }
 
@@ -136,29 +156,52 @@ bool situation_holds(const SHORT_BATTING_STATS& pa, int32_t scope, bool pitcher_
     if (scope >= 66 && scope <= 74) return pa.spot + 65 == scope;
     if (pitcher_view && (scope == 64 || scope == 65)) scope = scope == 64 ? 65 : 64;
     switch (scope) {
-    case 33: return pa.pinch != 0;
-    case 34: return pa.close != 0 && pa.inning >= 7;
-    case 35: return pa.inning >= 1 && pa.inning <= 3;
-    case 36: return pa.inning >= 4 && pa.inning <= 6;
-    case 37: return pa.inning >= 7 && pa.inning <= 9;
-    case 38: return pa.inning >= 10;
-    case 39: return pa.outs == 0;
-    case 40: return pa.outs == 1;
-    case 41: return pa.outs == 2;
-    case 42: return (runners & 6) != 0;
-    case 43: return runners == 0;
-    case 44: return runners == 1;
-    case 45: return runners == 2;
-    case 46: return runners == 4;
-    case 47: return runners == 3;
-    case 48: return runners == 5;
-    case 49: return runners == 6;
-    case 50: return runners == 7;
-    case 51: return pa.strikes == 2;
-    case 52: return pa.balls == 0 && pa.strikes == 0;
-    case 64: return pa.balls < pa.strikes;
-    case 65: return pa.strikes < pa.balls && pa.strikes != 2;
-    default: return false;
+    case 33:
+        return pa.pinch != 0;
+    case 34:
+        return pa.close != 0 && pa.inning >= 7;
+    case 35:
+        return pa.inning >= 1 && pa.inning <= 3;
+    case 36:
+        return pa.inning >= 4 && pa.inning <= 6;
+    case 37:
+        return pa.inning >= 7 && pa.inning <= 9;
+    case 38:
+        return pa.inning >= 10;
+    case 39:
+        return pa.outs == 0;
+    case 40:
+        return pa.outs == 1;
+    case 41:
+        return pa.outs == 2;
+    case 42:
+        return (runners & 6) != 0;
+    case 43:
+        return runners == 0;
+    case 44:
+        return runners == 1;
+    case 45:
+        return runners == 2;
+    case 46:
+        return runners == 4;
+    case 47:
+        return runners == 3;
+    case 48:
+        return runners == 5;
+    case 49:
+        return runners == 6;
+    case 50:
+        return runners == 7;
+    case 51:
+        return pa.strikes == 2;
+    case 52:
+        return pa.balls == 0 && pa.strikes == 0;
+    case 64:
+        return pa.balls < pa.strikes;
+    case 65:
+        return pa.strikes < pa.balls && pa.strikes != 2;
+    default:
+        return false;
     }
 }
 
@@ -255,7 +298,8 @@ void PLAYER::get_batting_stats_for_scope(int32_t scope, int32_t league, int32_t 
     const int32_t year = world_current_date().year;
     if (scope == SCOPE_LAST_YEAR || scope == SCOPE_TWO_YEARS_AGO)
         return collect_batting_stats(year - (scope == SCOPE_LAST_YEAR ? 1 : 2), league, team, 1, -1, level);
-    if (scope == SCOPE_CAREER) return get_career_batting_stats(league, second_scope == 21 ? 21 : 1, 0, level, 0);
+    if (scope == SCOPE_CAREER)
+        return get_career_batting_stats(league, second_scope == 21 ? 21 : 1, 0, level, 0);
     PTRARRAY list;
     if (scope == 2 || scope == 3 || scope >= 33 || second_scope > 1) {
         copy_pointers(at_bat_batting, list);
@@ -280,7 +324,8 @@ void PLAYER::get_pitching_stats_for_scope(int32_t scope, int32_t league, int32_t
     const int32_t year = world_current_date().year;
     if (scope == SCOPE_LAST_YEAR || scope == SCOPE_TWO_YEARS_AGO)
         return collect_pitching_stats(year - (scope == SCOPE_LAST_YEAR ? 1 : 2), league, team, 1, -1, level);
-    if (scope == SCOPE_CAREER) return get_career_pitching_stats(league, second_scope == 21 ? 21 : 1, level, 0);
+    if (scope == SCOPE_CAREER)
+        return get_career_pitching_stats(league, second_scope == 21 ? 21 : 1, level, 0);
     // The pitcher's view of the plate-appearance scopes is the batting line against him.
     if (scope == 2 || scope == 3 || scope > 32) return;
     PTRARRAY list;

@@ -24,15 +24,21 @@ bool matches(int64_t filter, int64_t value) {
 // shortstops are worth more in the field than first basemen and corner outfielders.
 double positional_factor(int32_t position) {
     switch (position) {
-    case 2: return 12.5;
-    case 3: return -12.5;
-    case 6: return 7.5;
+    case 2:
+        return 12.5;
+    case 3:
+        return -12.5;
+    case 6:
+        return 7.5;
     case 7:
-    case 9: return -7.5;
+    case 9:
+        return -7.5;
     case 4:
     case 5:
-    case 8: return 2.5;
-    default: return 0;
+    case 8:
+        return 2.5;
+    default:
+        return 0;
     }
 }
 
@@ -240,7 +246,8 @@ int32_t PLAYER::get_main_league() const {
     for (const BASIC_BATTING_STATS* line : records_of<BASIC_BATTING_STATS>(career_batting)) {
         BATTING_STATS record;
         record.add_basic(*line);
-        score_of(entries, line->league_id) += line->g + (major(line->league_id) ? war_without_adjustment(record) : 0) * 10;
+        score_of(entries, line->league_id) +=
+            line->g + (major(line->league_id) ? war_without_adjustment(record) : 0) * 10;
     }
     for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(career_pitching)) {
         double war = 0;

@@ -22,26 +22,46 @@ const PLAYER& player_of(const void* record) {
 
 double fielding_stat_value(const FIELDING_STATS& f, int32_t code) {
     switch (code) {
-    case 701: return f.g;
-    case 702: return f.gs;
-    case 703: return f.tc;
-    case 704: return f.a;
-    case 705: return f.po;
-    case 706: return f.e;
-    case 707: return f.dp;
-    case 708: return f.tp;
-    case 709: return f.pct;
-    case 710: return f.range;
-    case 711: return f.sba;
-    case 712: return f.rto;
-    case 713: return f.rtop;
-    case 714: return f.ip + f.ipf / 10.0;
-    case 715: return f.pb;
-    case 716: return f.er;
-    case 717: return f.cera;
-    case 719: return f.eff;
-    case 720: return f.zr;
-    default: return 0;
+    case 701:
+        return f.g;
+    case 702:
+        return f.gs;
+    case 703:
+        return f.tc;
+    case 704:
+        return f.a;
+    case 705:
+        return f.po;
+    case 706:
+        return f.e;
+    case 707:
+        return f.dp;
+    case 708:
+        return f.tp;
+    case 709:
+        return f.pct;
+    case 710:
+        return f.range;
+    case 711:
+        return f.sba;
+    case 712:
+        return f.rto;
+    case 713:
+        return f.rtop;
+    case 714:
+        return f.ip + f.ipf / 10.0;
+    case 715:
+        return f.pb;
+    case 716:
+        return f.er;
+    case 717:
+        return f.cera;
+    case 719:
+        return f.eff;
+    case 720:
+        return f.zr;
+    default:
+        return 0;
     }
 }
 
@@ -73,7 +93,8 @@ int32_t compare_stat(const void* first, const void* second, int32_t reverse) {
 }
 
 template <int32_t FIRST, int32_t... OFFSETS>
-constexpr std::array<SORT_COMPARATOR, sizeof...(OFFSETS)> make_keys(std::integer_sequence<int32_t, OFFSETS...>) {
+constexpr std::array<SORT_COMPARATOR, sizeof...(OFFSETS)>
+make_keys(std::integer_sequence<int32_t, OFFSETS...>) {
     return {&compare_stat<FIRST + OFFSETS>...};
 }
 
@@ -100,7 +121,8 @@ SORT_COMPARATOR player_stat_comparator(int32_t code) {
 }
 
 int32_t compare_overall_value_only(const void* first, const void* second, int32_t reverse) {
-    const int32_t order = larger_first(player_of(first).values.overall_value, player_of(second).values.overall_value);
+    const int32_t order =
+        larger_first(player_of(first).values.overall_value, player_of(second).values.overall_value);
     return reverse ? -order : order;
 }
 

@@ -15,7 +15,7 @@ struct PLAYER_STATS_REQUEST {
     // plate appearances in his league (the split above is the first scope).
     int32_t display_scope = 0;
     int32_t second_scope = 0;
-    int32_t year = 0;  // 0: the current season of his league
+    int32_t year = 0; // 0: the current season of his league
     bool career = false;
     bool projected = false; // the regular season pro-rated to a full schedule; the split is not asked
 };

@@ -40,7 +40,9 @@ struct DEMAND_WORLD {
 
     // Makes him a hitter of the league's ability class (the tier of his value among the
     // league's) `ability_class` at first base.
-    void make_class(int32_t ability_class) { ASSERT_GE(grade_hitter_at_tier(player, league, ability_class), 40); }
+    void make_class(int32_t ability_class) {
+        ASSERT_GE(grade_hitter_at_tier(player, league, ability_class), 40);
+    }
 
     void add_batting_line(int32_t year, int32_t pa) {
         auto* line = new BASIC_BATTING_STATS();

@@ -31,10 +31,10 @@ TEST(ZbtoolPlayerStats, prints_a_players_lines_and_refuses_what_it_cannot_use) {
     }
 
     const char* refused[] = {
-        "player-stats '%s'",                                 // no player
-        "player-stats '%s' --player 0",                      // not an id
-        "player-stats '%s' --player 99999",                  // no such player
-        "player-stats '%s' --player 1 --scope 75",           // no display scope
+        "player-stats '%s'",                                   // no player
+        "player-stats '%s' --player 0",                        // not an id
+        "player-stats '%s' --player 99999",                    // no such player
+        "player-stats '%s' --player 1 --scope 75",             // no display scope
         "player-stats '%s' --player 1 --scope 26 --year 2020", // display scopes read this season
         "player-stats '%s' --player 1 --second-scope 80",
         "player-stats '%s' --player 1 --career --projected", // two selections

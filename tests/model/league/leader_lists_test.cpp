@@ -77,9 +77,9 @@ struct LEADER_WORLD {
 
 TEST(LeaderLists, era_qualifies_by_a_whole_inning_per_club_game_and_runs_smallest_first) {
     LEADER_WORLD w;
-    w.pitcher("Able", 30, 5);   // 10 innings: qualifies, 4.50
-    w.pitcher("Baker", 29, 1);  // 9.2 innings: short of 10
-    w.pitcher("Cole", 45, 2);   // 15 innings, 1.20
+    w.pitcher("Able", 30, 5);       // 10 innings: qualifies, 4.50
+    w.pitcher("Baker", 29, 1);      // 9.2 innings: short of 10
+    w.pitcher("Cole", 45, 2);       // 15 innings, 1.20
     w.pitcher("Dunn", 33, 5, 0, 2); // 11 innings in the other sub-league, 4.09
     PTRARRAY list;
     w.league.build_leader_list(&list, 634, -1, 0, 0, 0, false, 1);
@@ -97,9 +97,12 @@ TEST(LeaderLists, era_qualifies_by_a_whole_inning_per_club_game_and_runs_smalles
 TEST(LeaderLists, each_statistic_sorts_its_way_and_fieldless_ones_keep_their_order) {
     // Smallest first where less is better, FIP- with FIP and the clubs' starters' and relievers'
     // ERA with ERA; the lists without a sort step of old are sorted by their fields.
-    for (int32_t code : {634, 635, 636, 642, 670, 674, 717}) EXPECT_TRUE(leader_smallest_first(code)) << code;
-    for (int32_t code : {603, 625, 538, 542, 546, 671, 673}) EXPECT_FALSE(leader_smallest_first(code)) << code;
-    for (int32_t code : {525, 621, 660, 718}) EXPECT_EQ(player_stat_comparator(code), nullptr) << code;
+    for (int32_t code : {634, 635, 636, 642, 670, 674, 717})
+        EXPECT_TRUE(leader_smallest_first(code)) << code;
+    for (int32_t code : {603, 625, 538, 542, 546, 671, 673})
+        EXPECT_FALSE(leader_smallest_first(code)) << code;
+    for (int32_t code : {525, 621, 660, 718})
+        EXPECT_EQ(player_stat_comparator(code), nullptr) << code;
 
     LEADER_WORLD w;
     w.pitcher("Zeta", 30, 1);
@@ -111,7 +114,8 @@ TEST(LeaderLists, each_statistic_sorts_its_way_and_fieldless_ones_keep_their_ord
     EXPECT_EQ(w.names_of(list), "Zeta Alpha") << "a pitcher's own ERA, smallest first";
     w.league.build_leader_list(&list, 674, -1, 0, 3, 0, false, 1);
     ASSERT_EQ(list.get_length(), 2);
-    EXPECT_LE(list.get_as<PLAYER>(0)->work_pitching().fip_minus, list.get_as<PLAYER>(1)->work_pitching().fip_minus);
+    EXPECT_LE(list.get_as<PLAYER>(0)->work_pitching().fip_minus,
+              list.get_as<PLAYER>(1)->work_pitching().fip_minus);
 }
 
 TEST(LeaderLists, statistic_keys_break_ties_by_name_and_larger_id_and_read_innings_then_outs) {

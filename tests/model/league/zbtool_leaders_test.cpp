@@ -64,7 +64,7 @@ TEST(ZbtoolLeaders, the_2018_leaders_places_and_club_rankings_are_the_real_ones)
     const std::string game = world_of("2018-2018");
     struct ROW {
         const char* arguments;
-        const char* qualified; // "" when not compared
+        const char* qualified;                                    // "" when not compared
         std::vector<std::pair<std::string, std::string>> leaders; // (databank id or club, value)
     };
     const ROW rows[] = {
@@ -105,7 +105,8 @@ TEST(ZbtoolLeaders, the_2018_leaders_places_and_club_rankings_are_the_real_ones)
 
     // Every pitching statistic in both sub-leagues, against the brute force.
     for (const char* sub_league : {"0", "1"}) {
-        const auto all = zb_test::run_zbtool("leaders " + game + " --code 601-674 --check --sub-league " + sub_league);
+        const auto all =
+            zb_test::run_zbtool("leaders " + game + " --code 601-674 --check --sub-league " + sub_league);
         ASSERT_EQ(all.exit_code, 0);
         const std::vector<std::string> lines = lines_of(all.output);
         EXPECT_EQ(lines.size(), 74u);
@@ -117,8 +118,8 @@ TEST(ZbtoolLeaders, the_2018_leaders_places_and_club_rankings_are_the_real_ones)
 TEST(ZbtoolLeaders, postseason_seasons_and_careers_agree_with_the_brute_force) {
     if (!ready()) GTEST_SKIP() << "zbtool or the databank files are not at hand";
     // Eight postseason home runs: equal seasons keep the order the players joined the game.
-    const auto post =
-        zb_test::run_zbtool("leaders " + world_of("1995-2018") + " --code 512 --single-season --split 21 --top 4 --check");
+    const auto post = zb_test::run_zbtool("leaders " + world_of("1995-2018") +
+                                          " --code 512 --single-season --split 21 --top 4 --check");
     const std::vector<std::string> lines = lines_of(post.output);
     ASSERT_GE(lines.size(), 6u) << post.output;
     const char* expected[3][2] = {{"bondsba01", "2002"}, {"beltrca01", "2004"}, {"cruzne02", "2011"}};
@@ -139,7 +140,8 @@ TEST(ZbtoolLeaders, postseason_seasons_and_careers_agree_with_the_brute_force) {
         const char* twenty_fifth;
     } rows[] = {{"603", "johnswa01", "417", "270"}, {"625", "ryanno01", "5714", "2607"}};
     for (const auto& row : rows) {
-        const auto run = zb_test::run_zbtool("leaders " + careers + " --code " + row.code + " --career --top 25 --check");
+        const auto run =
+            zb_test::run_zbtool("leaders " + careers + " --code " + row.code + " --career --top 25 --check");
         const std::vector<std::string> career = lines_of(run.output);
         ASSERT_GE(career.size(), 27u) << run.output;
         EXPECT_EQ(fields_of(career[1])[2], row.first);
@@ -161,20 +163,24 @@ TEST(ZbtoolLeaders, unknown_codes_and_scopes_are_refused) {
 TEST(ZbtoolDatabankWorld, a_missing_column_or_a_broken_row_names_file_and_line_and_makes_no_game) {
     if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
     const std::string folder = zb_test::make_temp_folder("bank");
-    const std::string teams_header =
-        "yearID,lgID,teamID,divID,G,W,L,R,AB,H,2B,3B,HR,BB,SO,SB,CS,HBP,SF,RA,ER,CG,SHO,SV,IPouts,HA,HRA,BBA,SOA,E,"
-        "DP,name,attendance\n";
+    const std::string teams_header = "yearID,lgID,teamID,divID,G,W,L,R,AB,H,2B,3B,HR,BB,SO,SB,CS,HBP,SF,RA,"
+                                     "ER,CG,SHO,SV,IPouts,HA,HRA,BBA,SOA,E,"
+                                     "DP,name,attendance\n";
     const std::string team_row = "2018,AL,AAA,E,2,1,1,5,60,15,3,0,2,4,10,1,0,1,0,4,4,0,0,1,54,12,1,3,11,0,1,"
                                  "\"Alpha, City\",100\n";
     const std::string people = "playerID,birthYear,birthMonth,birthDay,nameFirst,nameLast,bats,throws\n"
                                "abc01,1990,5,6,Al,Baker,R,R\n";
-    const std::string pitching_header = "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,"
-                                        "IBB,WP,HBP,BK,BFP,GF,R,SH,SF,GIDP\n";
-    const std::string post_batting = "yearID,round,playerID,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,"
-                                     "SF,GIDP\n";
-    const std::string post_pitching = "playerID,yearID,round,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,"
-                                      "IBB,WP,HBP,BK,BFP,GF,R,SH,SF,GIDP\n";
-    const std::string post_fielding = "playerID,yearID,teamID,lgID,round,POS,G,GS,InnOuts,PO,A,E,DP,TP,PB,SB,CS\n";
+    const std::string pitching_header =
+        "playerID,yearID,stint,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,"
+        "IBB,WP,HBP,BK,BFP,GF,R,SH,SF,GIDP\n";
+    const std::string post_batting =
+        "yearID,round,playerID,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,"
+        "SF,GIDP\n";
+    const std::string post_pitching =
+        "playerID,yearID,round,teamID,lgID,W,L,G,GS,CG,SHO,SV,IPouts,H,ER,HR,BB,SO,"
+        "IBB,WP,HBP,BK,BFP,GF,R,SH,SF,GIDP\n";
+    const std::string post_fielding =
+        "playerID,yearID,teamID,lgID,round,POS,G,GS,InnOuts,PO,A,E,DP,TP,PB,SB,CS\n";
     auto write_bank = [&](const std::string& teams, const std::string& pitching) {
         zb_test::write_file_bytes(folder + "/Teams.csv", teams);
         zb_test::write_file_bytes(folder + "/People.csv", people);
@@ -188,7 +194,8 @@ TEST(ZbtoolDatabankWorld, a_missing_column_or_a_broken_row_names_file_and_line_a
         const char* error;
     } rows[] = {
         {"yearID,lgID\n", pitching_header, "Teams.csv line 1: no column teamID"},
-        {teams_header + team_row, pitching_header + "abc01,2018,1,AAA,AL,1\n", "Pitching.csv line 2: expected 28"},
+        {teams_header + team_row, pitching_header + "abc01,2018,1,AAA,AL,1\n",
+         "Pitching.csv line 2: expected 28"},
         {teams_header + team_row,
          pitching_header + "abc01,2018,1,AAA,AL,1,0,2,1,0,0,0,x27,5,2,0,1,6,0,0,0,0,30,0,2,0,0,0\n",
          "Pitching.csv line 2: IPouts is not a count"},
@@ -196,21 +203,25 @@ TEST(ZbtoolDatabankWorld, a_missing_column_or_a_broken_row_names_file_and_line_a
     for (const auto& row : rows) {
         write_bank(row.teams, row.pitching);
         const std::string game = folder + "/bad.lg";
-        const auto run = zb_test::run_zbtool("databank-world " + game + " --years 2018-2018 --databank " + folder, true);
+        const auto run =
+            zb_test::run_zbtool("databank-world " + game + " --years 2018-2018 --databank " + folder, true);
         EXPECT_EQ(run.exit_code, 2) << row.error;
         EXPECT_NE(run.output.find(row.error), std::string::npos) << run.output;
         EXPECT_FALSE(std::filesystem::exists(game)) << row.error;
     }
     std::filesystem::remove(folder + "/People.csv");
-    const auto missing = zb_test::run_zbtool("databank-world " + folder + "/none.lg --years 2018-2018 --databank " + folder, true);
+    const auto missing = zb_test::run_zbtool(
+        "databank-world " + folder + "/none.lg --years 2018-2018 --databank " + folder, true);
     EXPECT_EQ(missing.exit_code, 2);
-    EXPECT_NE(missing.output.find("People.csv line 0: the file cannot be read"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("People.csv line 0: the file cannot be read"), std::string::npos)
+        << missing.output;
 
     // A sound small bank makes its game, quoted names with commas and all.
     write_bank(teams_header + team_row,
                pitching_header + "abc01,2018,1,AAA,AL,1,0,2,1,0,0,0,27,5,2,0,1,6,0,0,0,0,30,0,2,0,0,0\n");
     zb_test::write_file_bytes(folder + "/People.csv", people);
-    const auto made = zb_test::run_zbtool("databank-world " + folder + "/good.lg --years 2018-2018 --databank " + folder);
+    const auto made =
+        zb_test::run_zbtool("databank-world " + folder + "/good.lg --years 2018-2018 --databank " + folder);
     EXPECT_EQ(made.exit_code, 0) << made.output;
     EXPECT_NE(made.output.find("1 clubs, 1 players"), std::string::npos) << made.output;
 }

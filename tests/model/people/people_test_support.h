@@ -7,10 +7,10 @@
 #include <string>
 
 #include "data_device.h"
-#include "league.h"
-#include "number_text.h"
 #include "database.h"
+#include "league.h"
 #include "names_database.h"
+#include "number_text.h"
 #include "person.h"
 #include "player.h"
 #include "player_contract.h"

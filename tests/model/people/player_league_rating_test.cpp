@@ -13,13 +13,12 @@ TEST(LeagueGrade, grades_against_an_average_fall_in_the_first_band_that_holds_th
     const struct {
         int32_t value, average, tier, step;
     } rows[] = {
-        {96, 100, 3, 20}, // round(0.96 x 100) ends band 3 and is its first holder
-        {100, 100, 4, 7}, // band 4 runs 96..107: 4 of its 11 points in, 7 of 20 steps
-        {0, 100, 0, 0},
-        {-5, 100, 0, 0},   // negative values count as 0
-        {1200, 0, 4, 7},   // an average of 0 counts as 1200
-        {160, 100, 7, 0},  // above the last band: (160 - 132) / 200 = 0
-        {540, 100, 7, 2},  // (540 - 132) / 200 = 2
+        {96, 100, 3, 20},                  // round(0.96 x 100) ends band 3 and is its first holder
+        {100, 100, 4, 7},                  // band 4 runs 96..107: 4 of its 11 points in, 7 of 20 steps
+        {0, 100, 0, 0},   {-5, 100, 0, 0}, // negative values count as 0
+        {1200, 0, 4, 7},                   // an average of 0 counts as 1200
+        {160, 100, 7, 0},                  // above the last band: (160 - 132) / 200 = 0
+        {540, 100, 7, 2},                  // (540 - 132) / 200 = 2
     };
     for (const auto& row : rows) {
         const LEAGUE_GRADE grade = grade_against_average(row.value, row.average);
@@ -63,7 +62,8 @@ TEST(StarLevels, ratings_cut_into_stars_and_levels_as_the_table_says) {
     const struct {
         int32_t rating;
         double stars;
-    } rows[] = {{20, 0.5}, {21, 1}, {25, 1.5}, {35, 2}, {45, 2.5}, {55, 3}, {60, 3.5}, {65, 4}, {72, 4.5}, {77, 4.5}, {78, 5}};
+    } rows[] = {{20, 0.5}, {21, 1}, {25, 1.5}, {35, 2},   {45, 2.5}, {55, 3},
+                {60, 3.5}, {65, 4}, {72, 4.5}, {77, 4.5}, {78, 5}};
     for (const auto& row : rows)
         EXPECT_EQ(scale_to_stars(row.rating), row.stars) << row.rating;
 

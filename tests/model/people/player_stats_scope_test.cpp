@@ -35,7 +35,8 @@ struct SCOPE_WORLD {
         return p;
     }
     // A game of the league on a day, its id the next slot.
-    int32_t add_game(int32_t day, int32_t month, int32_t time = 1905, int32_t type = GT_REGULAR, int32_t home = 1) {
+    int32_t add_game(int32_t day, int32_t month, int32_t time = 1905, int32_t type = GT_REGULAR,
+                     int32_t home = 1) {
         auto* g = new SCHEDULED_GAME;
         g->league_id = 1;
         g->home_team = home;
@@ -73,10 +74,10 @@ struct SCOPE_WORLD {
 
 TEST(StatisticsByScope, game_line_scopes_pick_their_games) {
     SCOPE_WORLD w;
-    w.line(w.add_game(3, 6, 1659), 1);                 // a day game
-    w.line(w.add_game(4, 6, 1700), 2);                 // 17:00 is night
-    w.line(w.add_game(5, 6, 1905, GT_PLAYOFF), 4);     // postseason
-    w.line(w.add_game(6, 5, 1905, GT_REGULAR, 2), 8);  // May, on the road
+    w.line(w.add_game(3, 6, 1659), 1);                // a day game
+    w.line(w.add_game(4, 6, 1700), 2);                // 17:00 is night
+    w.line(w.add_game(5, 6, 1905, GT_PLAYOFF), 4);    // postseason
+    w.line(w.add_game(6, 5, 1905, GT_REGULAR, 2), 8); // May, on the road
     const struct {
         int32_t scope, hits;
     } rows[] = {{1, 11}, {29, 1}, {30, 10}, {21, 4}, {6 + 4, 8}, {25, 3}, {26, 8}, {19, 0}, {33, 0}};
