@@ -120,3 +120,5 @@ void BM_career_wins(benchmark::State& state) {
 BENCHMARK(BM_career_wins)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -104,7 +104,7 @@ void LEAGUE::build_single_season_leader_list(PTRARRAY* out, int32_t code, int32_
 
 void LEAGUE::build_career_leader_list(PTRARRAY* out, int32_t code, int32_t position, bool active_only,
                                       int32_t split) {
-    out->forget_items();
+    empty_player_list(*out);
     const DATABASE* database = game_database();
     if (!database) return;
     const int32_t g = rules_schedule_games_per_team;

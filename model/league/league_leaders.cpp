@@ -133,6 +133,11 @@ const PLAYER_STREAK* best_streak(const PLAYER& player, int32_t league_id, int32_
 
 } // namespace
 
+void empty_player_list(PTRARRAY& list) {
+    list.clear();
+    list.free_callback = nullptr;
+}
+
 bool leader_smallest_first(int32_t code) {
     switch (code) {
     case 634:
@@ -159,7 +164,7 @@ bool leader_smallest_first(int32_t code) {
 
 void LEAGUE::build_leader_list(PTRARRAY* out, int32_t code, int32_t sub_league, int32_t position,
                                int32_t kind, int32_t year, bool projected, int32_t scope) {
-    out->forget_items();
+    empty_player_list(*out);
     const DATABASE* database = game_database();
     if (!database) return;
     const bool minor = parent_league_id != 0 || scope == 19;
@@ -252,7 +257,7 @@ void LEAGUE::build_leader_list(PTRARRAY* out, int32_t code, int32_t sub_league, 
 }
 
 void LEAGUE::get_qualified_players(PTRARRAY* out, int32_t mode, bool rookies_only, int32_t sub_league) {
-    out->forget_items();
+    empty_player_list(*out);
     const DATABASE* database = game_database();
     if (!database) return;
     const bool minor = parent_league_id != 0;
@@ -281,7 +286,7 @@ void LEAGUE::get_qualified_players(PTRARRAY* out, int32_t mode, bool rookies_onl
 }
 
 void LEAGUE::build_spring_leader_list(PTRARRAY* out, int32_t code, int32_t position, int32_t kind) {
-    out->forget_items();
+    empty_player_list(*out);
     const DATABASE* database = game_database();
     if (!database) return;
     for (PLAYER* player : records_of<PLAYER>(database->players)) {

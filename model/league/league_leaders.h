@@ -6,6 +6,9 @@
 class PTRARRAY;
 class TEAM;
 
+// Empties a list a leader list is built into: rows it owned (the single-season lists own
+// theirs) are freed, and it then points at players without owning them.
+void empty_player_list(PTRARRAY& list);
 // The leaders of a statistic come smallest first (ERA and the other rates where less is
 // better, FIP- like FIP); every other statistic largest first.
 bool leader_smallest_first(int32_t code);

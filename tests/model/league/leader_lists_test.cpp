@@ -174,8 +174,11 @@ TEST(LeaderLists, single_seasons_and_careers_count_each_season_and_qualify_by_th
     ASSERT_EQ(seasons.get_length(), 3);
     EXPECT_EQ(seasons.get_as<PLAYER_LEAGUE_LEADER>(0)->amount, 7);
     EXPECT_EQ(seasons.get_as<PLAYER_LEAGUE_LEADER>(0)->year, 2023);
-    PTRARRAY careers;
+    // The same list then holds players it does not own: its season rows are freed, and the
+    // players outlive it.
+    PTRARRAY& careers = seasons;
     w.league.build_career_leader_list(&careers, 603, 0, false, 1);
     ASSERT_EQ(careers.get_length(), 2);
     EXPECT_EQ(careers.get_as<PLAYER>(0)->work_pitching().w, 12);
+    EXPECT_EQ(careers.free_callback, nullptr);
 }
