@@ -14,6 +14,7 @@
 #include "person.h"
 #include "pitching_stats.h"
 #include "player_contract.h"
+#include "player_game_state.h"
 #include "ptrarray_on_use.h"
 #include "qelm_string.h"
 #include "rating_rates.h"
@@ -86,6 +87,13 @@ struct PLAYER_STRATEGY {
     static constexpr int32_t byte_count = 25;
     // The 25 bytes in member order, for the stored forms.
     uint8_t* bytes() { return &override_team; }
+    // `position` and `role` are the organisation's fixed assignment (a hitter's position 2..10,
+    // a pitcher's 11 must start, 12 reliever, 13 closer). The bullpen role the staff gives a
+    // pitcher, his second role and the usage option ride in the last three spare bytes.
+    uint8_t& primary_role() { return extra_4; }
+    uint8_t& secondary_role() { return extra_5; }
+    uint8_t& usage_option() { return extra_6; }
+    int32_t fixed_assignment(bool pitcher) const { return pitcher ? role : position; }
 };
 static_assert(sizeof(PLAYER_STRATEGY) == 4 + PLAYER_STRATEGY::byte_count + 3);
 
@@ -178,6 +186,11 @@ public:
     mutable int32_t best_position_cache = 0;
     // The pitches the engine picks from while he pitches, in the order it tries them.
     std::vector<GAME_PITCH> game_repertoire;
+    // The rest of his state in the game in progress, made when a game first needs it.
+    PLAYER_GAME_STATE& game_state();
+    bool has_game_state() const { return game_block != nullptr; }
+    // Back to no game state (his lines stay in his lists).
+    void clear_game_state() { game_block.reset(); }
 
     // Roster state.
     uint8_t roster_uniform_number = 0, playing_level = 0;
@@ -469,6 +482,25 @@ public:
     int32_t get_pitcher_role_class(int32_t for_league_id, bool use_potentials) const;
     void build_game_repertoire();
     void clear_game_repertoire();
+    // Off waivers: the waiver fields cleared, a designation for assignment kept.
+    void clear_waivers();
+
+    // ---- Game statistics crediting (player_game_credit.cpp): the records a game credits, found
+    // or made as he enters it, and each event added to them. Season records exist for
+    // regular-season and playoff games only; other games reach the game lines alone. ----
+    void prepare_game_records(const SCHEDULED_GAME& game);
+    void start_batting_game(const SCHEDULED_GAME& game, bool started);
+    void start_pitching_game(const SCHEDULED_GAME& game, bool started);
+    void start_fielding_game(const SCHEDULED_GAME& game, bool started);
+    void set_game_position(int32_t position_code);
+    void credit_batting_line(const BASIC_BATTING_STATS& event, const SCHEDULED_GAME& game);
+    void credit_pitching_line(const BASIC_PITCHING_STATS& event, const SCHEDULED_GAME& game,
+                              bool versus_left);
+    void credit_individual_batting(int32_t pitcher_id, int32_t result, bool sacrifice);
+    // A new plate-appearance row from the engine's row (batter id 0); kept in his at-bat list
+    // when `keep`, always among this game's rows.
+    SHORT_BATTING_STATS* add_plate_appearance_record(const SHORT_BATTING_STATS& row, bool keep);
+    int32_t get_next_stint(int32_t league, int32_t year, int32_t split) const;
 
     // ---- Fatigue and availability (player_fatigue.cpp), the daily injury step
     // (player_injury_day.cpp) ----
@@ -719,11 +751,14 @@ private:
     std::unique_ptr<WORK_RECORDS> work;
     std::unique_ptr<VALUE_BLOCK> staff;
     std::unique_ptr<PLAYER_CONTRACT> extension;
+    std::unique_ptr<PLAYER_GAME_STATE> game_block;
     // The extension through the record walk: a blank one read stays unmade.
     bool walk_contract_extension(FIELD_WALK& io);
 
     void count_down_disabled_list();
     void make_diagnosis();
+    // The news line, history line and mails of a setback in his recovery.
+    void announce_setback();
     void recover_from_injury(int32_t skill, int32_t body_part);
     // The stored record as one walk over its fields, section by section; `old` gathers the
     // strategy values of layouts before 58.

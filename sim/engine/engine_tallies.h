@@ -1,0 +1,16 @@
+#pragma once
+// Counters the engine keeps across games for calibration and tuning: what the ball-in-play
+// draws expected against what they gave, and a few strategy counts. Nothing in the engine
+// reads them back; the tools print them.
+#include <cstdint>
+
+struct ENGINE_TALLIES {
+    // Sum of the in-play hit chances (per 100000), balls in play, and those that became hits.
+    int64_t hit_chance_sum = 0, balls_in_play = 0, in_play_hits = 0;
+    // Sums of the batter's adjusted and the pitcher's BABIP, each x 1000 and rounded.
+    int64_t batter_babip_sum = 0, pitcher_babip_sum = 0;
+    int64_t pitch_outs = 0;
+    int64_t decision_codes_7_8 = 0;
+};
+
+extern ENGINE_TALLIES engine_tallies;

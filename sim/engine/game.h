@@ -1,0 +1,251 @@
+#pragma once
+// GAME: the whole state of one baseball game while it is played, from the line-ups to the last
+// out. Its fields are grouped by concern in the GAME_* records it is built from (links and
+// lists, settings, conditions, the situation, the play); the operations here play it pitch by
+// pitch. Per-side arrays are indexed 0 visitors (bat in the top half), 1 home team.
+#include <cstdint>
+#include <string>
+
+#include "data_device.h"
+#include "game_conditions.h"
+#include "game_league_rules.h"
+#include "game_links.h"
+#include "game_options.h"
+#include "game_play_state.h"
+#include "game_settings.h"
+#include "game_situation.h"
+
+class PLAYER;
+class SCHEDULED_GAME;
+class TEAM;
+
+// Plate-appearance outcome codes (the game's `pa_outcome`) are PLATE_APPEARANCE_RESULT of
+// batting_stats.h: 1 strikeout .. 11 catcher's interference.
+
+class GAME : public DATA_DEVICE_CLIENT,
+             public GAME_LINKS,
+             public GAME_SETTINGS,
+             public GAME_CONDITIONS,
+             public GAME_SITUATION,
+             public GAME_PLAY_STATE {
+public:
+    GAME(SCHEDULED_GAME& game, GAME_OPTIONS& game_options);
+    ~GAME() override;
+    GAME(const GAME&) = delete;
+    GAME& operator=(const GAME&) = delete;
+
+    // The game stream of a suspended game belongs to the game files; not yet kept.
+    bool get_from_data_device(DATA_DEVICE&) override { return false; }
+    bool put_to_data_device(DATA_DEVICE&) override { return false; }
+
+    // ---- The situation (game_situation_queries.cpp): pure reads ----
+    bool bases_empty() const;
+    bool bases_loaded() const;
+    int32_t count_runners() const;
+    int32_t get_inning() const;
+    int32_t runs(int32_t side) const;
+    bool is_trailing_by(int32_t side, int32_t n) const;
+    bool is_close(int32_t n) const;
+    bool margin_at_least(int32_t n) const;
+    bool is_walk_off_situation() const;
+    bool is_game_over() const;
+    PLAYER* fielder_at(int32_t position) const;
+    PLAYER* fielder_of_play() const;
+    // The fielding side's first pitcher of the game.
+    bool is_first_pitcher(const PLAYER* player) const;
+    int32_t pitchers_used(int32_t side) const;
+    void mark_participants_introduced();
+
+    // ---- Building, starting and finishing (game_driver.cpp) ----
+    bool setup();
+    void prepare_players();
+    void start();
+    void compute_league_baselines();
+    void finish();
+
+    // ---- Set-up services of other Parts (pre-game checks, weather, attendance, files) ----
+    bool check_roster(int32_t side);
+    void build_game_roster(int32_t side);
+    void pick_starting_pitcher(int32_t side);
+    void confirm_starting_pitcher(int32_t side);
+    void set_up_lineup(int32_t side);
+    void check_user_lineup(int32_t side, bool skip_alternates);
+    void check_computer_lineup(int32_t side);
+    void generate_weather();
+    bool rained_out();
+    void compute_attendance();
+    void credit_game_revenue();
+    void set_crowd_level();
+    // ---- Box score and game log files (game_files.cpp), the compact log (compact_log.cpp) ----
+    void add_log_line(std::string& text, int32_t line_type);
+    bool box_score_wanted(bool force) const;
+    void write_box_score(bool force);
+    // False when the file could not be written whole (no log page is made then).
+    bool write_game_log();
+    int32_t log_play_event(int32_t code, int32_t kind, int32_t more1, int32_t more2, int32_t more3,
+                           int32_t more4);
+    std::string tag_up_text(int32_t base, int32_t out, int32_t tag_up, int32_t throw_kind,
+                            int32_t trailing) const;
+    std::string bunt_text(int32_t kind, int32_t play, int32_t result) const;
+    // The count before the pitch, as every pitch and plate-appearance line begins.
+    void write_count_prefix(std::string& text) const;
+    // The player's game in one line for news and achievements (player_game_lines.cpp); `dated`
+    // puts the numbers first and the date last.
+    std::string batting_line_text(PLAYER& player, TEAM& opponent, bool dated);
+    std::string pitching_line_text(PLAYER& player, TEAM& opponent, bool dated);
+    // A line of the play-by-play text (commentary's lines; none yet).
+    void add_pbp_text(const std::string& text);
+    void enter_starting_pitchers();
+    void finalise_lineups();
+    int32_t first_uncovered_position(int32_t side) const;
+    // Line-up context 0..3: +1 against a left-handed starter, +2 with the designated hitter.
+    int32_t lineup_context(int32_t side) const;
+    // The best available player's id for a position (1 a starting pitcher); -1 when none.
+    int32_t find_player_for_position(int32_t side, int32_t position);
+    bool apply_weekday_lineup(int32_t side);
+    // The side's calendar of game days this season, for the rest-day rule.
+    void fill_game_days(int32_t side);
+    bool alternate_due(int32_t side, const PLAYER& alternate, int32_t position, int32_t starts_code);
+    // The depth chart's first alternate at the position who may start today instead of the regular.
+    PLAYER* due_alternate(int32_t side, const PLAYER& regular, int32_t position, bool regular_tired);
+
+    // ---- The step (game_step.cpp) ----
+    bool step(int32_t phase);
+    void introduce_participants();
+    void introduce_participants_in_log();
+    void credit_win_probability();
+
+    // ---- The plate-appearance outcome (pa_outcome.cpp) ----
+    int32_t draw_plate_appearance_outcome();
+    void clear_pitches();
+    void adjust_pitcher_condition(PITCHING_RATINGS& block);
+    void adjust_batter_condition(BATTING_RATINGS& block);
+    // Sets `batter_rates` and `pitcher_rates` from the copied rating blocks (step 5 of the draw);
+    // a harness may replace them through `rates_override`.
+    void derive_pa_rates();
+
+    // ---- The pitch (pitch_model.cpp) ----
+    int32_t draw_pitch();
+    void set_pitch_location(int32_t location_class);
+
+    int32_t batter_patience() const;
+    void choose_pitch_location();
+    void fit_location_to_batted_ball();
+    int32_t choose_pitch_type();
+    int32_t pitch_speed(int32_t pitch_type);
+
+    // ---- Processing the pitch and the runs (process_pitch.cpp, game_runs.cpp) ----
+    bool process_pitch();
+    bool finish_plate_appearance();
+    void introduce_if_text_kept();
+    bool runs_earned_now() const;
+    void charge_earned_run(PLAYER& responsible);
+    void count_pitch();
+    int32_t game_minutes() const;
+    int32_t compute_daylight() const;
+    void add_unearned_bases(int32_t n);
+    void settle_unearned_runs(int32_t bases);
+    void score_runs();
+    void update_lead();
+    void rotate_play_records();
+    // Fills the plate-appearance row and the one-play lines of the outcome just completed and
+    // credits them to the batter and the pitcher (pa_credit.cpp).
+    void credit_plate_appearance();
+
+    // ---- Line-up entries (lineup_entry.cpp) ----
+    void enter_batter(PLAYER& player);
+    void enter_pitcher(PLAYER& player);
+    // The batting side's player of a slot, a pinch hitter put in when the slot is empty.
+    PLAYER* batter_for_slot(int32_t side, int32_t slot);
+    // A side's chance of winning from the game as it stands (win_probability.cpp).
+    double win_probability(int32_t side) const;
+
+    // ---- Parts built later; their least bodies live in standin_game_parts.cpp ----
+    void record_out();
+    void resolve_strikeout();
+    void resolve_walk(bool intentional);
+    void resolve_hit_by_pitch();
+    void resolve_catcher_interference();
+    void resolve_ground_ball_out();
+    void resolve_fly_ball_out();
+    void resolve_single();
+    void resolve_double();
+    void resolve_triple();
+    void resolve_home_run();
+    bool resolve_bunt();
+    void run_batted_ball_chain();
+    void rerun_batted_ball_chain();
+    bool try_foul_ball_error();
+    void resolve_foul_ball();
+    bool try_steal();
+    bool try_wild_pitch_passed_ball_balk_or_pickoff();
+    bool try_balk_or_pickoff();
+    bool apply_defence_to_outcome();
+    void place_ball_on_diagram(int32_t a, int32_t b);
+    void credit_zone_play_by_outcome();
+    void set_backup_fielders();
+    bool check_pitcher_injury();
+    void replace_pitcher();
+    bool check_weather();
+    void defensive_moves();
+    void offensive_moves();
+    void choose_defense();
+    void choose_pitching_strategy();
+    void choose_batting_strategy();
+    PLAYER* find_substitute(int32_t side, int32_t position_code);
+    void insert_player_lineup(int32_t side, int32_t slot, PLAYER& player, int32_t position_code);
+    void tick_bullpen(int32_t steps);
+    void update_crowd_excitement();
+    void record_replay_step();
+    void check_game_achievements();
+    void record_game_results();
+    // Routes a play event to the compact log (and the commentary, which has no sentences yet).
+    int32_t dispatch_play_event(int32_t code, int32_t kind = 0, int32_t more1 = 0, int32_t more2 = 0,
+                                int32_t more3 = 0, int32_t more4 = 0);
+
+    // ---- Notes of a half inning (half_inning_notes.cpp); empty texts when there is none ----
+    std::string big_inning_text() const;
+    std::string pitcher_note(PLAYER& starter) const;
+    void write_half_inning_notes();
+    // A line for the scoreboard ticker of a side (the ticker comes with the play texts).
+    void post_ticker_note(int32_t side, const std::string& text);
+
+    // ---- Next batter and the half-inning change (next_batter.cpp) ----
+    void reset_play_fields();
+    void next_batter();
+    void end_half_inning();
+    void check_game_over();
+    // The state a batter takes when he comes up.
+    void set_new_batter_state(PLAYER& player);
+    void set_batter_side();
+
+    // How worn the pitcher is (0 fresh .. 3 and more exhausted), from the fielding Parts.
+    int32_t pitcher_fatigue_level() const;
+
+    // A fault inside the game: shown when watched, else logged and counted (engine_reports.h).
+    void report_fault(const char* text) const;
+
+    // Replaces step 5 of the outcome draw (the rates from the ratings) when set: a harness
+    // measuring the engine alone hands every plate appearance fixed rates.
+    GAME_LEAGUE_RULES rules;
+    // The chances (per 100000) the last outcome draw worked with: walk, hit by pitch,
+    // strikeout, home run and a hit on a ball in play; 0 for those it did not reach.
+    struct PA_CHANCES {
+        int32_t walk = 0, hit_by_pitch = 0, strikeout = 0, home_run = 0, hit_in_play = 0;
+    } last_chances;
+    // Pitch locations are drawn in background games too (a tool that studies them).
+    uint8_t keep_pitch_locations = 0;
+
+    struct RATES_OVERRIDE {
+        bool active = false;
+        BATTING_RATES batting;
+        PITCHING_RATES pitching;
+    } rates_override;
+};
+
+// (2 x speed + base running) / 3, rounded.
+int32_t running_score(const PLAYER& player);
+// 1000 + 1000 x (100 - rating) / 100, rounded; a result at or below 0 becomes 1.
+int32_t time_from_rating(int32_t rating);
+// round(min(pitch-count factor, 4) x readiness), then the heat or cold factor of the day.
+int32_t game_pitch_limit(double pitch_count_factor, double readiness, int32_t temperature);

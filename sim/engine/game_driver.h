@@ -1,0 +1,14 @@
+#pragma once
+// Playing a scheduled game to its end in one call, as the day advance does.
+#include <cstdint>
+
+class GAME;
+class SCHEDULED_GAME;
+
+// Plays the game: it is played, rained out (still unplayed), or marked deleted when a team is
+// missing; a game whose set-up fails stays unplayed.
+void sim_a_game(SCHEDULED_GAME& game);
+// Steps the game until it is over or suspended; true when it is over.
+bool play_to_end(GAME& game);
+// The park named "Spring Ballpark" that spring-training games use; 0 when there is none.
+int32_t spring_ballpark_id();
