@@ -25,7 +25,7 @@ bool waiting_on_waivers(const PLAYER& p) {
 
 int32_t benchmark_of(const PLAYER& p, const LEAGUE& league) {
     const int32_t slot = p.position == 1 ? (p.role >= 11 && p.role <= 12 ? p.role : 11) : p.position;
-    return slot >= 0 && slot < 13 ? league.position_values[slot] : 0;
+    return slot >= 0 && slot < 13 ? league.group_avg_overall[slot] : 0;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the player accessors that contract talks call (star levels, service, contract
-// status and stance; PLAYER members defined here).
+// Stand-in for the player accessors that contract talks call (service, contract status, loyalty
+// and preferences; PLAYER members defined here).
 #include <cstdint>
 
 class PLAYER;

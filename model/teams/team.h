@@ -120,6 +120,7 @@ public:
     // Working fields.
     int64_t sort_key = 0;
     int64_t sort_points = 0;   // written by a ranking just before it sorts by it
+    double sort_value = 0;     // a team statistic written by a category ranking before it sorts
     QELM_STRING clinch_prefix; // "x-", "z-", "e-" or empty, shown before the name in standings
     int32_t active_roster_copy[TEAM_ID_SLOTS] = {};
     double affiliate_sort_key = 0.0;
