@@ -26,12 +26,13 @@ void fill(std::string& text, const char* placeholder, const std::string& value) 
 std::string GAME::big_inning_text() const {
     const int32_t type = scheduled_game->game_type;
     TEAM* batting = teams[half];
-    if (half_inning_batters <= 8 || auto_play || !batting || !batting->human_team || (type != GT_REGULAR && type != GT_PLAYOFF))
+    if (half_inning_batters <= 8 || auto_play || !batting || !batting->human_team ||
+        (type != GT_REGULAR && type != GT_PLAYOFF))
         return "";
     TEAM* fielding = teams[fielding_side];
     return std::to_string(half_inning_batters) + " men come to the plate vs. " +
-           (fielding ? fielding->get_name(true).c_str() : "") + " in " + get_ordinal_text(get_inning()).c_str() +
-           " inning.";
+           (fielding ? fielding->get_name(true).c_str() : "") + " in " +
+           get_ordinal_text(get_inning()).c_str() + " inning.";
 }
 
 std::string GAME::pitcher_note(PLAYER& starter) const {
@@ -41,7 +42,8 @@ std::string GAME::pitcher_note(PLAYER& starter) const {
     const int32_t innings = line->ip;
     std::string text;
     if (innings >= 5 && line->ha == 0) {
-        const bool perfect = line->bb == 0 && line->bf == 27 && line->hp == 0 && scheduled_game->errors[fielding_side] == 0;
+        const bool perfect =
+            line->bb == 0 && line->bf == 27 && line->hp == 0 && scheduled_game->errors[fielding_side] == 0;
         text = perfect ? "%n has pitched %i perfect innings." : "%n has pitched %i no-hit innings.";
     } else if (innings >= 5 && line->k >= 2 * innings - 1) {
         text = "%n has struck out %k through %i innings.";
