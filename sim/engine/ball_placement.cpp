@@ -1,9 +1,12 @@
-// Where the ball lands on the field diagram and which spot of the 3D park it flies to. The
-// point is the location's anchor on the park's picture set of the game; the spread of the
-// landing box around it is still to come, so every ball lands on its anchor for now.
+// Where the ball lands on the field diagram and which spot of the 3D park it flies to: a point
+// drawn in the landing box around the location's anchor on the game's picture set, or beyond
+// the wall for a home run, farther the longer the drive.
 #include "game.h"
 #include "location_codes.h"
+#include "number_text.h"
 #include "park.h"
+#include "placement_boxes.h"
+#include "random.h"
 
 namespace {
 
@@ -32,13 +35,43 @@ void GAME::place_ball_on_diagram(bool forced, int32_t location) {
     if (auto_play && !record_details) return;
     const PARK_LAYOUT* layout = layout_of(park, night_game);
     if (!layout) return;
-    home_plate_point[0] = ball_start[0] = layout->ball_locations_x[LOCATION_HOME_PLATE];
-    home_plate_point[1] = ball_start[1] = layout->ball_locations_y[LOCATION_HOME_PLATE];
-    int32_t index = forced ? location : hit_location;
-    if (!forced && pa_outcome == PA_HOME_RUN) index = LOCATION_WALL + field_zone;
-    if (index >= 0 && index <= 90) {
-        ball_x = layout->ball_locations_x[index];
-        ball_y = layout->ball_locations_y[index];
+    const int16_t* xs = layout->ball_locations_x;
+    const int16_t* ys = layout->ball_locations_y;
+    const int32_t hx = xs[LOCATION_HOME_PLATE], hy = ys[LOCATION_HOME_PLATE];
+    home_plate_point[0] = ball_start[0] = int16_t(hx);
+    home_plate_point[1] = ball_start[1] = int16_t(hy);
+    const int32_t bottom = night_game == 2 ? 580 : 480;
+
+    // A point drawn in a box around the anchor p: the first bound of each axis is the base of
+    // the draw, the second its far end.
+    const auto draw_in = [&](const PLACEMENT_BOX& box, int32_t px, int32_t py) {
+        const int32_t x0 = box_bound_value(box.bounds[0], px, xs, hx, bottom);
+        const int32_t x1 = box_bound_value(box.bounds[1], px, xs, hx, bottom);
+        const int32_t y0 = box_bound_value(box.bounds[2], py, ys, hy, bottom);
+        const int32_t y1 = box_bound_value(box.bounds[3], py, ys, hy, bottom);
+        ball_x = int16_t(x0 + random_1_to_n(x1 - x0));
+        ball_y = int16_t(y0 + random_1_to_n(y1 - y0));
+    };
+
+    if (pa_outcome == PA_HOME_RUN && !forced) {
+        const int32_t wall = LOCATION_WALL + field_zone;
+        if (field_zone < 0 || wall > LOCATION_WALL + 6) return;
+        draw_in(HOME_RUN_BOXES[field_zone], xs[wall], ys[wall]);
+        // Beyond the wall: the longer the drive, the farther up the picture and the nearer its
+        // centre line.
+        const int32_t fence = park ? park->distances[field_zone] : 0;
+        const int32_t n = (home_run_distance - fence) / (night_game == 2 ? 2 : 4);
+        const int32_t x = ball_x, y = ball_y;
+        const int32_t span = hy - y + n + 2;
+        ball_y = int16_t(y - (n + 2));
+        if (span != 0) ball_x = int16_t(x + round_to_int(double(hx - x) * (n + 2) / span));
+    } else {
+        const int32_t index = forced ? location : hit_location;
+        if (index < 0 || index > 90) return;
+        if (index < PLACEMENT_BOX_COUNT && (index < LOCATION_HOME_PLATE || index > LOCATION_WALL + 6))
+            draw_in(PLACEMENT_BOXES[index], xs[index], ys[index]);
+        else
+            ball_x = ball_y = 0;
     }
     ball_start[0] = int16_t(ball_start[0] - 6);
     ball_start[1] = int16_t(ball_start[1] - 6);

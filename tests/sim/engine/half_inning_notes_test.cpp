@@ -26,7 +26,8 @@ TEST(HalfInningNotes, a_starters_note_names_what_he_is_working_on) {
     PLAYER& starter = *game.pitcher;
     BASIC_PITCHING_STATS& line = *starter.game_state().game_pitching_line;
     for (const CASE& c : cases) {
-        line.ip = uint16_t(c.ip), line.bf = uint16_t(c.bf), line.ha = uint16_t(c.ha), line.bb = uint16_t(c.bb);
+        line.ip = uint16_t(c.ip), line.bf = uint16_t(c.bf), line.ha = uint16_t(c.ha),
+        line.bb = uint16_t(c.bb);
         line.k = uint16_t(c.k);
         const std::string expected = *c.note ? std::string(starter.get_name()) + c.note : "";
         EXPECT_EQ(game.pitcher_note(starter), expected) << c.name;
