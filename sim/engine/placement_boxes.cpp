@@ -102,7 +102,8 @@ const PLACEMENT_BOX HOME_RUN_BOXES[7] = {
 };
 // clang-format on
 
-int32_t box_bound_value(const BOX_BOUND& bound, int32_t p, const int16_t* axis, int32_t home, int32_t bottom) {
+int32_t box_bound_value(const BOX_BOUND& bound, int32_t p, const int16_t* axis, int32_t home,
+                        int32_t bottom) {
     switch (bound.kind) {
     case BOX_HALF:
         return p + (axis[bound.arg] - p) / 2;

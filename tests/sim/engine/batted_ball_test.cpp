@@ -132,8 +132,8 @@ TEST(BattedBall, strength_reads_the_reach_of_this_ball) {
         game.pa_outcome = PA_SINGLE;
         game.run_batted_ball_chain();
         const LOCATION_CODE* code = location_code(game.hit_location);
-        if (game.batted_ball_type != 0 || !game.infield_hit || !code || code->soft || game.infield_depth >= 3 ||
-            game.fielding_reach >= 3)
+        if (game.batted_ball_type != 0 || !game.infield_hit || !code || code->soft ||
+            game.infield_depth >= 3 || game.fielding_reach >= 3)
             continue;
         ++checked;
         EXPECT_EQ(game.batted_ball_strength, 2) << game.hit_location;

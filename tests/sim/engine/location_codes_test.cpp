@@ -109,10 +109,12 @@ TEST(LocationCodes, reach_of_each_fielder) {
         {1, 0, 0},  {1, 15, 3}, {3, 12, 0}, {4, 22, 0}, {4, 13, 2}, {5, 33, 3}, {6, 29, 2},
         {7, 55, 0}, {8, 66, 0}, {8, 68, 3}, {9, 76, 0}, {9, 74, 3}, {9, 44, 4}, {0, 12, 4},
     };
-    for (const CASE& c : cases) EXPECT_EQ(reach_class(c.position, c.location), c.reach) << c.position << " " << c.location;
+    for (const CASE& c : cases)
+        EXPECT_EQ(reach_class(c.position, c.location), c.reach) << c.position << " " << c.location;
     // Each location is listed at most once per fielder.
     for (int32_t p = 1; p <= 9; ++p)
-        for (int32_t i = 0; i < LOCATION_COUNT; ++i) EXPECT_LE(reach_class(p, i), 4);
+        for (int32_t i = 0; i < LOCATION_COUNT; ++i)
+            EXPECT_LE(reach_class(p, i), 4);
 }
 
 TEST(LocationCodes, shift_takes_and_covers_the_listed_spots) {
