@@ -20,6 +20,8 @@ TEST(FielderChoice, shift_comes_before_table_modifiers_and_zone) {
     EXPECT_EQ(game.choose_fielder(), 6);
     EXPECT_EQ(game.field_zone, zone);
     game.infield_alignment = 1;
+    game.hit_location = 49; // deep down the left line: the left fielder's alone
+    game.field_zone = 0;
     EXPECT_EQ(game.choose_fielder(), 7);
 }
 
