@@ -152,7 +152,10 @@ def block(side, kind, spots):
         top = max(share, key=share.get)
         return (top != default_fielder(loc)) + (1.0 - share[top]), -loc
 
-    rest = sorted((loc for loc in derived if loc not in chosen), key=rank, reverse=True)
+    # Beyond the spots it must hold, a fly-ball block adds infield spots, a pop-up block
+    # outfield ones.
+    extra = [loc for loc in derived if loc not in chosen and not (kind == 2 and loc >= 44)]
+    rest = sorted(extra, key=rank, reverse=True)
     chosen += rest[: COUNTS[(side, kind)] - len(chosen)]
     assert len(chosen) == COUNTS[(side, kind)], (side, kind, len(chosen))
     rows = []
