@@ -157,7 +157,7 @@ public:
     void enter_pitcher(PLAYER& player);
     // The batting side's player of a slot, a pinch hitter put in when the slot is empty.
     PLAYER* batter_for_slot(int32_t side, int32_t slot);
-    // The batting side's win probability now (12.136).
+    // A side's chance of winning from the game as it stands (win_probability.cpp).
     double win_probability(int32_t side) const;
 
     // ---- Location lookups on `hit_location` (location_lookups.cpp) ----

@@ -3,6 +3,7 @@
 // depth chart's alternates on their due days; a human side gets only the light check.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "database.h"
 #include "game.h"
@@ -165,7 +166,12 @@ void GAME::check_computer_lineup(int32_t side) {
                     placed = true;
                 }
         }
-        if (!placed) break; // nine full slots and still a hole: nothing more can be moved
+        if (!placed) {
+            // Nine full slots and still a hole, or nobody to put in it: the game goes on short.
+            const std::string text = "NO PLAYER FOR POSITION " + std::to_string(position) + "!";
+            report_fault(text.c_str());
+            break;
+        }
     }
     if (historical_lineup) return;
     const bool exhibition_allowed = scheduled_game->game_type != GT_EXHIBITION;
