@@ -164,6 +164,10 @@ XML_PARSER::~XML_PARSER() {
     delete state;
 }
 
+int32_t XML_PARSER::current_line() const {
+    return state->expat ? int32_t(XML_GetCurrentLineNumber(state->expat)) : 0;
+}
+
 void XML_PARSER::start_tag(const char*, const char**) {}
 void XML_PARSER::end_tag(const char*) {}
 void XML_PARSER::character_data(const char*, int32_t) {}

@@ -50,6 +50,10 @@ public:
     // that always follows. Bytes that are not UTF-8 pass through as they are.
     static int32_t utf8_to_text(const char* utf8, int32_t length, char* target, int32_t limit);
 
+    // The line of the document the reader stands on (inside a start tag: the tag's line); 0
+    // outside a parse.
+    int32_t current_line() const;
+
 private:
     struct STATE;
     STATE* state;

@@ -72,37 +72,6 @@ void COACH::clear_owner_goals() {
     owner_goals.clear();
 }
 
-void COACH::set_occupation_from_position() {
-    switch (position) {
-    case COACH_TYPE_MANAGER:
-        occupation = STAFF_ROLE_MANAGER;
-        break;
-    case COACH_TYPE_BENCH_COACH:
-        occupation = STAFF_ROLE_BENCH_COACH;
-        break;
-    case COACH_TYPE_GENERAL_MANAGER:
-        occupation = STAFF_ROLE_GENERAL_MANAGER;
-        break;
-    case COACH_TYPE_PITCHING_COACH:
-        occupation = STAFF_ROLE_PITCHING_COACH;
-        break;
-    case COACH_TYPE_HITTING_COACH:
-        occupation = STAFF_ROLE_HITTING_COACH;
-        break;
-    case COACH_TYPE_SCOUT:
-        occupation = STAFF_ROLE_SCOUTING_DIRECTOR;
-        break;
-    case COACH_TYPE_TEAM_TRAINER:
-        occupation = STAFF_ROLE_TEAM_TRAINER;
-        break;
-    case COACH_TYPE_OWNER:
-        occupation = STAFF_ROLE_TEAM_OWNER;
-        break;
-    default: // a scouting director keeps whatever job he holds
-        break;
-    }
-}
-
 TEAM_HISTORY* COACH::get_or_add_career_entry(int32_t for_team_id, int32_t year, bool create) {
     updated = 1;
     for (auto it = career.rbegin(); it != career.rend(); ++it)

@@ -53,6 +53,12 @@ constexpr int16_t OWNER_GOAL_MOOD_RESET = 200;
 constexpr int32_t COACH_PERSONAL_SEED_COUNT = 10;
 constexpr int32_t COACH_PERSONAL_SEED_MAX = 10000000;
 
+// What a coach asks for a job.
+struct COACH_DEMAND {
+    int32_t salary = 0;
+    uint8_t years = 0;
+};
+
 // A coach's games, wins and losses over a set of career seasons.
 struct MANAGING_TOTALS {
     int16_t games = 0;
@@ -177,21 +183,72 @@ public:
     // Rewrites every id he holds through the translation.
     void translate_ids(const ID_TRANSLATION& translation);
 
-    // ---- Worked out with the contracts, reputation and owner goals; until then the least
-    // bodies in standin_coach.cpp answer. ----
-    // What he asks of a team for a role (0: his preferred job): the salary; 0 until then.
-    int32_t compute_contract_demand(const TEAM& team, int32_t role) const;
-    // Creates and judges an owner's goals. Until then: an owner without goals gets one (kind 1).
-    void update_owner_goals(bool mid_season);
-    // Recomputes the reputation from his career. Until then it stays.
-    void update_reputation();
-    // The job that goes with his preferred one; other positions leave it.
-    void set_occupation_from_position();
-    // Re-rolls his style. Until then: a style 1..5 drawn with the program's random numbers.
-    void regenerate_style();
-    // An owner's verdict on the team's season, 1..100. Until the owner goals land: 50.
-    int32_t rate_team_season(const TEAM& team) const;
-    // Whether an owner sets the scouting or development budget himself. Until then: never.
+    // His habits with a batting order (coach_lineup_habits.cpp): moving the heart of the order
+    // up a slot, and batting the pitcher eighth.
+    bool moves_lineup_up() const;
+    bool bats_pitcher_eighth() const;
+
+    // ---- Job values, strategy control and owner behaviour (coach_values.cpp) ----
+    // Recomputes the five job values from his ratings and reputation.
+    void update_values();
+    // Who decides a strategy category (0..15) of his team's play: 0 he keeps full control, 1 the
+    // general manager has limited influence, 2 the general manager decides.
+    int32_t get_strategy_control(int32_t category) const;
+    // Whether an owner sets the scouting or development budget himself.
     bool owner_controls_scouting_budget() const;
     bool owner_controls_development_budget() const;
+    // The coach list's style columns; -1 where a column does not apply to him.
+    int32_t get_listed_personality() const;
+    int32_t get_listed_hitting_focus() const;
+    int32_t get_listed_pitching_focus() const;
+    int32_t get_listed_training_focus() const;
+    // The job that goes with his preferred one; other positions leave it.
+    void set_occupation_from_position();
+    // Re-rolls his personality, focuses and style (and a trainer's prevention ratings).
+    void regenerate_style();
+
+    // ---- Reputation (coach_reputation.cpp) ----
+    // Recomputes `reputation` from his career, or for scouts, trainers and newcomers from his
+    // experience and job value.
+    void update_reputation();
+
+    // ---- Contracts, demands and offers (coach_contracts.cpp, coach_offers.cpp) ----
+    // How much he would like to work for the team, 0..100; 0 for no team.
+    int32_t rate_team_attractiveness(int32_t for_team_id) const;
+    // Whether he would take the job; a refusal sets `refusal_reason` (1 not interested in the
+    // team, 2 not the right job for him).
+    bool is_willing_to_join(int32_t for_team_id, int32_t role);
+    // 100 for a team near his birthplace, less the farther it is and the more he minds it.
+    int32_t home_preference(const TEAM& team) const;
+    // What he asks of a team for a role (0: the job of his preferred type); (0, 0) without
+    // finances in the team's league.
+    COACH_DEMAND compute_contract_demand(int32_t for_team_id, int32_t role, bool is_extension) const;
+    // His favourite among the answered acceptable offers (and, when asked, the pending ones);
+    // each offer's value is cached. Offers of equal value keep their list order.
+    COACH_CONTRACT* get_best_offer(bool include_pending) const;
+    COACH_CONTRACT* find_offer_from_team(int32_t for_team_id) const;
+    // How much of the job's quality the team gets for its money; 0 when he is not worth it.
+    double rate_hiring_value(const TEAM& team, int32_t role) const;
+    bool is_foreign_to_league(int32_t for_league_id, int32_t for_team_id) const;
+    // The day's answers to his offers, an extension signed or the job he takes.
+    void process_contract_offers();
+
+    // ---- The daily routine and scouting assignments (coach_daily.cpp) ----
+    void daily_update();
+    // Takes the next assignment: the queue in order, then the repeated queue, then the standing task.
+    void start_next_task();
+    // Every queued copy of the task in hand loses a day.
+    void count_down_queued_task();
+    void queue_player_scouting(int32_t player_id);
+    COACH_TASK* queue_own_team_scouting();
+    // The status line of the assignment in hand; a single blank when idle.
+    QELM_STRING get_task_text() const;
+
+    // ---- Owner goals: worked out with the owner's reviews; until then standin_coach.cpp
+    // answers. The owner's mood is coach_owner_mood.cpp's. ----
+    // Creates and judges an owner's goals. Until then: an owner without goals gets one (kind 1).
+    void update_owner_goals(bool mid_season);
+    // An owner's mood about his team, 1..100 (0 without a team in a league): the season against
+    // the last two, his patience, priority and money, and his goals' mood.
+    int16_t compute_owner_mood() const;
 };

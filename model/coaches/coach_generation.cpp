@@ -21,7 +21,6 @@
 #include "player_generation.h"
 #include "random.h"
 #include "standin_clubhouse_type.h"
-#include "standin_coach_values.h"
 #include "standin_coaching_candidates.h"
 #include "team.h"
 #include "world.h"
@@ -549,7 +548,7 @@ COACH* DATABASE::create_fictional_coach(int32_t position, const LEAGUE* league, 
         }
         c->age = uint16_t(c->date_of_birth.years_until(today()));
         generate_strategy_tendencies(*c);
-        compute_coach_job_values(*c);
+        c->update_values();
         c->quick_left = int16_t(c->scout_value < 50 ? 0 : (c->scout_value - 150) / 25 + 1);
     }
     c->random_seed_1 = u(65535);

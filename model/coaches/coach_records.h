@@ -8,6 +8,7 @@
 #include "data_device.h"
 #include "qelm_string.h"
 
+class COACH;
 class ID_TRANSLATION;
 
 // The coach record's layouts: coaches.dat carries the version its coaches were written with.
@@ -72,10 +73,15 @@ public:
     int16_t days_pending = 0; // 0 again after each answer
     int32_t role = 0;         // a STAFF_ROLE
     CALENDAR_DATE offer_date;
-    int32_t value = 0; // the comparable value, cached; not stored
+    mutable int32_t value = 0; // the comparable value, cached; not stored
 
     // The fixed fields and the seven bytes of the date.
     static constexpr int32_t STORED_BYTES = 36;
+
+    // The offer's worth to the coach it is made to (null: looked up by `coach_id`): salary and
+    // length, his liking of the offering team, the half of a job a human already does, and the
+    // role's weight.
+    int32_t get_value(const COACH* coach = nullptr) const;
 
     // Both team ids as teams; the coach through the coach pairs (0 when the translation drops
     // unpaired coaches).

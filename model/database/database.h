@@ -40,6 +40,8 @@ class SCOUTING_REPORT;
 class MAIL_MESSAGE;
 class MESSAGE_RECIPIENT;
 class PARK;
+struct DIVISION;
+struct SUB_LEAGUE;
 class WEATHER;
 class ASSOCIATION;
 class SCHEDULED_GAME;
@@ -159,8 +161,9 @@ public:
     PTRARRAY save_split_retired{1000, 1000};
 
     // ---- Lists that live as long as the game ----
-    PTRARRAY shortlist;    // players on the user's shortlist, not owned
-    PTRARRAY almanac_list; // owned QELM_STRING: the game's almanac folder names
+    PTRARRAY shortlist;               // players on the user's shortlist, not owned
+    PTRARRAY checked_players{16, 16}; // the player lists' check boxes, in the order checked; not owned
+    PTRARRAY almanac_list;            // owned QELM_STRING: the game's almanac folder names
     int32_t logo_sizes[LOGO_SIZE_COUNT] = {110, 50, 40, 25, 16};
 
     WORLD* world = nullptr;                         // owned
@@ -273,6 +276,25 @@ public:
     // Among the active top-level leagues the one with the best average overall rating (the
     // first on ties); without any, the same over all active leagues. Null without a world.
     LEAGUE* get_main_league();
+    // ---- Game helpers (database_game_helpers.cpp) ----
+    // The league, or its parent when it has one (one step only); null without a world or league.
+    LEAGUE* get_parent_league(int32_t league_id) const;
+    void clear_checked_players();
+    void check_player(PLAYER* player);
+    void check_players(const PTRARRAY& players);
+    void uncheck_player(const PLAYER* player);
+    bool is_player_checked(const PLAYER* player) const;
+    // The league file's name without extension (the upload setting's, else the game's), made a
+    // valid file name with blanks kept; and "<base>.<version>.tar.gz". False without a world.
+    bool get_league_file_base_name(QELM_STRING& out) const;
+    bool get_league_archive_name(QELM_STRING& out, int32_t version) const;
+    // The active clubs of the top-level leagues (no all-star clubs, affiliates or inactive
+    // leagues), sorted by name then id; only those without a human manager when asked.
+    void get_top_level_teams(PTRARRAY& out, bool only_without_human_manager) const;
+    int32_t count_top_level_teams() const;
+    int32_t count_open_teams() const;
+    // The division, sub-league and league whose id lists hold the team; outputs untouched on false.
+    bool locate_team(int32_t team_id, DIVISION** division, SUB_LEAGUE** sub_league, LEAGUE** league) const;
 
     // ---- Reference text files of the installation's database folder ----
     // "schools.txt" into the world's school list and "weather.txt" into the weather list; true

@@ -104,7 +104,7 @@ void check_staff(DATABASE& database, TEAM& team, const LEAGUE* league) {
         coach->organization_id = organisation_of(team);
         if (league->rules_financials && league->rules_average_coach_salary && database.world &&
             database.world->settings.use_coaches && coach->contract_salary == 0)
-            coach->contract_salary = coach->compute_contract_demand(team, 0);
+            coach->contract_salary = coach->compute_contract_demand(team.team_id, 0, false).salary;
     }
 }
 
@@ -542,7 +542,7 @@ void DATABASE::check_and_repair_data() {
     check_teams_first_round(*this, teams);
     check_teams_second_round(*this, teams);
     check_leagues(*this);
-    check_players(*this, lowest_team_id, highest_team_id);
+    ::check_players(*this, lowest_team_id, highest_team_id);
     check_coaches(*this);
     database_create_missing_parks(*this);
     assign_logo_file_names();

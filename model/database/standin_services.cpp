@@ -3,8 +3,20 @@
 #include <cstdlib>
 
 #include "folder.h"
+#include "text_engine.h"
 
-DATABASE_SERVICES database_services{};
+namespace {
+
+// The text engine is built: the database load drives its catalogue.
+DATABASE_SERVICES built_services() {
+    DATABASE_SERVICES services{};
+    services.load_text_engine = load_text_engine_for_database;
+    return services;
+}
+
+} // namespace
+
+DATABASE_SERVICES database_services = built_services();
 const char* current_report_style = "default";
 uint8_t gs_load_real_pictures = 1;
 uint8_t gs_load_photofit_files = 1;

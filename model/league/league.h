@@ -643,6 +643,9 @@ public:
 
     // ---- Services that later steps build (standin_league_operations.cpp: nothing yet) ----
     void sort_division_standings();
+    // The day the phase under way (the regular season or a playoff round) ends. Until the season
+    // end builds it: the day of the league's last unplayed regular-season game, else today.
+    void get_phase_end_date(CALENDAR_DATE& out, bool flag) const;
     void compute_league_values(int32_t mode); // 0: value totals, 1: value averages
     void create_allstar_teams();
     void make_allstar_game_events(int32_t flag);

@@ -1,6 +1,7 @@
 #include "mail_message.h"
 
 #include <cstdio>
+#include <string>
 
 #include "folder.h"
 #include "text_file.h"
@@ -42,6 +43,13 @@ void MAIL_MESSAGE::set_text(const char* value) {
     text_is_modified = 1;
 }
 
+void MAIL_MESSAGE::append_text(const char* value) {
+    if (!value) return;
+    if (!text) load_text_file();
+    text->append(value);
+    text_is_modified = 1;
+}
+
 void MAIL_MESSAGE::load_text_file() {
     if (!subject) subject = new QELM_STRING;
     if (!text) text = new QELM_STRING;
@@ -50,12 +58,13 @@ void MAIL_MESSAGE::load_text_file() {
     make_text_file_name(message_id, name, sizeof name);
     TEXT_FILE* file = mail_message_folder->open_text_file(name, TEXT_FILE_READ);
     if (!file) return;
-    file->line_limit = 1024;
-    char line[1024];
-    if (file->read_line(line, sizeof line)) {
-        subject->assign(line);
-        while (file->read_line(line, sizeof line)) {
-            text->append(line);
+    // Lines of any length come back whole: the subject is the first line, every further line
+    // is a body line ended by "\n".
+    std::string line;
+    if (file->read_whole_line(line)) {
+        subject->assign(line.c_str(), int32_t(line.size()));
+        while (file->read_whole_line(line)) {
+            text->append(QELM_STRING(line.c_str()));
             text->append("\n");
         }
     }

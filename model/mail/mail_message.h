@@ -9,6 +9,9 @@
 #include "qelm_string.h"
 
 class FOLDER;
+class PTRARRAY;
+class SQL_TABLE;
+class MAIL_MESSAGE;
 
 // The layout the message readers work to; "messages.dat" sets it from its header.
 extern int32_t message_data_version;
@@ -28,6 +31,13 @@ enum MESSAGE_TYPE : int32_t {
     MESSAGE_INJURY = 8,
     MESSAGE_TYPE_COUNT = 9,
 };
+
+// "General News" .. "Injury News"; an empty text for other types.
+const char* get_message_type_name(int32_t type);
+// Link markup ("<name:player#id>"), or HTML anchors with `html`, for every name form of each
+// player of the list found in `text` outside a link; each player linked is added to `message`.
+void link_player_names(QELM_STRING& text, const PTRARRAY& players, bool html, MAIL_MESSAGE* message);
+void link_team_names(QELM_STRING& text, const PTRARRAY& teams, bool html, MAIL_MESSAGE* message);
 
 class MAIL_MESSAGE : public DATA_DEVICE_CLIENT {
 public:
@@ -58,6 +68,8 @@ public:
     const QELM_STRING& get_text();
     void set_subject(const char* text);
     void set_text(const char* text);
+    // Appends to the body; a null text changes nothing.
+    void append_text(const char* text);
     bool texts_loaded() const { return subject != nullptr; }
     // Makes the texts, then reads them from the file when the game has a messages folder.
     void load_text_file();
@@ -67,6 +79,26 @@ public:
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
+
+    // ---- Ids, links and renderings (mail_message_text.cpp) ----
+    // Into the first empty slot unless present or full.
+    void add_player_id(int32_t id);
+    void add_team_id(int32_t id);
+    void add_league_id(int32_t id);
+    // Links the players' or teams' names in the body and adds each linked one to the ids.
+    void link_players_in_text(const PTRARRAY& players);
+    void link_teams_in_text(const PTRARRAY& teams);
+    // `which` 0 the subject, 1 the body, without link markup; false (and empty) for others.
+    bool get_plain_text(int32_t which, QELM_STRING& out);
+    void get_subject_html(QELM_STRING& out);
+    void get_text_html(QELM_STRING& out);
+    // For the news boxes of report pages (paths relative to a page one folder below the report
+    // root): the picture, link and caption of the message's first player, else its first team,
+    // else the manager it names, its league or a player with a photo; "../images/pixel.gif" with
+    // no link when none of them exists.
+    void get_report_picture_and_link(QELM_STRING& picture, QELM_STRING& link, QELM_STRING& caption);
+    // The 26 columns of the message's row in the database dump; false without a table.
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table);
 
 private:
     QELM_STRING* subject = nullptr;

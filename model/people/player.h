@@ -87,6 +87,13 @@ struct PLAYER_STRATEGY {
     static constexpr int32_t byte_count = 25;
     // The 25 bytes in member order, for the stored forms.
     uint8_t* bytes() { return &override_team; }
+    // `position` and `role` are the organisation's fixed assignment (a hitter's position 2..10,
+    // a pitcher's 11 must start, 12 reliever, 13 closer). The bullpen role the staff gives a
+    // pitcher, his second role and the usage option ride in the last three spare bytes.
+    uint8_t& primary_role() { return extra_4; }
+    uint8_t& secondary_role() { return extra_5; }
+    uint8_t& usage_option() { return extra_6; }
+    int32_t fixed_assignment(bool pitcher) const { return pitcher ? role : position; }
 };
 static_assert(sizeof(PLAYER_STRATEGY) == 4 + PLAYER_STRATEGY::byte_count + 3);
 
@@ -464,6 +471,8 @@ public:
     int32_t get_pitcher_role_class(int32_t for_league_id, bool use_potentials) const;
     void build_game_repertoire();
     void clear_game_repertoire();
+    // Off waivers: the waiver fields cleared, a designation for assignment kept.
+    void clear_waivers();
 
     // ---- Game statistics crediting (player_game_credit.cpp): the records a game credits, found
     // or made as he enters it, and each event added to them. Season records exist for
@@ -696,6 +705,8 @@ private:
 
     void count_down_disabled_list();
     void make_diagnosis();
+    // The news line, history line and mails of a setback in his recovery.
+    void announce_setback();
     void recover_from_injury(int32_t skill, int32_t body_part);
     // The stored record as one walk over its fields, section by section; `old` gathers the
     // strategy values of layouts before 58.

@@ -12,6 +12,7 @@
 #include "league.h"
 #include "number_text.h"
 #include "random.h"
+#include "standin_injury_mail.h"
 #include "team.h"
 #include "world.h"
 
@@ -134,6 +135,7 @@ void PLAYER::advance_injury_day() {
             injury_career_ending = 1;
             add_history_entry(3, "Injury setbacks result in end of career.");
         }
+        announce_setback();
     }
 
     if (injury_left == 0) recover_from_injury(skill, injury ? injury->body_part : 4);
@@ -164,6 +166,47 @@ void PLAYER::make_diagnosis() {
     if (injury) text.replace_text("%i", injury->name.c_str());
     text.replace_text("%t", get_days_duration_string(injury_left, true));
     add_history_entry(3, text.c_str());
+
+    TEAM* team = database_find_team(team_id);
+    if (!team) return;
+    QELM_STRING news(get_link());
+    if (injury_dtd_injury)
+        news.append(" diagnosed with %i, is day-to-day for %t.");
+    else if (injury_career_ending)
+        news.append(" diagnosed with %i, it's a career-ending injury.");
+    else
+        news.append(" diagnosed with %i, will miss %t.");
+    if (injury) news.replace_text("%i", injury->name.c_str());
+    news.replace_text("%t", get_days_duration_string(injury_left, true));
+    team->add_team_injury_line(news.c_str());
+    // Only a long or a star's injury is worth a mail to the league.
+    const int32_t level = get_ability_level();
+    if (!injury_dtd_injury && (injury_career_ending || injury_left >= 120 ||
+                               (level >= 6 && injury_left >= 21) || (level == 7 && injury_left >= 7)))
+        send_injury_diagnosis_mail(*this, false);
+    if (team->human_team) send_injury_diagnosis_mail(*this, true);
+}
+
+void PLAYER::announce_setback() {
+    TEAM* team = database_find_team(team_id);
+    if (!team) return;
+    QELM_STRING news(get_link());
+    if (injury_career_ending) {
+        news.append(
+            " has suffered a setback in his recovery from injury. He has elected to retire rather than "
+            "continue his rehabilitation. This is a CAREER ENDING injury!");
+    } else {
+        news.append(" has suffered a setback in his recovery. He is not expected to recover for another %t.");
+        news.replace_text("%t", get_days_duration_string(injury_left, true));
+    }
+    team->add_team_injury_line(news.c_str());
+    if (!injury_career_ending) {
+        QELM_STRING history("Suffered setback in recovery from injury, will miss another %t.");
+        history.replace_text("%t", get_days_duration_string(injury_left, true));
+        add_history_entry(3, history.c_str());
+    }
+    if (injury_career_ending || get_ability_level() >= 4) send_injury_setback_mail(*this, false);
+    if (team->human_team) send_injury_setback_mail(*this, true);
 }
 
 void PLAYER::recover_from_injury(int32_t skill, int32_t body_part) {

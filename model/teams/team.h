@@ -29,6 +29,7 @@ class FOLDER;
 class ID_TRANSLATION;
 class SQL_TABLE;
 class SCHEDULED_GAME;
+class COACH;
 
 struct DEPTH_CHART_SUB {
     int32_t player_id = 0;
@@ -75,6 +76,15 @@ struct TEAM_PLAYOFF_TALLY {
     int16_t series_after_first_round = 0;
     uint8_t game_wins = 0;
     uint8_t game_losses = 0;
+};
+
+// The model ticket price step by step: the league's average, the market's and the fans'
+// prices, then after the attendance, park, focus and champion steps, the blend with last
+// season's price, and the price returned.
+struct TICKET_PRICE_STEPS {
+    double average = 0, market = 0, fans = 0, attendance = 0, park = 0, focus = 0, champion = 0, blended = 0,
+           result = 0;
+    int32_t attendance_for_fans = 0;
 };
 
 class TEAM : public DATA_DEVICE_CLIENT {
@@ -175,6 +185,9 @@ public:
     int16_t max_pitch_count = 0;
     uint16_t manager_setting = 0;
     uint8_t strategy_locked = 0;
+    // The staff keeps the manual pitching roles and line-up positions; set by the team screen.
+    // Not stored: no stored field carries it yet, so every loaded club lets the computer rebuild.
+    uint8_t keep_manual_settings = 0;
     uint8_t defensive_sub_inning = 9;
     uint8_t defensive_sub_lead = 3;
 
@@ -523,8 +536,10 @@ public:
     int32_t get_capacity(const LEAGUE& league) const;
     int32_t estimate_attendance(const LEAGUE& league) const;
     int32_t estimate_season_tickets(const LEAGUE& league) const;
-    // The model price; `use_defaults` ignores the market, the fans and last season.
-    double compute_ticket_price(const LEAGUE& league, bool use_defaults) const;
+    // The model price; `use_defaults` ignores the market, the fans and last season. `steps`, when
+    // given, receives the price after each step (the tools show how a price came about).
+    double compute_ticket_price(const LEAGUE& league, bool use_defaults,
+                                TICKET_PRICE_STEPS* steps = nullptr) const;
     void update_ticket_price();
     bool may_change_ticket_price(const LEAGUE& league) const;
     void sell_season_tickets();
@@ -566,6 +581,9 @@ public:
     int32_t count_playoff_seasons(int32_t seasons, bool titles) const;
     // Seasons and titles a dynasty goal of `goal_seasons` seasons counts.
     void count_dynasty_seasons(int32_t& seasons, int32_t& titles, int32_t goal_seasons) const;
+    // Days until the club's season ends: the phase under way, and the next playoff round when
+    // it plays in the current one; `minus_half` takes off half the next round's days.
+    int32_t get_days_left_in_season(bool minus_half) const;
 
     // ---- Finance projections (model/teams/team_finance_projection.cpp); none changes the club ----
     void get_season_estimate(TEAM_FINANCES& out) const;
@@ -650,22 +668,73 @@ public:
     bool uses_dh() const;
 
     // ---- Pitching staff (team_pitching_staff.cpp) ----
-    // Empties the rotation and bullpen slots; size, next starter and mode stay.
+    // Empties the rotation and bullpen slots (size, next starter and mode stay) and the bullpen
+    // roles this organisation gives the active pitchers.
     void clear_pitching_roles();
     // The computer's staff from the active roster's pitchers: rotation size and mode, roles
-    // (11 starter, 12 reliever, 13 closer) and the rotation places. A manager id means the
-    // players' staff values already hold his view of them.
+    // (11 starter, 12 reliever, 13 closer), the rotation places and the bullpen roles. A manager
+    // id means the players' staff values already hold his view of them.
     void set_pitching_staff(int32_t manager_id);
+
+    // ---- Owner's settings (team_owner_settings.cpp) ----
+    // Whether a manager keeps the fixed assignments his organisation set for its players.
+    static bool manager_keeps_owner_settings(const COACH& manager);
+    // The computer's pitching staff honours fixed pitcher assignments.
+    bool honours_fixed_pitching_roles() const;
+    // The computer's depth chart honours fixed positions, judged for that coach (null: none).
+    bool honours_fixed_positions(const COACH* coach) const;
+    // An affiliate, or a club of a league under another, ranked by talent when its league says so.
+    bool ranks_by_talent() const;
+    // The club's league takes its players' roles and positions from their historical lines.
+    bool rates_by_history() const;
+
+    // ---- Bullpen roles and staff slots (team_staff_slots.cpp). Groups: 1 the rotation, 2 the
+    // two paired slots, 3..7 the bullpen groups. ----
+    // 1 in the rotation, else by the organisation's bullpen role: 6 closer or stopper, 5 setup or
+    // specialist, 4 middle, 3 long, 2 emergency starter, 0 none.
+    int32_t get_pitcher_role_rank(int32_t player_id) const;
+    // The n-th (from 1) pitcher of the playoff or active roster with that bullpen role; 0 when none.
+    int32_t get_nth_pitcher_of_role(int32_t role, int32_t n) const;
+    void remove_from_staff_group(int32_t group, int32_t player_id);
+    void put_in_staff_slot(int32_t group, int32_t player_id, int32_t index);
+    // The player leaves his source place for the target place, whose occupant takes the source one.
+    void swap_staff_slots(int32_t group, int32_t index, int32_t player_id, int32_t source_group,
+                          int32_t source_index);
+    // The slot of a group's index (group 2: the paired slots), null outside the group.
+    int32_t* staff_slot(int32_t group, int32_t index);
+    static int32_t staff_group_size(int32_t group);
 
     // ---- Automatic depth chart (team_auto_lineups.cpp) ----
     // Fills the depth chart of line-up type 0..3 (0/1 against right/left-handers, 2/3 the same
     // with the designated hitter) from the active roster's fielders, through the coach's eyes
     // when his id is given (his view is then already in the players' staff values).
     void auto_set_lineups(int32_t type, int32_t coach_id);
+    // The same with the starters taken from the type's batting order (keep_batting_order), into
+    // another chart (`target`, for evaluations: no exchanges, backups or positions written), and
+    // with a candidate who is not yet the club's beside those its open free-agent offers reach.
+    void auto_set_lineups(int32_t type, bool keep_batting_order, DEPTH_CHART_ENTRY* target, PLAYER* candidate,
+                          int32_t coach_id);
     // The batting order of a type from its depth-chart starters (team_batting_order.cpp); `mix`
-    // blends both hands' values. Without the designated hitter the ninth slot is the pitcher's.
+    // blends both hands' values, a coach brings his style and habits. Without the designated
+    // hitter the ninth slot is the pitcher's (the eighth, for a manager who bats him eighth).
     void auto_set_batting_order(int32_t type, bool mix);
+    void auto_set_batting_order(int32_t type, const COACH* coach, bool mix);
     void auto_set_batting_orders(bool mix);
+    void auto_set_batting_orders(int32_t coach_id, bool mix);
+
+    // ---- Custom and extra line-ups (team_custom_lineups.cpp); extra lists 0..6 ----
+    // Copies saved line-up `index` into the batting order of the type, without players who may
+    // not play; false for an unknown index or type.
+    bool apply_custom_lineup(int32_t index, int32_t type);
+    // Appends a copy of the type's batting order under the name; false for an unknown type.
+    bool save_custom_lineup(int32_t type, const char* name);
+    void clear_custom_lineups() { custom_lineups.clear(); }
+    void remove_from_extra_lineup(int32_t list, int32_t player_id);
+    // Puts the player into a slot 1..9. A list without its flag (the designated hitter's) keeps
+    // its last free slot for the pitcher. False when refused.
+    bool set_extra_lineup_entry(int32_t list, int32_t player_id, int32_t slot);
+    void swap_extra_lineup_entries(int32_t list, int32_t player_id, int32_t slot);
+    void set_extra_lineup_position(int32_t list, int32_t player_id, int32_t position);
 
     // ---- Starting pitchers (team_rotation.cpp). Rotation places are 1-based. ----
     // 0..3: how much the coming games matter (the series of the game, in the playoffs).
@@ -716,6 +785,9 @@ public:
     std::unique_ptr<IMAGE> cached_pictures[4]; // not stored
 
 private:
+    // Step by step from the closer down to the long men and emergency starters, over the
+    // staff's pitchers as set_pitching_staff ranked them.
+    void assign_bullpen_roles(std::vector<PLAYER*>& pitchers, const LEAGUE* league);
     bool load_uniform_logo(IMAGE& image, const FOLDER* folder, bool caps);
     void clear_draft_list_only(int32_t list_number);
 };

@@ -213,7 +213,7 @@ int32_t TEAM::compute_season_score() const {
 
 int32_t TEAM::get_season_rating(bool use_owner) const {
     if (use_owner)
-        if (const COACH* owner_coach = coach_of(owner)) return int16_t(owner_coach->rate_team_season(*this));
+        if (const COACH* owner_coach = coach_of(owner)) return owner_coach->compute_owner_mood();
     const int32_t score = compute_season_score();
     if (score < 35 && mode == TEAM_MODE_REBUILD) return score + std::min(35 - score, 10);
     return score;

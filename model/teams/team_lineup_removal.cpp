@@ -2,6 +2,9 @@
 // the pitching staff and the playoff roster, so that no line-up points at someone who left.
 #include "team.h"
 
+#include "database_records.h"
+#include "player.h"
+
 namespace {
 
 void clear_id(int32_t* ids, int32_t count, int32_t player_id) {
@@ -26,7 +29,13 @@ void TEAM::remove_from_pitching_staff(int32_t player_id) {
     clear_id(&bullpen_5, 1, player_id);
     clear_id(daily_starters, 7, player_id);
     for (LINEUP_SLOT& pair : pitcher_pairs)
-        if (pair.player_id == player_id) pair.player_id = 0;
+        if (pair.player_id == player_id) pair = LINEUP_SLOT{};
+    // A pitcher who leaves the staff takes no bullpen role with him.
+    PLAYER* player = database_find_player(player_id);
+    if (player && player->team_id == team_id) {
+        PLAYER_STRATEGY* settings = player->get_strategy(team_id);
+        settings->primary_role() = settings->secondary_role() = settings->usage_option() = 0;
+    }
 }
 
 void TEAM::remove_from_depth_chart(int32_t type, int32_t player_id) {

@@ -111,16 +111,23 @@ int32_t TEAM::estimate_season_tickets(const LEAGUE& league) const {
     return round_to_int((finances.fan_loyalty / 10.0 * 0.3 + 0.3) * estimate_attendance(league));
 }
 
-double TEAM::compute_ticket_price(const LEAGUE& league, bool use_defaults) const {
+double TEAM::compute_ticket_price(const LEAGUE& league, bool use_defaults, TICKET_PRICE_STEPS* steps) const {
+    TICKET_PRICE_STEPS local;
+    TICKET_PRICE_STEPS& t = steps ? *steps : local;
     const double a = league.rules_average_ticket_price;
-    if (league.fixed_ticket_prices) return a;
+    t.average = a;
+    if (league.fixed_ticket_prices) return t.result = a;
     const int32_t m = use_defaults ? 6 : finances.market;
     const int32_t f = use_defaults ? 70 : get_effective_fan_interest();
     const double e = a + a * (m - 6) / 5 / 5;
+    t.market = e;
     double p = e + e * (f - 70) / 50 / 5;
+    t.fans = p;
     const int32_t g = league.get_attendance_for_interest(f);
+    t.attendance_for_fans = g;
     const int32_t average_attendance = int32_t(league.rules_average_attendance);
     p *= g < average_attendance ? 0.95 : 1.05;
+    t.attendance = p;
     if (const PARK* park = park_of(*this)) {
         const int32_t cap = truncate_to_int(1.67 * average_attendance);
         const int32_t k = park->capacity < cap ? park->capacity : cap;
@@ -131,11 +138,14 @@ double TEAM::compute_ticket_price(const LEAGUE& league, bool use_defaults) const
         else if (g > 0.9 * k)
             p *= 1.1;
     }
+    t.park = p;
     if (mode == TEAM_MODE_REBUILD)
         p *= 0.8;
     else if (mode == TEAM_MODE_WIN_NOW)
         p *= 1.2;
+    t.focus = p;
     if (get_playoff_status() == 2) p *= 1.1;
+    t.champion = p;
     const double r = finances_other.ticket_price;
     const int32_t games = league.rules_schedule_games_per_team;
     double u = (p + a) / 2;
@@ -145,9 +155,10 @@ double TEAM::compute_ticket_price(const LEAGUE& league, bool use_defaults) const
         u = p > a ? (a + r + p) / 3 : (r + p) / 2;
     }
     if (is_young_expansion_club()) u = 0.6 + 0.15 * history_seasons(*this);
-    if (u < a / 2) return a / 2;
-    if (u > 2 * a) return 2 * a;
-    return ticket_price_on_grid(u);
+    t.blended = u;
+    if (u < a / 2) return t.result = a / 2;
+    if (u > 2 * a) return t.result = 2 * a;
+    return t.result = ticket_price_on_grid(u);
 }
 
 void TEAM::update_ticket_price() {
@@ -249,7 +260,7 @@ int32_t TEAM::compute_next_budget(const TEAM_FINANCES& record, int32_t revenue) 
     const LEAGUE* league = database_find_league(league_id);
     const COACH* owner = owner_of(*this);
     const int32_t s = owner ? owner->owner_fiscal : 5;
-    const int32_t k = owner ? owner->rate_team_season(*this) : 50;
+    const int32_t k = owner ? owner->compute_owner_mood() : 50;
     const double cur = record.budget;
     double f = revenue;
     if (projected_budget >= 1) {

@@ -1,11 +1,13 @@
 // What the news texts and owner reviews ask a club: its papers' names, how far it leads or
-// trails its division, and how often it finished first, reached the playoffs or won the title.
+// trails its division, how often it finished first, reached the playoffs or won the title, and
+// how many days of its season are left.
 #include "association.h"
 #include "database.h"
 #include "database_records.h"
 #include "geography.h"
 #include "league.h"
 #include "nation.h"
+#include "playoff_format.h"
 #include "ptrarray.h"
 #include "team.h"
 #include "world.h"
@@ -155,4 +157,38 @@ void TEAM::count_dynasty_seasons(int32_t& seasons, int32_t& titles, int32_t n) c
         }
         --n;
     }
+}
+
+int32_t TEAM::get_days_left_in_season(bool minus_half) const {
+    const LEAGUE* league = database_find_league(league_id);
+    if (!league) return 0;
+    const DATABASE* game = game_database();
+    const ASSOCIATION* association =
+        game && league->association_id != 0 ? game->get_association(league->association_id) : nullptr;
+    if (association && !association->playoffs_disabled) {
+        auto round_days = [association](int32_t r) {
+            return r >= 0 && r < association->max_round
+                       ? get_playoff_series_days(association->best_of[r], association->home_away_format[r],
+                                                 false)
+                       : 0;
+        };
+        const int32_t r = association->round;
+        int32_t d = round_days(r);
+        // The club's series takes the share of the round's days its open games need.
+        for (const PLAYOFF_SERIES& series : association->playoff_series)
+            if (series.involves(team_id) && series.round == r && series.best_of != 0) {
+                d = d * (series.best_of - series.played) / series.best_of;
+                break;
+            }
+        if (r < association->max_round - 1 && is_in_current_playoff_round()) d += round_days(r + 1);
+        return d;
+    }
+    const WORLD* world = game_world();
+    CALENDAR_DATE end;
+    league->get_phase_end_date(end, false);
+    int32_t d = world ? end.days_since(world->current_date) : 0;
+    const int32_t next = league->get_playoff_round_days(league->round + 1);
+    if (league->round < league->max_round - 1 && is_in_current_playoff_round()) d += next;
+    if (minus_half) d -= next / 2;
+    return d;
 }

@@ -2,7 +2,38 @@
 
 #include "coach.h"
 #include "database.h"
+#include "database_records.h"
+#include "human_manager.h"
 #include "team.h"
+
+namespace {
+
+int32_t* slot_of_role(TEAM& team, int32_t role) {
+    switch (role) {
+    case STAFF_ROLE_GENERAL_MANAGER:
+        return &team.general_manager;
+    case STAFF_ROLE_MANAGER:
+        return &team.manager;
+    case STAFF_ROLE_BENCH_COACH:
+        return &team.bench_coach;
+    case STAFF_ROLE_PITCHING_COACH:
+        return &team.pitching_coach;
+    case STAFF_ROLE_HITTING_COACH:
+        return &team.hitting_coach;
+    case STAFF_ROLE_SCOUTING_DIRECTOR:
+        return &team.head_scout;
+    case STAFF_ROLE_TEAM_TRAINER:
+        return &team.doctor;
+    case STAFF_ROLE_TEAM_OWNER:
+        return &team.owner;
+    default:
+        return role >= STAFF_ROLE_FIRST_SCOUT && role <= STAFF_ROLE_LAST_SCOUT
+                   ? &team.scouts[role - STAFF_ROLE_FIRST_SCOUT]
+                   : nullptr;
+    }
+}
+
+} // namespace
 
 std::vector<int32_t*> team_staff_slots(TEAM& team) {
     std::vector<int32_t*> slots = {&team.head_scout};
@@ -44,3 +75,37 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
 void team_set_strategy_from_manager(TEAM&) {}
 
 void team_check_logo_file(TEAM&) {}
+
+void team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years) {
+    int32_t* slot = slot_of_role(team, role);
+    if (!slot) return;
+    DATABASE* db = game_database();
+    if (COACH* previous = db && *slot != coach.id ? db->get_coach(*slot) : nullptr) {
+        *slot = 0;
+        previous->leave_team();
+    }
+    if (TEAM* old = database_find_team(coach.team_id))
+        for (int32_t* held : team_staff_slots(*old))
+            if (*held == coach.id) *held = 0;
+    *slot = coach.id;
+    coach.set_team(team.team_id, team.parent_team_id ? team.parent_team_id : team.team_id, team.league_id);
+    coach.free_agent = 0;
+    coach.occupation = uint8_t(role);
+    coach.contract_salary = salary;
+    coach.contract_years = uint8_t(years);
+    coach.clear_contracts();
+}
+
+const char* team_get_job_title(const TEAM& team, int32_t role) {
+    static const char* const titles[] = {
+        "General Manager", "Manager", "Bench Coach", "Pitching Coach", "Hitting Coach", "Scouting Director",
+        "Scout",           "Scout",   "Scout",       "Scout",          "Scout",         "Team Trainer",
+        "Team Owner"};
+    if (role < 1 || role > 13) return "-";
+    if (role == STAFF_ROLE_GENERAL_MANAGER && team.human_team) {
+        const DATABASE* db = game_database();
+        const HUMAN_MANAGER* manager = db ? db->get_human_manager(team.human_id) : nullptr;
+        if (manager && manager->has_gm_duties()) return "Assistant GM";
+    }
+    return titles[role - 1];
+}

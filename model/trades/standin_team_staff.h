@@ -25,5 +25,11 @@ bool team_may_hire_role(const TEAM& team, int32_t role);
 void team_generate_owner(DATABASE& database, TEAM& team);
 // Default: nothing changes.
 void team_set_strategy_from_manager(TEAM& team);
+// Signs the coach into the team's staff slot of the role (staff role codes) for that salary and
+// length: whoever held the slot leaves the team, the coach leaves his old team's slots, takes
+// the team's ids and the role as his occupation, and his offers are deleted.
+void team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years);
+// The title of the team's job of that staff role; "-" for an unknown role.
+const char* team_get_job_title(const TEAM& team, int32_t role);
 // Default: nothing changes.
 void team_check_logo_file(TEAM& team);

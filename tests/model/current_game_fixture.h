@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "database.h"
+#include "geo_places.h"
+#include "geography.h"
 #include "league.h"
+#include "nation.h"
 #include "player.h"
 #include "team.h"
 #include "world.h"
@@ -42,6 +45,24 @@ public:
         league->league_id = league_id;
         database.world->leagues.add(league);
         return *league;
+    }
+    // A world geography of one nation (quality total 10) with one state and one city; players
+    // created for a league whose origins name that nation are born there.
+    NATION& add_one_city_nation(const char* name, const char* city_name, int32_t population) {
+        if (!database.world->geography) database.world->geography = new GEOGRAPHY;
+        GEOGRAPHY& geography = *database.world->geography;
+        auto* nation = new NATION;
+        nation->name.assign(name);
+        nation->quality_total = 10;
+        geography.add_nation(nation);
+        auto* state = new STATE;
+        state->name.assign(name);
+        geography.add_state(nation, state);
+        auto* city = new CITY;
+        city->name.assign(city_name);
+        city->population = population;
+        geography.add_city(nation, state, city);
+        return *nation;
     }
     void lend_team(TEAM& team) { lend(database.teams, &team, team.team_id); }
     void lend_player(PLAYER& player) { lend(database.players, &player, player.id); }

@@ -8,6 +8,9 @@
 #include "record_file.h"
 #include "store_test_support.h"
 #include "test_bytes.h"
+#include "test_support.h"
+
+#include <cstdlib>
 
 using namespace store_test;
 using zb_test::BYTES;
@@ -324,17 +327,39 @@ TEST_F(DatabaseMessages, older_message_records_keep_their_defaults) {
     }
 }
 
-TEST_F(DatabaseMessages, a_long_subject_line_spills_into_the_body) {
+TEST_F(DatabaseMessages, body_files_give_back_lines_of_any_length_and_odd_bytes_harmlessly) {
     mail_message_folder = db->get_folder(DB_FOLDER_MESSAGES);
+    const std::string long_subject(1500, 's'), long_line(100000, 'b');
     MAIL_MESSAGE m;
     m.message_id = 7;
-    m.set_subject(std::string(1500, 'a').c_str());
-    m.set_text("one\ntwo");
+    m.set_subject(long_subject.c_str());
+    m.set_text(("one\n" + long_line + "\ntwo").c_str());
     ASSERT_TRUE(m.save_text_file());
     EXPECT_FALSE(m.text_is_modified);
+    EXPECT_EQ(zb_test::read_file_bytes(std::string(mail_message_folder->file_path("message7.txt"))),
+              long_subject + "\r\none\r\n" + long_line + "\r\ntwo")
+        << "subject, CR LF, the body with CR LF and no final line end";
     MAIL_MESSAGE back;
     back.message_id = 7;
-    EXPECT_EQ(back.get_subject().length(), 1023);
-    EXPECT_STREQ(back.get_text().c_str(), (std::string(477, 'a') + "\none\ntwo\n").c_str());
+    EXPECT_STREQ(back.get_subject().c_str(), long_subject.c_str()) << "the subject comes back whole";
+    EXPECT_STREQ(back.get_text().c_str(), ("one\n" + long_line + "\ntwo\n").c_str());
     EXPECT_FALSE(back.text_is_modified);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* subject;
+        const char* body;
+    } odd[] = {
+        {"message8.txt", std::string("su\0bj\r\nbo\0dy", 13), "su", "bo\n"},
+        {"message9.txt", "only a subject", "only a subject", ""},
+        {"message10.txt", "Ca\xf1on\r\nJos\xe9", "Ca\xf1on", "Jos\xe9\n"},
+    };
+    for (const auto& c : odd) {
+        ASSERT_TRUE(zb_test::write_file_bytes(std::string(mail_message_folder->file_path(c.name)), c.bytes));
+        MAIL_MESSAGE read;
+        read.message_id = std::atoi(c.name + 7);
+        EXPECT_STREQ(read.get_subject().c_str(), c.subject) << c.name;
+        EXPECT_STREQ(read.get_text().c_str(), c.body) << c.name;
+    }
 }

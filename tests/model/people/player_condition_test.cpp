@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "current_game_fixture.h"
 #include "player.h"
 #include "random.h"
+#include "txt_file_cache.h"
 
 namespace {
 
@@ -297,4 +299,41 @@ TEST(PlayerInjuryDay, long_injuries_are_the_same_for_the_same_seed_and_setbacks_
         }
     }
     EXPECT_GT(setbacks, 0);
+}
+
+TEST(PlayerInjuryDay, a_diagnosis_and_a_setback_reach_the_clubs_injury_log) {
+    CONDITION_WORLD world;
+    TXT_FILE_CACHE cache;
+    TXT_FILE_CACHE* saved = txt_file_cache;
+    txt_file_cache = &cache;
+    PLAYER& p = world.player;
+    p.no_history = 1;
+    p.injury_is_injured = 1;
+    p.injury_left = INJURY_AWAITING_DIAGNOSIS;
+    p.injury_date = CALENDAR_DATE(12, 6, 2015); // dated ahead: diagnosed at once
+    p.injury_detail_days = 30;
+    qelm_srand(3);
+    p.advance_injury_day();
+    auto injury_lines = [&] {
+        std::string out;
+        for (int32_t i = 0; i < cache.get_length(); ++i)
+            if (cache.get(i)->kind == 12 && cache.get(i)->id == 1) out += cache.get(i)->line.c_str();
+        return out;
+    };
+    EXPECT_NE(injury_lines().find(" diagnosed with %i, will miss "), std::string::npos) << injury_lines();
+
+    // Day after day halfway through a week's injury until a setback comes.
+    p.injury_length = 7;
+    bool setback = false;
+    for (int32_t day = 0; day < 5000 && !setback; ++day) {
+        p.injury_left = 3;
+        p.advance_injury_day();
+        setback = p.injury_left > 3;
+    }
+    ASSERT_TRUE(setback);
+    EXPECT_NE(
+        injury_lines().find(" has suffered a setback in his recovery. He is not expected to recover for "
+                            "another "),
+        std::string::npos);
+    txt_file_cache = saved;
 }

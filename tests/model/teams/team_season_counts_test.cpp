@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "current_game_fixture.h"
+#include "scheduled_game.h"
 
 namespace {
 
@@ -119,4 +120,27 @@ TEST_F(SeasonCounts, a_leader_is_ahead_by_the_nearest_club_and_others_behind_by_
         team.record.pos = row.own_pos;
         EXPECT_DOUBLE_EQ(team.get_games_ahead(), row.ahead) << row.second_gb << " " << row.third_gb;
     }
+}
+
+TEST_F(SeasonCounts, days_left_run_to_the_last_unplayed_game_and_take_off_half_the_next_round) {
+    game.world().current_date = CALENDAR_DATE(1, 6, 2015);
+    league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    league->max_round = 2;
+    league->best_of[0] = 5;
+    league->best_of[1] = 7;
+    EXPECT_EQ(team.get_days_left_in_season(false), 0) << "no games left: the phase ends today";
+    for (const int32_t day : {28, 10}) {
+        auto* scheduled = new SCHEDULED_GAME;
+        scheduled->league_id = 1;
+        scheduled->home_team = 1;
+        scheduled->day = uint8_t(day);
+        scheduled->month = 6;
+        scheduled->year = 2015;
+        game.world().schedule.add(scheduled);
+    }
+    EXPECT_EQ(team.get_days_left_in_season(false), 27);
+    const int32_t next_round = league->get_playoff_round_days(league->round + 1);
+    ASSERT_GT(next_round, 1) << "a second round of seven games";
+    EXPECT_EQ(team.get_days_left_in_season(true), 27 - next_round / 2)
+        << "half the next round comes off even for a club that does not play in it";
 }

@@ -7,11 +7,8 @@
 #include <string>
 
 #include "../../model/current_game_fixture.h"
-#include "geo_places.h"
-#include "geography.h"
 #include "human_manager.h"
 #include "names_database.h"
-#include "nation.h"
 #include "player_generation.h"
 #include "pregame_roster_check.h"
 #include "processing_status.h"
@@ -148,19 +145,7 @@ TEST(RosterCheck, first_notice_stays) {
 // missing players generated and then plays without further tests.
 TEST(RosterCheck, affiliate_of_generated_rosters_is_completed_and_plays) {
     CLUB_FIXTURE f;
-    auto* geography = new GEOGRAPHY;
-    f.game.world().geography = geography;
-    auto* nation = new NATION;
-    nation->name.assign("Homeland");
-    nation->quality_total = 10;
-    geography->add_nation(nation);
-    auto* state = new STATE;
-    state->name.assign("Homeland");
-    geography->add_state(nation, state);
-    auto* city = new CITY;
-    city->name.assign("Port");
-    city->population = 50000;
-    geography->add_city(nation, state, city);
+    NATION* nation = &f.game.add_one_city_nation("Homeland", "Port", 50000);
     LEAGUE& minor = f.game.add_league(2);
     minor.parent_league_id = 1;
     minor.nation_id = nation->id;

@@ -1,0 +1,3 @@
+#include "standin_coach_development.h"
+
+void develop_coach(DEVELOP_PERSON&) {}

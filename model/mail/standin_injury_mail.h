@@ -1,0 +1,8 @@
+#pragma once
+// Stand-in for the injury mails until the mail composers exist: the mail of a serious diagnosis
+// or setback and the "Injury Diagnosis" and "Suffers Setback" mails to a human club are asked
+// for here, and nothing is sent.
+class PLAYER;
+
+void send_injury_diagnosis_mail(const PLAYER& player, bool to_human_club);
+void send_injury_setback_mail(const PLAYER& player, bool to_human_club);
