@@ -160,8 +160,56 @@ public:
     // A side's chance of winning from the game as it stands (win_probability.cpp).
     double win_probability(int32_t side) const;
 
-    // ---- Parts built later; their least bodies live in standin_game_parts.cpp ----
+    // ---- Location lookups on `hit_location` (location_lookups.cpp) ----
+    int32_t default_fielder_for_location() const;
+    bool is_foul_location() const;
+    // The outfield depth class 0..4; the deep entries draw 3 or 4 each time.
+    int32_t location_depth_class() const;
+    int32_t set_infield_area();
+    void set_fielding_reach();
+    bool shift_fielder();
+    bool location_covered_by_shift() const;
+
+    // ---- The batted ball (batted_ball.cpp) ----
+    int32_t draw_batted_ball(int32_t forced_location, bool skip_placement);
+    void pull_location();
+    void spray_location();
+    bool check_infield_hit();
+    void push_grounder_through();
+    void set_batted_ball_strength();
+    void run_batted_ball_chain();
+    void rerun_batted_ball_chain();
+
+    // ---- Fielder selection (fielder_choice.cpp) ----
+    int32_t choose_fielder();
+    void set_backup_fielders();
+
+    // ---- Ball placement on the field diagram (ball_placement.cpp) ----
+    void place_ball_on_diagram(bool forced, int32_t location);
+    void set_view_target_label(int32_t location);
+
+    // ---- Fielding credit, outs and rare plays (fielding_credit.cpp, rare_plays.cpp) ----
     void record_out();
+    void credit_fielders_out();
+    void credit_assist(int32_t position);
+    void credit_putout(int32_t position);
+    void credit_error(int32_t position, bool reached);
+    void credit_double_play(int32_t position);
+    void credit_triple_play(int32_t position);
+    void credit_zone_play(int32_t kind);
+    void credit_zone_play_by_outcome(bool out_of_zone = false);
+    void append_fielder_names(int32_t p1, int32_t p2, int32_t p3);
+    bool try_rare_play(int32_t kind);
+    // How worn the pitcher is: 0 fresh, 1 near his limit, 2..6 ever further past it.
+    int32_t pitcher_fatigue_level() const;
+
+    // ---- Defence and wind acting on the drawn outcome (defence_and_wind.cpp) ----
+    bool apply_defence_to_outcome();
+    bool wind_blows_in() const;
+    bool wind_blows_out() const;
+    bool fielder_playing_in(int32_t position) const;
+
+    // ---- Parts built later; their least bodies live in standin_game_parts.cpp ----
     void resolve_strikeout();
     void resolve_walk(bool intentional);
     void resolve_hit_by_pitch();
@@ -173,17 +221,11 @@ public:
     void resolve_triple();
     void resolve_home_run();
     bool resolve_bunt();
-    void run_batted_ball_chain();
-    void rerun_batted_ball_chain();
     bool try_foul_ball_error();
     void resolve_foul_ball();
     bool try_steal();
     bool try_wild_pitch_passed_ball_balk_or_pickoff();
     bool try_balk_or_pickoff();
-    bool apply_defence_to_outcome();
-    void place_ball_on_diagram(int32_t a, int32_t b);
-    void credit_zone_play_by_outcome();
-    void set_backup_fielders();
     bool check_pitcher_injury();
     void replace_pitcher();
     bool check_weather();
@@ -218,9 +260,6 @@ public:
     // The state a batter takes when he comes up.
     void set_new_batter_state(PLAYER& player);
     void set_batter_side();
-
-    // How worn the pitcher is (0 fresh .. 3 and more exhausted), from the fielding Parts.
-    int32_t pitcher_fatigue_level() const;
 
     // A fault inside the game: shown when watched, else logged and counted (engine_reports.h).
     void report_fault(const char* text) const;

@@ -56,6 +56,8 @@ struct GAME_PLAY_STATE {
     uint8_t long_foul_ball = 0;
     int32_t home_run_distance = 0;
     uint8_t grounder_through = 0;
+    // The ground-ball single of this ball was pushed through the infield: its reach class is 4.
+    uint8_t grounder_pushed = 0;
     std::string view_target_label;
     float view_param_a = -1, view_param_b = -1;
 };

@@ -39,13 +39,6 @@ void force_to_first(GAME& game) {
 
 } // namespace
 
-void GAME::record_out() {
-    ++outs;
-    BASIC_PITCHING_STATS line;
-    line.ipf = 1;
-    if (pitcher) pitcher->credit_pitching_line(line, *scheduled_game, batter_bats_left);
-}
-
 void GAME::resolve_strikeout() {
     credit_plate_appearance();
     record_out();
@@ -105,15 +98,6 @@ bool GAME::resolve_bunt() {
     return false;
 }
 
-void GAME::run_batted_ball_chain() {
-    // Until the batted-ball model places the ball, an out in play is a ground out.
-    if (pa_outcome == PA_OUT_IN_PLAY) pa_outcome = PA_GROUND_OUT;
-}
-
-void GAME::rerun_batted_ball_chain() {
-    run_batted_ball_chain();
-}
-
 bool GAME::try_foul_ball_error() {
     return false;
 }
@@ -127,19 +111,10 @@ bool GAME::try_wild_pitch_passed_ball_balk_or_pickoff() {
 bool GAME::try_balk_or_pickoff() {
     return false;
 }
-bool GAME::apply_defence_to_outcome() {
-    return false;
-}
-void GAME::place_ball_on_diagram(int32_t, int32_t) {}
-void GAME::credit_zone_play_by_outcome() {}
-void GAME::set_backup_fielders() {}
 bool GAME::check_pitcher_injury() {
     return false;
 }
 void GAME::replace_pitcher() {}
-int32_t GAME::pitcher_fatigue_level() const {
-    return 0;
-}
 bool GAME::check_weather() {
     return false;
 }

@@ -5,11 +5,11 @@
 
 #include "enum_text.h"
 #include "game.h"
+#include "location_codes.h"
 #include "number_text.h"
 #include "play_events.h"
 #include "player.h"
 #include "scheduled_game.h"
-#include "standin_location_codes.h"
 #include "team.h"
 
 namespace {

@@ -44,6 +44,7 @@ INFIELD = [
 # Middle of the diamond: the second baseman's and shortstop's "M" spots lean to their side.
 MIDDLE_SIDE = {24: 5, 25: 5, 26: 5, 40: -5, 41: -5, 42: -5}
 OUTFIELD_DEPTH = {1: 0.55, 2: 0.72, 3: 0.85, 4: 0.94}
+FOUL_ANGLE = 50  # infield foul spots, 5 degrees beyond the line
 # (index, angle, depth class, foul) for 44..77.
 OUTFIELD = [
     (44, -15, 3, 0), (45, -15, 2, 0), (46, -15, 1, 0), (47, -15, 4, 0), (48, -28, 3, 0),
@@ -70,7 +71,9 @@ def ball_locations():
     for index, area, depth, foul in INFIELD:
         angle = INFIELD_ANGLE[area] + MIDDLE_SIDE.get(index, 0)
         if foul:
-            angle += -6 if angle < 0 else 6
+            # Beyond its foul line whatever the area: "3DF" lies in the first baseman's area
+            # (35 degrees), where the old 6-degree step left it in fair ground.
+            angle = FOUL_ANGLE if angle > 0 else -FOUL_ANGLE
         feet = INFIELD_DEPTH[depth]
         if area in (3, 4, 5, 6, 7) and depth >= 2:
             feet += 22  # middle infielders play deeper than the corners
@@ -85,6 +88,37 @@ def ball_locations():
         spots[79 + i] = (angle, fence_distance(angle) - 6)  # on the wall
     spots[86] = (150, 22)  # foul pop behind the plate, first-base side
     return spots
+
+
+def check_against_codes(spots):
+    """The spots agree with the engine's location codes: foul spots outside the lines and fair
+    ones inside, mirrored spots at mirrored angles, outfield spots and wall points in their
+    direction zones. Returns the list of disagreements."""
+    import re
+    table = os.path.join(REPO, "sim", "engine", "location_codes.cpp")
+    row = re.compile(r'\s+\{"([^"]*)", (?:nullptr|"[^"]*"), (\d+), (\d+), (\d+), (\d+), (\d+), '
+                     r'(-?\d+), (\d+), (-?\d+), (\d+)\}')
+    codes = [m.groups() for m in map(row.match, open(table)) if m]
+    problems = []
+
+    def zone_of(angle):
+        a = max(-45.0, min(45.0, angle))
+        return min(range(7), key=lambda z: abs(ZONE_ANGLE[z] - a))
+
+    for index, (text, _, zone, _, _, _, mirror, foul, _, _) in enumerate(codes[:78]):
+        angle = spots[index][0]
+        if (abs(angle) > 45) != (foul == "1"):
+            problems.append(f"{index} {text}: {'foul' if foul == '1' else 'fair'} spot at {angle} degrees")
+        if index >= 12 and spots[int(mirror)][0] != -angle:
+            problems.append(f"{index} {text}: mirror {mirror} not at the mirrored angle")
+        if index >= 44 and zone_of(angle) != int(zone):
+            problems.append(f"{index} {text}: angle {angle} outside zone {zone}")
+    for zone in range(7):
+        if zone_of(spots[79 + zone][0]) != zone:
+            problems.append(f"wall point {79 + zone} outside zone {zone}")
+    if abs(spots[86][0]) <= 90:
+        problems.append("86 is not behind the plate")
+    return problems
 
 
 FIELDERS = {1: (0, 60.5), 2: (180, 8), 3: (37, 105), 4: (14, 150), 5: (-37, 105),
@@ -189,6 +223,9 @@ def layout(v, name):
 
 
 def main():
+    problems = check_against_codes(ball_locations())
+    if problems:
+        raise SystemExit("ball locations disagree with the location codes:\n" + "\n".join(problems))
     os.makedirs(OUT, exist_ok=True)
     field = View(640, 480, 320, 446, 1.03)
     diagram = View(600, 600, 300, 560, 1.2)

@@ -1,5 +1,0 @@
-#include "standin_location_codes.h"
-
-const char* location_code_text(int32_t) {
-    return nullptr;
-}
