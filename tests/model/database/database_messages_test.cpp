@@ -375,7 +375,8 @@ TEST_F(DatabaseMessages, a_body_of_many_short_lines_comes_back_whole) {
         bytes += i % 2 ? "x\r\n" : "\n";
         body += i % 2 ? "x\n" : "\n";
     }
-    ASSERT_TRUE(zb_test::write_file_bytes(std::string(mail_message_folder->file_path("message12.txt")), bytes));
+    ASSERT_TRUE(
+        zb_test::write_file_bytes(std::string(mail_message_folder->file_path("message12.txt")), bytes));
     MAIL_MESSAGE read;
     read.message_id = 12;
     EXPECT_STREQ(read.get_subject().c_str(), "subject");
