@@ -366,8 +366,8 @@ TEST_F(DatabaseMessages, body_files_give_back_lines_of_any_length_and_odd_bytes_
     }
 }
 
-// The body is stored once, not appended to line by line: a body of many short lines reads in
-// time linear in the file.
+// The reader gathers the body and stores it once: many short lines, empty ones among them,
+// come back whole and in order.
 TEST_F(DatabaseMessages, a_body_of_many_short_lines_comes_back_whole) {
     mail_message_folder = db->get_folder(DB_FOLDER_MESSAGES);
     std::string bytes = "subject\r\n", body;
