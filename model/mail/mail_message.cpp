@@ -1,5 +1,7 @@
 #include "mail_message.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -59,14 +61,18 @@ void MAIL_MESSAGE::load_text_file() {
     TEXT_FILE* file = mail_message_folder->open_text_file(name, TEXT_FILE_READ);
     if (!file) return;
     // Lines of any length come back whole: the subject is the first line, every further line
-    // is a body line ended by "\n".
+    // is a body line ended by "\n". The body is gathered first and stored once: appending line
+    // by line to the stored text measures it again each time, which a body of many short lines
+    // turned into time growing with the square of the file.
     std::string line;
     if (file->read_whole_line(line)) {
         subject->assign(line.c_str(), int32_t(line.size()));
+        std::string body;
         while (file->read_whole_line(line)) {
-            text->append(QELM_STRING(line.c_str()));
-            text->append("\n");
+            body.append(line.c_str()); // a line's text ends at a NUL byte
+            body += '\n';
         }
+        text->assign(body.c_str(), int32_t(std::min<size_t>(body.size(), INT32_MAX - 1)));
     }
     close_text_file(file);
     text_is_modified = 0;

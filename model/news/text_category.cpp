@@ -68,7 +68,9 @@ void TEXT_OBJECT::prepare_for_game() {
     used_this_half_inning = 0;
     used_this_game = 0;
     if (usage_chance > 0) {
-        const int32_t p = int32_t(usage_chance * 10000);
+        // A chance of a hundred percent or more is always drawn; held there, any chance the
+        // catalogue gives is a whole number of millionths.
+        const int32_t p = int32_t(std::min(usage_chance, 100.0) * 10000);
         int32_t r = 1 + int32_t(double(qelm_rand()) / QELM_RAND_MAX * 1000000);
         if (r > 1000000) r = 1000000;
         once_per_half_inning = 1;

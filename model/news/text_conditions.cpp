@@ -2,6 +2,7 @@
 // missing subject gives and the test. A code without a row fails, so a wording that asks for a
 // test this program does not know is never chosen.
 #include <cmath>
+#include <cstdint>
 
 #include "coach.h"
 #include "coach_records.h"
@@ -33,7 +34,11 @@ struct CONDITION_SUBJECTS {
     const COACH* coach = nullptr;
 };
 
+// The value's whole part, held within 32 bits: a catalogue may give any number.
 int32_t truncated(double v) {
+    if (!(v == v)) return 0;
+    if (v <= double(INT32_MIN)) return INT32_MIN;
+    if (v >= double(INT32_MAX)) return INT32_MAX;
     return int32_t(v);
 }
 bool flag(bool test, double v) {

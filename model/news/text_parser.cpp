@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,8 +29,10 @@ int32_t read_integer(const char* value) {
     return int32_t(n);
 }
 
+// A number as atof reads it; text that reads as no finite number ("inf", "nan") counts as 0.
 double read_real(const char* value) {
-    return std::atof(value ? value : "");
+    const double n = std::atof(value ? value : "");
+    return std::isfinite(n) ? n : 0;
 }
 
 class TEXT_PARSER : public XML_PARSER {

@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as a message's body file "message1.txt": the subject and body must come
 // back from any bytes (NULs, lone CRs, no line end, 8-bit text) without reading past the file,
-// and no longer than the file and its line ends.
+// and no longer than the file grown by its escapes and the last line's end. A character beyond
+// Latin-1 comes back as an escape run (mark, comma, four hex digits, mark): seven bytes for the
+// two bytes of UTF-8 it was, the most any byte of the file can grow.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     message.message_id = 1;
     const int32_t read = message.get_subject().length() + message.get_text().length();
     mail_message_folder = nullptr;
-    if (size_t(read) > 2 * size + 1) std::abort();
+    if (size_t(read) > 7 * size / 2 + 1) std::abort();
     return 0;
 }

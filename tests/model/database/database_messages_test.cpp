@@ -354,6 +354,8 @@ TEST_F(DatabaseMessages, body_files_give_back_lines_of_any_length_and_odd_bytes_
         {"message8.txt", std::string("su\0bj\r\nbo\0dy", 13), "su", "bo\n"},
         {"message9.txt", "only a subject", "only a subject", ""},
         {"message10.txt", "Ca\xf1on\r\nJos\xe9", "Ca\xf1on", "Jos\xe9\n"},
+        // A character beyond Latin-1 stays as its escape run, longer than its two UTF-8 bytes.
+        {"message11.txt", "\xc7\xc6\xa4", "\xc7\x01,01A4\x01", ""},
     };
     for (const auto& c : odd) {
         ASSERT_TRUE(zb_test::write_file_bytes(std::string(mail_message_folder->file_path(c.name)), c.bytes));
@@ -362,4 +364,21 @@ TEST_F(DatabaseMessages, body_files_give_back_lines_of_any_length_and_odd_bytes_
         EXPECT_STREQ(read.get_subject().c_str(), c.subject) << c.name;
         EXPECT_STREQ(read.get_text().c_str(), c.body) << c.name;
     }
+}
+
+// The reader gathers the body and stores it once: many short lines, empty ones among them,
+// come back whole and in order.
+TEST_F(DatabaseMessages, a_body_of_many_short_lines_comes_back_whole) {
+    mail_message_folder = db->get_folder(DB_FOLDER_MESSAGES);
+    std::string bytes = "subject\r\n", body;
+    for (int32_t i = 0; i < 100000; ++i) {
+        bytes += i % 2 ? "x\r\n" : "\n";
+        body += i % 2 ? "x\n" : "\n";
+    }
+    ASSERT_TRUE(
+        zb_test::write_file_bytes(std::string(mail_message_folder->file_path("message12.txt")), bytes));
+    MAIL_MESSAGE read;
+    read.message_id = 12;
+    EXPECT_STREQ(read.get_subject().c_str(), "subject");
+    EXPECT_EQ(std::string(read.get_text().c_str()), body);
 }

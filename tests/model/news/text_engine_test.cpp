@@ -110,6 +110,26 @@ TEST(TextCatalogue, a_malformed_file_fails_with_its_line_and_keeps_what_was_read
     }
 }
 
+// Numbers in a catalogue may be anything atof reads: a chance or a condition value beyond the
+// 32-bit range is held at its end, and text that reads as no finite number counts as 0.
+TEST(TextCatalogue, numbers_beyond_the_range_are_held_at_its_ends) {
+    const struct {
+        const char* wording;
+        bool chosen;
+    } cases[] = {
+        {"<OBJ id=\"1\" text=\"w\" usage_chance_for_game=\"1e30\"/>", true},
+        {"<OBJ id=\"1\" text=\"w\" usage_chance_for_game=\"inf\"/>", true},
+        // Without a player the flag holds for 0 only: a value held at the top is no 0.
+        {"<OBJ id=\"1\" text=\"w\"><COND id=\"178\" value=\"1e30\"/></OBJ>", false},
+        {"<OBJ id=\"1\" text=\"w\"><COND id=\"178\" value=\"nan\"/></OBJ>", true},
+    };
+    for (const auto& c : cases) {
+        TEXT_ENGINE engine;
+        ASSERT_TRUE(load(engine, std::string("<CAT id=\"4\">") + c.wording + "</CAT>")) << c.wording;
+        EXPECT_EQ(engine.get_category_text(4) == "w", c.chosen) << c.wording;
+    }
+}
+
 TEST(TextChoice, balances_use_and_never_repeats_a_wording_running) {
     qelm_srand(11);
     TEXT_ENGINE engine;
