@@ -65,22 +65,23 @@ TEST(ZbtoolCoaches, refusals_say_why_and_exit_1_and_no_run_writes_the_game) {
 }
 
 // Names are Latin-1 inside the game; what the tools print is UTF-8, as every other edge is.
+// (Octal escapes: a hex escape would swallow the letters after it.)
 TEST(ZbtoolCoaches, coach_and_club_names_print_as_utf8) {
     if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
     const std::string folder = zb_test::make_temp_folder("coaches_names");
     const std::string game = folder + "/names.lg";
     ASSERT_EQ(zb_test::run_zbtool("make-game '" + game + "' --fictional 1x1x2 --seed 1").exit_code, 0);
     ASSERT_TRUE(change_game(game, [](DATABASE& database) {
-        if (COACH* coach = database.get_coach(1)) coach->set_last_name("Gayt\xE1" "n");
+        if (COACH* coach = database.get_coach(1)) coach->set_last_name("Gayt\341n");
         for (TEAM* team : records_of<TEAM>(database.teams))
-            team->name = "Montr\xE9" "al";
+            team->name = "Montr\351al";
     }));
     const zb_test::TOOL_RUN coaches = zb_test::run_zbtool("coaches '" + game + "' --coach 1");
     ASSERT_EQ(coaches.exit_code, 0);
-    EXPECT_NE(coaches.output.find("Gayt\xC3\xA1" "n"), std::string::npos) << coaches.output;
+    EXPECT_NE(coaches.output.find("Gayt\303\241n"), std::string::npos) << coaches.output;
     EXPECT_TRUE(is_utf8(coaches.output));
     const zb_test::TOOL_RUN finances = zb_test::run_zbtool("finances '" + game + "'");
     ASSERT_EQ(finances.exit_code, 0);
-    EXPECT_NE(finances.output.find("Montr\xC3\xA9" "al"), std::string::npos) << finances.output;
+    EXPECT_NE(finances.output.find("Montr\303\251al"), std::string::npos) << finances.output;
     EXPECT_TRUE(is_utf8(finances.output));
 }
