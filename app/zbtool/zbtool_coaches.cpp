@@ -16,6 +16,7 @@
 #include "league.h"
 #include "standin_coach_mail.h"
 #include "team.h"
+#include "text_file.h"
 #include "world.h"
 #include "zbtool.h"
 
@@ -57,9 +58,10 @@ void print_demand(COACH& coach, int32_t team_id, int32_t role, const char* label
 void print_coach(COACH& coach, int32_t demand_team, int32_t demand_role) {
     std::printf("coach %d %s: position %d %s, occupation %d %s, team %d org %d league %d (last team %d), "
                 "age %d, experience %d%s\n",
-                coach.id, coach.get_name(false), coach.position, get_coach_type_string(coach.position, true),
-                coach.occupation, get_personnel_role_string(coach.occupation, true), coach.team_id,
-                coach.organization_id, coach.league_id, coach.last_team_id, coach.age, coach.experience,
+                coach.id, text_to_utf8(coach.get_name(false)).c_str(), coach.position,
+                get_coach_type_string(coach.position, true), coach.occupation,
+                get_personnel_role_string(coach.occupation, true), coach.team_id, coach.organization_id,
+                coach.league_id, coach.last_team_id, coach.age, coach.experience,
                 coach.free_agent ? ", free agent" : "");
     std::printf(
         "  ratings: teach H%d P%d F%d R%d, handle V%d R%d P%d, strategy %d, scout MA%d MI%d AM%d IN%d, "
@@ -80,8 +82,8 @@ void print_coach(COACH& coach, int32_t demand_team, int32_t demand_role) {
     std::printf("  style %d, personality %d, focus hitting %d pitching %d training %d, quick-scouts %d\n",
                 coach.management_style, coach.personality, coach.hitting_focus, coach.pitching_focus,
                 coach.training_focus, coach.quick_left);
-    std::printf("  task:%s%s\n", coach.get_task_text().c_str()[0] == ' ' ? "" : " ",
-                coach.get_task_text().c_str());
+    const std::string task = text_to_utf8(coach.get_task_text().c_str());
+    std::printf("  task:%s%s\n", task.c_str()[0] == ' ' ? "" : " ", task.c_str());
     if (coach.team_id) print_demand(coach, coach.team_id, coach.occupation, "at his team");
     if (demand_team) print_demand(coach, demand_team, demand_role, "asked");
     std::printf("  strategy control:");
@@ -100,8 +102,8 @@ void print_coach(COACH& coach, int32_t demand_team, int32_t demand_role) {
             "  goal kind %u (%s): extra %d, base %d, year %d, seasons %d, progress %d, status \"%s\", "
             "comment \"%s\"\n",
             goal->kind, get_owner_goal_kind_string(int32_t(goal->kind)), goal->extra, goal->base_value,
-            goal->issue_year, goal->seasons, goal->progress, goal->status_text.c_str(),
-            goal->comment_text.c_str());
+            goal->issue_year, goal->seasons, goal->progress, text_to_utf8(goal->status_text.c_str()).c_str(),
+            text_to_utf8(goal->comment_text.c_str()).c_str());
 }
 
 int32_t mail_total(int32_t kind) {

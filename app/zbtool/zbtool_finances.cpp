@@ -13,6 +13,7 @@
 #include "game_place.h"
 #include "league.h"
 #include "team.h"
+#include "text_file.h"
 #include "world.h"
 #include "zbtool.h"
 
@@ -55,8 +56,8 @@ void print_record(const char* label, const TEAM_FINANCES& f) {
 }
 
 void print_team(TEAM& team, const LEAGUE& league, int32_t ahead, const int32_t* trade, int32_t trade_cash) {
-    std::printf("team %d %s (league %d, level %d)\n", team.team_id, team.full_name().c_str(), team.league_id,
-                team.level);
+    std::printf("team %d %s (league %d, level %d)\n", team.team_id,
+                text_to_utf8(team.full_name().c_str()).c_str(), team.league_id, team.level);
     const TEAM_FINANCES& f = team.finances;
     print_record("record", f);
     std::printf(
@@ -97,9 +98,9 @@ void print_team(TEAM& team, const LEAGUE& league, int32_t ahead, const int32_t* 
                 team.compute_season_score(), team.get_season_rating(true), team.get_playoff_success(),
                 team.get_playoff_rounds_reached());
     QELM_STRING paper;
-    std::printf("  papers: \"%s\"", team.get_newspaper_name(paper, 0).c_str());
-    std::printf(", \"%s\"", team.get_newspaper_name(paper, 1).c_str());
-    std::printf(", \"%s\"\n", team.get_newspaper_name(paper, 2).c_str());
+    std::printf("  papers: \"%s\"", text_to_utf8(team.get_newspaper_name(paper, 0).c_str()).c_str());
+    std::printf(", \"%s\"", text_to_utf8(team.get_newspaper_name(paper, 1).c_str()).c_str());
+    std::printf(", \"%s\"\n", text_to_utf8(team.get_newspaper_name(paper, 2).c_str()).c_str());
     std::printf("  games ahead %.1f, first places %d, playoff streak %d, title streak %d, days left %d\n",
                 team.get_games_ahead(), team.count_first_place_finishes(),
                 team.count_playoff_seasons(0, false), team.count_playoff_seasons(0, true),
@@ -154,7 +155,7 @@ int run_finances(int argc, char** argv) {
         auto* team = static_cast<TEAM*>(database.teams.get(i));
         if (team && !team->deleted && (!team_id || team->team_id == team_id) && !shown(team))
             std::printf("team %d %s: in no league, so without finances\n", team->team_id,
-                        team->full_name().c_str());
+                        text_to_utf8(team->full_name().c_str()).c_str());
         if (!shown(team)) continue;
         print_team(*team, *database_find_league(team->league_id), int32_t(ahead),
                    a.has("--trade-check") ? trade : nullptr, trade_cash);

@@ -5,7 +5,29 @@
 #include <filesystem>
 #include <string>
 
+#include "coach.h"
+#include "database.h"
+#include "database_records.h"
+#include "game_change.h"
+#include "team.h"
 #include "test_support.h"
+
+namespace {
+
+// True when every byte sequence of `text` is well-formed UTF-8 (no lone Latin-1 byte).
+bool is_utf8(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) continue;
+        size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
+        if (extra == 0 || i + extra >= text.size()) return false;
+        for (; extra > 0; --extra)
+            if ((static_cast<unsigned char>(text[++i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 TEST(ZbtoolCoaches, refusals_say_why_and_exit_1_and_no_run_writes_the_game) {
     if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
@@ -40,4 +62,26 @@ TEST(ZbtoolCoaches, refusals_say_why_and_exit_1_and_no_run_writes_the_game) {
     const zb_test::TOOL_RUN all = zb_test::run_zbtool("coaches '" + game + "' --demand 1:2", true);
     EXPECT_EQ(all.exit_code, 0) << all.output;
     EXPECT_TRUE(std::filesystem::last_write_time(game + "/world.dat") == stamp) << "the game was written";
+}
+
+// Names are Latin-1 inside the game; what the tools print is UTF-8, as every other edge is.
+// (Octal escapes: a hex escape would swallow the letters after it.)
+TEST(ZbtoolCoaches, coach_and_club_names_print_as_utf8) {
+    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
+    const std::string folder = zb_test::make_temp_folder("coaches_names");
+    const std::string game = folder + "/names.lg";
+    ASSERT_EQ(zb_test::run_zbtool("make-game '" + game + "' --fictional 1x1x2 --seed 1").exit_code, 0);
+    ASSERT_TRUE(change_game(game, [](DATABASE& database) {
+        if (COACH* coach = database.get_coach(1)) coach->set_last_name("Gayt\341n");
+        for (TEAM* team : records_of<TEAM>(database.teams))
+            team->name = "Montr\351al";
+    }));
+    const zb_test::TOOL_RUN coaches = zb_test::run_zbtool("coaches '" + game + "' --coach 1");
+    ASSERT_EQ(coaches.exit_code, 0);
+    EXPECT_NE(coaches.output.find("Gayt\303\241n"), std::string::npos) << coaches.output;
+    EXPECT_TRUE(is_utf8(coaches.output));
+    const zb_test::TOOL_RUN finances = zb_test::run_zbtool("finances '" + game + "'");
+    ASSERT_EQ(finances.exit_code, 0);
+    EXPECT_NE(finances.output.find("Montr\303\251al"), std::string::npos) << finances.output;
+    EXPECT_TRUE(is_utf8(finances.output));
 }

@@ -9,10 +9,8 @@
 #include <string>
 
 #include "database.h"
-#include "game_place.h"
-#include "message_boxes.h"
+#include "game_change.h"
 #include "player.h"
-#include "saved_games.h"
 #include "team.h"
 #include "test_support.h"
 
@@ -29,33 +27,6 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
         files[entry.path().string()] = bytes.str();
     }
     return files;
-}
-
-int32_t answer_quietly(const char*, const char*, int32_t kind, const char*, const char*) {
-    return msgbox_default_answer(kind);
-}
-
-// Opens the game, lets `change` work on it and saves it; the ids of the first players changed.
-template <typename CHANGE>
-bool change_game(const std::string& path, CHANGE change) {
-    std::string parent, name;
-    if (!split_game_path(path.c_str(), parent, name)) return false;
-    install_game_tool_hooks();
-    set_msgbox_handler(answer_quietly);
-    create_saved_games_list();
-    bool ok = false;
-    {
-        SAVED_GAMES_PLACE place;
-        DATABASE database(name.c_str());
-        if (place.point_at(parent, false) && database.open_game(1)) {
-            change(database);
-            ok = database.save_database(1);
-        }
-        database.loaded = 0;
-    }
-    delete_saved_games_list();
-    set_msgbox_handler(nullptr);
-    return ok;
 }
 
 } // namespace
