@@ -203,6 +203,36 @@ void settle_values(PLAYER& player) {
     player.compute_ratings_summary(nullptr, nullptr, false, false);
 }
 
+bool same_values(const VALUE_BLOCK& a, const VALUE_BLOCK& b) {
+    return a.overall_value == b.overall_value && a.overall_value_vsl == b.overall_value_vsl &&
+           a.overall_value_vsr == b.overall_value_vsr && a.pitching_value == b.pitching_value &&
+           a.pitching_value_vsl == b.pitching_value_vsl && a.pitching_value_vsr == b.pitching_value_vsr &&
+           a.offensive_value == b.offensive_value && a.talent_value == b.talent_value &&
+           a.career_value == b.career_value && a.stats_value == b.stats_value &&
+           a.pitching_stats_value == b.pitching_stats_value && a.ratings_value == b.ratings_value &&
+           a.season_performance == b.season_performance;
+}
+
+// A game opening values every player with the league averages the world holds, then works the
+// averages out again from those values. The fixture does the same and repeats the two until the
+// values hold still, so that a world saved tonight opens exactly as it stands.
+void settle_world_values(DATABASE& database) {
+    for (int32_t pass = 0; pass < 8; ++pass) {
+        bool moved = false;
+        for (int32_t i = 0; i < database.players.get_length(); ++i) {
+            PLAYER& player = *database.players.get_as<PLAYER>(i);
+            const VALUE_BLOCK before = player.values;
+            settle_values(player);
+            moved = moved || !same_values(before, player.values);
+        }
+        if (pass > 0 && !moved) return;
+        const PTRARRAY& leagues = database_leagues();
+        for (int32_t i = 0; i < leagues.get_length(); ++i)
+            if (LEAGUE* league = leagues.get_as<LEAGUE>(i); league && !league->inactive)
+                league->compute_league_values(1);
+    }
+}
+
 } // namespace
 
 bool build_roster_fixture(DATABASE& database, const ROSTER_FIXTURE_OPTIONS& options, QELM_STRING& error) {
@@ -273,8 +303,7 @@ bool build_roster_fixture(DATABASE& database, const ROSTER_FIXTURE_OPTIONS& opti
             }
     // The values as a game opening computes them, now that the players have their leagues, so
     // that a saved fixture opens as it was.
-    for (int32_t i = first_player; i < database.players.get_length(); ++i)
-        settle_values(*database.players.get_as<PLAYER>(i));
+    settle_world_values(database);
     // The 40-man list: the top club's roster and the first of its highest affiliate's.
     for (int32_t k = 0; k < clubs; ++k) {
         TEAM& club = *database.teams.get_as<TEAM>(k);
@@ -329,8 +358,6 @@ int32_t run_roster_day(DATABASE& database, uint32_t seed, double injury_rate, bo
     // The day ends with every player valued as a game opening values him (his ratings, league
     // and position as they now stand, the best-position cache cleared), so that a game saved
     // tonight goes on tomorrow exactly as this one does.
-    for (int32_t i = 0; i < database.active_players.get_length(); ++i)
-        if (PLAYER* player = database.active_players.get_as<PLAYER>(i); player->team_id != 0)
-            settle_values(*player);
+    settle_world_values(database);
     return changes;
 }
