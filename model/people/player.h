@@ -515,7 +515,7 @@ public:
     // (0: the main league, a minor league by its parent); 0 when there is no such league.
     // `use_reference` ignores the display of ratings relative to the league.
     int32_t get_rating_vs_league(int32_t for_league_id, int32_t ability, int32_t use_reference) const;
-    int32_t get_ability_level() const;   // 1..7, against his own league
+    int32_t get_ability_level() const; // 1..7, against his own league
     // The level (1 highest .. 6) his true value fits, against the league's benchmarks; set
     // `borderline` when he is just inside it (model/roster/team_level_assignment.cpp).
     int32_t get_fitting_level(const LEAGUE* league, bool* borderline) const;

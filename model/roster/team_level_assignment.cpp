@@ -109,7 +109,8 @@ int32_t PLAYER::get_fitting_level(const LEAGUE* league, bool* borderline) const 
     const int32_t v = pitcher ? values.pitching_value : values.overall_value;
     const int32_t slot = pitcher ? (role >= 11 && role <= 12 ? role : 11) : get_best_position(false);
     auto benchmark = [slot](const LEAGUE* of) {
-        return of && slot >= 0 && slot < 13 && of->group_avg_overall[slot] > 0 ? of->group_avg_overall[slot] : 50;
+        return of && slot >= 0 && slot < 13 && of->group_avg_overall[slot] > 0 ? of->group_avg_overall[slot]
+                                                                               : 50;
     };
     if (league && league->allow_ghost_players) {
         const int32_t b = benchmark(league);
