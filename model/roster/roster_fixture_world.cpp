@@ -198,7 +198,6 @@ void injure(PLAYER& player, const INJURY_CATALOGUE* catalogue, const CALENDAR_DA
 
 // The derived ratings and values from the true ratings, as a game opening computes them.
 void settle_values(PLAYER& player) {
-    player.best_position_cache = 0;
     player.calculate_overall_ratings();
     player.compute_ratings_summary(nullptr, nullptr, false, false);
 }
@@ -327,8 +326,8 @@ int32_t run_roster_day(DATABASE& database, uint32_t seed, double injury_rate, bo
         team->manage_roster(1, today.day != 1, false);
     }
     // The day ends with every player valued as a game opening values him (his ratings, league
-    // and position as they now stand, the best-position cache cleared), so that a game saved
-    // tonight goes on tomorrow exactly as this one does.
+    // and position as they now stand), so that a game saved tonight goes on tomorrow exactly as
+    // this one does.
     for (int32_t i = 0; i < database.active_players.get_length(); ++i)
         if (PLAYER* player = database.active_players.get_as<PLAYER>(i); player->team_id != 0)
             settle_values(*player);
