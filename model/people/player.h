@@ -3,6 +3,7 @@
 // and displayed ratings (what users and computer-run teams see), injury, fatigue and roster
 // state, contracts, value summaries, draft data, fixed random seeds and the lists that carry
 // his statistics, awards, events, scouting reports, salary history and per-club strategies.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -183,8 +184,15 @@ public:
     // Game-time state; not saved. The position held in the game in progress, and whether he is
     // in its line-up already.
     uint8_t game_position = 0, in_game_lineup = 0;
-    // The last answer of get_best_position; 0 until computed. Not saved.
-    mutable int32_t best_position_cache = 0;
+    // The answers of get_best_position, one for each argument, each kept with the fielding
+    // inputs it came from: an answer whose inputs have changed since is computed again, so no
+    // writer of a rating, an experience, the height or the listed position has to clear it. Not
+    // saved.
+    struct BEST_POSITION_MEMO {
+        int32_t answer = 0; // 0: not computed
+        std::array<uint8_t, 20> inputs{};
+    };
+    mutable BEST_POSITION_MEMO best_position_memo[2];
     // The pitches the engine picks from while he pitches, in the order it tries them.
     std::vector<GAME_PITCH> game_repertoire;
     // The rest of his state in the game in progress, made when a game first needs it.
@@ -452,7 +460,7 @@ public:
     // coach's view), through the manager's eyes when one is given.
     int32_t get_position_value(int32_t at_position, bool use_experience, bool use_displayed,
                                bool versus_right, const VALUE_BLOCK& v, const COACH* manager) const;
-    // Cached until best_position_cache is cleared; a listed position of 0 counts as 3.
+    // Kept per argument until his fielding inputs change; a listed position of 0 counts as 3.
     int32_t get_best_position(bool experienced_only) const;
     // Most career games at a position 1..9 in the league (0: any); loads work_fielding().
     int32_t get_main_position(int32_t league, int32_t max_age);

@@ -3,6 +3,7 @@
 #include "player.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "coach.h"
 #include "database.h"
@@ -113,6 +114,19 @@ int32_t rate_position(const PLAYER& player, const FIELDING_RATINGS& f, int32_t a
     return experience[at] > 199 ? 1 : 0;
 }
 
+// Everything a best position is computed from: the listed position, the height (first base),
+// the nine true fielding ratings and the experience at positions 2 to 9.
+decltype(PLAYER::BEST_POSITION_MEMO::inputs) best_position_inputs(const PLAYER& player) {
+    static_assert(sizeof(FIELDING_RATINGS) == 9 && sizeof(PLAYER::BEST_POSITION_MEMO::inputs) == 20);
+    decltype(PLAYER::BEST_POSITION_MEMO::inputs) inputs{};
+    inputs[0] = player.position;
+    inputs[1] = uint8_t(player.height & 0xff);
+    inputs[2] = uint8_t(player.height >> 8);
+    std::memcpy(&inputs[3], &player.true_fielding_ratings, sizeof(FIELDING_RATINGS));
+    std::memcpy(&inputs[12], &player.fielding_experience[2], 8);
+    return inputs;
+}
+
 bool world_flag_coaching() {
     const DATABASE* database = game_database();
     return database && database->world && database->world->settings.use_coaches;
@@ -186,7 +200,9 @@ int32_t PLAYER::get_position_value(int32_t at, bool use_experience, bool use_dis
 
 int32_t PLAYER::get_best_position(bool experienced_only) const {
     if (position == 1) return 1;
-    if (best_position_cache > 0) return best_position_cache;
+    const auto inputs = best_position_inputs(*this);
+    BEST_POSITION_MEMO& memo = best_position_memo[experienced_only ? 1 : 0];
+    if (memo.answer > 0 && memo.inputs == inputs) return memo.answer;
     // A player without a listed position is taken for a first baseman.
     const int32_t listed = position == 0 ? 3 : position;
     int32_t rating[11] = {};
@@ -219,7 +235,7 @@ int32_t PLAYER::get_best_position(bool experienced_only) const {
                 result = best;
         }
     }
-    best_position_cache = result;
+    memo = {result, inputs};
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "roster_audit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -17,6 +18,7 @@ namespace {
 constexpr size_t FIRST_FAILURES = 8;
 constexpr int32_t TOP_GROUP = 10;
 constexpr int32_t BELOW_TOP_AT_MOST = 2;
+constexpr int32_t CATCHER_RATING = 26;
 
 const char* const sentence_heads[] = {"Optioned", "Recalled",    "Purchased the contract of",
                                       "Placed",   "Transferred", "Activated",
@@ -62,6 +64,24 @@ std::map<int32_t, LEVEL_SIZES> sizes_by_league(DATABASE& database) {
     }
     return out;
 }
+
+// Min, mean and max of a count over the organisations.
+struct SPREAD {
+    int32_t min = INT32_MAX, max = 0;
+    int64_t sum = 0, count = 0;
+    void add(int32_t value) {
+        min = std::min(min, value);
+        max = std::max(max, value);
+        sum += value;
+        ++count;
+    }
+    std::string text() const {
+        if (count == 0) return "-";
+        char out[64];
+        std::snprintf(out, sizeof out, "%d/%.1f/%d", min, double(sum) / double(count), max);
+        return out;
+    }
+};
 
 double mean_active_value(DATABASE& database, const TEAM& team) {
     int64_t sum = 0, count = 0;
@@ -198,6 +218,10 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
     }
     // The organisations: strength falling level by level, and the best healthy players up top.
     int32_t organisations = 0, falling = 0, top_heavy = 0, full_top = 0, composed = 0;
+    // Their sizes: every player on a roster list, those on disabled lists, and the places the
+    // affiliates' active rosters lack while their leagues play (what an organisation without
+    // spare players cannot fill).
+    SPREAD players_held, disabled_held, places_short;
     std::string misses;
     for (int32_t i = 0; i < database.teams.get_length(); ++i) {
         TEAM* top = database.teams.get_as<TEAM>(i);
@@ -205,6 +229,20 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
         ++organisations;
         PTRARRAY affiliates;
         top->get_affiliates(affiliates, false);
+        int32_t held = filled(top->roster), disabled = filled(top->disabled_list), short_of = 0;
+        for (int32_t a = 0; a < affiliates.get_length(); ++a) {
+            const TEAM& affiliate = *affiliates.get_as<TEAM>(a);
+            held += filled(affiliate.roster);
+            disabled += filled(affiliate.disabled_list);
+            const LEAGUE* league = database.get_league(affiliate.league_id);
+            if (league && league->rules_active_roster_limit > 0 &&
+                (league->league_state == LEAGUE_STATE_REGULAR_SEASON ||
+                 league->league_state == LEAGUE_STATE_PLAYOFFS))
+                short_of += std::max(0, league->rules_active_roster_limit - filled(affiliate.active_roster));
+        }
+        players_held.add(held);
+        disabled_held.add(disabled);
+        places_short.add(short_of);
         bool falls = true;
         double previous = mean_active_value(database, *top);
         for (int32_t a = 0; a < affiliates.get_length(); ++a) {
@@ -231,7 +269,10 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
         int32_t catchers = 0, pitchers = 0;
         for (int32_t id : top->active_roster)
             if (const PLAYER* p = id > 0 ? database.get_player(id) : nullptr) {
-                catchers += p->position == 2;
+                // A catcher as the roster passes count one: his best place is behind the plate
+                // or he rates there; the listed position may still name the place he came from.
+                catchers += p->position != 1 && (p->get_best_position(false) == 2 ||
+                                                 p->get_position_rating(2, false, false) >= CATCHER_RATING);
                 pitchers += p->position == 1;
             }
         const LEAGUE* league = database.get_league(top->league_id);
@@ -247,6 +288,10 @@ std::string ROSTER_AUDIT::report(DATABASE& database, const char* title) {
         "organisations %d: value falling by level %d, more than %d of the top %d healthy below the top "
         "club %d, top clubs with 25 active %d, with the composition's pitchers and 2+ catchers %d\n",
         organisations, falling, BELOW_TOP_AT_MOST, TOP_GROUP, top_heavy, full_top, composed);
+    out += line;
+    std::snprintf(line, sizeof line,
+                  "organisation players %s, on disabled lists %s, affiliate active places short %s\n",
+                  players_held.text().c_str(), disabled_held.text().c_str(), places_short.text().c_str());
     out += line;
     if (!misses.empty()) out += "  top clubs off the composition:" + misses + "\n";
     std::snprintf(line, sizeof line,

@@ -28,6 +28,7 @@ constexpr int32_t PLAYOFF_CLUBS = 4;
 constexpr int32_t SERIES_GAMES = 5;
 constexpr int32_t DAY_TO_DAY_DAYS = 3;
 constexpr int32_t STAND_IN_LONGEST = 60;
+constexpr int32_t PLACE_RATING = 26;
 
 LEAGUE* make_league(DATABASE& database, int32_t id, int32_t level, int32_t clubs) {
     auto* league = new LEAGUE;
@@ -79,13 +80,21 @@ void add_events(WORLD& world, const LEAGUE& league) {
     if (top) world.add_league_event(league.rule_5_draft_date, EVENT_RULE_5_DRAFT, league.league_id, "Rule 5");
 }
 
+// A fielder fills a place the way the roster passes fill it: his best position is the place,
+// or he rates 26 or more there. His listed position alone is not enough: a generated catcher
+// whose catching rates below that would be a catcher the passes never put behind the plate.
+bool plays(const PLAYER& player, int32_t place) {
+    return player.position != 1 && (player.get_best_position(false) == place ||
+                                    player.get_position_rating(place, false, false) >= PLACE_RATING);
+}
+
 // The players of the pool that fill one place, taken from its front.
 PLAYER* take_for(std::vector<PLAYER*>& pool, int32_t place) {
     for (size_t i = 0; i < pool.size(); ++i) {
         PLAYER* p = pool[i];
         const bool fits = place == 0    ? p->position != 1
                           : place >= 11 ? p->position == 1 && p->role == place
-                                        : p->position == place;
+                                        : plays(*p, place);
         if (!fits) continue;
         pool.erase(pool.begin() + std::ptrdiff_t(i));
         return p;
@@ -198,7 +207,6 @@ void injure(PLAYER& player, const INJURY_CATALOGUE* catalogue, const CALENDAR_DA
 
 // The derived ratings and values from the true ratings, as a game opening computes them.
 void settle_values(PLAYER& player) {
-    player.best_position_cache = 0;
     player.calculate_overall_ratings();
     player.compute_ratings_summary(nullptr, nullptr, false, false);
 }
@@ -356,8 +364,8 @@ int32_t run_roster_day(DATABASE& database, uint32_t seed, double injury_rate, bo
         team->manage_roster(1, today.day != 1, false);
     }
     // The day ends with every player valued as a game opening values him (his ratings, league
-    // and position as they now stand, the best-position cache cleared), so that a game saved
-    // tonight goes on tomorrow exactly as this one does.
+    // and position as they now stand), so that a game saved tonight goes on tomorrow exactly as
+    // this one does.
     settle_world_values(database);
     return changes;
 }

@@ -126,18 +126,18 @@ void pitcher_passes(RUN& run, std::vector<PLAYER*>& c, const ROSTER_FILL_PLAN& p
     }
 }
 
-void fielder_pass(RUN& run, std::vector<PLAYER*>& c) {
+void fielder_pass(RUN& run, std::vector<PLAYER*>& c, bool list_at_place) {
     int32_t* t = run.slots.target;
     int32_t* h = run.slots.filled;
     for (int32_t place = 2; place <= 9; ++place)
         for (PLAYER* player : c) {
             if (h[place] >= t[place]) break;
             if (run.has(player) || is_pitcher(*player) || !run.allowed(*player)) continue;
-            if (slot_of(*player) != place &&
-                player->get_position_rating(place, false, false) < FIELDER_RATING)
-                continue;
+            const bool rated = player->get_position_rating(place, false, false) >= FIELDER_RATING;
+            if (slot_of(*player) != place && !rated) continue;
             ++h[place];
             run.take(player);
+            if (list_at_place && rated) player->position = uint8_t(place);
         }
 }
 
@@ -233,7 +233,7 @@ std::vector<PLAYER*> fill_roster_slots(TEAM& team, const LEAGUE& league, std::ve
     sort_roster_candidates(candidates, plan.pitcher_sort);
     pitcher_passes(run, candidates, plan);
     sort_roster_candidates(candidates, plan.fielder_sort);
-    fielder_pass(run, candidates);
+    fielder_pass(run, candidates, plan.list_at_place);
     sort_roster_candidates(candidates, plan.dh_sort);
     dh_pass(run, candidates);
     sort_roster_candidates(candidates, plan.bench_sort);

@@ -52,6 +52,9 @@ struct ROSTER_FILL_PLAN {
     bool lefty = false;          // a left-hander is sought for the last reliever place
     bool short_injuries = false; // holders count only when nearly healed or the league has a limit
     bool role = false;           // a starter by pitching role is starter material in pass 1
+    // A fielder taken for a place he rates 26 or more at is listed at that place from then on
+    // (the club's computer decides its players' positions).
+    bool list_at_place = false;
     std::function<bool(const PLAYER&)> is_holder;
     int32_t fill_size = 25;
 };

@@ -177,6 +177,7 @@ void TEAM::rebuild_active_roster(bool full_run) {
     plan.dh_sort = ROSTER_SORT_OFFENCE;
     plan.bench_sort = ROSTER_SORT_OVERALL;
     plan.lefty = plan.role = true;
+    plan.list_at_place = is_task_computer_controlled(TEAM_TASK_TRANSACTIONS, false);
     const int32_t own_id = team_id;
     plan.is_holder = [own_id](const PLAYER& p) {
         return (p.was_on_dl && p.team_id == own_id) ||

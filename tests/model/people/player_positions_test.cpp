@@ -74,7 +74,7 @@ TEST(PlayerPositions, weight_set_b_ignores_errors_and_double_plays) {
     EXPECT_EQ(player.get_position_rating(11, false, false), 0);
 }
 
-TEST(PlayerPositions, best_position_prefers_the_harder_position_and_keeps_its_answer) {
+TEST(PlayerPositions, best_position_prefers_the_harder_position) {
     PLAYER player;
     player.position = 3;
     player.height = 190;
@@ -85,22 +85,43 @@ TEST(PlayerPositions, best_position_prefers_the_harder_position_and_keeps_its_an
     ASSERT_EQ(player.get_position_rating(2, true, false), 55);
     ASSERT_EQ(player.get_position_rating(3, true, false), 95);
     EXPECT_EQ(player.get_best_position(false), 2);
-    EXPECT_EQ(player.best_position_cache, 2);
-    player.true_fielding_ratings.catcher_arm = 0;
-    EXPECT_EQ(player.get_best_position(true), 2) << "the cached answer stands for either argument";
-    player.best_position_cache = 0;
-    EXPECT_EQ(player.get_best_position(false), 3);
 
     PLAYER pitcher;
     pitcher.position = 1;
     pitcher.true_fielding_ratings = fielding(0, 0, 0, 0, 0, 200, 200, 0, 0);
     pitcher.fielding_experience[2] = 200;
     EXPECT_EQ(pitcher.get_best_position(false), 1);
-    EXPECT_EQ(pitcher.best_position_cache, 0);
 
     PLAYER unlisted;
     EXPECT_EQ(unlisted.get_best_position(false), 3)
         << "no rating anywhere: the listed position, 0 taken as 3";
+}
+
+// The answer is kept between calls, but never outlives the fielding it came from, and each
+// argument has its own: a first baseman who has caught a little is a first baseman when
+// experience counts and a catcher when only having played there counts.
+TEST(PlayerPositions, a_kept_best_position_follows_the_argument_and_the_fielding) {
+    auto catching_a_little = [](PLAYER& player) {
+        player.position = 3;
+        player.height = 190;
+        player.fielding_experience[2] = 40; // below 50: no catcher rating with experience
+        player.fielding_experience[3] = 200;
+        player.true_fielding_ratings = fielding(55, 0, 0, 0, 0, 75, 75, 55, 0);
+    };
+    PLAYER first, second, player;
+    for (PLAYER* p : {&first, &second, &player})
+        catching_a_little(*p);
+    EXPECT_EQ(first.get_best_position(false), 3);
+    EXPECT_EQ(first.get_best_position(true), 2) << "asked second, not the other argument's answer";
+    EXPECT_EQ(second.get_best_position(true), 2);
+    EXPECT_EQ(second.get_best_position(false), 3) << "asked second, not the other argument's answer";
+
+    ASSERT_EQ(player.get_best_position(false), 3);
+    player.fielding_experience[2] = 200;
+    EXPECT_EQ(player.get_best_position(false), 2) << "more experience behind the plate";
+    player.true_fielding_ratings.catcher_arm = 0;
+    EXPECT_EQ(player.get_best_position(false), 3) << "a catcher's arm gone";
+    EXPECT_EQ(player.get_best_position(true), 3);
 }
 
 TEST(PlayerPositions, season_position_of_a_pitcher_comes_from_starts_and_saves) {

@@ -1,6 +1,7 @@
 // The computer's roster slot model and the selection helpers built on the same player lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "roster_fixture.h"
@@ -91,6 +92,32 @@ TEST_F(SlotModel, a_second_first_baseman_without_range_stays_off_the_bench) {
     EXPECT_TRUE(has(first_a));
     EXPECT_FALSE(has(first_b));
     EXPECT_TRUE(has(shortstop));
+}
+
+// A club whose computer decides positions lists a fielder at the place he was taken for when he
+// rates there; otherwise, and for a player taken at his own best place, the listed position stays.
+TEST_F(SlotModel, a_fielder_taken_for_a_place_he_rates_at_is_listed_there_when_the_computer_decides) {
+    for (const bool list_at_place : {false, true}) {
+        PLAYER& catcher = candidate(2, 80);
+        std::vector<PLAYER*> pool{&catcher};
+        for (int32_t position = 3; position <= 9; ++position)
+            pool.push_back(&candidate(position, 80));
+        PLAYER& catching_outfielder = candidate(7, 70);
+        catching_outfielder.true_fielding_ratings.catcher_arm = 120;
+        catching_outfielder.true_fielding_ratings.catcher_ability = 120;
+        ASSERT_EQ(catching_outfielder.get_best_position(false), 7) << "never caught: still an outfielder";
+        ASSERT_GE(catching_outfielder.get_position_rating(2, false, false), 26);
+        pool.push_back(&catching_outfielder);
+        ROSTER_SLOTS slots = roster_slot_targets(top, *major);
+        ROSTER_FILL_PLAN plan;
+        plan.fill_size = 0;
+        plan.list_at_place = list_at_place;
+        const std::vector<PLAYER*> taken = fill_roster_slots(top, *major, pool, plan, slots);
+        EXPECT_EQ(slots.filled[2], 2);
+        EXPECT_NE(std::find(taken.begin(), taken.end(), &catching_outfielder), taken.end());
+        EXPECT_EQ(catching_outfielder.position, list_at_place ? 2 : 7) << list_at_place;
+        EXPECT_EQ(catcher.position, 2) << "taken at his own place without a rating there: listed as before";
+    }
 }
 
 TEST_F(SlotModel, foreigner_gates_and_the_protection_split) {
