@@ -10,6 +10,7 @@
 #include "league.h"
 #include "number_text.h"
 #include "owner_goal_rules.h"
+#include "player.h"
 #include "random.h"
 #include "team.h"
 #include "text_category_registry.h"
@@ -309,6 +310,34 @@ void OWNER_GOAL::evaluate(bool mid_season, TEAM& team, const LEAGUE& league) {
         if (mid_season && p >= 100) p = 99;
         break;
     }
+    case 6: {
+        if (!money) break;
+        const int32_t games = team.record.g;
+        int32_t average = games > 0 ? team.finances.attendance / games : 0;
+        if (average == 0 && !team.history.empty() && league.rules_schedule_games_per_team > 0)
+            average = team.finances_other.attendance / league.rules_schedule_games_per_team;
+        if (games > 0)
+            status_text = QELM_STRING(("Current " + std::to_string(team.finances.attendance / games) + "/game").c_str());
+        if (league.league_state < LEAGUE_STATE_REGULAR_SEASON || games < 15) break;
+        p = average <= base_value ? 1
+            : average >= extra    ? 100
+                                  : int32_t(double(average - base_value) * 100 / double(extra - base_value));
+        comment_text = catalogue_comment(mid_season ? TEXT_OWNER_ATTENDANCE_MID : TEXT_OWNER_ATTENDANCE_END, *this, team);
+        break;
+    }
+    case 9: {
+        PLAYER* player = db ? db->get_player(extra) : nullptr;
+        if (!player || player->retired) {
+            status_text = QELM_STRING("Retired");
+            break;
+        }
+        const bool kept = player->organization_id == team.team_id || player->team_id == team.team_id;
+        if (!kept) status_text = QELM_STRING("Left team");
+        p = kept ? 1 : 100;
+        comment_text = catalogue_comment(mid_season ? TEXT_OWNER_DUMP_MID : TEXT_OWNER_DUMP_END, *this, team, player,
+                                         SUBJECT_PLAYER);
+        break;
+    }
     case 7: {
         if (!money) break;
         const int32_t payroll = team.get_payroll(true, false);
@@ -380,7 +409,7 @@ void OWNER_GOAL::evaluate(bool mid_season, TEAM& team, const LEAGUE& league) {
         break;
     }
     default:
-        // Kinds 2 to 6, 9 and 11 to 13 need position, category, prospect, farm and draft measures
+        // Kinds 2 to 5 and 11 to 13 need position, category, prospect, farm and draft measures
         // and player searches that are not kept yet: not judged.
         break;
     }

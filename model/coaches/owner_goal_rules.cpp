@@ -30,6 +30,13 @@ int32_t owner_goal_rank_progress(int32_t rank, int32_t base_value, int32_t fifth
     return bounded ? std::clamp(share, 10, 90) : share;
 }
 
+int32_t owner_goal_power_score(int32_t power, int32_t mean, int32_t spread) {
+    const int64_t above = int64_t(power) - mean;
+    if (spread > 0) return int32_t(above * 100 / spread) - 50;
+    const int32_t quarter = mean / 4;
+    return (quarter != 0 ? int32_t(above * 100 / quarter) : 0) - 50;
+}
+
 int32_t owner_goal_payroll_progress(int64_t payroll, int64_t base_value, int64_t target) {
     if (payroll <= target) return 100;
     if (payroll >= base_value) return 1;

@@ -15,6 +15,10 @@ int32_t owner_goal_record_progress(double g, int32_t extra, bool mid_season);
 // Kinds 2, 3 and 12: a rank now against the rank when the goal was set; the best fifth of the
 // league completes it. `bounded` keeps a partial result within 10..90 (kinds 2 and 12).
 int32_t owner_goal_rank_progress(int32_t rank, int32_t base_value, int32_t fifth, bool bounded);
+// Kind 5, a power hitter: how far a player's power rating stands above the league's mean, in
+// units of its spread (or of a quarter of the mean without a spread), less 50. With neither a
+// spread nor a mean of 4 or more there is no unit to measure in: 0, less 50.
+int32_t owner_goal_power_score(int32_t power, int32_t mean, int32_t spread);
 // Kind 7: payroll now against the payroll at set-up and the target.
 int32_t owner_goal_payroll_progress(int64_t payroll, int64_t base_value, int64_t target);
 // Kind 10: the manager's reputation against the old manager's; 255 without a gain.

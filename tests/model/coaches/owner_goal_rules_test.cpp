@@ -49,6 +49,13 @@ TEST(OwnerGoalRules, progress_per_kind_follows_the_rules_table) {
         EXPECT_EQ(owner_goal_final_progress(c.raw, 0.5), c.expected) << c.what;
 }
 
+TEST(OwnerGoalRules, power_score_measures_in_the_spread_or_a_quarter_of_the_mean) {
+    EXPECT_EQ(owner_goal_power_score(80, 50, 15), 150) << "trunc(30 x 100 / 15) - 50";
+    EXPECT_EQ(owner_goal_power_score(80, 50, 0), 200) << "30 x 100 / 12 - 50";
+    EXPECT_EQ(owner_goal_power_score(9, 3, 0), -50) << "no spread and a mean below 4: no unit, no division";
+    EXPECT_EQ(owner_goal_power_score(9, 3, -2), -50);
+}
+
 TEST(OwnerGoalRules, a_goal_not_yet_due_shows_only_completion) {
     EXPECT_EQ(owner_goal_final_progress(40, -0.5), 255);
     EXPECT_EQ(owner_goal_final_progress(100, -0.5), 100);
