@@ -11,6 +11,7 @@
 #include "league.h"
 #include "number_text.h"
 #include "owner_goal_rules.h"
+#include "player.h"
 #include "random.h"
 #include "standin_coach_mail.h"
 #include "team.h"
@@ -120,7 +121,7 @@ bool COACH::set_up_owner_goal(OWNER_GOAL& goal) {
         goal.seasons =
             uint8_t(random_1_to_n(4) + 1 - (owner_patience < 3 ? 1 : 0) + (owner_patience >= 8 ? 1 : 0));
         if (before_regular_season(*league) || team->record.g < 20) return false;
-        int32_t average = team->finances.attendance / std::max(1, team->record.g);
+        int32_t average = team->finances.attendance / std::max<int32_t>(1, team->record.g);
         if (average == 0 && !team->history.empty())
             average =
                 team->finances_other.attendance / std::max(1, int32_t(league->rules_schedule_games_per_team));

@@ -317,12 +317,14 @@ void OWNER_GOAL::evaluate(bool mid_season, TEAM& team, const LEAGUE& league) {
         if (average == 0 && !team.history.empty() && league.rules_schedule_games_per_team > 0)
             average = team.finances_other.attendance / league.rules_schedule_games_per_team;
         if (games > 0)
-            status_text = QELM_STRING(("Current " + std::to_string(team.finances.attendance / games) + "/game").c_str());
+            status_text = QELM_STRING(
+                ("Current " + std::to_string(team.finances.attendance / games) + "/game").c_str());
         if (league.league_state < LEAGUE_STATE_REGULAR_SEASON || games < 15) break;
         p = average <= base_value ? 1
             : average >= extra    ? 100
                                   : int32_t(double(average - base_value) * 100 / double(extra - base_value));
-        comment_text = catalogue_comment(mid_season ? TEXT_OWNER_ATTENDANCE_MID : TEXT_OWNER_ATTENDANCE_END, *this, team);
+        comment_text = catalogue_comment(mid_season ? TEXT_OWNER_ATTENDANCE_MID : TEXT_OWNER_ATTENDANCE_END,
+                                         *this, team);
         break;
     }
     case 9: {
@@ -334,8 +336,8 @@ void OWNER_GOAL::evaluate(bool mid_season, TEAM& team, const LEAGUE& league) {
         const bool kept = player->organization_id == team.team_id || player->team_id == team.team_id;
         if (!kept) status_text = QELM_STRING("Left team");
         p = kept ? 1 : 100;
-        comment_text = catalogue_comment(mid_season ? TEXT_OWNER_DUMP_MID : TEXT_OWNER_DUMP_END, *this, team, player,
-                                         SUBJECT_PLAYER);
+        comment_text = catalogue_comment(mid_season ? TEXT_OWNER_DUMP_MID : TEXT_OWNER_DUMP_END, *this, team,
+                                         player, SUBJECT_PLAYER);
         break;
     }
     case 7: {

@@ -118,7 +118,7 @@ TEST(OwnerGoals, mid_season_review_caps_a_goal_already_met_at_99_and_keeps_the_l
     ASSERT_EQ(world.owner.owner_goals.size(), 2u);
     EXPECT_EQ(world.owner.owner_goals[0]->progress, 99);
     EXPECT_EQ(world.owner.owner_goals[1]->progress, 255) << "the long-term goal waits for the season's end";
-    EXPECT_TRUE(world.owner.owner_goals[1]->comment_text.empty());
+    EXPECT_TRUE(world.owner.owner_goals[1]->comment_text.is_empty());
     // N 0.5 of 1 season: T 50, delta round((99 - 25) x 0.25) = 19 (18.5), halved to 9: sum 59;
     // round(0.25 x 59 + 0.75 x 60) = 60 (59.75).
     EXPECT_EQ(world.owner.owner_goal_mood, 60);
@@ -140,7 +140,7 @@ TEST(OwnerGoals, long_term_playoff_letter_at_the_deadline_names_a_near_miss) {
         const std::string comment = goal.comment_text.c_str();
         EXPECT_EQ(comment.find("horseshoes") != std::string::npos, c.near_miss_sentence) << comment;
         EXPECT_NE(comment.find("back in 2015"), std::string::npos) << comment;
-        EXPECT_TRUE(goal.status_text.empty());
+        EXPECT_TRUE(goal.status_text.is_empty());
     }
 }
 

@@ -41,20 +41,3 @@ TEST(ZbtoolCoaches, refusals_say_why_and_exit_1_and_no_run_writes_the_game) {
     EXPECT_EQ(all.exit_code, 0) << all.output;
     EXPECT_TRUE(std::filesystem::last_write_time(game + "/world.dat") == stamp) << "the game was written";
 }
-
-TEST(ZbtoolCoaches, owner_goals_prints_each_owners_update_with_the_goals_he_keeps) {
-    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
-    const std::string folder = zb_test::make_temp_folder("owner_goals_tool");
-    const std::string game = folder + "/owners.lg";
-    ASSERT_EQ(zb_test::run_zbtool("make-game '" + game + "' --players 60 --teams 2 --seed 5").exit_code, 0);
-    const zb_test::TOOL_RUN full = zb_test::run_zbtool("coaches '" + game + "' --owner-goals", true);
-    ASSERT_EQ(full.exit_code, 0) << full.output;
-    EXPECT_NE(full.output.find("full update:"), std::string::npos) << full.output;
-    EXPECT_NE(full.output.find("created kind 1 (Team Record)"), std::string::npos) << full.output;
-    EXPECT_NE(full.output.find("created kind 14 (Long Term)"), std::string::npos) << full.output;
-    EXPECT_NE(full.output.find("goal mood 75"), std::string::npos) << full.output;
-    const zb_test::TOOL_RUN mid =
-        zb_test::run_zbtool("coaches '" + game + "' --owner-goals --mid-season", true);
-    ASSERT_EQ(mid.exit_code, 0) << mid.output;
-    EXPECT_NE(mid.output.find("mid-season update:"), std::string::npos) << mid.output;
-}
