@@ -129,7 +129,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         bool skip_protection = false;
         if (level < 3 && has_league &&
             player->values.overall_value >
-                league.position_values[std::clamp<int32_t>(player->position, 0, 12)])
+                league.group_avg_overall[std::clamp<int32_t>(player->position, 0, 12)])
             level = 3;
         if (level <= 2 && potential <= 2) skip_protection = true;
 

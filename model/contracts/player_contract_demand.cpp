@@ -173,11 +173,11 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
     trend = trend < 0 ? trend / 100 : trend / 50;
     trend = std::clamp(trend, -0.7, 0.5);
 
-    const int32_t home_class = get_league_ability_class(home.league_id, w, judged);
+    const int32_t home_class = get_league_grade(judged, w, home.league_id, false).tier;
     const bool is_pitcher = judged >= ROLE_STARTER;
 
     auto demand_in = [&](const LEAGUE& league) {
-        int32_t c = get_league_ability_class(league.league_id, w, judged);
+        int32_t c = get_league_grade(judged, w, league.league_id, false).tier;
         if (league.league_id != home.league_id && c >= home_class + 2) c -= 1;
         if (c >= 4 && trend < 0) c -= 1;
         if (judged == ROLE_RELIEVER && c >= 6) c -= 1;
@@ -216,7 +216,7 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
                 continue;
             if (!other.player_meets_origin_rules(id, 0, false, false) && misc_value_6 == 0) continue;
             const int32_t at = std::clamp(judged, 0, 12);
-            if (round_to_int(0.8 * other.position_values[at]) >= values.overall_value) continue;
+            if (round_to_int(0.8 * other.group_avg_overall[at]) >= values.overall_value) continue;
             demand = std::max(demand, demand_in(other));
         }
     }
@@ -226,7 +226,7 @@ void PLAYER::compute_contract_demand(int32_t league_id, bool own_league_only, in
     const int32_t a = age;
     const int32_t c = home_class;
     const int32_t service = mlb_service_years;
-    const int32_t position_value = home.position_values[std::clamp(judged, 0, 12)];
+    const int32_t position_value = home.group_avg_overall[std::clamp(judged, 0, 12)];
     const bool big_award = count_window_awards(*this, home.league_id, window, 4) +
                                count_window_awards(*this, home.league_id, window, 5) >
                            0;

@@ -305,6 +305,20 @@ public:
     // found or it does not read.
     bool load_default_geography();
 
+    // ---- A new world (model/world, model/database/database_new_world.cpp) ----
+    // The major league's template: false, with the reason in `message` (else shown), when the
+    // world already lists a league under its id.
+    bool create_major_league_baseball_template(QELM_STRING* message = nullptr);
+    // The finishing steps of a newly built world: a park for every club without one and the
+    // shared spring park; a schedule for every league without games; the inaugural draft of
+    // every new top-level league that starts with one. Each leaves alone what exists.
+    void create_missing_parks();
+    void create_schedules();
+    void announce_inaugural_drafts();
+    // New home cities for the clubs of the league not marked to keep theirs (only the club with
+    // `team_id` unless it is 0), and with 0 the divisions dealt and named by compass direction.
+    void randomize_team_cities(int32_t league_id, int32_t team_id);
+
     // ---- Identities of new clubs ----
     // One usable nickname for a new club of the league (none used by a club of it yet), or,
     // without `nickname`, a different usable nickname for every club of the league.
@@ -314,9 +328,6 @@ public:
                                QELM_STRING& nickname);
     // Places a new club in a city of its league, names it and gives it a nickname and a park.
     bool create_team_identity(int32_t league_id, TEAM& team);
-    // Names the clubs of a college or high-school league after cities and, unless only one club
-    // (`team_id`) is placed, names and fills the divisions from north to south or east to west.
-    void make_college_and_school_teams(int32_t league_id, int32_t team_id);
 
     // ---- Picture files ----
     // Points every team's and active league's logo name at an existing file of the logo

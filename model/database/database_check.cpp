@@ -16,7 +16,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_game_creation.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
 #include "team.h"
@@ -323,8 +322,8 @@ void check_hall_of_fame(LEAGUE& league, WORLD* world) {
 
 void refresh_league(LEAGUE& league) {
     league.sort_division_standings();
-    if (league.league_values_total == 0) league.compute_league_values(0);
-    if (league.league_values_average == 0.0) league.compute_league_values(1);
+    // The value distributions keep part of their averages in memory only.
+    league.compute_league_values(1);
     league.refresh_batting_norms();
     if (!team_in_a_league(league.allstar_team_id0) || !team_in_a_league(league.allstar_team_id1))
         league.create_allstar_teams();
@@ -544,7 +543,7 @@ void DATABASE::check_and_repair_data() {
     check_leagues(*this);
     ::check_players(*this, lowest_team_id, highest_team_id);
     check_coaches(*this);
-    database_create_missing_parks(*this);
+    create_missing_parks();
     assign_logo_file_names();
     check_scouting_sets(*this);
     check_human_managers(*this);

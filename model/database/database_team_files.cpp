@@ -147,6 +147,9 @@ bool DATABASE::save_parks() {
 bool DATABASE::load_parks() {
     clear_parks();
     if (!load_collection_file(*this, parks_file, parks)) return false;
+    // A park saved without dimensions gets them now, and keeps them from its next save on.
+    for (PARK* park : records_of<PARK>(parks))
+        if (!park->has_dimensions()) park->calculate_dimensions_and_factors();
     // A team cannot play in a park the file does not hold: it moves to the first one.
     for (int32_t i = 0; i < teams.get_length(); ++i) {
         auto* team = static_cast<TEAM*>(teams.get(i));
@@ -169,6 +172,10 @@ bool DATABASE::load_weather() {
         trace_log(weather_file.loading_text, weather_file.label);
         // The game was saved without weather: the installation's climate table takes its place.
         load_weather_text();
+        // Without its weather the game's parks are taken as an old layout's: their dimensions
+        // and factors are made again.
+        for (PARK* park : records_of<PARK>(parks))
+            park->calculate_dimensions_and_factors();
         return true;
     }
     return load_collection_file(*this, weather_file, weather);

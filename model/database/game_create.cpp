@@ -74,18 +74,5 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
         database.loaded = 0;
         return false;
     }
-    // The first opening settles a new game (the places take their stored order, the default
-    // manager joins): opened and saved once here, the game comes out of every later resave as it
-    // went in.
-    DATABASE settled(name.c_str());
-    if (!settled.open_game(1)) {
-        error.printf("the new game did not open (load result code %d)", load_result_code);
-        return false;
-    }
-    if (!settled.save_database(1)) {
-        error = "the new game did not save after its first opening";
-        settled.loaded = 0;
-        return false;
-    }
-    return true;
+    return settle_new_game(name.c_str(), error);
 }

@@ -56,3 +56,17 @@ bool prepare_game_folder(DATABASE& database, QELM_STRING& error) {
     database.read_game_settings();
     return true;
 }
+
+bool settle_new_game(const char* name, QELM_STRING& error) {
+    DATABASE settled(name);
+    if (!settled.open_game(1)) {
+        error.printf("the new game did not open (load result code %d)", load_result_code);
+        return false;
+    }
+    if (!settled.save_database(1)) {
+        error = "the new game did not save after its first opening";
+        settled.loaded = 0;
+        return false;
+    }
+    return true;
+}

@@ -40,3 +40,8 @@ void install_game_tool_hooks();
 
 // Makes the database's folder tree and reads its settings file; false with a reason.
 bool prepare_game_folder(DATABASE& database, QELM_STRING& error);
+
+// The first opening settles a new game (the places take their stored order, the default manager
+// joins): opened and saved once right after it is made, the game comes out of every later
+// resave as it went in. `name` is the game folder's name in the saved-games folder.
+bool settle_new_game(const char* name, QELM_STRING& error);

@@ -4,9 +4,10 @@
 
 #include "database.h"
 #include "game_place.h"
+#include "new_game_database.h"
 #include "qelm_string.h"
 
-bool resave_game(const char* source, const char* target, QELM_STRING& error) {
+bool resave_game(const char* source, const char* target, QELM_STRING& error, bool finish) {
     std::string source_parent, source_name, target_parent, target_name;
     if (!split_game_path(source, source_parent, source_name) ||
         !split_game_path(target, target_parent, target_name)) {
@@ -38,6 +39,12 @@ bool resave_game(const char* source, const char* target, QELM_STRING& error) {
     if (!database.open_game(1)) {
         error.printf("the game did not open (load result code %d)", load_result_code);
         return false;
+    }
+    if (finish) {
+        database.create_missing_parks();
+        database.create_schedules();
+        database.announce_inaugural_drafts();
+        create_missing_team_owners(database);
     }
     if (!saved_games.point_at(target_parent, true)) {
         error = "the target's folder cannot be made";

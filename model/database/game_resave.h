@@ -9,4 +9,6 @@ class QELM_STRING;
 // program is pointed at each parent in turn and pointed back afterwards. False with a reason in
 // `error` when the game does not open or does not save. The world's geography hooks are the
 // caller's (install_game_tool_hooks); the names file joins the chains unless it has routines.
-bool resave_game(const char* source, const char* target, QELM_STRING& error);
+// With `finish` the finishing steps of a new world run on the opened game before the save;
+// they make only what is missing.
+bool resave_game(const char* source, const char* target, QELM_STRING& error, bool finish = false);

@@ -89,6 +89,12 @@ public:
     void init_for_team(int32_t team_id, int32_t capacity_level, int32_t hitter_level, int32_t size_level,
                        int32_t wall_level, bool reset_coordinates);
     void set_defaults(int32_t team_id);
+    // A park whose seven wall heights are all 0 has no dimensions yet: it takes an average
+    // park's fences and walls. Then the factors follow from the fences and walls, by the
+    // relation a generated park's levels have to them.
+    void calculate_dimensions_and_factors();
+    // False while all seven wall heights are 0.
+    bool has_dimensions() const;
     void set_defaults_for_team(int32_t team_id) { set_defaults(team_id); }
     void set_weather();
     void assign_weather() { set_weather(); }

@@ -143,6 +143,8 @@ public:
     bool signings_set_up = true;
     uint8_t schedule_alteration_pending = 0; // the set of teams changed; alter_schedule acts on it
     uint8_t schedule_outdated = 0;           // the structure changed and no new schedule was made
+    // A new world's finishing step made the league's schedule: its season events follow. Not stored.
+    uint8_t schedule_generated = 0;
     // The season's calendar rules: spring training and its weeks (0: five), the first-year
     // draft and the days its pool is announced before it, trades (with their deadline), the
     // international amateur free agents generated (0 none .. 4), the statistics kept (0 low ..
@@ -296,8 +298,6 @@ public:
 
     // ---- Statistical environment ----
     double avg_rating_overall = 0;
-    // The league's average player value by position code (11 starters, 12 relievers); 0 unknown.
-    int32_t position_values[13] = {};
     // Averages and standard deviations of the league's ratings, for ratings shown league-relative.
     double avg_rating_contact = 0, avg_rating_gap = 0, avg_rating_power = 0, avg_rating_eye = 0,
            avg_rating_strikeouts = 0, avg_rating_stuff_starters = 0, avg_rating_stuff_relievers = 0,
@@ -323,6 +323,20 @@ public:
     double stat_modifier_outfield_assists = 1.0, stat_modifier_line_drive_dp = 1.0;
     bool home_run_modifier_off = false;
     int32_t avg_rating_stuff = 100, avg_rating_babip = 100;
+    // The rest of the counted players' averages that compute_league_values keeps (not stored:
+    // the game rebuilds them on loading), with the deviations compute_league_value_spreads adds.
+    double avg_rating_hp = 0, avg_rating_pitcher_hp = 0;
+    int32_t avg_offensive_value = 0, avg_talent_contact = 0, avg_talent_gap = 0, avg_talent_power = 0,
+            avg_talent_eye = 0, avg_talent_strikeouts = 0, avg_talent_stuff = 0,
+            avg_talent_stuff_starters = 0, avg_talent_stuff_relievers = 0, avg_talent_movement = 0,
+            avg_talent_control = 0, avg_talent_overall = 0;
+    double dev_rating_babip = 0, dev_rating_hp = 0, dev_offensive_value = 0, dev_talent_contact = 0,
+           dev_talent_gap = 0, dev_talent_power = 0, dev_talent_eye = 0, dev_talent_strikeouts = 0,
+           dev_rating_stuff = 0, dev_rating_pitcher_hp = 0, dev_talent_stuff = 0,
+           dev_talent_stuff_starters = 0, dev_talent_stuff_relievers = 0, dev_talent_movement = 0,
+           dev_talent_control = 0;
+    double dev_rating_fielding[10] = {};
+    CALENDAR_DATE league_values_date; // the day of the last computation with deviations
     // The league's OPS and plate appearances by position (1..10) and its pitching FIP and
     // batters faced, for season performance.
     double position_ops[11] = {};
@@ -431,17 +445,24 @@ public:
     int32_t avg_rating_fielding[10] = {};
     int32_t avg_rating_more[13] = {};
     double avg_rating_doubles[2] = {};
+    // The value distributions of compute_league_values by position group (0 every counted player,
+    // 1 pitchers, 2..9 position players by position, 10 every position player, 11 starters, 12 and
+    // 13 relievers): the averages of the overall, statistics, ratings and alternative values, and
+    // their standard deviations. The alternative averages are not stored: they are rebuilt with
+    // the others whenever the game is loaded.
     static constexpr int32_t position_value_slots = 14;
-    uint16_t position_value_a[position_value_slots] = {}, position_value_b[position_value_slots] = {},
-             position_value_c[position_value_slots] = {};
+    uint16_t group_avg_overall[position_value_slots] = {}, group_avg_stats[position_value_slots] = {},
+             group_avg_ratings[position_value_slots] = {}, group_avg_alt[position_value_slots] = {};
+    double group_sd_overall[position_value_slots] = {}, group_sd_stats[position_value_slots] = {},
+           group_sd_ratings[position_value_slots] = {}, group_sd_alt[position_value_slots] = {};
     int32_t value_stats_count = 0;
     double value_stats_doubles[11] = {};
     double value_stats_by_position[10] = {};
-    double value_stats_tables[4][14] = {};
     double value_stats_late[4] = {};
     uint8_t value_flag = 0;
     int32_t snapshot_avg_power = 0, snapshot_avg_movement = 0;
-    std::vector<LEAGUE_VALUE> league_values, league_values_2;
+    // The counted players' overall values and ratings values, one entry per group they count in.
+    std::vector<LEAGUE_VALUE> league_values, league_rating_values;
 
     // ---- Records the league keeps in its lists and owns ----
     std::vector<std::unique_ptr<LEAGUE_HISTORY>> history; // one per finished season, oldest first
@@ -532,6 +553,9 @@ public:
     // lists, resolved in the current database; ids that resolve to nothing are skipped. The list
     // does not own them.
     void get_teams(PTRARRAY& list, bool clear_first) const;
+    // The computer's roster management (TEAM::manage_roster) with the mode for every team of the
+    // league, in list order (model/roster/team_roster_manager.cpp).
+    void run_roster_ai_for_all_teams(int32_t mode);
     void get_sub_league_teams(PTRARRAY& list, int16_t sub_league) const; // -1: every sub-league
     void get_division_teams(PTRARRAY& list, int32_t sub_league, int32_t division) const;
     // The position of the first division of that sub-league whose list holds the id; 0 also
@@ -641,12 +665,39 @@ public:
     // has no series this round or that series has no partner.
     void write_playoff_status_text(const WORLD& world, int32_t team_id, QELM_STRING& text) const;
 
+    // ---- Value distributions (league_values.cpp) ----
+    // Ranks the league's players by overall value and counts the best of each position group
+    // (as many as the league's clubs field, plus a third of a club each) into the value lists,
+    // the group averages and the league's rating averages; with `with_spreads` (not 0) their
+    // standard deviations too.
+    void compute_league_values(int32_t with_spreads);
+    void compute_league_value_spreads();
+
+    // ---- Leader lists (league_leaders.cpp, league_history_leaders.cpp) and team rankings
+    // (league_team_rankings.cpp). The lists do not own their players; a caller reads a list
+    // before it builds another that loads the same players' working records. ----
+    // Sub-league -1 is the whole league; position 0 any; kind: batting, fielding and streaks 0
+    // all, 1 rookies, 2 without qualification; pitching 0 all, 1 relievers, 2 rookies, 3 without
+    // qualification; year 0 the current season; scope a display scope (1 the regular season).
+    void build_leader_list(PTRARRAY* out, int32_t code, int32_t sub_league, int32_t position, int32_t kind,
+                           int32_t year, bool projected, int32_t scope);
+    // The league's players of this season; mode 1 qualified batters, 2 qualified pitchers.
+    void get_qualified_players(PTRARRAY* out, int32_t mode, bool rookies_only, int32_t sub_league);
+    void build_spring_leader_list(PTRARRAY* out, int32_t code, int32_t position, int32_t kind);
+    // The sub-league's teams (-1: all) sorted by the team value of the code.
+    void sort_teams_by_category(PTRARRAY* out, int32_t code, int32_t sub_league);
+    // The best single seasons of the league's history: owned PLAYER_LEAGUE_LEADER rows (the
+    // player's id in league_id, the season in year, the value in amount).
+    void build_single_season_leader_list(PTRARRAY* out, int32_t code, int32_t position, int32_t split);
+    // The best careers in the league, their totals left in the players' working records.
+    void build_career_leader_list(PTRARRAY* out, int32_t code, int32_t position, bool active_only,
+                                  int32_t split);
+
     // ---- Services that later steps build (standin_league_operations.cpp: nothing yet) ----
     void sort_division_standings();
     // The day the phase under way (the regular season or a playoff round) ends. Until the season
     // end builds it: the day of the league's last unplayed regular-season game, else today.
     void get_phase_end_date(CALENDAR_DATE& out, bool flag) const;
-    void compute_league_values(int32_t mode); // 0: value totals, 1: value averages
     void create_allstar_teams();
     void make_allstar_game_events(int32_t flag);
     void start_allstar_voting();

@@ -204,8 +204,8 @@ bool walk_environment(LEAGUE& l, FIELD_WALK& s) {
                        l.avg_rating_eye, l.avg_rating_strikeouts, l.avg_rating_stuff, l.avg_rating_movement,
                        l.avg_rating_control) ||
         !array<int32_t>(s, l.avg_rating_fielding, 10) ||
-        !array<uint16_t>(s, l.position_value_a, LEAGUE::position_value_slots) ||
-        !array<uint16_t>(s, l.position_value_b, LEAGUE::position_value_slots))
+        !array<uint16_t>(s, l.group_avg_overall, LEAGUE::position_value_slots) ||
+        !array<uint16_t>(s, l.group_avg_stats, LEAGUE::position_value_slots))
         return false;
     for (BATTING_STATS& totals : l.engine_batting_totals)
         if (!s.client(totals)) return false;
@@ -342,8 +342,8 @@ bool walk_late_settings(LEAGUE& l, FIELD_WALK& s) {
     if (s.has(18) && !as<uint8_t>(s, l.use_predefined_draft_value)) return false;
     if (s.has(19) && !as<uint8_t>(s, l.auto_engine_control)) return false;
     if (s.has(20) && !array<double>(s, l.avg_rating_doubles, 2)) return false;
-    if (s.has(21) && (!small_list(s, l.league_values_2) ||
-                      !array<uint16_t>(s, l.position_value_c, LEAGUE::position_value_slots)))
+    if (s.has(21) && (!small_list(s, l.league_rating_values) ||
+                      !array<uint16_t>(s, l.group_avg_ratings, LEAGUE::position_value_slots)))
         return false;
     if (s.has(22) && !as<uint16_t>(s, l.rotation_mode)) return false;
     if (s.has(23) && (!as<uint8_t>(s, l.advanced_draftee_signing) || !as<int32_t>(s, l.slot_bonus_baseline)))
@@ -451,9 +451,9 @@ bool walk_origins_and_values(LEAGUE& l, FIELD_WALK& s) {
     if (s.has(75) &&
         (!as<int32_t>(s, l.value_stats_count) ||
          !in_order<double>(s, l.value_stats_doubles, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8}) ||
-         !array<double>(s, l.value_stats_by_position, 10) || !array<double>(s, l.value_stats_tables[0], 14) ||
-         !array<double>(s, l.value_stats_tables[2], 14) || !array<double>(s, l.value_stats_tables[3], 14) ||
-         !array<double>(s, l.value_stats_tables[1], 14) || !s.client(l.extra_calendar_date)))
+         !array<double>(s, l.value_stats_by_position, 10) || !array<double>(s, l.group_sd_overall, 14) ||
+         !array<double>(s, l.group_sd_ratings, 14) || !array<double>(s, l.group_sd_alt, 14) ||
+         !array<double>(s, l.group_sd_stats, 14) || !s.client(l.extra_calendar_date)))
         return false;
     if (s.has(76)) return each<uint16_t>(s, l.rookie_year_min, l.rookie_year_max);
     if (s.reading) {

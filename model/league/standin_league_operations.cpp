@@ -8,7 +8,6 @@
 #include "world.h"
 
 void LEAGUE::sort_division_standings() {}
-void LEAGUE::compute_league_values(int32_t) {}
 void LEAGUE::create_allstar_teams() {}
 void LEAGUE::make_allstar_game_events(int32_t) {}
 void LEAGUE::start_allstar_voting() {}

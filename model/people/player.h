@@ -19,6 +19,7 @@
 #include "qelm_string.h"
 #include "rating_rates.h"
 
+class LEAGUE;
 class COACH;
 class FIELD_WALK;
 class ID_TRANSLATION;
@@ -126,6 +127,14 @@ struct FATIGUE_STATE {
     uint8_t is_tired = 0;
 };
 
+// A value graded against a league: tier 0..7 and the step 0..20 within it.
+struct LEAGUE_GRADE {
+    int32_t tier = 4;
+    int32_t step = 10;
+};
+// A value graded against an average alone (0 counts as 1200), in bands of fractions of it.
+LEAGUE_GRADE grade_against_average(int32_t value, int32_t average);
+
 class PLAYER : public PERSON {
 public:
     // The working records: what the last statistics accessor of each kind totalled, read by the
@@ -150,6 +159,9 @@ public:
     // The first and the highest year the last career accessor counted (0 when none), and the
     // distinct seasons the team-career accessors counted.
     int32_t stats_first_year = 0, stats_last_year = 0, stats_count = 0;
+    // Written by a list just before it sorts by them (leader lists, rankings); not saved.
+    int32_t sort_key1 = 0, sort_key2 = 0, sort_key3 = 0;
+    double sort_score = 0;
 
     // Injury.
     uint8_t injury_is_injured = 0, injury_dtd_injury = 0, injury_career_ending = 0, injury_dl_left = 0,
@@ -498,21 +510,35 @@ public:
     void advance_fatigue_day();
     void advance_injury_day();
 
-    // Contract talks' view of the player (see standin_player_services.h).
-    int32_t get_ability_level() const;   // 1..7
+    // ---- Against his league (player_league_rating.cpp): ratings 20..80, star levels 1..7 ----
+    // His current ability (or potential) against the players of his position in the league
+    // (0: the main league, a minor league by its parent); 0 when there is no such league.
+    // `use_reference` ignores the display of ratings relative to the league.
+    int32_t get_rating_vs_league(int32_t for_league_id, int32_t ability, int32_t use_reference) const;
+    int32_t get_ability_level() const;   // 1..7, against his own league
+    // The level (1 highest .. 6) his true value fits, against the league's benchmarks; set
+    // `borderline` when he is just inside it (model/roster/team_level_assignment.cpp).
+    int32_t get_fitting_level(const LEAGUE* league, bool* borderline) const;
     int32_t get_potential_level() const; // 1..7
+    double get_ability_stars() const;    // 0.5..5
+    // The stars (0.5..5) of the rating against a league; 0 when the rating is 0.
+    double get_ability_stars_vs_league(int32_t for_league_id, bool use_reference) const;
+    double get_potential_stars_vs_league(int32_t for_league_id, bool use_reference) const;
+    // 0 insists on a major-league contract, 1 takes a minor-league deal in the preseason, 2
+    // accepts one; the team 0 is the main league's first, `any_team` skips the farm-system test.
+    int32_t get_negotiation_stance(int32_t for_team_id, bool any_team = false) const;
+    // The tier (0..7) and step (0..20) of a value among the league's values of a position group
+    // (closers as relievers), from the talent list when asked; tier 4 step 10 without the league.
+    LEAGUE_GRADE get_league_grade(int32_t group, int32_t value, int32_t for_league_id,
+                                  bool talent_list) const;
     // Service years projected to that year of his league (0: the contract season).
     int32_t get_service_years(int32_t year) const;
     int32_t current_salary() const;
     bool is_loyal_veteran() const;
-    // 0 refuses talks, 1 or 2 by value and team fit.
-    int32_t get_negotiation_stance(int32_t team_id) const;
     double get_league_preference(int32_t league_id) const;
     int32_t get_team_preference(int32_t team_id) const;
     // The preference of team a over team b, -5..5.
     int32_t compare_team_preference(int32_t team_a, int32_t team_b) const;
-    int32_t get_rating_vs_league(int32_t league_id, int32_t a, int32_t b) const;
-    int32_t get_league_ability_class(int32_t league_id, int32_t value, int32_t judged_role) const;
     bool is_eligible_for_league(int32_t league_id, int32_t year) const;
     // The contract he demands from a team, his recent playing time applied.
     void build_contract_demand(int32_t team_id, CONTRACT_OFFER& out);
@@ -559,6 +585,36 @@ public:
     // 2 versus left-handers, 3 potential; `blend` mixes in the other side: 3:1 for set 1, 1:1 for
     // set 2); clears the pitching record too. Another set leaves both empty.
     void project_batting_line_from_ratings(int32_t rating_set, bool blend);
+    // ---- Measures (player_value_measures.cpp). Year, league, level and team 0: any. ----
+    // The runs his fielding was worth against an average position player, with the designated
+    // hitter's penalty for starts at bat beyond his starts in the field.
+    double get_positional_adjustment(int32_t year, int32_t league, int32_t team, int32_t level) const;
+    // Wins above replacement summed over his regular-season records (league 0 with a team: the
+    // team's league; 0 when that team does not exist).
+    double sum_batting_war(int32_t year, int32_t league, int32_t level, int32_t team);
+    double sum_pitching_war(int32_t year, int32_t league, int32_t level, int32_t team);
+    // 1000 for identical careers down to 0, into stats_count; the other player's working record
+    // must hold his career line and his main_position his main position.
+    void compute_similarity_score(PLAYER& other, int32_t league, int32_t max_age);
+    int32_t main_position = 0; // written by the caller of compute_similarity_score; not saved
+    int32_t get_main_team(int32_t league) const;
+    int32_t get_main_league() const;
+    int32_t get_league_in_year(int32_t year) const;
+    // His zone rating with the team in its league's season; 0 without fielding there.
+    double get_season_zone_rating_with_team(int32_t with_team_id) const;
+
+    // ---- Statistics by display scope (player_stats_scope.cpp). League, level and team 0 match
+    // everything; a second scope above 1 combines two splits (then from plate appearances). ----
+    void get_batting_stats_for_scope(int32_t scope, int32_t league, int32_t level, int32_t team,
+                                     int32_t second_scope);
+    // Empty for the plate-appearance scopes (2, 3, above 32): the pitcher's view of those is
+    // get_batting_against_for_scope.
+    void get_pitching_stats_for_scope(int32_t scope, int32_t league, int32_t level, int32_t team,
+                                      int32_t second_scope);
+    // The line of the batters who faced him, from their plate appearances against him (the
+    // records' opponent is the batter).
+    void get_batting_against_for_scope(const PTRARRAY& plate_appearances, int32_t scope, int32_t league,
+                                       int32_t level, int32_t team, int32_t second_scope);
     // The game lines from the date on (the walk stops at the first older game).
     void get_batting_stats_since(const CALENDAR_DATE& date, int32_t league);
     void get_pitching_stats_since(const CALENDAR_DATE& date, int32_t league);
@@ -740,3 +796,7 @@ double offence_value_from_woba(double w);
 // The stored season performance from the smoothed figure (2 x this season + last season)/3:
 // 0 within 3 of 0, else moved 3 towards 0.
 double smoothed_season_performance(double smoothed);
+
+// Batting wins above replacement of a totalled record (also stored in it); 0 without plate
+// appearances.
+double compute_batting_war(PLAYER& player, BATTING_STATS& record, bool with_positional_adjustment);

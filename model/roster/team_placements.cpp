@@ -64,6 +64,10 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
         if (!id_list_can_take(roster, player.id) || !id_list_can_take(active_roster, player.id)) return false;
         id_list_add(roster, player.id);
         id_list_add(active_roster, player.id);
+    } else if (!id_list_holds(roster, player.id)) {
+        // Already written to the active list (the roster pass writes it first): the roster list
+        // must hold him too, or he would be active at a club that does not list him.
+        if (!id_list_add(roster, player.id)) return false;
     }
     if (player.team_id == 0 || player.team_id == team_id || !from) {
         add_team_log_line(roster_move_text("Placed ", player, " on the active roster.").c_str(), true, true);

@@ -76,14 +76,14 @@ PLAYER* TEAM::find_secondary_swap(PLAYER& candidate, bool active_only) {
     PLAYER* found = nullptr;
     for (PLAYER* player : active)
         if (player->get_best_position(false) == slot && affordable(*player) &&
-            player_true_potential_stars(*player, league_id) < 2) {
+            player->get_potential_stars_vs_league(league_id, false) < 2) {
             found = player;
             break;
         }
     if (!found)
         for (PLAYER* player : active)
             if (player->position == 1 && player->role == 12 && affordable(*player) &&
-                player_true_potential_stars(*player, league_id) <= 1.5) {
+                player->get_potential_stars_vs_league(league_id, false) <= 1.5) {
                 found = player;
                 break;
             }
@@ -137,7 +137,7 @@ void TEAM::rebuild_secondary_roster() {
     const COACH* scout = game_database()
                              ? game_database()->get_coach(general_manager ? general_manager : head_scout)
                              : nullptr;
-    const int32_t average_talent = league->position_values[0];
+    const int32_t average_talent = league->group_avg_overall[0];
     std::vector<PLAYER*> marked;
     auto is_marked = [&](PLAYER* player) {
         return std::find(marked.begin(), marked.end(), player) != marked.end();
@@ -215,7 +215,7 @@ void TEAM::rebuild_secondary_roster() {
         if (!held_a_place(*concerned)) {
             const int32_t slot =
                 concerned->position == 1 ? (concerned->role ? concerned->role : 11) : concerned->position;
-            const int32_t average = slot >= 0 && slot <= 12 ? league->position_values[slot] : 0;
+            const int32_t average = slot >= 0 && slot <= 12 ? league->group_avg_overall[slot] : 0;
             const bool protect_pick =
                 rule5_today && !on_now && !concerned->is_on_dl60 &&
                 !(concerned->designated_for_assignment && concerned->mlb_service_years > 3) &&

@@ -166,7 +166,7 @@ double TEAM::get_roster_weight_modifier(const PLAYER& player) const {
     double modifier = 0;
     if (mode == TEAM_MODE_WIN_NOW) {
         const int32_t slot = player.position == 1 ? (player.role ? player.role : 11) : player.position;
-        const int32_t average = league && slot >= 0 && slot <= 12 ? league->position_values[slot] : 0;
+        const int32_t average = league && slot >= 0 && slot <= 12 ? league->group_avg_overall[slot] : 0;
         const bool below = player.values.talent_value < average;
         if (years >= 6)
             modifier = 0.03;
@@ -220,7 +220,7 @@ constexpr int32_t FULL_OPTIONS = 3;
 
 int32_t average_for(const PLAYER& player, const LEAGUE& league) {
     const int32_t slot = player.position == 1 ? (player.role ? player.role : 11) : player.position;
-    return slot >= 0 && slot <= 12 ? league.position_values[slot] : 0;
+    return slot >= 0 && slot <= 12 ? league.group_avg_overall[slot] : 0;
 }
 
 } // namespace

@@ -103,8 +103,8 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                     std::clamp(batting_run_value(totals, at, league_line) * 600 / totals.pa, -50.0, 100.0);
                 const int32_t column = at == 10 ? 3 : at;
                 int32_t base = level_default_values[level];
-                if (found && column >= 0 && column < 13 && facts->position_values[column] > 0)
-                    base = round_to_int(0.75 * facts->position_values[column]);
+                if (found && column >= 0 && column < 13 && facts->group_avg_overall[column] > 0)
+                    base = round_to_int(0.75 * facts->group_avg_overall[column]);
                 weighted += round_to_int(base * (1 + r / 100)) * double(totals.pa);
                 season.time += totals.pa;
             } else {
@@ -134,8 +134,8 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
                 const double r = std::clamp(above / innings * 230, -50.0, 100.0);
                 const int32_t column = (reliever && headline) ? 12 : 11;
                 int32_t base;
-                if (found && facts->position_values[column] > 0)
-                    base = round_to_int(0.75 * facts->position_values[column]);
+                if (found && facts->group_avg_overall[column] > 0)
+                    base = round_to_int(0.75 * facts->group_avg_overall[column]);
                 else
                     base = round_to_int(level_default_values[level] * (reliever && headline ? 0.7 : 1.0));
                 weighted += round_to_int(base * (1 + r / 100)) * innings;

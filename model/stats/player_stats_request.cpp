@@ -7,9 +7,18 @@ bool is_stored_split(int32_t split) {
     return split == 1 || split == 2 || split == 3 || split == 21;
 }
 
+bool is_display_scope(int32_t scope) {
+    return scope >= 1 && scope <= 74;
+}
+
 void select_player_stats(PLAYER& player, const PLAYER_STATS_REQUEST& request) {
     const int32_t league = player.league_id;
-    if (request.projected) {
+    if (request.display_scope != 0 || request.second_scope > 1) {
+        const int32_t scope = request.display_scope != 0 ? request.display_scope : request.split;
+        player.get_batting_stats_for_scope(scope, league, 0, 0, request.second_scope);
+        player.get_pitching_stats_for_scope(scope, league, 0, 0, request.second_scope);
+        player.get_current_fielding_stats(league, 0, 0, 0, -1);
+    } else if (request.projected) {
         player.project_batting_stats(league);
         player.project_pitching_stats(league);
         player.get_current_fielding_stats(league, 0, 0, 0, -1);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "player.h"
-#include "rating_scale.h"
 
 namespace {
 
@@ -25,8 +24,4 @@ void rank_by_season_value(std::vector<PLAYER*>& players) {
 
 void rank_top_prospects(std::vector<PLAYER*>& players) {
     rank(players, [](const PLAYER& p) { return int32_t(p.staff_values().talent_value); });
-}
-
-double player_true_potential_stars(const PLAYER& player, int32_t league_id) {
-    return scale_to_stars(player.get_rating_vs_league(league_id, 0, 0));
 }

@@ -9,6 +9,3 @@ class PLAYER;
 
 void rank_by_season_value(std::vector<PLAYER*>& players);
 void rank_top_prospects(std::vector<PLAYER*>& players);
-
-// The stars of the player's true potential against the league (0 to 5).
-double player_true_potential_stars(const PLAYER& player, int32_t league_id);

@@ -14,24 +14,6 @@
 // Contract talks. Until the player accessors and the league's contract rules exist, plain
 // rules from the player's own fields and the league's thresholds answer.
 
-namespace {
-
-int32_t level_from_value(int32_t value) {
-    // The value scale runs to about 100 for the best players.
-    int32_t level = 1 + value / 15;
-    return level < 1 ? 1 : (level > 7 ? 7 : level);
-}
-
-} // namespace
-
-int32_t PLAYER::get_ability_level() const {
-    return level_from_value(values.overall_value);
-}
-
-int32_t PLAYER::get_potential_level() const {
-    return level_from_value(values.talent_value);
-}
-
 int32_t PLAYER::get_service_years(int32_t) const {
     return mlb_service_years;
 }
@@ -51,29 +33,12 @@ bool PLAYER::is_loyal_veteran() const {
     return seed < int32_t(personality_loyalty) + int32_t(personality_extra_1) + int32_t(age) - 150;
 }
 
-int32_t PLAYER::get_negotiation_stance(int32_t) const {
-    return 1;
-}
-
 double PLAYER::get_league_preference(int32_t) const {
     return 1.0;
 }
 
 int32_t PLAYER::get_team_preference(int32_t) const {
     return 0;
-}
-
-int32_t PLAYER::get_rating_vs_league(int32_t, int32_t, int32_t) const {
-    return values.overall_value;
-}
-
-int32_t PLAYER::get_league_ability_class(int32_t league_id, int32_t value, int32_t judged_role) const {
-    int32_t reference = 0;
-    if (const LEAGUE* league = database_find_league(league_id))
-        reference = league->position_values[judged_role > 12 ? 12 : (judged_role < 0 ? 0 : judged_role)];
-    // Against the league's average at the role: about class 4 at the average.
-    int32_t c = reference > 0 ? round_to_int(4.0 * value / reference) : value / 15;
-    return c < 0 ? 0 : (c > 7 ? 7 : c);
 }
 
 bool PLAYER::is_eligible_for_league(int32_t, int32_t) const {
@@ -104,3 +69,7 @@ void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYE
 }
 
 void player_update_expectation(PLAYER&) {}
+
+bool player_refuses_demotion(const PLAYER&, bool) {
+    return false;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the player accessors that contract talks call (star levels, service, contract
-// status and stance; PLAYER members defined here).
+// Stand-in for the player accessors that contract talks call (service, contract status, loyalty
+// and preferences; PLAYER members defined here).
 #include <cstdint>
 
 class PLAYER;
@@ -15,3 +15,7 @@ void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYE
 // The player's expectation code (1..9, from salary, service and role); the code stays as it is
 // until the player's contract code replaces this body.
 void player_update_expectation(PLAYER& player);
+
+// Whether a veteran refuses an assignment to the minors (and would rather be released); no one
+// refuses until the player's eligibility code replaces this body.
+bool player_refuses_demotion(const PLAYER& player, bool outright);

@@ -120,6 +120,7 @@ public:
     // Working fields.
     int64_t sort_key = 0;
     int64_t sort_points = 0;   // written by a ranking just before it sorts by it
+    double sort_value = 0;     // a team statistic written by a category ranking before it sorts
     QELM_STRING clinch_prefix; // "x-", "z-", "e-" or empty, shown before the name in standings
     int32_t active_roster_copy[TEAM_ID_SLOTS] = {};
     double affiliate_sort_key = 0.0;
@@ -328,6 +329,9 @@ public:
     uint32_t get_jersey_pin_stripes_color();
     // Gives all nine colours (the later six through their defaults) a fully opaque alpha byte.
     void make_colors_opaque();
+    // The built-in colours of a real club when its full name is listed (club_color_table.h);
+    // otherwise the colours stay as they are.
+    void apply_club_colors();
 
     // ---- Organisation ----
     void add_affiliate(int32_t affiliate_id, bool update_links);
@@ -450,6 +454,38 @@ public:
     // A weaker active player of the candidate's place whom the candidate replaces; null when none.
     PLAYER* find_secondary_swap(PLAYER& candidate, bool active_only);
 
+    // ---- The computer's roster management (model/roster/team_roster_*.cpp). Working lists are
+    // the call's own, so nested runs never clash. ----
+    // mode 0 runs every pass, mode 1 only the passes the computer handles for the club.
+    void manage_roster(int32_t mode, bool light_run, bool force_roster_pass);
+    void manage_minor_league_system(int32_t mode);
+    // The team-view values of the list's players (the organisation when null) through the
+    // coach's eyes; at_most_101 stops after index 100.
+    void evaluate_players(int32_t coach_id, const PTRARRAY* list, bool at_most_101);
+    void evaluate_active_roster();
+    bool organization_has_new_signing() const;
+    // Upkeep inside every run and on event days.
+    void drop_flagged_players();
+    void ensure_major_contracts();
+    void set_running_instructions();
+    void call_up_secondary_roster_to_camp();
+    void return_camp_invitees();
+    // The roster pass: an affiliate activates its healthy roster; a top team re-picks its active
+    // roster from the organisation, cuts and reassigns the levels.
+    void rebuild_active_roster(bool full_run);
+    // Places the listed players (removed from the list as they are placed) at the affiliates.
+    void assign_organization_levels(PTRARRAY& players, bool reassign);
+    void select_playoff_roster(bool top_up);
+    bool would_make_active_roster(PLAYER* candidate, bool rebuild_list, bool claim_mode);
+    bool would_protect_on_secondary_roster(PLAYER* candidate);
+    // Daily status of an organisation (service time, options, waiver and designation countdowns,
+    // rehab), and the release of designated players whose time ran out.
+    void update_daily_roster_status();
+    bool release_expired_designations();
+    // Part of the season queries: false only for a top team in the playoffs whose series of the
+    // current round has started and stopped running.
+    bool is_not_idle_in_playoffs() const;
+
     // ---- Player selection (model/roster/team_selection.cpp). Role kinds: 1..9 a fielding
     // position, 10 any non-pitcher, 11 a starter (role class 3 and up), 12 and 13 relievers
     // and closers, 19 any pitcher below starter class. ----
@@ -505,8 +541,6 @@ public:
     void fill_roster_with_generated_players();
     // Signs free agents to the major-league roster; true when somebody signed.
     bool sign_free_agents_major(bool emergency);
-    // The computer's roster management (model/roster/standin_manage_roster.cpp until it lands).
-    void manage_roster(int32_t mode, bool light_run, bool force_roster_pass);
 
     // ---- Task control (model/roster/team_tasks.cpp) ----
     bool is_task_computer_controlled(int32_t task, bool ignore_history_rule) const;

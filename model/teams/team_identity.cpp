@@ -10,6 +10,7 @@
 #include "geo_places.h"
 #include "geography.h"
 #include "league.h"
+#include "league_clubs.h"
 #include "nation.h"
 #include "park.h"
 #include "random.h"
@@ -30,20 +31,6 @@ constexpr int32_t SCHOOL_CITY_DRAWS = 101;
 bool is_real_world_club(const TEAM& team) {
     return team.identity_pair[0] == TEAM_IDENTITY_KEEP_FIRST &&
            team.identity_pair[1] == TEAM_IDENTITY_KEEP_SECOND;
-}
-
-// The league's clubs in structure order (sub-league by sub-league, division by division); a league
-// without structure gives the clubs that name it.
-std::vector<TEAM*> league_teams(const LEAGUE& league) {
-    std::vector<TEAM*> teams;
-    for (const SUB_LEAGUE& sub : league.sub_leagues)
-        for (const DIVISION& division : sub.divisions)
-            for (int32_t id : division.team_ids)
-                if (TEAM* team = database_find_team(id)) teams.push_back(team);
-    if (league.sub_leagues.empty())
-        for (TEAM* team : records_of<TEAM>(database_teams()))
-            if (team && team->league_id == league.league_id) teams.push_back(team);
-    return teams;
 }
 
 // The cities a club of the league may be placed in, largest first: the league's region, else the
@@ -117,7 +104,7 @@ void give_club_a_park(DATABASE& database, TEAM& team) {
     team.park_id = park->park_id;
 }
 
-void sort_and_name_divisions(LEAGUE& league, const std::vector<TEAM*>& teams) {
+void sort_and_name_divisions(const DATABASE& database, LEAGUE& league, const std::vector<TEAM*>& teams) {
     if (teams.empty()) return;
     double lat_min = teams[0]->latitude, lat_max = lat_min, lon_min = teams[0]->longitude, lon_max = lon_min;
     for (const TEAM* team : teams) {
@@ -132,7 +119,7 @@ void sort_and_name_divisions(LEAGUE& league, const std::vector<TEAM*>& teams) {
         std::vector<TEAM*> members;
         for (const DIVISION& division : sub.divisions)
             for (int32_t id : division.team_ids)
-                if (TEAM* team = database_find_team(id)) members.push_back(team);
+                if (TEAM* team = database.get_team(id)) members.push_back(team);
         std::stable_sort(members.begin(), members.end(), [north_south](const TEAM* a, const TEAM* b) {
             if (north_south) {
                 if (a->latitude != b->latitude) return a->latitude > b->latitude;
@@ -156,8 +143,8 @@ void sort_and_name_divisions(LEAGUE& league, const std::vector<TEAM*>& teams) {
     }
 }
 
-bool city_taken(int32_t city_id) {
-    for (const TEAM* team : records_of<TEAM>(database_teams()))
+bool city_taken(const DATABASE& database, int32_t city_id) {
+    for (const TEAM* team : records_of<TEAM>(database.teams))
         if (team && team->city_id == city_id) return true;
     return false;
 }
@@ -184,7 +171,7 @@ void make_team_abbreviation(const QELM_STRING& name, QELM_STRING& out) {
 void DATABASE::load_team_nick_names(int32_t league_id, QELM_STRING* nickname) {
     LEAGUE* league = get_league(league_id);
     std::vector<TEAM*> teams;
-    if (league) teams = league_teams(*league);
+    if (league) teams = league_clubs(*this, *league);
     std::vector<const char*> used;
     for (const TEAM* team : teams)
         used.push_back(team->nickname.c_str());
@@ -204,7 +191,7 @@ bool DATABASE::propose_team_identity(int32_t league_id, QELM_STRING& city_name, 
                                      QELM_STRING& nickname) {
     LEAGUE* league = get_league(league_id);
     if (!league || !world || !world->geography) return false;
-    std::vector<TEAM*> teams = league_teams(*league);
+    std::vector<TEAM*> teams = league_clubs(*this, *league);
     std::vector<CITY*> cities =
         proposed_cities(*world->geography, city_candidates(*world->geography, *league, 0, 0), teams);
     if (cities.empty()) return false;
@@ -218,7 +205,7 @@ bool DATABASE::propose_team_identity(int32_t league_id, QELM_STRING& city_name, 
 bool DATABASE::create_team_identity(int32_t league_id, TEAM& team) {
     LEAGUE* league = get_league(league_id);
     if (!league || !world || !world->geography) return false;
-    std::vector<TEAM*> teams = league_teams(*league);
+    std::vector<TEAM*> teams = league_clubs(*this, *league);
     std::vector<CITY*> cities = proposed_cities(
         *world->geography, city_candidates(*world->geography, *league, team.nation_id, 0), teams);
     if (cities.empty()) return false;
@@ -232,11 +219,11 @@ bool DATABASE::create_team_identity(int32_t league_id, TEAM& team) {
     return true;
 }
 
-void DATABASE::make_college_and_school_teams(int32_t league_id, int32_t team_id) {
+void DATABASE::randomize_team_cities(int32_t league_id, int32_t team_id) {
     LEAGUE* league = get_league(league_id);
     if (!league || !world || !world->geography) return;
     GEOGRAPHY& geography = *world->geography;
-    std::vector<TEAM*> teams = league_teams(*league);
+    std::vector<TEAM*> teams = league_clubs(*this, *league);
     std::vector<TEAM*> placed;
     for (TEAM* team : teams)
         if (team_id == 0 || team->team_id == team_id) placed.push_back(team);
@@ -244,19 +231,20 @@ void DATABASE::make_college_and_school_teams(int32_t league_id, int32_t team_id)
     size_t first_pool = size_t(1.5 * double(teams.size()));
 
     for (TEAM* team : placed) {
+        // A club kept from an earlier structure keeps its home, name and abbreviation.
+        if (is_real_world_club(*team)) continue;
         if (team->nation_id == 0) {
-            const TEAM* parent = database_find_team(team->parent_team_id);
+            const TEAM* parent = get_team(team->parent_team_id);
             team->nation_id = parent && parent->nation_id ? parent->nation_id : league->nation_id;
         }
         int32_t only_nation = 0;
         if (league->region_id && team->parent_team_id)
-            if (const TEAM* parent = database_find_team(team->parent_team_id))
-                only_nation = parent->nation_id;
+            if (const TEAM* parent = get_team(team->parent_team_id)) only_nation = parent->nation_id;
         std::vector<CITY*> candidates = city_candidates(geography, *league, team->nation_id, only_nation);
         size_t end_first = std::min(first_pool, candidates.size());
         size_t end_second = std::min(end_first + 100, candidates.size());
         if (end_first == 0) return;
-        CITY* city = is_real_world_club(*team) ? geography.find_city(team->city_id) : nullptr;
+        CITY* city = nullptr;
         for (int32_t draw = 1; !city && draw <= SCHOOL_CITY_DRAWS; ++draw) {
             size_t begin = 0, end = end_first;
             size_t second = end_second - end_first, third = candidates.size() - end_second;
@@ -269,7 +257,7 @@ void DATABASE::make_college_and_school_teams(int32_t league_id, int32_t team_id)
                 begin = end_first, end = end_second;
             }
             CITY* drawn = candidates[begin + size_t(random_1_to_n(int32_t(end - begin)) - 1)];
-            if (draw == SCHOOL_CITY_DRAWS || !city_taken(drawn->id)) city = drawn;
+            if (draw == SCHOOL_CITY_DRAWS || !city_taken(*this, drawn->id)) city = drawn;
         }
         if (!city) continue;
         team->name = city->name;
@@ -285,5 +273,5 @@ void DATABASE::make_college_and_school_teams(int32_t league_id, int32_t team_id)
             team->latitude = city->latitude;
             team->longitude = city->longitude;
         }
-    sort_and_name_divisions(*league, teams);
+    sort_and_name_divisions(*this, *league, teams);
 }

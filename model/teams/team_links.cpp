@@ -9,7 +9,6 @@
 #include "player.h"
 #include "scouting_report.h"
 #include "standin_scouting_operations.h"
-#include "standin_zone_rating.h"
 #include "team.h"
 #include "txt_file_cache.h"
 #include "world.h"
@@ -232,9 +231,8 @@ void TEAM::scout_all_players() {
 
 double TEAM::get_zone_rating_total() const {
     double total = 0.0;
-    for (const PLAYER* player : records_of<PLAYER>(database_players())) {
-        double zr = 0.0;
-        if (player_team_season_zone_rating(*player, team_id, zr)) total += zr;
-    }
+    if (const DATABASE* game = game_database())
+        for (const PLAYER* player : records_of<PLAYER>(game->active_players))
+            total += player->get_season_zone_rating_with_team(team_id);
     return total;
 }

@@ -4,36 +4,8 @@
 #include "database.h"
 #include "database_records.h"
 #include "human_manager.h"
+#include "league.h"
 #include "team.h"
-
-namespace {
-
-int32_t* slot_of_role(TEAM& team, int32_t role) {
-    switch (role) {
-    case STAFF_ROLE_GENERAL_MANAGER:
-        return &team.general_manager;
-    case STAFF_ROLE_MANAGER:
-        return &team.manager;
-    case STAFF_ROLE_BENCH_COACH:
-        return &team.bench_coach;
-    case STAFF_ROLE_PITCHING_COACH:
-        return &team.pitching_coach;
-    case STAFF_ROLE_HITTING_COACH:
-        return &team.hitting_coach;
-    case STAFF_ROLE_SCOUTING_DIRECTOR:
-        return &team.head_scout;
-    case STAFF_ROLE_TEAM_TRAINER:
-        return &team.doctor;
-    case STAFF_ROLE_TEAM_OWNER:
-        return &team.owner;
-    default:
-        return role >= STAFF_ROLE_FIRST_SCOUT && role <= STAFF_ROLE_LAST_SCOUT
-                   ? &team.scouts[role - STAFF_ROLE_FIRST_SCOUT]
-                   : nullptr;
-    }
-}
-
-} // namespace
 
 std::vector<int32_t*> team_staff_slots(TEAM& team) {
     std::vector<int32_t*> slots = {&team.head_scout};
@@ -60,25 +32,68 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
         previous->retired = 1;
         previous->deleted = 1;
     }
-    auto* owner = new COACH;
+    // A made-up person of the owner's job where the club's league is known.
+    const LEAGUE* league = database.get_league(team.league_id);
+    COACH* owner =
+        league ? database.create_fictional_coach(COACH_TYPE_OWNER, league, false, false, nullptr) : nullptr;
+    if (!owner) owner = new COACH;
     owner->position = COACH_TYPE_OWNER;
     owner->occupation = STAFF_ROLE_TEAM_OWNER;
     database.add_coach(owner);
     owner->team_id = team.team_id;
     owner->league_id = team.league_id;
     owner->organization_id = team.parent_team_id ? team.parent_team_id : team.team_id;
+    // A made-up person comes unemployed; as the club's owner he is no free agent.
+    owner->free_agent = 0;
     owner->clear_owner_goals();
     owner->owner_goal_mood = OWNER_GOAL_MOOD_RESET;
     team.owner = owner->id;
+}
+
+int32_t* team_staff_slot(TEAM& team, int32_t role) {
+    switch (role) {
+    case STAFF_ROLE_GENERAL_MANAGER:
+        return &team.general_manager;
+    case STAFF_ROLE_MANAGER:
+        return &team.manager;
+    case STAFF_ROLE_BENCH_COACH:
+        return &team.bench_coach;
+    case STAFF_ROLE_PITCHING_COACH:
+        return &team.pitching_coach;
+    case STAFF_ROLE_HITTING_COACH:
+        return &team.hitting_coach;
+    case STAFF_ROLE_SCOUTING_DIRECTOR:
+        return &team.head_scout;
+    case STAFF_ROLE_TEAM_TRAINER:
+        return &team.doctor;
+    case STAFF_ROLE_TEAM_OWNER:
+        return &team.owner;
+    default:
+        return role >= STAFF_ROLE_FIRST_SCOUT && role <= STAFF_ROLE_LAST_SCOUT
+                   ? &team.scouts[role - STAFF_ROLE_FIRST_SCOUT]
+                   : nullptr;
+    }
+}
+
+int32_t team_get_staff_id(TEAM& team, int32_t role) {
+    const int32_t* slot = team_staff_slot(team, role);
+    return slot ? *slot : 0;
+}
+
+void team_fire_staff(DATABASE& database, TEAM& team, int32_t coach_id) {
+    if (COACH* coach = database.get_coach(coach_id)) {
+        team_pay_out_released_contract(team, *coach, true);
+        coach->occupation = STAFF_ROLE_NONE;
+    }
 }
 
 void team_set_strategy_from_manager(TEAM&) {}
 
 void team_check_logo_file(TEAM&) {}
 
-void team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years) {
-    int32_t* slot = slot_of_role(team, role);
-    if (!slot) return;
+bool team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years) {
+    int32_t* slot = team_staff_slot(team, role);
+    if (!slot) return false;
     DATABASE* db = game_database();
     if (COACH* previous = db && *slot != coach.id ? db->get_coach(*slot) : nullptr) {
         *slot = 0;
@@ -94,6 +109,7 @@ void team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int
     coach.contract_salary = salary;
     coach.contract_years = uint8_t(years);
     coach.clear_contracts();
+    return true;
 }
 
 const char* team_get_job_title(const TEAM& team, int32_t role) {

@@ -23,12 +23,20 @@ bool team_may_hire_role(const TEAM& team, int32_t role);
 // database and put into the team's owner slot with the team's ids; whoever held the slot before
 // is retired and deleted.
 void team_generate_owner(DATABASE& database, TEAM& team);
+// The staff slot of a role code (1 general manager .. 6 scouting director, 7..11 the scouts,
+// 12 doctor, 13 owner); null for any other code.
+int32_t* team_staff_slot(TEAM& team, int32_t role);
+// The coach id in the role's slot; 0 when empty or no such role.
+int32_t team_get_staff_id(TEAM& team, int32_t role);
+// Default: the coach leaves every slot of the team and the team.
+void team_fire_staff(DATABASE& database, TEAM& team, int32_t coach_id);
 // Default: nothing changes.
 void team_set_strategy_from_manager(TEAM& team);
 // Signs the coach into the team's staff slot of the role (staff role codes) for that salary and
 // length: whoever held the slot leaves the team, the coach leaves his old team's slots, takes
-// the team's ids and the role as his occupation, and his offers are deleted.
-void team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years);
+// the team's ids and the role as his occupation, and his offers are deleted. False, nothing
+// changed, for an unknown role.
+bool team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years);
 // The title of the team's job of that staff role; "-" for an unknown role.
 const char* team_get_job_title(const TEAM& team, int32_t role);
 // Default: nothing changes.

@@ -178,6 +178,9 @@ public:
     // page and report asks this, so leagues of ids below 200 are remembered once found, and a
     // remembered league is returned even after it was made inactive, until the cache is cleared.
     LEAGUE* get_league_by_id(int32_t league_id) const;
+    // The computer's roster management of every team of the database that is not deleted, as an
+    // event day asks it (model/roster/team_roster_manager.cpp).
+    void run_roster_ai_for_all_teams(int32_t mode);
     // Forgets every remembered league: whoever takes a league out of the list or replaces the
     // list must call it.
     void clear_league_cache() const;

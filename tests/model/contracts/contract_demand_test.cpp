@@ -38,18 +38,10 @@ struct DEMAND_WORLD {
         game.lend_player(player);
     }
 
-    // Makes him a hitter of the league's ability class `ability_class` at first base: the
-    // league's reference value there is set so that his value stands to it as the class to 4.
+    // Makes him a hitter of the league's ability class (the tier of his value among the
+    // league's) `ability_class` at first base.
     void make_class(int32_t ability_class) {
-        for (BATTING_RATINGS* set : {&player.true_batting_ratings_overall, &player.true_batting_ratings_vsl,
-                                     &player.true_batting_ratings_vsr, &player.true_batting_ratings_talent}) {
-            set->contact = set->gap = set->eye = set->strikeouts = set->babip = 120;
-            set->power = 120;
-        }
-        VALUE_BLOCK block;
-        player.compute_ratings_summary(nullptr, &block, false, true);
-        ASSERT_GE(block.overall_value, 40);
-        league.position_values[3] = round_to_int(4.0 * block.overall_value / ability_class);
+        ASSERT_GE(grade_hitter_at_tier(player, league, ability_class), 40);
     }
 
     void add_batting_line(int32_t year, int32_t pa) {

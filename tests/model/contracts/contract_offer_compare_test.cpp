@@ -15,9 +15,9 @@ struct OFFER_WORLD {
     zb_test::CURRENT_GAME game;
     PLAYER player;
     TEAM teams[2];
+    LEAGUE& league = game.add_league(1);
 
     OFFER_WORLD() {
-        LEAGUE& league = game.add_league(1);
         league.season_year = 2024;
         league.league_state = 4;
         league.rules_minimum_salary = 500000;
@@ -31,7 +31,7 @@ struct OFFER_WORLD {
         player.id = 5;
         player.position = 3;
         player.age = 27;
-        player.values.overall_value = player.values.talent_value = 30; // level 3, potential 3
+        grade_hitter_at_tier(player, league, tier_of_level(3)); // level 3, potential 3
         game.lend_player(player);
     }
 
@@ -91,7 +91,7 @@ TEST(OfferComparison, loyal_veterans_refuse_extensions_without_a_no_trade_clause
     OFFER_WORLD world;
     // A settled, very loyal veteran of level 5.
     world.player.age = 34;
-    world.player.values.overall_value = 60;
+    grade_hitter_at_tier(world.player, world.league, tier_of_level(5));
     world.player.personality_loyalty = 200;
     world.player.personality_extra_1 = 200;
     world.player.random_seed_2 = 7;

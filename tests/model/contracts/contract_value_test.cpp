@@ -33,8 +33,8 @@ struct CONTRACT_WORLD {
         set_level(3);
         game.lend_player(player);
     }
-    // The ability level 1..7 follows the player's overall value, 15 points a level.
-    void set_level(int32_t level) { player.values.overall_value = int16_t((level - 1) * 15); }
+    // The ability level 1..7 against the league.
+    void set_level(int32_t level) { grade_hitter_at_tier(player, league, tier_of_level(level)); }
 
     PLAYER_CONTRACT contract(int32_t first, int32_t second) const {
         PLAYER_CONTRACT c;

@@ -457,7 +457,8 @@ TEST_F(ConsistencyPass, a_club_without_a_park_gets_one_and_the_spring_park_is_ad
     database.check_and_repair_data();
     const PARK* park = database.get_park(club.park_id);
     ASSERT_NE(park, nullptr);
-    EXPECT_STREQ(park->name.c_str(), "Club Park");
+    EXPECT_FALSE(park->name.is_empty());
+    EXPECT_TRUE(park->has_dimensions());
     EXPECT_NE(database.get_spring_ballpark_id(), 0);
     database.check_and_repair_data();
     EXPECT_EQ(database.parks.length, 2);

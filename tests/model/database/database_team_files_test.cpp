@@ -217,7 +217,12 @@ TEST_F(DatabaseTeamFiles, the_checks_of_an_opening_see_the_teams_it_read) {
     // A club without a park is given one by the checks that run after the files are read.
     const PARK* park = opened.get_park(opened.get_team(1)->park_id);
     ASSERT_NE(park, nullptr);
-    EXPECT_STREQ(park->name.c_str(), "Club Park");
+    // Its name comes from the club the opening read.
+    const TEAM& club = *opened.get_team(1);
+    const std::string name = park->name.c_str();
+    EXPECT_TRUE(name.find(club.name.c_str()) != std::string::npos ||
+                name.find(club.nickname.c_str()) != std::string::npos)
+        << name;
     EXPECT_NE(opened.get_spring_ballpark_id(), 0);
     opened.loaded = 0;
 }

@@ -140,6 +140,15 @@ std::string without_write_time(std::string bytes) {
     return bytes;
 }
 
+std::string without_world_id(std::string world) {
+    // The id is a text of length 68, the base64 form of a text that starts with the year ("20"
+    // encodes as "MjA").
+    constexpr size_t id_field = 4 + 68;
+    const size_t id_at = world.find(std::string("\x44\0\0\0MjA", 7));
+    if (id_at != std::string::npos && world.size() >= id_at + id_field) world.erase(id_at, id_field);
+    return world;
+}
+
 std::map<std::string, std::string> dat_files(const FOLDER& folder) {
     std::map<std::string, std::string> files;
     FOLDER_ENTRY* entries = nullptr;

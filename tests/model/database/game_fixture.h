@@ -55,6 +55,9 @@ std::map<std::string, std::string> dat_files(const FOLDER& folder);
 // A record file's bytes without the local time of writing (header bytes 86 to 109 after the
 // order byte), the one field every save changes.
 std::string without_write_time(std::string bytes);
+// The bytes of "world.dat" without the world's id, which carries the moment the world was made
+// and so differs between two games made alike.
+std::string without_world_id(std::string world);
 
 // Answers boxes from a script and records what was asked; the default answer once it runs out.
 // The innermost one answers while it lives.

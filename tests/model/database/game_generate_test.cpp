@@ -80,13 +80,7 @@ struct GeneratedGame : NEW_GAME_TEST {
         auto bytes = game_fixture::dat_files(folder);
         for (auto& file : bytes)
             file.second = without_write_time(file.second);
-        std::string& world = bytes["world.dat"];
-        // The id is a text of length 68, the base64 form of a text that starts with the year
-        // ("20" encodes as "MjA").
-        constexpr size_t id_field = 4 + 68;
-        const size_t id_at = world.find(std::string("\x44\0\0\0MjA", 7));
-        if (without_world_id && id_at != std::string::npos && world.size() >= id_at + id_field)
-            world.erase(id_at, id_field);
+        if (without_world_id) bytes["world.dat"] = game_fixture::without_world_id(bytes["world.dat"]);
         return bytes;
     }
 };

@@ -127,6 +127,9 @@ TEST(GameResave, a_world_with_leagues_games_events_and_an_association_keeps_ever
         world.associations.add(association);
         // A loaded game always has a current league: the opening takes the main league.
         current_league_id = 100;
+        // Every opening rebuilds the leagues' value distributions; a game is saved with them.
+        for (LEAGUE* league : records_of<LEAGUE>(world.leagues))
+            league->compute_league_values(1);
         ASSERT_TRUE(database.save_database(1));
         database.loaded = 0;
         source = *database.game_folder;

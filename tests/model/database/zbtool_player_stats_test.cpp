@@ -23,11 +23,20 @@ TEST(ZbtoolPlayerStats, prints_a_players_lines_and_refuses_what_it_cannot_use) {
     ASSERT_EQ(career.exit_code, 0) << career.output;
     EXPECT_NE(career.output.find("\nyears 0-0\n"), std::string::npos) << career.output;
 
+    // Every display scope, alone and combined (road games against left-handers).
+    for (const char* scopes : {"--scope 4", "--scope 30", "--scope 74", "--scope 26 --second-scope 2"}) {
+        zb_test::TOOL_RUN scoped = zb_test::run_zbtool("player-stats '" + game + "' --player 1 " + scopes);
+        ASSERT_EQ(scoped.exit_code, 0) << scopes << "\n" << scoped.output;
+        EXPECT_NE(scoped.output.find("\nbatting g 0 gs 0 pa 0 "), std::string::npos) << scoped.output;
+    }
+
     const char* refused[] = {
-        "player-stats '%s'",                                 // no player
-        "player-stats '%s' --player 0",                      // not an id
-        "player-stats '%s' --player 99999",                  // no such player
-        "player-stats '%s' --player 1 --scope 24",           // a display scope, not a stored split
+        "player-stats '%s'",                                   // no player
+        "player-stats '%s' --player 0",                        // not an id
+        "player-stats '%s' --player 99999",                    // no such player
+        "player-stats '%s' --player 1 --scope 75",             // no display scope
+        "player-stats '%s' --player 1 --scope 26 --year 2020", // display scopes read this season
+        "player-stats '%s' --player 1 --second-scope 80",
         "player-stats '%s' --player 1 --career --projected", // two selections
         "player-stats '%s' --player 1 --year 2020 --career",
         "player-stats '%s.missing.lg' --player 1", // no game there

@@ -101,7 +101,7 @@ void fill(LEAGUE& l) {
     l.league_totals_pa = 5450;
     l.avg_rating_contact = 52;
     l.avg_rating_fielding[9] = 61;
-    l.position_value_b[13] = 900;
+    l.group_avg_stats[13] = 900;
     l.engine_batting_totals[12].hr = 33;
     l.engine_pitching_totals.k = 1200;
     l.best_of[45] = 9;
@@ -147,7 +147,7 @@ void fill(LEAGUE& l) {
     l.avg_rating_more[12] = 3;
     l.avg_rating_more[8] = 4;
     l.value_stats_doubles[8] = 0.5;
-    l.value_stats_tables[1][13] = 2.5;
+    l.group_sd_stats[13] = 2.5;
     l.relievers_dh = 8;
     l.milestone_career_hits = 3000;
     l.allstar_votes[1][13].push_back({55, 1000});
@@ -184,7 +184,7 @@ TEST(LeagueFile, written_and_read_back_is_the_same_league_and_the_same_bytes) {
     EXPECT_EQ(back.career_record_book.lists[21].at(0)->value, 714);
     EXPECT_EQ(back.allstar_votes[1][13].at(0).votes, 1000);
     EXPECT_EQ(back.avg_rating_more[8], 4);
-    EXPECT_EQ(back.value_stats_tables[1][13], 2.5);
+    EXPECT_EQ(back.group_sd_stats[13], 2.5);
     EXPECT_EQ(back.allstar_force_dh, 0);
     // Every record the league owns names the league.
     for (const DRAFT* draft :

@@ -8,7 +8,9 @@
 
 #include "data_device.h"
 #include "database.h"
+#include "league.h"
 #include "names_database.h"
+#include "number_text.h"
 #include "person.h"
 #include "player.h"
 #include "player_contract.h"
@@ -47,5 +49,31 @@ struct VERSION_GUARD {
         beard_style_list().clear();
     }
 };
+
+// Makes the player a hitter of true batting ratings 120 in the league whose value grades at
+// `tier` (0..7, near the middle of the tier) against the league's average at his position: with
+// fewer than six listed values a grade is taken against the average alone, in bands of it.
+// Returns his value.
+inline int32_t grade_hitter_at_tier(PLAYER& player, LEAGUE& league, int32_t tier) {
+    static const double band_middle[8] = {0.35, 0.75, 0.85, 0.93, 1.015, 1.135, 1.26, 1.36};
+    for (BATTING_RATINGS* set : {&player.true_batting_ratings_overall, &player.true_batting_ratings_vsl,
+                                 &player.true_batting_ratings_vsr, &player.true_batting_ratings_talent}) {
+        set->contact = set->gap = set->eye = set->strikeouts = set->babip = 120;
+        set->power = 120;
+    }
+    if (player.league_id == 0) player.league_id = league.league_id;
+    player.set_displayed_ratings_from_true();
+    VALUE_BLOCK block;
+    player.compute_ratings_summary(nullptr, &block, false, false);
+    const int32_t group = player.position == 10 ? 3 : player.position;
+    league.group_avg_overall[group] = uint16_t(round_to_int(block.overall_value / band_middle[tier]));
+    return block.overall_value;
+}
+
+// The tier whose middle gives an ability level 1..7 (levels 6 and 7 skip tier 6).
+inline int32_t tier_of_level(int32_t level) {
+    static const int32_t tiers[8] = {0, 0, 1, 2, 3, 4, 5, 7};
+    return tiers[level < 1 ? 1 : (level > 7 ? 7 : level)];
+}
 
 } // namespace people_test

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database.h"
+#include "people_test_support.h"
 #include "roster_fixture.h"
 #include "roster_texts.h"
 
@@ -82,7 +83,8 @@ TEST_F(SecondaryRoster, a_swap_for_the_active_roster_only_leaves_the_40_man_alon
     top.secondary_roster[0] = weak.id;
     PLAYER& candidate = on_team(aaa, 6, false);
     candidate.was_on_active = 1;
-    candidate.values.overall_value = 80;
+    // He grades well above the average shortstop; the other has no ratings to speak of.
+    people_test::grade_hitter_at_tier(candidate, *major, 5);
     EXPECT_EQ(top.find_secondary_swap(candidate, true), &weak);
     EXPECT_TRUE(top.is_on_active_roster(candidate.id));
     EXPECT_FALSE(top.is_on_active_roster(weak.id));

@@ -101,7 +101,7 @@ struct TeamIdentity : ::testing::Test {
 
 TEST_F(TeamIdentity, college_clubs_take_distinct_cities_and_north_south_divisions) {
     LEAGUE& league = add_league(10);
-    database.make_college_and_school_teams(100, 0);
+    database.randomize_team_cities(100, 0);
     std::set<std::string> names;
     for (TEAM* team : records_of<TEAM>(database.teams)) {
         names.insert(team->name.c_str());
@@ -128,7 +128,7 @@ TEST_F(TeamIdentity, one_high_school_club_is_placed_without_touching_divisions) 
     LEAGUE& league = add_league(11);
     league.sub_leagues[0].divisions[0].name.assign("First");
     std::vector<int32_t> slots = league.sub_leagues[0].divisions[0].team_ids;
-    database.make_college_and_school_teams(100, 2);
+    database.randomize_team_cities(100, 2);
     EXPECT_TRUE(database.teams.get_as<TEAM>(1)->name.length() > 3);
     EXPECT_STREQ(database.teams.get_as<TEAM>(1)->name.c_str() +
                      database.teams.get_as<TEAM>(1)->name.length() - 3,
@@ -260,3 +260,18 @@ TEST(ArtworkConversion, png_logos_become_gzip_raw_pictures) {
 }
 
 } // namespace
+
+TEST_F(TeamIdentity, a_club_kept_from_an_earlier_structure_keeps_its_home_and_name) {
+    add_league(10);
+    TEAM& kept = *database.teams.get_as<TEAM>(0);
+    kept.name.assign("Old Town");
+    kept.abbr.assign("OT");
+    kept.city_id = 0;
+    kept.identity_pair[0] = TEAM_IDENTITY_KEEP_FIRST;
+    kept.identity_pair[1] = TEAM_IDENTITY_KEEP_SECOND;
+    database.randomize_team_cities(100, 0);
+    EXPECT_STREQ(kept.name.c_str(), "Old Town");
+    EXPECT_STREQ(kept.abbr.c_str(), "OT");
+    EXPECT_EQ(kept.city_id, 0);
+    EXPECT_NE(database.teams.get_as<TEAM>(1)->city_id, 0);
+}

@@ -35,8 +35,10 @@ struct CASE {
 const CASE cases[] = {
     {"exhibition with 30 players", GT_EXHIBITION, 30, 10, 25, false, false, false, 0, 0, true, ""},
     {"limits below 20 are not enforced", GT_REGULAR, 30, 10, 12, false, false, false, 0, 0, true, ""},
-    {"over the limit", GT_REGULAR, 27, 10, 25, false, false, false, 0, 0, false,
+    {"over the limit, a human club", GT_REGULAR, 27, 10, 25, true, false, false, 0, 0, false,
      " has an illegal number of players on the active roster! (27)"},
+    {"over the limit, the computer's roster management repairs it", GT_REGULAR, 27, 10, 25, false, false,
+     false, 0, 0, true, ""},
     {"eight players after the repairs", GT_REGULAR, 8, 4, 12, false, false, false, 0, 0, false,
      " has an illegal number of players on the active roster! (8)"},
     {"eight players, quiet world", GT_REGULAR, 8, 4, 25, false, false, true, 0, 0, false, ""},
