@@ -2,10 +2,12 @@
 // and its terms, styles, the assignment in hand, demands, liking, willingness, strategy control,
 // an owner's traits and goals), and can place an offer with a coach and run his days to show
 // his answers. The game folder is never written.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "coach.h"
 #include "coach_reputation.h"
@@ -139,6 +141,34 @@ void run_offer_days(COACH& coach, const COACH_CONTRACT& offer, int32_t days) {
     }
 }
 
+// One owner's goal update: the goals he judged (with progress, status and comment), the goals he
+// retired and the goals he set, then his goal mood.
+void report_owner_goals(COACH& owner, bool mid_season) {
+    const TEAM* team = database_find_team(owner.team_id);
+    const LEAGUE* league = team ? database_find_league(team->league_id) : nullptr;
+    std::vector<const OWNER_GOAL*> before;
+    for (const auto& goal : owner.owner_goals)
+        before.push_back(goal.get());
+    std::vector<std::unique_ptr<OWNER_GOAL>> removed;
+    owner.update_owner_goals(mid_season, &removed);
+    std::printf("owner %d team %d, %s update:\n", owner.id, owner.team_id,
+                mid_season ? "mid-season" : "full");
+    auto print = [league](const char* what, const OWNER_GOAL& goal) {
+        std::printf(
+            "  %s kind %u (%s) \"%s\": progress %d, issued %d, deadline %d, status \"%s\", comment \"%s\"\n",
+            what, goal.kind, get_owner_goal_kind_string(int32_t(goal.kind)),
+            league ? goal.get_text(*league).c_str() : "", int32_t(int8_t(goal.progress)), goal.issue_year,
+            goal.deadline_year(), goal.status_text.c_str(), goal.comment_text.c_str());
+    };
+    for (const auto& goal : removed)
+        print("removed", *goal);
+    for (const auto& goal : owner.owner_goals) {
+        const bool kept = std::find(before.begin(), before.end(), goal.get()) != before.end();
+        print(kept ? "evaluated" : "created", *goal);
+    }
+    std::printf("  goal mood %d%s\n", owner.owner_goal_mood, owner.owner_impatient ? ", impatient" : "");
+}
+
 int run_coaches(int argc, char** argv) {
     ZBTOOL_ARGUMENTS a;
     if (!zbtool_parse(argc, argv,
@@ -200,10 +230,7 @@ int run_coaches(int argc, char** argv) {
             auto* owner = static_cast<COACH*>(database.coaches.get(i));
             if (!owner || owner->deleted || owner->position != COACH_TYPE_OWNER) continue;
             if ((team_id && owner->team_id != team_id) || (coach_id && owner->id != coach_id)) continue;
-            const size_t before = owner->owner_goals.size();
-            owner->update_owner_goals(a.has("--mid-season"));
-            std::printf("owner %d team %d: goals %zu -> %zu\n", owner->id, owner->team_id, before,
-                        owner->owner_goals.size());
+            report_owner_goals(*owner, a.has("--mid-season"));
         }
     }
     if (a.has("--offer")) {

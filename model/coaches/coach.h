@@ -14,6 +14,7 @@
 #include "qelm_string.h"
 
 class ID_TRANSLATION;
+class LEAGUE;
 class SQL_TABLE;
 class TEAM;
 class TEAM_HISTORY;
@@ -244,10 +245,17 @@ public:
     // The status line of the assignment in hand; a single blank when idle.
     QELM_STRING get_task_text() const;
 
-    // ---- Owner goals: worked out with the owner's reviews; until then standin_coach.cpp
-    // answers. The owner's mood is coach_owner_mood.cpp's. ----
-    // Creates and judges an owner's goals. Until then: an owner without goals gets one (kind 1).
-    void update_owner_goals(bool mid_season);
+    // ---- Owner goals (coach_owner_goals.cpp; one goal's review is owner_goal_review.cpp).
+    // The owner's mood is coach_owner_mood.cpp's. ----
+    // Judges the goals into the goal mood and, in a full update, retires finished goals and sets
+    // new ones. `removed` (may be null) receives the goals taken off the list.
+    void update_owner_goals(bool mid_season, std::vector<std::unique_ptr<OWNER_GOAL>>* removed = nullptr);
+    // Candidate kinds, repeated as weights.
+    void collect_owner_goal_candidates(std::vector<int32_t>& kinds) const;
+    bool has_owner_goal(uint32_t kind) const;
+    // A new goal of `kind`, set up for now; null when the kind does not apply.
+    std::unique_ptr<OWNER_GOAL> create_owner_goal(uint32_t kind, const LEAGUE& league);
+    bool set_up_owner_goal(OWNER_GOAL& goal);
     // An owner's mood about his team, 1..100 (0 without a team in a league): the season against
     // the last two, his patience, priority and money, and his goals' mood.
     int16_t compute_owner_mood() const;

@@ -9,6 +9,8 @@
 #include "qelm_string.h"
 
 class COACH;
+class LEAGUE;
+class TEAM;
 class ID_TRANSLATION;
 
 // The coach record's layouts: coaches.dat carries the version its coaches were written with.
@@ -107,6 +109,15 @@ public:
 
     // The layout before the in-season mark: kind, extra, base value, year, seasons, progress.
     static constexpr int32_t SMALLEST_STORED_BYTES = 16;
+
+    // The year the goal counts from: one set during a season counts from the season before.
+    int32_t effective_issue_year() const { return issue_year - issued_in_season; }
+    int32_t deadline_year() const { return issue_year + seasons; }
+    // The goal's one-line description.
+    QELM_STRING get_text(const LEAGUE& league) const;
+    // Sets progress, status and comment for now (owner_goal_review.cpp); the full manner is the
+    // season-end judgement.
+    void evaluate(bool mid_season, TEAM& team, const LEAGUE& league);
 
     // Kinds 4 and 9 name a player, kind 10 a coach.
     void translate_ids(const ID_TRANSLATION& translation);

@@ -209,7 +209,7 @@ void check_owner_goals(DATABASE& database, TEAM& team) {
     if (manager && !manages_an_affiliate(*manager) &&
         (manager->job_role == JOB_GENERAL_MANAGER || manager->job_role == JOB_BOTH) &&
         owner->owner_goals.empty())
-        owner->update_owner_goals(true);
+        owner->update_owner_goals(false);
 }
 
 bool in_playoff_series(const DATABASE& database, const LEAGUE& league, int32_t team_id) {

@@ -5,6 +5,7 @@ namespace {
 int32_t offer_mails[COACH_OFFER_MAIL_KINDS] = {};
 int32_t opponent_reports = 0;
 int32_t scouting_reports = 0;
+int32_t owner_goal_mails = 0;
 
 } // namespace
 
@@ -30,4 +31,12 @@ int32_t opponent_report_mail_count() {
 
 int32_t scouting_report_mail_count() {
     return scouting_reports;
+}
+
+void compose_owner_goals_mail(TEAM*, COACH*, bool) {
+    ++owner_goal_mails;
+}
+
+int32_t owner_goals_mail_count() {
+    return owner_goal_mails;
 }

@@ -24,8 +24,11 @@ enum COACH_OFFER_MAIL : int32_t {
 void compose_coach_offer_mail(TEAM* offering_team, COACH* coach, int32_t kind, int32_t job_team_id);
 void compose_opponent_report_mail(COACH* scouting_director, const SERIES_START& series);
 void compose_scouting_report_mail(PLAYER* player, COACH* scout, SCOUTING_REPORT* report);
+// The owner's goal review to a human manager: at the mid-season review or after a full update.
+void compose_owner_goals_mail(TEAM* team, COACH* owner, bool mid_season);
 
 // The mails counted so far by this program run; an unknown kind counts 0.
 int32_t coach_offer_mail_count(int32_t kind);
 int32_t opponent_report_mail_count();
 int32_t scouting_report_mail_count();
+int32_t owner_goals_mail_count();

@@ -27,6 +27,35 @@ enum TEXT_CATEGORY_ID : int32_t {
     TEXT_RELIEVER_CAREER_LINE = 127,
 };
 
+// The owner's comments on his goals, by goal kind; where two are given, the first is the
+// mid-season word and the second the season-end judgement.
+enum TEXT_OWNER_GOAL_CATEGORY_ID : int32_t {
+    TEXT_OWNER_RECORD_MID = 786,
+    TEXT_OWNER_RECORD_END = 787,
+    TEXT_OWNER_POSITION_MID = 788,
+    TEXT_OWNER_POSITION_END = 789,
+    TEXT_OWNER_STATS_END = 791,
+    TEXT_OWNER_STATS_MID = 792,
+    TEXT_OWNER_EXTENSION_MID = 793,
+    TEXT_OWNER_EXTENSION_END = 794,
+    TEXT_OWNER_ACQUIRE_MID = 795,
+    TEXT_OWNER_ACQUIRE_END = 796,
+    TEXT_OWNER_ATTENDANCE_MID = 798,
+    TEXT_OWNER_ATTENDANCE_END = 799,
+    TEXT_OWNER_PAYROLL_MID = 800,
+    TEXT_OWNER_PAYROLL_END = 801,
+    TEXT_OWNER_PROFIT_MID = 802,
+    TEXT_OWNER_PROFIT_END = 803,
+    TEXT_OWNER_DUMP_MID = 804,
+    TEXT_OWNER_DUMP_END = 805,
+    TEXT_OWNER_SAME_MANAGER = 806,
+    TEXT_OWNER_NEW_MANAGER = 807,
+    TEXT_OWNER_PROSPECT_MID = 808,
+    TEXT_OWNER_PROSPECT_END = 809,
+    TEXT_OWNER_FARM = 810,
+    TEXT_OWNER_DRAFT = 811,
+};
+
 const TEXT_CATEGORY_ROW* text_category_rows(int32_t& count);
 // The row of a category id; null when it is not registered.
 const TEXT_CATEGORY_ROW* find_text_category_row(int32_t id);

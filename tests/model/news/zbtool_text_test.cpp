@@ -22,9 +22,11 @@ std::string write_catalogue(const std::string& folder, const std::string& body) 
 TEST(ZbtoolTextCheck, the_shipped_catalogue_is_clean) {
     const zb_test::TOOL_RUN run = zb_test::run_zbtool("text-check");
     EXPECT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_EQ(run.output.substr(0, run.output.find('\n')),
-              "categories 8 texts 144 registered 8 missing 0 below-minimum 0 bad-tokens 0 bad-conditions 0");
+    EXPECT_EQ(
+        run.output.substr(0, run.output.find('\n')),
+        "categories 32 texts 216 registered 32 missing 0 below-minimum 0 bad-tokens 0 bad-conditions 0");
     EXPECT_NE(run.output.find("area statistics lines categories 8 texts 144\n"), std::string::npos);
+    EXPECT_NE(run.output.find("area owner goals categories 24 texts 72\n"), std::string::npos);
 }
 
 TEST(ZbtoolTextCheck, names_each_damage_with_its_category_and_text) {
