@@ -17,23 +17,12 @@ bool make_new_game(const char* path, QELM_STRING& error) {
 }
 
 bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STRING& error, GAME_MADE* made) {
-    std::string parent, name;
-    if (!split_game_path(path, parent, name)) {
-        error = "the game folder's name must end in \".lg\"";
-        return false;
-    }
     if (generation.players < 0) {
         error = "the number of players cannot be negative";
         return false;
     }
-    if (game_path_is_not_a_folder(parent, name)) {
-        error.printf("%s exists and is not a game folder", path);
-        return false;
-    }
-    if (game_folder_holds_game(parent, name)) {
-        error = "the folder holds a game already";
-        return false;
-    }
+    std::string parent, name;
+    if (!check_new_game_path(path, parent, name, error)) return false;
     install_game_tool_hooks();
     SAVED_GAMES_PLACE saved_games;
     // Only the game's own folder is made: a mistyped parent path is refused, not built.
@@ -44,15 +33,7 @@ bool make_new_game(const char* path, const GAME_GENERATION& generation, QELM_STR
     // Every draw from here on (the world's key, the players) follows the seed.
     qelm_srand(generation.seed);
     DATABASE database(name.c_str());
-    if (!prepare_game_folder(database, error)) return false;
-    if (!database.construct_database()) {
-        error = "the game's base data cannot be made";
-        return false;
-    }
-    if (!database.world->geography || database.world->geography->count_nations() == 0) {
-        error = "the default geography (world_default.xml) cannot be read";
-        return false;
-    }
+    if (!build_new_game_base(database, error)) return false;
     NAMES_DATABASE& names = game_names_database();
     if (generation.players > 0 && names.count() == 0) {
         error = "the name files (first_names.txt, names.txt) cannot be read";

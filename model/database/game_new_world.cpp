@@ -72,18 +72,7 @@ std::vector<int32_t> finish_new_world(DATABASE& database, int32_t year, const NE
 bool make_new_world_game(const char* path, const NEW_WORLD_REQUEST& request, QELM_STRING& error,
                          const NEW_WORLD_HOOKS& hooks) {
     std::string parent, name;
-    if (!split_game_path(path, parent, name)) {
-        error = "the game folder's name must end in \".lg\"";
-        return false;
-    }
-    if (game_path_is_not_a_folder(parent, name)) {
-        error.printf("%s exists and is not a game folder", path);
-        return false;
-    }
-    if (game_folder_holds_game(parent, name)) {
-        error = "the folder holds a game already";
-        return false;
-    }
+    if (!check_new_game_path(path, parent, name, error)) return false;
     install_game_tool_hooks();
     SAVED_GAMES_PLACE saved_games;
     if (!saved_games.point_at(parent, false)) {
@@ -92,15 +81,7 @@ bool make_new_world_game(const char* path, const NEW_WORLD_REQUEST& request, QEL
     }
     qelm_srand(request.seed);
     DATABASE database(name.c_str());
-    if (!prepare_game_folder(database, error)) return false;
-    if (!database.construct_database()) {
-        error = "the game's base data cannot be made";
-        return false;
-    }
-    if (!database.world->geography || database.world->geography->count_nations() == 0) {
-        error = "the default geography (world_default.xml) cannot be read";
-        return false;
-    }
+    if (!build_new_game_base(database, error)) return false;
     database.world->start_year = request.year;
     database.world->current_date.set_date_time(1, 1, request.year, 0, 0, 0);
     if (!build_leagues(database, request, error)) return false;

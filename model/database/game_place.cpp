@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "database.h"
+#include "geography.h"
 #include "qelm_string.h"
+#include "world.h"
 #include "world_geography_file.h"
 
 bool split_game_path(const char* path, std::string& parent, std::string& name) {
@@ -66,6 +68,35 @@ bool settle_new_game(const char* name, QELM_STRING& error) {
     if (!settled.save_database(1)) {
         error = "the new game did not save after its first opening";
         settled.loaded = 0;
+        return false;
+    }
+    return true;
+}
+
+bool check_new_game_path(const char* path, std::string& parent, std::string& name, QELM_STRING& error) {
+    if (!split_game_path(path, parent, name)) {
+        error = "the game folder's name must end in \".lg\"";
+        return false;
+    }
+    if (game_path_is_not_a_folder(parent, name)) {
+        error.printf("%s exists and is not a game folder", path);
+        return false;
+    }
+    if (game_folder_holds_game(parent, name)) {
+        error = "the folder holds a game already";
+        return false;
+    }
+    return true;
+}
+
+bool build_new_game_base(DATABASE& database, QELM_STRING& error) {
+    if (!prepare_game_folder(database, error)) return false;
+    if (!database.construct_database()) {
+        error = "the game's base data cannot be made";
+        return false;
+    }
+    if (!database.world->geography || database.world->geography->count_nations() == 0) {
+        error = "the default geography (world_default.xml) cannot be read";
         return false;
     }
     return true;

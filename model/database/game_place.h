@@ -19,6 +19,10 @@ bool game_folder_holds_game(const std::string& parent, const std::string& name);
 // parent folder instead, over whatever game is there.
 bool game_path_is_not_a_folder(const std::string& parent, const std::string& name);
 
+// The checks before a game is made at `path`: a name ending in ".lg", nothing there but a
+// folder, no game in it yet. Fills `parent` and `name`; false with a reason in `error`.
+bool check_new_game_path(const char* path, std::string& parent, std::string& name, QELM_STRING& error);
+
 // Points $SAVEDGAMES at another folder for as long as it lives, then back.
 class SAVED_GAMES_PLACE {
 public:
@@ -40,6 +44,9 @@ void install_game_tool_hooks();
 
 // Makes the database's folder tree and reads its settings file; false with a reason.
 bool prepare_game_folder(DATABASE& database, QELM_STRING& error);
+// The folder, the base data and the default geography of a database about to become a new
+// game; false with a reason.
+bool build_new_game_base(DATABASE& database, QELM_STRING& error);
 
 // The first opening settles a new game (the places take their stored order, the default manager
 // joins): opened and saved once right after it is made, the game comes out of every later
