@@ -75,6 +75,13 @@ PLAYER* CLUB_FILLER::make_player(const PLAYER_ORDER& o) {
     PLAYER* player = database.create_fictional_player(&league, o.position, o.kind, o.age_class,
                                                       o.talent_class, o.profile_class, false, false, 0);
     if (!player) return nullptr;
+    // A two-way player goes where his better talent lies; the club asked for a pitcher or a
+    // fielder, so he plays the side of the game he was made for, and the roster keeps its shape.
+    const bool pitcher_asked = o.position == 1 || o.position >= 11;
+    if (pitcher_asked != (player->position == 1)) {
+        player->position = uint8_t(pitcher_asked ? 1 : o.position);
+        player->compute_ratings_summary(nullptr, nullptr, false, false);
+    }
     database.add_player(player);
     made.push_back(player);
     return player;

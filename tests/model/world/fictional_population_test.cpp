@@ -38,6 +38,8 @@ TEST_F(NEW_WORLD, major_league_clubs_sign_a_full_roster_by_position_and_keep_uns
         // 6 starters, 6 relievers, 2 catchers, 4 + 2 infielders (one more with the DH), 3 + 2
         // outfielders.
         EXPECT_EQ(team->count_roster(), american ? 26 : 25);
+        // Two-way players among them play the side they were made for.
+        EXPECT_EQ(count_at(database, *team, 1, 1), 12);
         pitchers += count_at(database, *team, 1, 1);
         catchers += count_at(database, *team, 2, 2);
         infielders += count_at(database, *team, 3, 6);
@@ -46,8 +48,8 @@ TEST_F(NEW_WORLD, major_league_clubs_sign_a_full_roster_by_position_and_keep_uns
         EXPECT_NE(team->head_scout, 0);
         EXPECT_EQ(team->owner, 0);
     }
-    // The generator settles a few players at other positions than asked (two-way players).
-    EXPECT_NEAR(pitchers, 30 * 12, 12);
+    // Amateurs among the fielders settle at their best position, which may be another than asked.
+    EXPECT_EQ(pitchers, 30 * 12);
     EXPECT_NEAR(catchers, 30 * 2, 6);
     EXPECT_NEAR(infielders, 15 * 7 + 15 * 6, 12);
     EXPECT_NEAR(outfielders, 30 * 5, 12);
