@@ -145,21 +145,59 @@ std::vector<WPA_ROW> parse_wpa_table(const char* text, size_t size) {
     return rows;
 }
 
+namespace {
+
+// A stored chance as the look-up answers it: never certain before the game is over.
+double answer_of(const WPA_ROW& row, int32_t lead) {
+    const double chance = row.win_probability[std::clamp(lead, -WPA_MAX_LEAD, WPA_MAX_LEAD) + WPA_MAX_LEAD];
+    if (chance == 1.0) return 0.99;
+    if (chance == 0.0) return 0.01;
+    return chance;
+}
+
+// The index slot of a situation; -1 outside the range the table covers.
+int32_t situation_slot(bool home_batting, int32_t inning, int32_t outs, bool first, bool second, bool third) {
+    if (inning < 1 || inning > WPA_LAST_INNING || outs < 0 || outs > 2) return -1;
+    return ((int32_t(home_batting) * WPA_LAST_INNING + inning - 1) * 3 + outs) * 8 + int32_t(first) +
+           2 * int32_t(second) + 4 * int32_t(third);
+}
+
+} // namespace
+
 double lookup_win_probability(const std::vector<WPA_ROW>& rows, const WPA_SITUATION& situation) {
     const int32_t inning = std::min(situation.inning, WPA_LAST_INNING);
-    const int32_t column = std::clamp(situation.lead, -WPA_MAX_LEAD, WPA_MAX_LEAD) + WPA_MAX_LEAD;
     for (const WPA_ROW& row : rows) {
         if ((row.home_batting != 0) != situation.home_batting || row.outs != situation.outs ||
             row.inning != inning || (row.runner_on_first != 0) != situation.runner_on_first ||
             (row.runner_on_second != 0) != situation.runner_on_second ||
             (row.runner_on_third != 0) != situation.runner_on_third)
             continue;
-        const double chance = row.win_probability[column];
-        if (chance == 1.0) return 0.99;
-        if (chance == 0.0) return 0.01;
-        return chance;
+        return answer_of(row, situation.lead);
     }
     return 0.01;
+}
+
+void ENGINE::set_wpa_rows(std::vector<WPA_ROW> new_rows) {
+    rows = std::move(new_rows);
+    rows.shrink_to_fit();
+    first_row.fill(-1);
+    for (size_t i = 0; i < rows.size() && i <= size_t(INT16_MAX); ++i) {
+        const WPA_ROW& row = rows[i];
+        const int32_t slot =
+            situation_slot(row.home_batting != 0, row.inning, row.outs, row.runner_on_first != 0,
+                           row.runner_on_second != 0, row.runner_on_third != 0);
+        if (slot >= 0 && first_row[size_t(slot)] < 0) first_row[size_t(slot)] = int16_t(i);
+    }
+}
+
+double ENGINE::win_probability(const WPA_SITUATION& situation) const {
+    const int32_t slot =
+        situation_slot(situation.home_batting, std::min(situation.inning, WPA_LAST_INNING), situation.outs,
+                       situation.runner_on_first, situation.runner_on_second, situation.runner_on_third);
+    // A situation outside the table's range can only meet rows as odd as itself: the plain search.
+    if (slot < 0 || rows.size() > size_t(INT16_MAX)) return lookup_win_probability(rows, situation);
+    const int16_t at = first_row[size_t(slot)];
+    return at < 0 ? 0.01 : answer_of(rows[size_t(at)], situation.lead);
 }
 
 void ENGINE::set_defaults() {
@@ -192,7 +230,7 @@ std::vector<WPA_ROW> read_rows_and_close(FILE* file) {
 bool ENGINE::load_wpa_table_from(const std::string& full_path) {
     FILE* file = std::fopen(full_path.c_str(), "rb");
     if (!file) return false;
-    wpa_rows = read_rows_and_close(file);
+    set_wpa_rows(read_rows_and_close(file));
     return true;
 }
 
@@ -202,7 +240,7 @@ void ENGINE::load_wpa_table() {
         FOLDER folder;
         if (!folder.set(macro) || !folder.enter("misc")) continue;
         if (FILE* file = folder.fopen("wpa_table.txt", "rb")) {
-            wpa_rows = read_rows_and_close(file);
+            set_wpa_rows(read_rows_and_close(file));
             return;
         }
     }
@@ -210,8 +248,7 @@ void ENGINE::load_wpa_table() {
 
 void ENGINE::reset() {
     std::fill(std::begin(values), std::end(values), 0);
-    wpa_rows.clear();
-    wpa_rows.shrink_to_fit();
+    set_wpa_rows({});
 }
 
 std::string default_engine_cfg_text() {

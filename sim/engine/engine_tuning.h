@@ -2,6 +2,7 @@
 // ENGINE: the game engine's tuning percentages from "engine.cfg" and the win-probability rows of
 // "wpa_table.txt", one program-wide object (`engine_tuning`) filled at start-up and read by every
 // game. A percentage of 100 leaves its event as the engine's formulas make it.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -97,7 +98,8 @@ class ENGINE : public DATA_DEVICE_CLIENT {
 public:
     // Zero until start-up reads "engine.cfg".
     int32_t values[ENGINE_TUNING_COUNT] = {};
-    std::vector<WPA_ROW> wpa_rows;
+
+    ENGINE() { first_row.fill(-1); }
 
     ~ENGINE() override = default;
     // The object lives outside every saved game: it stores nothing.
@@ -120,9 +122,19 @@ public:
     // Every value 0 and no rows: the state before start-up and after shutdown.
     void reset();
 
-    double win_probability(const WPA_SITUATION& situation) const {
-        return lookup_win_probability(wpa_rows, situation);
-    }
+    const std::vector<WPA_ROW>& wpa_rows() const { return rows; }
+    // Replaces the rows (in file order) and indexes them by situation.
+    void set_wpa_rows(std::vector<WPA_ROW> new_rows);
+
+    // `lookup_win_probability` over the rows, answered through the index: the engine asks at
+    // every plate appearance.
+    double win_probability(const WPA_SITUATION& situation) const;
+
+private:
+    std::vector<WPA_ROW> rows;
+    // Per situation of the table's range (half, inning 1..10, outs 0..2, runners) the position of
+    // its first row; -1 for none.
+    std::array<int16_t, 2 * WPA_LAST_INNING * 3 * 8> first_row;
 };
 
 extern ENGINE engine_tuning;

@@ -72,11 +72,11 @@ TEST(EngineSettings, written_default_file_reads_back_as_the_defaults) {
 TEST(EngineSettings, reset_clears_values_and_rows) {
     ENGINE engine;
     engine.set_defaults();
-    engine.wpa_rows.push_back(WPA_ROW{});
+    engine.set_wpa_rows({WPA_ROW{}});
     engine.reset();
     for (int32_t value : engine.values)
         EXPECT_EQ(value, 0);
-    EXPECT_TRUE(engine.wpa_rows.empty());
+    EXPECT_TRUE(engine.wpa_rows().empty());
 }
 
 // What one line of the table file becomes.
@@ -124,18 +124,18 @@ TEST(WinProbabilityTable, file_text_skips_comments_and_keeps_every_line_end_and_
 
 TEST(WinProbabilityTable, missing_file_keeps_the_rows) {
     ENGINE engine;
-    engine.wpa_rows.resize(3);
+    engine.set_wpa_rows(std::vector<WPA_ROW>(3));
     EXPECT_FALSE(engine.load_wpa_table_from(zb_test::make_temp_folder("nowpa") + "/wpa_table.txt"));
-    EXPECT_EQ(engine.wpa_rows.size(), 3u);
+    EXPECT_EQ(engine.wpa_rows().size(), 3u);
 }
 
 // The shipped table: every situation once, chances in 0..1 rising with the lead.
 TEST(WinProbabilityTable, shipped_table_has_every_situation_and_rises_with_the_lead) {
     ENGINE engine;
     engine.load_wpa_table();
-    ASSERT_EQ(engine.wpa_rows.size(), 480u);
+    ASSERT_EQ(engine.wpa_rows().size(), 480u);
     int seen[2][11][3][8] = {};
-    for (const WPA_ROW& row : engine.wpa_rows) {
+    for (const WPA_ROW& row : engine.wpa_rows()) {
         ASSERT_GE(row.inning, 1);
         ASSERT_LE(row.inning, 10);
         ASSERT_GE(row.outs, 0);
@@ -207,3 +207,32 @@ TEST(WinProbabilityLookup, follows_inning_lead_and_stored_value_rules) {
 }
 
 } // namespace
+
+// The index answers every situation, in range or not, as the search over the rows does, on the
+// shipped table and on rows with repeats and odd values.
+TEST(WinProbabilityTable, the_index_answers_as_the_search_does) {
+    ENGINE shipped;
+    shipped.load_wpa_table();
+    ENGINE odd;
+    std::vector<WPA_ROW> rows(3);
+    rows[0].inning = 2;
+    rows[0].win_probability[5] = 0.4;
+    rows[1] = rows[0];
+    rows[1].win_probability[5] = 0.7;
+    rows[2].inning = 12;
+    rows[2].outs = 4;
+    rows[2].win_probability[5] = 0.6;
+    odd.set_wpa_rows(rows);
+    for (const ENGINE* engine : {&shipped, &odd})
+        for (int32_t home = 0; home < 2; ++home)
+            for (int32_t inning = 0; inning <= 12; ++inning)
+                for (int32_t outs = 0; outs <= 4; ++outs)
+                    for (int32_t runners = 0; runners < 8; ++runners)
+                        for (int32_t lead = -7; lead <= 7; lead += 7) {
+                            const WPA_SITUATION s{
+                                home == 1,          inning, outs, (runners & 1) != 0, (runners & 2) != 0,
+                                (runners & 4) != 0, lead};
+                            ASSERT_EQ(engine->win_probability(s),
+                                      lookup_win_probability(engine->wpa_rows(), s));
+                        }
+}

@@ -12,13 +12,13 @@ using zb_test::ENGINE_FIXTURE;
 TEST(WinProbability, three_outs_look_up_the_next_half_inning_and_the_other_side_gets_the_rest) {
     ENGINE_FIXTURE fixture;
     GAME& game = fixture.start_game();
-    const std::vector<WPA_ROW> saved = engine_tuning.wpa_rows;
+    const std::vector<WPA_ROW> saved = engine_tuning.wpa_rows();
     WPA_ROW bottom_ninth;
     bottom_ninth.home_batting = 1;
     bottom_ninth.inning = 9;
     for (int32_t column = 0; column < WPA_LEAD_COLUMNS; ++column)
         bottom_ninth.win_probability[column] = 0.05 * (column + 1);
-    engine_tuning.wpa_rows = {bottom_ninth};
+    engine_tuning.set_wpa_rows({bottom_ninth});
 
     fixture.scheduled.innings = 9;
     game.half = 0;
@@ -44,7 +44,7 @@ TEST(WinProbability, three_outs_look_up_the_next_half_inning_and_the_other_side_
     fixture.scheduled.runs[1] = 12;
     EXPECT_DOUBLE_EQ(game.win_probability(1), 1.0);
     EXPECT_DOUBLE_EQ(game.win_probability(0), 0.0);
-    engine_tuning.wpa_rows = saved;
+    engine_tuning.set_wpa_rows(saved);
 }
 
 } // namespace
