@@ -2,6 +2,7 @@
 // COND, MUTEX1 and MUTEX2. A problem is shown in the error box, kept in the engine's problem list
 // and skipped: the element read so far stays, the rest of its attributes are passed over.
 #include <strings.h>
+#include <unordered_map>
 
 #include <climits>
 #include <cmath>
@@ -51,6 +52,9 @@ private:
     TEXT_CONDITION* last_condition = nullptr;
     bool collecting = false;
     std::string buffer;
+    // Every wording read so far by its id, the first of an id kept, so that an exclusion finds
+    // its target without a walk over the whole catalogue.
+    std::unordered_map<int32_t, TEXT_OBJECT*> objects_by_id;
 
     void report(const char* message);
     void read_category(const char** attributes);
@@ -127,6 +131,7 @@ void TEXT_PARSER::read_object(const char** attributes) {
             break;
         }
     }
+    objects_by_id.try_emplace(object->id, object);
 }
 
 void TEXT_PARSER::read_condition(const char** attributes) {
@@ -145,10 +150,8 @@ void TEXT_PARSER::read_condition(const char** attributes) {
 }
 
 TEXT_OBJECT* TEXT_PARSER::find_object(int32_t id) const {
-    for (TEXT_CATEGORY* c : engine.categories)
-        for (TEXT_OBJECT* o : c->text_objects)
-            if (o->id == id) return o;
-    return nullptr;
+    const auto found = objects_by_id.find(id);
+    return found == objects_by_id.end() ? nullptr : found->second;
 }
 
 void TEXT_PARSER::read_exclusion(const char** attributes, bool second) {
