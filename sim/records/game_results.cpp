@@ -1,7 +1,7 @@
 // What a finished game means outside itself: the players' morale events and the position
 // players' fatigue, the clubs' recent results, the standings record and streak (or the
-// exhibition record), the all-star result and the playoff series with the human managers'
-// achievements of a series.
+// exhibition record), the all-star result, and the playoff series with its most valuable player
+// and the human managers' achievements of a series.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "game_books.h"
 #include "human_manager.h"
 #include "league.h"
+#include "pitching_stats.h"
 #include "player.h"
 #include "ptrarray.h"
 #include "scheduled_game.h"
@@ -41,6 +42,34 @@ int32_t position_player_fatigue(PLAYER& player, int32_t setting) {
     }
     if (state.game_batting_line && state.game_batting_line->pa >= 2) return 4 * setting;
     return 0;
+}
+
+// A player's score for the series MVP from his playoff games against the other club: a
+// batter's hitting (four at bats at least), a starting pitcher's starts; others score nothing.
+double series_score(PLAYER& player, int32_t opponent_id) {
+    const auto against_opponent = [&](int32_t game_id) {
+        const SCHEDULED_GAME* game =
+            current_database ? current_database->get_scheduled_game(game_id) : nullptr;
+        return game && game->game_type == GT_PLAYOFF &&
+               (game->home_team == opponent_id || game->away_team == opponent_id);
+    };
+    if (player.position != 1) {
+        BATTING_STATS batting;
+        for (int32_t i = 0; i < player.game_batting.get_length(); ++i) {
+            const auto* line = player.game_batting.get_as<BASIC_BATTING_STATS>(i);
+            if (line && against_opponent(line->game_id)) batting.add_basic(*line);
+        }
+        if (batting.ab < 4) return 0;
+        batting.calculate_derived();
+        return (batting.rbi / 2 + 2 * batting.h + batting.hr) * (batting.ops + 0.3) + 2 * batting.wpa;
+    }
+    if (player.role != 11) return 0;
+    PITCHING_STATS pitching;
+    for (int32_t i = 0; i < player.game_pitching.get_length(); ++i) {
+        const auto* line = player.game_pitching.get_as<BASIC_PITCHING_STATS>(i);
+        if (line && against_opponent(line->game_id)) pitching.add_basic(*line);
+    }
+    return 7 * pitching.sho + 18 * pitching.w - 4 * pitching.er + 2 * pitching.wpa;
 }
 
 void count_result(TEAM_STANDING& record, bool won) {
@@ -150,6 +179,21 @@ void GAME::book_playoff_game() {
     WORLD* w = world();
     if (!w || !league->decide_playoff_series(*w, *series)) return;
     const int32_t round = league->round, rounds = league->max_round;
+    // The series MVP: the best score above 0, the winners' counting half again; on equal scores
+    // the later player of the two rosters.
+    PLAYER* mvp = nullptr;
+    double best = 0;
+    for (int32_t side = 0; side < 2; ++side)
+        for (PLAYER* player : teams[side]->game.game_roster) {
+            if (!player || player->team_id <= 0) continue;
+            double score = series_score(*player, teams[1 - side]->team_id);
+            if (side == winners) score *= 1.5;
+            if (score > 0 && score >= best) best = score, mvp = player;
+        }
+    if (mvp && series->best_of >= 3)
+        if (const TEAM* club = current_database->get_team(mvp->team_id))
+            mvp->add_award(league->league_id, uint8_t(club->sub_league_id), 15,
+                           uint8_t(std::max(0, rounds - round - 1)), 1);
     HUMAN_MANAGER* manager = top_league_manager(*this, winner);
     if (!manager) return;
     const std::string versus = std::string(" Versus ") + loser.get_link_markup(true, false).c_str();

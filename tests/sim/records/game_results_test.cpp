@@ -141,3 +141,64 @@ TEST(GameResults, played_games_keep_every_club_record_whole) {
 }
 
 } // namespace
+
+namespace {
+
+// A playoff game that decides its series, with the series record before the game.
+struct SERIES_CASE {
+    int32_t round, rounds;
+    int32_t loser_wins;
+    std::vector<int32_t> achievements;
+};
+
+TEST(GameResults, a_decided_series_gives_its_mvp_and_the_winners_manager_his_achievements) {
+    const SERIES_CASE cases[] = {
+        {1, 2, 0, {55, 56}}, // a final swept; with two clubs either is in the lowest third
+        {1, 2, 1, {54, 56}}, // a final won 4-1
+        {0, 2, 0, {52, 53}}, // the round before the final, swept
+        {0, 3, 2, {}},       // an early round won 4-2
+    };
+    for (const SERIES_CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.round << " of " << c.rounds << ", " << c.loser_wins);
+        BOOKS_FIXTURE f;
+        f.scheduled.game_type = GT_PLAYOFF;
+        auto* listed = new SCHEDULED_GAME();
+        listed->game_type = GT_PLAYOFF;
+        listed->home_team = f.scheduled.home_team;
+        listed->away_team = f.scheduled.away_team;
+        f.database.world->add_scheduled_game(listed);
+        f.scheduled.game_id = listed->game_id;
+        LEAGUE& league = f.harness->league();
+        // One division of the two clubs: the winners stand in the lowest third of any payroll order.
+        league.sub_leagues.resize(1);
+        league.sub_leagues[0].divisions.resize(1);
+        league.sub_leagues[0].divisions[0].team_ids = {f.scheduled.away_team, f.scheduled.home_team};
+        league.round = int16_t(c.round);
+        league.max_round = int16_t(c.rounds);
+        league.best_of[c.round] = 7;
+        PLAYOFF_SERIES series;
+        series.team_id0 = f.scheduled.away_team;
+        series.team_id1 = f.scheduled.home_team;
+        series.best_of = 7;
+        series.result0 = uint8_t(c.loser_wins);
+        series.result1 = 3;
+        series.played = uint8_t(3 + c.loser_wins);
+        league.playoff_series.push_back(series);
+        HUMAN_MANAGER& manager = f.human_manager(1);
+        PLAYER& batter = *f.lineup_player(1, 0);
+        BASIC_BATTING_STATS& line = f.batting(batter);
+        line.game_id = listed->game_id;
+        line.pa = 4, line.ab = 4, line.h = 3, line.hr = 2, line.rbi = 4;
+        f.final_score(1, 5);
+        f.game.record_game_results();
+        const PLAYOFF_SERIES& decided = league.playoff_series.back();
+        EXPECT_EQ(decided.winner, f.scheduled.home_team);
+        EXPECT_EQ(decided.played, 4 + c.loser_wins);
+        EXPECT_EQ(f.game.series_sweep, c.loser_wins == 0 ? 1 : 0);
+        EXPECT_EQ(BOOKS_FIXTURE::achievement_ids(manager), c.achievements);
+        ASSERT_EQ(batter.awards.get_length(), 1);
+        EXPECT_EQ(batter.awards.get_as<PLAYER_AWARD>(0)->award_id, 15);
+    }
+}
+
+} // namespace
