@@ -27,7 +27,6 @@ bool one_in(int32_t n) {
     return uncapped_draw(n) == 1;
 }
 
-
 } // namespace
 
 void GAME::generate_weather() {
@@ -38,6 +37,16 @@ void GAME::generate_weather() {
     }
     int32_t month = scheduled_game->month, year = std::max<int32_t>(scheduled_game->year, 0);
     if (month < 1 || month > 12) month = 0;
+    // A game outside the calendar's months, or in a park without a climate (a park no club calls
+    // home has no monthly averages), is played on a mild, dry day: 75 degrees, clouds, no wind.
+    const bool has_climate = std::any_of(std::begin(park->temperature), std::end(park->temperature),
+                                         [](int16_t t) { return t != 0; });
+    if (month == 0 || !has_climate) {
+        temperature = 75;
+        weather = 2;
+        roof_closed = 0;
+        return;
+    }
     int32_t day = scheduled_game->day;
     if (day < 1 || month == 0 || day > days_in_month(month, year)) day = 0;
     // A game without a month of the year has no monthly averages: it is played at 0 degrees plus

@@ -59,6 +59,12 @@ TEST(GameWeather, a_dome_is_always_75_degrees_still_and_never_rained_out) {
         EXPECT_EQ(f.game->wind_speed, 0);
         EXPECT_FALSE(f.game->check_rainout());
     }
+    // A park no club calls home has no monthly averages: a mild, dry day rather than 0 degrees.
+    PARK spring;
+    make_park(spring, PARK_OPEN, 0, 0, 0);
+    f.weather_in(spring, 1);
+    EXPECT_EQ(f.game->temperature, 75);
+    EXPECT_EQ(f.game->weather, 2);
 }
 
 TEST(GameWeather, open_parks_draw_around_the_average_and_a_retractable_roof_closes_in_rain_and_cold) {

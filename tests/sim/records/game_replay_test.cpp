@@ -2,10 +2,14 @@
 // reads back into the same bytes, and a damaged stream that keeps only its whole entries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data_device.h"
 #include "engine_fixture.h"
+#include "folder.h"
 #include "game_driver.h"
 #include "game_replay.h"
+#include "test_support.h"
 
 namespace {
 
@@ -62,4 +66,32 @@ TEST(GameReplay, a_recorded_game_has_an_entry_per_play_and_reads_back_byte_for_b
     EXPECT_FALSE(empty.get_from_data_device(lying));
     EXPECT_TRUE(empty.entries.empty());
     game.replay.reset(); // nowhere to write it
+}
+
+TEST(GameReplay, the_game_leaves_its_replay_file_and_the_tool_writes_it_again_byte_for_byte) {
+    zb_test::ENGINE_FIXTURE f(9);
+    const std::string folder_path = zb_test::make_temp_folder("replays");
+    auto* replays = new FOLDER;
+    ASSERT_TRUE(replays->set_existing_path(folder_path.c_str()));
+    f.database.folders[DB_FOLDER_REPLAYS] = replays;
+    GAME& game = f.start_game();
+    game.record_details = 1;
+    ASSERT_TRUE(play_to_end(game));
+    const std::string stored = bytes_of(*game.replay);
+    // A name the user chose is not overwritten unless asked.
+    ASSERT_TRUE(game.write_replay_file(true, "mine.rpl"));
+    EXPECT_FALSE(game.write_replay_file(false, "mine.rpl"));
+    f.game.reset();
+    const std::string path = folder_path + "/replay_1.rpl";
+    EXPECT_EQ(zb_test::read_file_bytes(path), stored);
+    EXPECT_EQ(zb_test::read_file_bytes(folder_path + "/mine.rpl"), stored);
+
+    if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
+    const zb_test::TOOL_RUN run =
+        zb_test::run_zbtool("replay '" + path + "' '" + folder_path + "/again.rpl'");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_EQ(zb_test::read_file_bytes(folder_path + "/again.rpl"), stored);
+    // A cut file is refused.
+    ASSERT_TRUE(zb_test::write_file_bytes(path, stored.substr(0, stored.size() / 2)));
+    EXPECT_NE(zb_test::run_zbtool("replay '" + path + "' '" + folder_path + "/cut.rpl'").exit_code, 0);
 }
