@@ -161,6 +161,9 @@ int32_t trainer_prevention(const COACH* trainer, int32_t category) {
     }
 }
 
+// The history kind whose lines carry the injury tag.
+constexpr int32_t INJURY_HISTORY_KIND = 3;
+
 const WORLD_SETTINGS* settings_of_world() {
     return current_database && current_database->world ? &current_database->world->settings : nullptr;
 }
@@ -331,12 +334,19 @@ void GAME::report_injury(int32_t situation, PLAYER& player) {
         text += " The Diagnosis: ";
         if (kind) text += kind->name.c_str();
         const char* length = get_days_duration_string(player.injury_left, true);
-        if (player.injury_dtd_injury)
+        std::string transaction = std::string("Injured (") + (kind ? kind->name.c_str() : "") + "), ";
+        if (player.injury_dtd_injury) {
             text += std::string(". This is a day-to-day injury expected to last ") + length + ".";
-        else if (player.injury_career_ending)
+            transaction += std::string("day-to-day for ") + length + ". ";
+        } else if (player.injury_career_ending) {
             text += ". This is a CAREER ENDING injury! ";
-        else
+            transaction += "career-ending injury!";
+        } else {
             text += std::string(". He's expected to miss about ") + length + ".";
+            transaction += std::string("out for ") + length + ". ";
+        }
+        // The player's history keeps the transaction line under the injury tag.
+        player.add_history_entry(INJURY_HISTORY_KIND, transaction.c_str());
     }
     injury_text += text;
     injury_activity = row->activity;
