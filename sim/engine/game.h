@@ -68,6 +68,9 @@ public:
     void start();
     void compute_league_baselines();
     void finish();
+    // The side leaves the game: its rotation moves on, its players lose their game state (and,
+    // with `drop_unkept_lines`, the lines of a league that keeps none) and its line-up is cleared.
+    void release_team(int32_t side, bool drop_unkept_lines);
 
     // ---- Set-up services of other Parts (pre-game checks, weather, attendance, files) ----
     bool check_roster(int32_t side);

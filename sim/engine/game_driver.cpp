@@ -208,28 +208,30 @@ void GAME::finish() {
     write_box_score(false);
     if (keep_game_log) write_game_log();
     game_log_lines.clear();
-    for (int32_t side = 0; side < 2; ++side) {
-        TEAM* team = teams[side];
-        if (!team) continue;
-        if (team->rotation_size)
-            team->next_starter =
-                uint8_t(team->next_starter >= team->rotation_size ? 1 : team->next_starter + 1);
-        for (PLAYER* player : team->game.game_roster) {
-            if (stats_detail_level <= 0 && player->has_game_state()) {
-                PLAYER_GAME_STATE& state = player->game_state();
-                remove_line(player->game_batting, state.game_batting_line);
-                remove_line(player->game_pitching, state.game_pitching_line);
-            }
-            player->clear_game_state();
-            player->in_game_lineup = 0;
-            player->game_position = 0;
-        }
-        team->game.clear_lineup();
-        if (scheduled_game->game_type == GT_REGULAR) team->choose_starting_pitcher(-1);
-    }
+    for (int32_t side = 0; side < 2; ++side)
+        release_team(side, true);
     scheduled_game->played = 1;
     scheduled_game->in_progress = 0;
     if (!recap_text.empty()) scheduled_game->recap = recap_text.c_str();
+}
+
+void GAME::release_team(int32_t side, bool drop_unkept_lines) {
+    TEAM* team = teams[side];
+    if (!team) return;
+    if (team->rotation_size)
+        team->next_starter = uint8_t(team->next_starter >= team->rotation_size ? 1 : team->next_starter + 1);
+    for (PLAYER* player : team->game.game_roster) {
+        if (drop_unkept_lines && stats_detail_level <= 0 && player->has_game_state()) {
+            PLAYER_GAME_STATE& state = player->game_state();
+            remove_line(player->game_batting, state.game_batting_line);
+            remove_line(player->game_pitching, state.game_pitching_line);
+        }
+        player->clear_game_state();
+        player->in_game_lineup = 0;
+        player->game_position = 0;
+    }
+    team->game.clear_lineup();
+    if (scheduled_game->game_type == GT_REGULAR) team->choose_starting_pitcher(-1);
 }
 
 void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {

@@ -27,16 +27,6 @@ const FOLDER* replays_folder() {
     return current_database ? current_database->get_folder(DB_FOLDER_REPLAYS) : nullptr;
 }
 
-// Ends the players' part of a game that is no longer played here.
-void release_players(TEAM& team) {
-    for (PLAYER* player : team.game.game_roster) {
-        player->clear_game_state();
-        player->in_game_lineup = 0;
-        player->game_position = 0;
-    }
-    team.game.clear_lineup();
-}
-
 } // namespace
 
 bool GAME::save_suspended_game() {
@@ -75,15 +65,9 @@ bool GAME::suspend_and_save() {
     }
     if (current_database && current_database->world)
         current_database->world->reschedule_postponed_game(*scheduled_game);
-    for (int32_t side = 0; side < 2; ++side) {
-        TEAM* team = teams[side];
-        if (!team) continue;
-        if (team->rotation_size)
-            team->next_starter =
-                uint8_t(team->next_starter >= team->rotation_size ? 1 : team->next_starter + 1);
-        if (scheduled_game->game_type == GT_REGULAR) team->choose_starting_pitcher(-1);
-        release_players(*team);
-    }
+    // The players leave the game until it resumes; their lines of it stay in their lists.
+    for (int32_t side = 0; side < 2; ++side)
+        release_team(side, false);
     return true;
 }
 

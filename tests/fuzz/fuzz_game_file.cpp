@@ -4,53 +4,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
+#include "../sim/engine/engine_fixture.h"
 #include "data_device.h"
-#include "database.h"
 #include "fuzz_game_root.h"
-#include "game.h"
-#include "league.h"
-#include "pa_harness.h"
-#include "player.h"
-#include "scheduled_game.h"
-#include "team.h"
-#include "world.h"
-
-namespace {
-
-struct FUZZ_GAME {
-    DATABASE database{"fuzz.lg"};
-    std::unique_ptr<PA_HARNESS> harness;
-    SCHEDULED_GAME scheduled;
-    GAME_OPTIONS options;
-
-    FUZZ_GAME() {
-        fuzz_support::set_up_game_root();
-        database.world = new WORLD(&database);
-        database.world->current_date = CALENDAR_DATE(1, 4, 2015);
-        current_database = &database;
-        PA_HARNESS_OPTIONS o;
-        o.plate_appearances = 0;
-        harness = std::make_unique<PA_HARNESS>(
-            database, o, [](const LEAGUE&, int32_t position) { return make_plain_player(position, 100); });
-        scheduled.game_id = 1;
-        scheduled.league_id = harness->league().league_id;
-        scheduled.away_team = harness->team(0).team_id;
-        scheduled.home_team = harness->team(1).team_id;
-        scheduled.in_progress = 1;
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static FUZZ_GAME* fixture = new FUZZ_GAME;
+    static zb_test::ENGINE_FIXTURE* fixture = [] {
+        fuzz_support::set_up_game_root();
+        auto* made = new zb_test::ENGINE_FIXTURE;
+        made->scheduled.in_progress = 1;
+        return made;
+    }();
     if (size > 1 << 18) return 0;
     MEMORY_DEVICE device(data, int32_t(size));
     GAME game(fixture->scheduled, fixture->options);
-    const bool read = game.get_from_data_device(device);
-    if (read) {
+    if (game.get_from_data_device(device)) {
         MEMORY_DEVICE out;
         if (!game.put_to_data_device(out)) std::abort();
     }
