@@ -281,7 +281,11 @@ void sim_a_game(SCHEDULED_GAME& game) {
             play_out(resumed);
             return;
         }
+        // Played again from its start: the score of the part played before the suspension goes.
         game.in_progress = 0;
+        const uint8_t away_park = game.played_at_away_park;
+        game.clear_result();
+        game.played_at_away_park = away_park;
     }
     GAME played(game, options);
     if (!played.setup()) return;

@@ -194,3 +194,32 @@ TEST(GameInjuries, a_shorter_second_injury_adds_the_days_left_and_career_ending_
         f.game->check_injury(6, p);
     EXPECT_EQ(p.injury_career_ending, 0);
 }
+
+TEST(GameInjuries, a_delayed_diagnosis_hides_the_injury_and_long_ones_are_always_delayed) {
+    INJURY_GAME f;
+    f.set_trainer(100);
+    f.database.world->settings.delayed_diagnosis = 1;
+    int32_t withheld = 0, shown = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        PLAYER& p = f.pitcher();
+        f.heal(p);
+        p.injury_detail_days = 0;
+        f.game->injury_text.clear();
+        qelm_srand(seed);
+        f.game->force_pitcher_injury = 1;
+        ASSERT_TRUE(f.game->check_injury(0, p));
+        if (p.injury_left == INJURY_AWAITING_DIAGNOSIS) {
+            ++withheld;
+            EXPECT_GT(p.injury_detail_days, 0);
+            EXPECT_EQ(p.injury_detail_id, 1);
+            EXPECT_EQ(p.injury_id, 0);
+            EXPECT_NE(f.game->injury_text.find(" The diagnosis is not yet known. "), std::string::npos);
+        } else {
+            ++shown;
+            EXPECT_LE(p.injury_left, 90);
+            EXPECT_NE(f.game->injury_text.find(" The Diagnosis: "), std::string::npos);
+        }
+    }
+    EXPECT_GT(withheld, 0);
+    EXPECT_GT(shown, 0);
+}

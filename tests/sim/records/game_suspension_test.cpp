@@ -135,3 +135,28 @@ TEST(GameSuspension, a_file_cut_inside_its_first_part_fails_the_load_and_leaves_
     GAME resumed(f.scheduled, f.options);
     EXPECT_TRUE(resumed.load_suspended_game());
 }
+
+// A game whose file is gone is played again from its start, and the score of the part played
+// before the suspension must not stay in its line score.
+TEST(GameSuspension, the_day_resumes_a_waiting_game_where_it_stopped_and_replays_one_whose_file_is_gone) {
+    for (bool file_kept : {true, false}) {
+        SUSPENDED_GAME f;
+        ASSERT_TRUE(f.game->suspend_and_save());
+        f.game.reset();
+        uint8_t first_innings[2][5] = {};
+        for (int32_t side = 0; side < 2; ++side)
+            for (int32_t inning = 1; inning < 5; ++inning)
+                first_innings[side][inning] = f.scheduled.inning_runs[side][inning];
+        // A mark in the first inning's cell: kept by a resumed game, cleared by a replayed one.
+        f.scheduled.inning_runs[0][1] = 99;
+        if (!file_kept) std::filesystem::remove(f.folder_path + "/game_1.gam");
+        sim_a_game(f.scheduled);
+        EXPECT_EQ(f.scheduled.played, 1) << file_kept;
+        EXPECT_EQ(f.scheduled.in_progress, 0) << file_kept;
+        EXPECT_EQ(f.scheduled.inning_runs[0][1] == 99, file_kept) << file_kept;
+        if (file_kept) {
+            for (int32_t inning = 2; inning < 5; ++inning)
+                EXPECT_EQ(f.scheduled.inning_runs[1][inning], first_innings[1][inning]);
+        }
+    }
+}
