@@ -202,7 +202,7 @@ int32_t GAME::injury_chance(int32_t situation, const PLAYER& player, int32_t& dr
         if (hurt) c *= 3;
         if (tired) c *= 3;
         c = std::min(c + age_step(situation, age), 10000);
-        if (situation == 2) c = round_half_away(c / (player.running_ratings.speed / 5.0 + 1));
+        if (situation == 2) c = round_half_away(double(c) / (player.running_ratings.speed / 5 + 1));
         c = apply_proneness(c, player);
         draw_range = 10000;
     } else if (situation >= 4 && situation <= 6) {

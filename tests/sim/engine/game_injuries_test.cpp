@@ -80,6 +80,11 @@ TEST(GameInjuries, base_chances_follow_the_situation_rules) {
         EXPECT_EQ(f.game->injury_chance(c.situation, p, n), c.expected_c) << c.situation;
         EXPECT_EQ(n, c.expected_n) << c.situation;
     }
+    // A steal divides by speed / 5 + 1 in whole numbers: 118 / (52 / 5 + 1) = 10.7, rounded 11.
+    p.prone_overall = 50;
+    p.running_ratings.speed = 52;
+    int32_t n = 0;
+    EXPECT_EQ(f.game->injury_chance(2, p, n), 11);
 }
 
 TEST(GameInjuries, switches_and_marks_keep_a_game_free_of_injuries) {
