@@ -132,26 +132,20 @@ bool walk_options(FIELD_WALK& f, GAME_OPTIONS& o) {
     return f.each_byte(o.uses_dh, o.auto_play, o.pitcher_warmup_rule) && f.i32(o.park_id);
 }
 
-bool walk_replay(FIELD_WALK& f, std::unique_ptr<GAME_REPLAY>& replay) {
-    int32_t present = replay ? 1 : 0;
+// An optional record: a flag (1 present, 0 absent), then the record when present.
+template <typename T, typename FIELDS>
+bool walk_optional(FIELD_WALK& f, std::unique_ptr<T>& record, FIELDS fields) {
+    int32_t present = record ? 1 : 0;
     if (!f.i32(present)) return false;
     if (present != 1) {
-        if (f.reading) replay.reset();
+        if (f.reading) record.reset();
         return present == 0 || f.fail();
     }
-    if (f.reading) replay = std::make_unique<GAME_REPLAY>();
-    return f.client(*replay);
+    if (f.reading) record = std::make_unique<T>();
+    return fields(*record);
 }
 
-bool walk_current_pitch(FIELD_WALK& f, std::unique_ptr<PITCH>& pitch) {
-    int32_t present = pitch ? 1 : 0;
-    if (!f.i32(present)) return false;
-    if (present != 1) {
-        if (f.reading) pitch.reset();
-        return present == 0 || f.fail();
-    }
-    if (f.reading) pitch = std::make_unique<PITCH>();
-    PITCH& p = *pitch;
+bool walk_pitch(FIELD_WALK& f, PITCH& p) {
     return f.each_int(p.pitch_type, p.column, p.row, p.x, p.y) && f.u8(p.speed) && f.i32(p.result);
 }
 
@@ -168,7 +162,8 @@ bool walk_game(GAME& g, DATA_DEVICE& device, bool reading) {
     }
     if (!g.options || !walk_options(f, *g.options)) return false;
 
-    if (!f.each_byte(g.pre_game, g.realtime_stepped, g.end_processed) || !walk_replay(f, g.replay))
+    if (!f.each_byte(g.pre_game, g.realtime_stepped, g.end_processed) ||
+        !walk_optional(f, g.replay, [&f](GAME_REPLAY& r) { return f.client(r); }))
         return false;
     for (int32_t side = 0; side < 2; ++side) {
         if (!w.players(g.appeared[side])) return false;
@@ -255,7 +250,7 @@ bool walk_game(GAME& g, DATA_DEVICE& device, bool reading) {
         !w.player(g.save_pitcher) || !w.player(g.player_of_the_game) || !w.player(g.no_jump_runner) ||
         !w.player(g.last_removed_player))
         return false;
-    if (!walk_current_pitch(f, g.current_pitch)) return false;
+    if (!walk_optional(f, g.current_pitch, [&f](PITCH& p) { return walk_pitch(f, p); })) return false;
     for (auto& days : g.game_days)
         for (auto& month : days)
             if (!w.bytes(month)) return false;

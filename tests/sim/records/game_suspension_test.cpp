@@ -10,6 +10,7 @@
 #include "file_faults.h"
 #include "folder.h"
 #include "game_driver.h"
+#include "game_replay.h"
 #include "test_support.h"
 
 namespace {
@@ -77,6 +78,8 @@ TEST(GameSuspension, a_resumed_game_is_the_game_that_was_suspended_and_plays_to_
     const size_t appeared = f.game->appeared[0].size();
     f.game->appeared[0].push_back(&stranger);
     PLAYER* batter = f.game->batter;
+    // The replay recorded so far travels in the file.
+    f.game->record_replay_step();
     ASSERT_TRUE(f.game->suspend_and_save());
     EXPECT_TRUE(f.file_exists("game_1.gam"));
     EXPECT_FALSE(f.file_exists("game_1.gam.tmp"));
@@ -88,6 +91,8 @@ TEST(GameSuspension, a_resumed_game_is_the_game_that_was_suspended_and_plays_to_
     ASSERT_TRUE(resumed.load_suspended_game());
     EXPECT_EQ(f.describe(resumed), before);
     EXPECT_EQ(resumed.appeared[0].size(), appeared);
+    ASSERT_NE(resumed.replay, nullptr);
+    EXPECT_EQ(resumed.replay->entries.size(), 1u);
     EXPECT_EQ(resumed.resumed_suspended, 0);
     EXPECT_NE(resumed.game_notes.find("suspended in the 5th inning"), std::string::npos);
     while (!resumed.game_over)
