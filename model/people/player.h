@@ -518,6 +518,16 @@ public:
     void advance_fatigue_day();
     void advance_injury_day();
 
+    // ---- The daily update and the drug test (player_daily_update.cpp); the calls of later
+    // subsystems it makes have their least bodies in standin_player_daily.cpp ----
+    void daily_update();
+    void roll_for_suspension();
+    bool is_in_international_complex() const;
+    int32_t compute_morale();
+    void update_local_popularity();
+    void process_contract_offers();
+    void roll_off_field_injury();
+
     // ---- Against his league (player_league_rating.cpp): ratings 20..80, star levels 1..7 ----
     // His current ability (or potential) against the players of his position in the league
     // (0: the main league, a minor league by its parent); 0 when there is no such league.

@@ -64,6 +64,8 @@ struct PLAYER_GAME_STATE {
     int16_t unearned_bases = 0;
     uint8_t reached_on_error = 0, no_rbi = 0;
     uint8_t save_situation = 0, hold_situation = 0, blown_save_given = 0;
+    // Hurt in this game (stays until the game ends).
+    uint8_t hurt_in_game = 0;
 
     // The end of the game's books: the tying run was on base, at bat or on deck when he came in
     // to pitch; his fielding line of this game (made by his first fielding credit); his score of

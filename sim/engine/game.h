@@ -4,7 +4,9 @@
 // lists, settings, conditions, the situation, the play); the operations here play it pitch by
 // pitch. Per-side arrays are indexed 0 visitors (bat in the top half), 1 home team.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data_device.h"
 #include "game_conditions.h"
@@ -18,6 +20,9 @@
 class PLAYER;
 class SCHEDULED_GAME;
 class TEAM;
+class GAME_PBP;
+class GAME_PBP_SOUND;
+class GAME_REPLAY;
 
 // Plate-appearance outcome codes (the game's `pa_outcome`) are PLATE_APPEARANCE_RESULT of
 // batting_stats.h: 1 strikeout .. 11 catcher's interference.
@@ -34,9 +39,10 @@ public:
     GAME(const GAME&) = delete;
     GAME& operator=(const GAME&) = delete;
 
-    // The game stream of a suspended game belongs to the game files; not yet kept.
-    bool get_from_data_device(DATA_DEVICE&) override { return false; }
-    bool put_to_data_device(DATA_DEVICE&) override { return false; }
+    // The whole game in progress, as a suspended game's file holds it (game_stream.cpp). Reading
+    // fills a freshly built game for the same scheduled game; false at the first failure.
+    bool get_from_data_device(DATA_DEVICE& device) override;
+    bool put_to_data_device(DATA_DEVICE& device) override;
 
     // ---- The situation (game_situation_queries.cpp): pure reads ----
     bool bases_empty() const;
@@ -62,6 +68,9 @@ public:
     void start();
     void compute_league_baselines();
     void finish();
+    // The side leaves the game: its rotation moves on, its players lose their game state (and,
+    // with `drop_unkept_lines`, the lines of a league that keeps none) and its line-up is cleared.
+    void release_team(int32_t side, bool drop_unkept_lines);
 
     // ---- Set-up services of other Parts (pre-game checks, weather, attendance, files) ----
     bool check_roster(int32_t side);
@@ -311,6 +320,59 @@ public:
     void report_pitching_milestone(PLAYER& player, int32_t side, int32_t which);
     void report_strikeout_feats(PLAYER& player, int32_t side);
     void report_player_feats(PLAYER& player, int32_t side);
+
+    // ---- Injuries, weather, sound cues, replays and the suspended game's file ----
+    // Injuries in the game (game_injuries.cpp). Situations: 0 pitching, 1 running, 2 stealing,
+    // 4 a defensive play, 5 a collision at a base, 6 at home plate, 7 throwing, 8 hit by a pitch.
+    bool check_injury(int32_t situation, PLAYER& player);
+    void report_injury(int32_t situation, PLAYER& player);
+    // The chance c of a check before the frequency, and the N it is drawn against; 0 when the
+    // situation has no check.
+    int32_t injury_chance(int32_t situation, const PLAYER& player, int32_t& draw_range) const;
+    // Takes an injured player out: a substitute from the bench takes his slot and position.
+    void replace_injured_player(PLAYER& player);
+    // Weather (game_weather.cpp).
+    bool check_rainout();
+    void announce_weather_text(const char* rain_text, const char* snow_text);
+    void suspend_for_weather();
+    // Sound cues (game_sounds.cpp); every cue goes to `pending_sounds`.
+    void add_sound(int32_t kind, int32_t volume);
+    void add_crowd_cue(int32_t level);
+    void add_crowd_reaction(int32_t level, bool boo);
+    void react_to_out(int32_t level);
+    void react_to_hit(int32_t level);
+    void add_ooh();
+    void add_out_call();
+    void add_safe_call();
+    void add_catch_sound();
+    void add_slide_sound();
+    void add_strike_three_call();
+    void add_bat_sound(bool hard);
+    void announce_player(PLAYER& player);
+    // Replays (game_replay_step.cpp): false when the game has none or the file could not be opened.
+    bool write_replay_file(bool overwrite, const std::string& file_name);
+    // The suspended game's file (game_suspension.cpp), "game_<id>.gam" in the replays folder.
+    // Saving writes a temporary file and renames it when it is whole; only then is the scheduled
+    // game marked as waiting in its file. False, with nothing marked, when that failed.
+    bool save_suspended_game();
+    // Reads the file into this freshly built game and repairs what changed since; false when
+    // the file cannot be opened or read whole.
+    bool load_suspended_game();
+    // A suspension the weather asked for: the game is saved and moved to a later date, true.
+    // When the save fails the fault is reported and the game goes on (false).
+    bool suspend_and_save();
+    // The values a player takes for this game at set-up and again when a game resumes.
+    void set_player_game_values(int32_t side, PLAYER& player);
+    // Rain suspends the game at the first plate appearance of this inning (0: never); a tool
+    // playing a suspension on purpose sets it.
+    int32_t force_suspension_inning = 0;
+
+    // The cues waiting for the next play-by-play line, the lines of this step, and the replay.
+    std::vector<std::unique_ptr<GAME_PBP_SOUND>> pending_sounds;
+    std::vector<std::unique_ptr<GAME_PBP>> step_pbp, previous_step_pbp;
+    std::unique_ptr<GAME_REPLAY> replay;
+    // What the last injured player was doing, for the commentary.
+    std::string injury_activity;
 };
 
 // (2 x speed + base running) / 3, rounded.

@@ -7,6 +7,8 @@
 #include "game.h"
 #include "game_driver.h"
 #include "game_files.h"
+#include "game_pbp.h"
+#include "game_replay.h"
 #include "league.h"
 #include "park.h"
 #include "play_events.h"
@@ -85,6 +87,8 @@ GAME::GAME(SCHEDULED_GAME& game, GAME_OPTIONS& game_options) {
 
 GAME::~GAME() {
     clear_pitches();
+    // A recorded game leaves its replay in the saved game's replays folder.
+    if (replay) write_replay_file(true, "");
 }
 
 bool GAME::setup() {
@@ -119,30 +123,32 @@ void GAME::prepare_players() {
         build_game_roster(side);
         for (PLAYER* player : team->game.game_roster) {
             player->clear_game_state();
-            PLAYER_GAME_STATE& state = player->game_state();
-            state.own_team_id = team->team_id;
-            state.opponent_team_id = teams[1 - side] ? teams[1 - side]->team_id : 0;
             if (player->position == 1) pitchers_in_roster[side]++;
-            state.status = player->injury_is_injured;
-            if (player->position == 1)
-                state.role_class =
-                    uint8_t(player->get_pitcher_role_class(league ? league->league_id : 0, false));
-            FATIGUE_STATE fatigue;
-            player->get_fatigue(fatigue, false);
-            state.readiness = fatigue.readiness;
-            state.tired = fatigue.is_tired;
-            state.pitch_limit =
-                int16_t(game_pitch_limit(rules.pitch_count_factor, fatigue.readiness, temperature));
-            for (int32_t p = 1; p <= 9; ++p) {
-                state.position_ratings[p] = int16_t(player->get_position_rating(p, true, false));
-                state.position_ratings_alt[p] = int16_t(player->get_position_rating(p, false, false));
-            }
-            if (player->throws == 2)
-                for (int32_t p : {4, 5, 6})
-                    state.position_ratings[p] = state.position_ratings_alt[p] = 0;
-            player->prepare_game_records(*scheduled_game);
+            set_player_game_values(side, *player);
         }
     }
+}
+
+void GAME::set_player_game_values(int32_t side, PLAYER& player) {
+    PLAYER_GAME_STATE& state = player.game_state();
+    state.own_team_id = teams[side] ? teams[side]->team_id : 0;
+    state.opponent_team_id = teams[1 - side] ? teams[1 - side]->team_id : 0;
+    state.status = player.injury_is_injured;
+    if (player.position == 1)
+        state.role_class = uint8_t(player.get_pitcher_role_class(league ? league->league_id : 0, false));
+    FATIGUE_STATE fatigue;
+    player.get_fatigue(fatigue, false);
+    state.readiness = fatigue.readiness;
+    state.tired = fatigue.is_tired;
+    state.pitch_limit = int16_t(game_pitch_limit(rules.pitch_count_factor, fatigue.readiness, temperature));
+    for (int32_t p = 1; p <= 9; ++p) {
+        state.position_ratings[p] = int16_t(player.get_position_rating(p, true, false));
+        state.position_ratings_alt[p] = int16_t(player.get_position_rating(p, false, false));
+    }
+    if (player.throws == 2)
+        for (int32_t p : {4, 5, 6})
+            state.position_ratings[p] = state.position_ratings_alt[p] = 0;
+    player.prepare_game_records(*scheduled_game);
 }
 
 void GAME::start() {
@@ -202,33 +208,33 @@ void GAME::finish() {
     write_box_score(false);
     if (keep_game_log) write_game_log();
     game_log_lines.clear();
-    for (int32_t side = 0; side < 2; ++side) {
-        TEAM* team = teams[side];
-        if (!team) continue;
-        if (team->rotation_size)
-            team->next_starter =
-                uint8_t(team->next_starter >= team->rotation_size ? 1 : team->next_starter + 1);
-        for (PLAYER* player : team->game.game_roster) {
-            if (stats_detail_level <= 0 && player->has_game_state()) {
-                PLAYER_GAME_STATE& state = player->game_state();
-                remove_line(player->game_batting, state.game_batting_line);
-                remove_line(player->game_pitching, state.game_pitching_line);
-            }
-            player->clear_game_state();
-            player->in_game_lineup = 0;
-            player->game_position = 0;
-        }
-        team->game.clear_lineup();
-        if (scheduled_game->game_type == GT_REGULAR) team->choose_starting_pitcher(-1);
-    }
+    for (int32_t side = 0; side < 2; ++side)
+        release_team(side, true);
     scheduled_game->played = 1;
     scheduled_game->in_progress = 0;
     if (!recap_text.empty()) scheduled_game->recap = recap_text.c_str();
 }
 
-namespace {
+void GAME::release_team(int32_t side, bool drop_unkept_lines) {
+    TEAM* team = teams[side];
+    if (!team) return;
+    if (team->rotation_size)
+        team->next_starter = uint8_t(team->next_starter >= team->rotation_size ? 1 : team->next_starter + 1);
+    for (PLAYER* player : team->game.game_roster) {
+        if (drop_unkept_lines && stats_detail_level <= 0 && player->has_game_state()) {
+            PLAYER_GAME_STATE& state = player->game_state();
+            remove_line(player->game_batting, state.game_batting_line);
+            remove_line(player->game_pitching, state.game_pitching_line);
+        }
+        player->clear_game_state();
+        player->in_game_lineup = 0;
+        player->game_position = 0;
+    }
+    team->game.clear_lineup();
+    if (scheduled_game->game_type == GT_REGULAR) team->choose_starting_pitcher(-1);
+}
 
-void fill_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {
+void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {
     options = GAME_OPTIONS();
     TEAM* home = current_database->get_team(game.home_team);
     const LEAGUE* league = home ? current_database->get_league(home->league_id) : nullptr;
@@ -241,8 +247,6 @@ void fill_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {
     options.auto_play = 1;
     options.pitcher_warmup_rule = 0;
 }
-
-} // namespace
 
 int32_t spring_ballpark_id() {
     if (!current_database) return 0;
@@ -268,10 +272,33 @@ void sim_a_game(SCHEDULED_GAME& game) {
         return;
     }
     GAME_OPTIONS options;
-    fill_options(game, options);
+    fill_game_options(game, options);
+    if (game.in_progress) {
+        // A suspended game waits in its file: it resumes where it stopped and is played out.
+        GAME resumed(game, options);
+        if (resumed.load_suspended_game()) {
+            resumed.auto_play = options.auto_play = 1;
+            play_out(resumed);
+            return;
+        }
+        // Played again from its start: the score of the part played before the suspension goes.
+        game.in_progress = 0;
+        const uint8_t away_park = game.played_at_away_park;
+        game.clear_result();
+        game.played_at_away_park = away_park;
+    }
     GAME played(game, options);
     if (!played.setup()) return;
     if (played.rained_out()) return;
     played.start();
-    if (play_to_end(played)) played.finish();
+    if (play_to_end(played))
+        played.finish();
+    else if (played.suspend_requested && !played.suspend_and_save())
+        play_out(played);
+}
+
+void play_out(GAME& game) {
+    while (!game.game_over)
+        game.step(0);
+    game.finish();
 }

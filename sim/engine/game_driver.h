@@ -4,11 +4,16 @@
 
 class GAME;
 class SCHEDULED_GAME;
+struct GAME_OPTIONS;
 
 // Plays the game: it is played, rained out (still unplayed), or marked deleted when a team is
 // missing; a game whose set-up fails stays unplayed.
 void sim_a_game(SCHEDULED_GAME& game);
 // Steps the game until it is over or suspended; true when it is over.
 bool play_to_end(GAME& game);
+// Steps the game to its end whatever the weather asks, and finishes it.
+void play_out(GAME& game);
+// The options of a game the computer plays on both sides, from its schedule entry.
+void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options);
 // The park named "Spring Ballpark" that spring-training games use; 0 when there is none.
 int32_t spring_ballpark_id();

@@ -17,6 +17,11 @@ struct GAME_LEAGUE_RULES {
     double pitch_count_factor = 1.0;
     double hit_modifier = 1.0, home_run_modifier = 1.0, doubles_modifier = 1.0, triples_modifier = 1.0;
     double babip_setting = 0.3;
+    // Injuries and weather: the pitch-count allowance behind the tired pitcher's injury risk,
+    // whether career-ending injuries happen, and the switch that keeps games from rain-outs.
+    int32_t pitch_count_allowance = 0;
+    bool career_ending_injuries = true;
+    bool no_rain_outs = false;
 };
 
 GAME_LEAGUE_RULES game_league_rules(const LEAGUE* league);

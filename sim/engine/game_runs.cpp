@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game.h"
+#include "game_pbp.h"
 #include "league.h"
 #include "player.h"
 #include "scheduled_game.h"
@@ -156,5 +157,7 @@ int32_t GAME::compute_daylight() const {
 }
 
 void GAME::rotate_play_records() {
-    // The play-by-play records of a step come with the play-by-play lines; nothing is kept yet.
+    previous_step_pbp = std::move(step_pbp);
+    step_pbp.clear();
+    pending_sounds.clear();
 }

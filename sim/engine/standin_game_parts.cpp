@@ -111,13 +111,7 @@ bool GAME::try_wild_pitch_passed_ball_balk_or_pickoff() {
 bool GAME::try_balk_or_pickoff() {
     return false;
 }
-bool GAME::check_pitcher_injury() {
-    return false;
-}
 void GAME::replace_pitcher() {}
-bool GAME::check_weather() {
-    return false;
-}
 void GAME::defensive_moves() {}
 void GAME::offensive_moves() {}
 void GAME::choose_defense() {}
@@ -145,6 +139,4 @@ void GAME::insert_player_lineup(int32_t side, int32_t slot, PLAYER& player, int3
     player.set_game_position(position_code);
 }
 void GAME::tick_bullpen(int32_t) {}
-void GAME::update_crowd_excitement() {}
-void GAME::record_replay_step() {}
 void GAME::post_ticker_note(int32_t, const std::string&) {}

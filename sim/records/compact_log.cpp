@@ -5,6 +5,7 @@
 
 #include "enum_text.h"
 #include "game.h"
+#include "game_pbp.h"
 #include "location_codes.h"
 #include "number_text.h"
 #include "play_events.h"
@@ -38,8 +39,15 @@ void GAME::write_count_prefix(std::string& text) const {
     text += std::to_string(balls) + "-" + std::to_string(strikes) + (live_text_mode ? " Pitch: " : ": ");
 }
 
-void GAME::add_pbp_text(const std::string&) {
-    // The commentary's play-by-play lines come with the broadcast; nothing is kept yet.
+void GAME::add_pbp_text(const std::string& text) {
+    // Lines are kept only for a game someone sees or whose replay is recorded; each takes the
+    // sound cues waiting for it.
+    if (auto_play && !record_details) return;
+    auto line = std::make_unique<GAME_PBP>();
+    line->text = text.c_str();
+    line->sounds = std::move(pending_sounds);
+    pending_sounds.clear();
+    step_pbp.push_back(std::move(line));
 }
 
 int32_t GAME::dispatch_play_event(int32_t code, int32_t kind, int32_t more1, int32_t more2, int32_t more3,
