@@ -11,6 +11,14 @@ struct ENGINE_TALLIES {
     int64_t batter_babip_sum = 0, pitcher_babip_sum = 0;
     int64_t pitch_outs = 0;
     int64_t decision_codes_7_8 = 0;
+    // Misplays and running plays: errors by position of the fielder (fielding, throwing), errors
+    // on fouls, wild pitches, passed balls, balks, pickoff outs and throws without a result, and
+    // the bunts by how they ended (missed, fouled for strike three, in play).
+    int64_t fielding_errors[10] = {}, throwing_errors[10] = {}, foul_errors = 0;
+    int64_t wild_pitches = 0, passed_balls = 0, balks = 0, pickoff_outs = 0, idle_throws = 0;
+    int64_t intentional_walks = 0, dropped_third_strikes = 0;
+    int64_t ejections = 0, suspensions = 0;
+    int64_t missed_bunts = 0, foul_bunt_strikeouts = 0, bunts_in_play = 0;
 };
 
 extern ENGINE_TALLIES engine_tallies;
