@@ -137,6 +137,9 @@ public:
     // ---- Processing the pitch and the runs (process_pitch.cpp, game_runs.cpp) ----
     bool process_pitch();
     bool finish_plate_appearance();
+    // The plate appearance's end without the half inning's closing event: the runners he left
+    // on base and the side's recent outcomes.
+    void leave_plate_appearance();
     void introduce_if_text_kept();
     bool runs_earned_now() const;
     void charge_earned_run(PLAYER& responsible);
@@ -151,6 +154,8 @@ public:
     // Fills the plate-appearance row and the one-play lines of the outcome just completed and
     // credits them to the batter and the pitcher (pa_credit.cpp).
     void credit_plate_appearance();
+    // Fills the plate-appearance row from the situation as it stands.
+    void fill_pa_record();
 
     // ---- Line-up entries (lineup_entry.cpp) ----
     void enter_batter(PLAYER& player);
@@ -316,6 +321,8 @@ public:
     void play_brawl();
     // Players ejected in this game, in order.
     std::vector<PLAYER*> ejected_players;
+    // Bunts (bunts.cpp, bunt_placement.cpp): the fielder and spot of a bunt on the ground.
+    void place_bunt();
     // Foul balls (foul_balls.cpp): the location a foul out of play takes from the words of the
     // step's play-by-play lines.
     static int32_t foul_location_from_words(const std::string& text);

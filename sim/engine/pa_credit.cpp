@@ -6,12 +6,8 @@
 #include "player.h"
 #include "scheduled_game.h"
 
-void GAME::credit_plate_appearance() {
+void GAME::fill_pa_record() {
     const int32_t outcome = pa_outcome;
-    const bool hit = outcome >= PA_SINGLE && outcome <= PA_HOME_RUN;
-    const bool out = outcome == PA_STRIKEOUT || outcome == PA_OUT_IN_PLAY || outcome == PA_GROUND_OUT ||
-                     outcome == PA_FLY_OUT;
-
     pa_record.clear();
     pa_record.game_id = scheduled_game->game_id;
     pa_record.opponent_player_id = pitcher->id;
@@ -26,6 +22,14 @@ void GAME::credit_plate_appearance() {
     pa_record.close = is_close(1);
     pa_record.inning = uint8_t(get_inning());
     pa_record.outs = uint8_t(outs);
+}
+
+void GAME::credit_plate_appearance() {
+    const int32_t outcome = pa_outcome;
+    const bool hit = outcome >= PA_SINGLE && outcome <= PA_HOME_RUN;
+    const bool out = outcome == PA_STRIKEOUT || outcome == PA_OUT_IN_PLAY || outcome == PA_GROUND_OUT ||
+                     outcome == PA_FLY_OUT;
+    fill_pa_record();
 
     batting_line.clear();
     batting_line.pa = 1;

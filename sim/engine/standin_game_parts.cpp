@@ -61,19 +61,6 @@ void GAME::resolve_home_run() {
     runs_on_play.push_back(batter);
 }
 
-bool GAME::resolve_bunt() {
-    return false;
-}
-
-bool GAME::try_steal(bool) {
-    return false;
-}
-bool GAME::try_wild_pitch_passed_ball_balk_or_pickoff() {
-    return false;
-}
-bool GAME::try_balk_or_pickoff() {
-    return false;
-}
 bool GAME::check_pitcher_injury() {
     return false;
 }
