@@ -122,7 +122,9 @@ TEST(ErrorsOnPlay, an_error_moves_the_runners_and_marks_the_play) {
         EXPECT_EQ(game.runner_on_first != nullptr, c.first_after) << c.name;
         EXPECT_EQ(game.runner_on_second != nullptr, c.second_after) << c.name;
         EXPECT_EQ(game.runner_on_third != nullptr, c.third_after) << c.name;
-        if (c.catcher) EXPECT_EQ(game.runner_on_third, from_first) << c.name;
+        if (c.catcher) {
+            EXPECT_EQ(game.runner_on_third, from_first) << c.name;
+        }
         EXPECT_EQ(int32_t(game.runs_on_play.size()), c.scored) << c.name;
         EXPECT_EQ(game.no_rbi_on_play != 0, c.no_rbi) << c.name;
         EXPECT_EQ(game.half_inning_errors, 1) << c.name;
@@ -130,10 +132,7 @@ TEST(ErrorsOnPlay, an_error_moves_the_runners_and_marks_the_play) {
         for (PLAYER* runner : game.runs_on_play)
             EXPECT_GE(runner->game_state().unearned_bases, 1) << c.name;
         if (c.catcher) {
-            bool found = false;
-            for (const std::string& line : game.game_log_lines)
-                found = found || line.find("Throwing error on steal attempt, E2") != std::string::npos;
-            EXPECT_TRUE(found) << c.name;
+            EXPECT_TRUE(zb_test::log_has(game, "Throwing error on steal attempt, E2")) << c.name;
         } else {
             EXPECT_EQ(game.batter->game_state().game_batting_line->ab, 1) << c.name;
         }
@@ -161,7 +160,7 @@ TEST(ErrorsOnPlay, an_outfield_error_in_a_tied_ninth_scores_the_winner_and_holds
 
 TEST(ErrorsOnPlay, a_foul_ball_error_keeps_the_plate_appearance_going) {
     int32_t errors = 0;
-    for (uint32_t seed = 1; seed <= 400 && errors < 5; ++seed) {
+    for (uint32_t seed = 1; seed <= 3000 && errors < 5; ++seed) {
         ENGINE_FIXTURE fixture;
         PLAY_SCENE scene;
         scene.seed = seed;

@@ -2,7 +2,11 @@
 // A started fixture game set to one moment of play: the half, inning, score, outs and the
 // runners (players of the batting side's line-up from the sixth slot on), with the batter and
 // the pitcher of that half.
+#include <algorithm>
+#include <iterator>
+
 #include "engine_fixture.h"
+#include "engine_tuning.h"
 #include "random.h"
 
 namespace zb_test {
@@ -35,8 +39,41 @@ inline GAME& set_scene(ENGINE_FIXTURE& fixture, const PLAY_SCENE& scene) {
         }
     game.runs_on_play.clear();
     game.balls = game.strikes = 0;
-    qelm_srand(scene.seed);
+    // Near seeds give near first draws; spread them so that each scene draws afresh.
+    qelm_srand(scene.seed * 2654435761u);
     return game;
+}
+
+// The pitch being processed, with its result and the row of its location.
+inline PITCH& set_pitch(GAME& game, int32_t result, int32_t row = 4) {
+    game.current_pitch = std::make_unique<PITCH>();
+    game.current_pitch->result = result;
+    game.current_pitch->row = row;
+    return *game.current_pitch;
+}
+
+// Every engine setting at its default for the life of the guard, to be changed one by one;
+// the values before are put back after.
+class TUNING_GUARD {
+public:
+    TUNING_GUARD() {
+        std::copy(std::begin(engine_tuning.values), std::end(engine_tuning.values), saved_);
+        engine_tuning.set_defaults();
+    }
+    ~TUNING_GUARD() { std::copy(std::begin(saved_), std::end(saved_), engine_tuning.values); }
+    TUNING_GUARD(const TUNING_GUARD&) = delete;
+    TUNING_GUARD& operator=(const TUNING_GUARD&) = delete;
+    void set(ENGINE_TUNING which, int32_t value) { engine_tuning.values[which] = value; }
+
+private:
+    int32_t saved_[ENGINE_TUNING_COUNT];
+};
+
+// True when a line of the game log holds the text.
+inline bool log_has(const GAME& game, const std::string& text) {
+    for (const std::string& line : game.game_log_lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
 }
 
 } // namespace zb_test
