@@ -4,6 +4,9 @@
 // reads them back; the tools print them.
 #include <cstdint>
 
+#include "location_codes.h"
+#include "location_tables.h"
+
 struct ENGINE_TALLIES {
     // Sum of the in-play hit chances (per 100000), balls in play, and those that became hits.
     int64_t hit_chance_sum = 0, balls_in_play = 0, in_play_hits = 0;
@@ -19,6 +22,16 @@ struct ENGINE_TALLIES {
     int64_t intentional_walks = 0, dropped_third_strikes = 0;
     int64_t ejections = 0, suspensions = 0;
     int64_t missed_bunts = 0, foul_bunt_strikeouts = 0, bunts_in_play = 0;
+
+
+    // ---- What the game tools print of balls in play ----
+    // Types drawn for each drawn outcome (4 ground-ball out .. 9 home run), type 0 ground ball,
+    // 1 line drive, 2 fly ball, 3 pop-up.
+    int64_t batted_ball_types[10][4] = {};
+    // The spots drawn from each location row, before the batter's tendencies move them.
+    int64_t location_row_draws[LOCATION_ROW_COUNT][LOCATION_COUNT] = {};
+    // Double-play credits by the position that fielded the ball and the position credited.
+    int64_t double_play_credits[10][10] = {};
 };
 
 extern ENGINE_TALLIES engine_tallies;

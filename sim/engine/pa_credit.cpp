@@ -64,6 +64,8 @@ void GAME::credit_plate_appearance() {
     pitcher->credit_pitching_line(pitching_line, *scheduled_game, batter_bats_left);
     if (stats_detail_level > 2) batter->credit_individual_batting(pitcher->id, outcome, false);
     batter->add_plate_appearance_record(pa_record, stats_detail_level > 1);
+    // The line score's hits are the batting side's hits: every hit is credited here.
+    if (hit && scheduled_game->hits[half] < 255) ++scheduled_game->hits[half];
     if (scheduled_game->game_type == GT_REGULAR && league) {
         league->season_batting_totals.add_basic(batting_line);
         league->season_pitching_totals.add_basic(pitching_line);
