@@ -63,7 +63,7 @@ int32_t first_base_cover(const GAME& game, int32_t fielder, bool pitcher_rule) {
 void bunt_single(GAME& game, BUNT_RESULT& result) {
     game.credit_zone_play(0);
     game.pa_outcome = PA_SINGLE;
-    game.resolve_single();
+    game.resolve_single(true);
     result.outcome = PA_SINGLE;
     result.handed_over = true;
 }
