@@ -146,12 +146,14 @@ void play_and_print(DATABASE& database, LEAGUE& league, std::vector<TEAM*> clubs
     const GAME_SERIES_COUNTS& c = series.counts();
     std::printf("sim-games: %s, seed %lld, %lld games played in %lld rounds%s\n", what, run.seed,
                 (long long)c.games_played, (long long)c.rounds, run.untiring ? ", untiring" : "");
-    const LEAGUE_BLOCK block = compute_league_block(database, league);
+    const LEAGUE_BLOCK block = compute_league_block(database, league, c.first_season_year);
     std::printf("%s", league_block_text(block).c_str());
     const ENGINE_TALLIES& t = engine_tallies;
-    std::printf("BABIP drawn %.4f realised %.4f\n",
-                t.balls_in_play ? double(t.hit_chance_sum) / 100000.0 / double(t.balls_in_play) : 0,
-                block.babip);
+    // The chance the outcome draws worked with, what the draws gave, and what the records show
+    // once the ball in play was played out.
+    const double in_play = double(std::max<int64_t>(1, t.balls_in_play));
+    std::printf("BABIP chance %.4f drawn %.4f realised %.4f\n", double(t.hit_chance_sum) / 100000.0 / in_play,
+                double(t.in_play_hits) / in_play, block.babip);
     print_types(t);
     print_location_rows(t);
     print_fielding(league, t);
