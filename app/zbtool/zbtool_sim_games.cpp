@@ -79,6 +79,11 @@ void print_location_rows(const ENGINE_TALLIES& t) {
     std::printf("location rows at or below p 0.001: %d\n", below);
 }
 
+// The shares of putouts and assists by position in the 1995-2005 post-seasons of the
+// databank's FieldingPost.csv, in percent, that the simulated shares are held against.
+constexpr double REAL_PUTOUT_SHARE[10] = {0, 1.9, 27.5, 31.6, 7.4, 2.5, 5.9, 6.8, 9.0, 7.4};
+constexpr double REAL_ASSIST_SHARE[10] = {0, 12.6, 4.7, 6.7, 28.1, 18.1, 28.1, 0.6, 0.4, 0.6};
+
 void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
     static const char* const positions[10] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
     double po = 0, a = 0;
@@ -86,8 +91,10 @@ void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
         po += league.season_fielding_totals[p].po, a += league.season_fielding_totals[p].a;
     for (int32_t p = 1; p <= 9; ++p) {
         const FIELDING_STATS& f = league.season_fielding_totals[p];
-        std::printf("fielding %-2s PO %7d %5.1f%%  A %7d %5.1f%%  E %5d  DP %5d\n", positions[p], f.po,
-                    percent(f.po, po), f.a, percent(f.a, a), f.e, f.dp);
+        std::printf(
+            "fielding %-2s PO %7d %5.1f%% (real %4.1f%%)  A %7d %5.1f%% (real %4.1f%%)  E %5d  DP %5d\n",
+            positions[p], f.po, percent(f.po, po), REAL_PUTOUT_SHARE[p], f.a, percent(f.a, a),
+            REAL_ASSIST_SHARE[p], f.e, f.dp);
     }
     for (int32_t fielded = 1; fielded <= 9; ++fielded) {
         int64_t own = t.double_play_credits[fielded][fielded], any = 0;
