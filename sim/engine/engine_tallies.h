@@ -22,6 +22,15 @@ struct ENGINE_TALLIES {
     // with those inside the park.
     int64_t double_offs[4] = {};
     int64_t home_runs = 0, inside_the_park_home_runs = 0;
+    // Misplays and running plays: errors by position of the fielder (fielding, throwing), errors
+    // on fouls, wild pitches, passed balls, balks, pickoff outs and throws without a result, and
+    // the bunts by how they ended (missed, fouled for strike three, in play).
+    int64_t fielding_errors[10] = {}, throwing_errors[10] = {}, foul_errors = 0;
+    int64_t wild_pitches = 0, passed_balls = 0, balks = 0, pickoff_outs = 0, idle_throws = 0;
+    int64_t intentional_walks = 0, dropped_third_strikes = 0;
+    int64_t ejections = 0, suspensions = 0;
+    int64_t missed_bunts = 0, foul_bunt_strikeouts = 0, bunts_in_play = 0;
+
 
     // ---- What the game tools print of balls in play ----
     // Types drawn for each drawn outcome (4 ground-ball out .. 9 home run), type 0 ground ball,

@@ -8,60 +8,6 @@
 #include "scheduled_game.h"
 #include "team.h"
 
-namespace {
-
-// The batter takes first and pushes on only the runners who must move.
-void force_to_first(GAME& game) {
-    if (game.runner_on_first) {
-        if (game.runner_on_second) {
-            if (game.runner_on_third) game.runs_on_play.push_back(game.runner_on_third);
-            game.runner_on_third = game.runner_on_second;
-        }
-        game.runner_on_second = game.runner_on_first;
-    }
-    game.runner_on_first = game.batter;
-}
-
-} // namespace
-
-void GAME::resolve_strikeout() {
-    credit_plate_appearance();
-    record_out();
-}
-
-void GAME::resolve_walk(bool intentional) {
-    if (intentional) pa_outcome = PA_WALK;
-    credit_plate_appearance();
-    force_to_first(*this);
-}
-
-void GAME::resolve_hit_by_pitch() {
-    credit_plate_appearance();
-    force_to_first(*this);
-}
-
-void GAME::resolve_catcher_interference() {
-    credit_plate_appearance();
-    force_to_first(*this);
-}
-
-bool GAME::resolve_bunt() {
-    return false;
-}
-
-bool GAME::try_foul_ball_error() {
-    return false;
-}
-void GAME::resolve_foul_ball() {}
-bool GAME::try_steal() {
-    return false;
-}
-bool GAME::try_wild_pitch_passed_ball_balk_or_pickoff() {
-    return false;
-}
-bool GAME::try_balk_or_pickoff() {
-    return false;
-}
 bool GAME::check_pitcher_injury() {
     return false;
 }
