@@ -59,8 +59,8 @@ TEST(WholeGames, every_game_balances) {
     int32_t putouts = 0;
     for (int32_t position = 1; position <= 9; ++position)
         putouts += league.season_fielding_totals[position].po;
-    // Strikeouts are not yet credited to the catcher.
-    EXPECT_EQ(putouts, pitching_outs(league) - league.season_pitching_totals.k);
+    // Every out has its putout, the strikeouts' the catcher's.
+    EXPECT_EQ(putouts, pitching_outs(league));
 }
 
 TEST(WholeGames, the_same_seed_plays_the_same_game) {
