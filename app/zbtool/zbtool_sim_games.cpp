@@ -98,17 +98,18 @@ void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
     }
     std::printf("double plays %lld, triple plays %lld\n", (long long)t.double_plays,
                 (long long)t.triple_plays);
-    for (int32_t fielded = 0; fielded <= 9; ++fielded) {
-        int64_t all = 0;
-        for (int64_t n : t.double_plays_by_pivot[fielded])
-            all += n;
-        if (all == 0) continue;
-        std::printf("double plays started by %-2s %6lld, pivot:", fielded ? positions[fielded] : "-",
-                    (long long)all);
-        for (int32_t pivot = 0; pivot <= 9; ++pivot)
-            if (t.double_plays_by_pivot[fielded][pivot] > 0)
-                std::printf(" %s %lld", pivot ? positions[pivot] : "none",
-                            (long long)t.double_plays_by_pivot[fielded][pivot]);
+    // Each fielder in a double play is credited with it: the row of the fielder who started it
+    // names the pivot and the man at the last base.
+    for (int32_t fielded = 1; fielded <= 9; ++fielded) {
+        int64_t any = 0;
+        for (int64_t n : t.double_play_credits[fielded])
+            any += n;
+        if (any == 0) continue;
+        std::printf("double plays fielded by %-2s %6lld, with:", positions[fielded],
+                    (long long)t.double_play_credits[fielded][fielded]);
+        for (int32_t with = 1; with <= 9; ++with)
+            if (with != fielded && t.double_play_credits[fielded][with] > 0)
+                std::printf(" %s %lld", positions[with], (long long)t.double_play_credits[fielded][with]);
         std::printf("\n");
     }
 }

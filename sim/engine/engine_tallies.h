@@ -14,10 +14,8 @@ struct ENGINE_TALLIES {
     int64_t batter_babip_sum = 0, pitcher_babip_sum = 0;
     int64_t pitch_outs = 0;
     int64_t decision_codes_7_8 = 0;
-    // Outs in play in regular-season games: double and triple plays, ground outs, and double plays
-    // by the fielder who started them and the pivot (position numbers 0..9, 0 for none).
+    // Outs in play in regular-season games: double and triple plays and ground outs.
     int64_t double_plays = 0, triple_plays = 0, ground_outs = 0;
-    int64_t double_plays_by_pivot[10][10] = {};
     // Runners doubled off after a catch, by the base they were thrown out at (1..3), and home runs
     // with those inside the park.
     int64_t double_offs[4] = {};
@@ -31,13 +29,14 @@ struct ENGINE_TALLIES {
     int64_t ejections = 0, suspensions = 0;
     int64_t missed_bunts = 0, foul_bunt_strikeouts = 0, bunts_in_play = 0;
 
-
     // ---- What the game tools print of balls in play ----
     // Types drawn for each drawn outcome (4 ground-ball out .. 9 home run), type 0 ground ball,
     // 1 line drive, 2 fly ball, 3 pop-up.
     int64_t batted_ball_types[10][4] = {};
     // The spots drawn from each location row, before the batter's tendencies move them.
     int64_t location_row_draws[LOCATION_ROW_COUNT][LOCATION_COUNT] = {};
+    // Double-play credits by the position that fielded the ball and the position credited.
+    int64_t double_play_credits[10][10] = {};
 };
 
 extern ENGINE_TALLIES engine_tallies;

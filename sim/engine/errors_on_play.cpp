@@ -64,6 +64,8 @@ void GAME::charge_error_plate_appearance() {
     pitching_line.clear();
     pitching_line.ab = pitching_line.bf = 1;
     pitcher->credit_pitching_line(pitching_line, *scheduled_game, batter_bats_left);
+    // The handler filled the plate appearance's row before the play; it goes with the charge.
+    batter->add_plate_appearance_record(pa_record, stats_detail_level > 1);
     if (scheduled_game->game_type == GT_REGULAR && league) {
         league->season_batting_totals.add_basic(batting_line);
         league->season_pitching_totals.add_basic(pitching_line);

@@ -154,6 +154,8 @@ public:
     // Fills the plate-appearance row and the one-play lines of the outcome just completed and
     // credits them to the batter and the pitcher (pa_credit.cpp).
     void credit_plate_appearance();
+    // Fills the plate-appearance row from the situation as it stands.
+    void fill_pa_record();
 
     // ---- Line-up entries (lineup_entry.cpp) ----
     void enter_batter(PLAYER& player);
@@ -297,9 +299,8 @@ public:
     void advance_runner(int32_t base, int32_t bases, bool quiet);
     // The home side already leads in its last half counting this play's runs: nobody moves on.
     bool walk_off_stop() const;
-    // The row of the plate appearance, filled before the play changes anything; then the one-play
-    // lines as the outcome sets them, and their credit to the batter, the pitcher and the league.
-    void fill_pa_record();
+    // The one-play lines as the outcome sets them, and their credit to the batter, the pitcher
+    // and the league; the handlers fill the row first (`fill_pa_record`), before the play.
     void set_outcome_lines();
     void credit_play_lines();
     bool ground_out_at_first(int32_t kind);
@@ -315,11 +316,12 @@ public:
     // A runner thrown out after a catch: the fielder and the receiver turned a double play.
     void credit_running_double_play(int32_t receiver);
     bool ask_user_question(const std::string& text);
-    // Counts a hit for the side and the half inning and credits the outcome's lines.
+    // Counts a hit for the half inning and credits the outcome's lines (the side's hits with them).
     void credit_hit();
     // The batter's achievements of a walk-off single, double or triple, and of a home run.
     void add_walk_off_hit_news(int32_t play_runs);
     void add_home_run_news(int32_t play_runs, bool walk_off);
+
     // ---- Errors, running plays, strikeouts and walks, bunts (errors_on_play.cpp and the files
     // named beside each group) ----
     // Runner moves of errors and running plays (runner_moves.cpp). A runner moves only while

@@ -375,11 +375,7 @@ bool GAME::ground_ball_double_play(int32_t type, bool runner_holds) {
             moves_after_first_out(true, false, true);
         else
             moves_after_first_out(true, true, false);
-        if (scheduled_game->game_type == GT_REGULAR) {
-            engine_tallies.double_plays++;
-            engine_tallies
-                .double_plays_by_pivot[fielder >= 0 && fielder <= 9 ? fielder : 0][second_fielder]++;
-        }
+        if (scheduled_game->game_type == GT_REGULAR) engine_tallies.double_plays++;
         no_rbi_on_play = 1;
         record_out();
         ground_out_finish(true);
