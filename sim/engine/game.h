@@ -324,11 +324,7 @@ public:
 
     // ---- Errors, running plays, strikeouts and walks, bunts (errors_on_play.cpp and the files
     // named beside each group) ----
-    // Runner moves of errors and running plays (runner_moves.cpp). A runner moves only while
-    // fewer than three are out and no walk-off has decided the game.
-    bool runner_may_move() const;
-    // Moves the runner on `base` (1..3) on by `bases`, scoring past third; false when held.
-    bool move_runner(int32_t base, int32_t bases);
+    // Runner moves of errors and running plays (runner_moves.cpp), within the walk-off stop.
     // Third, second and first each move up one base.
     void advance_runners_one_base();
     // The batter takes first and pushes on only the runners who must move.
