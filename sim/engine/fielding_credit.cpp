@@ -4,6 +4,7 @@
 // the box score; and how worn the pitcher is.
 #include <memory>
 
+#include "engine_tallies.h"
 #include "game.h"
 #include "league.h"
 #include "player.h"
@@ -77,6 +78,8 @@ void GAME::credit_error(int32_t position, bool reached) {
 }
 
 void GAME::credit_double_play(int32_t position) {
+    if (position >= 1 && position <= 9 && fielder >= 0 && fielder <= 9)
+        engine_tallies.double_play_credits[fielder][position]++;
     credit_position(*this, position, false, [](auto& line) { ++line.dp; });
 }
 

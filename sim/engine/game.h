@@ -146,6 +146,9 @@ public:
     // ---- Processing the pitch and the runs (process_pitch.cpp, game_runs.cpp) ----
     bool process_pitch();
     bool finish_plate_appearance();
+    // The plate appearance's end without the half inning's closing event: the runners he left
+    // on base and the side's recent outcomes.
+    void leave_plate_appearance();
     void introduce_if_text_kept();
     bool runs_earned_now() const;
     void charge_earned_run(PLAYER& responsible);
@@ -160,6 +163,8 @@ public:
     // Fills the plate-appearance row and the one-play lines of the outcome just completed and
     // credits them to the batter and the pitcher (pa_credit.cpp).
     void credit_plate_appearance();
+    // Fills the plate-appearance row from the situation as it stands.
+    void fill_pa_record();
 
     // ---- Line-up entries (lineup_entry.cpp) ----
     void enter_batter(PLAYER& player);
@@ -219,20 +224,23 @@ public:
     bool fielder_playing_in(int32_t position) const;
 
     // ---- Parts built later; their least bodies live in standin_game_parts.cpp ----
-    void resolve_strikeout();
-    void resolve_walk(bool intentional);
+    // `quiet`: the bunt play records the out and the running game itself.
+    void resolve_strikeout(bool quiet = false);
+    void resolve_walk(bool intentional, bool quiet = false);
     void resolve_hit_by_pitch();
     void resolve_catcher_interference();
     void resolve_ground_ball_out();
     void resolve_fly_ball_out();
-    void resolve_single();
+    // `forced`: the bunt's single, whose play the bunt reports; the runners only move as forced.
+    void resolve_single(bool forced = false);
     void resolve_double();
     void resolve_triple();
     void resolve_home_run();
     bool resolve_bunt();
     bool try_foul_ball_error();
     void resolve_foul_ball();
-    bool try_steal();
+    // `strikeout`: the batter struck out on the pitch, so a runner caught makes a double play.
+    bool try_steal(bool strikeout = false);
     bool try_wild_pitch_passed_ball_balk_or_pickoff();
     bool try_balk_or_pickoff();
     bool check_pitcher_injury();
@@ -289,6 +297,74 @@ public:
         BATTING_RATES batting;
         PITCHING_RATES pitching;
     } rates_override;
+
+    // ---- Balls in play: base running (base_running.cpp), ground outs and double plays
+    // (ground_out_plays.cpp), outs in play (ground_ball_outs.cpp, fly_ball_outs.cpp) and hits
+    // (hits.cpp, home_runs.cpp) ----
+    // The lead runner's tag-up or extra base: base 0 the runner on first, 1 second, 2 third.
+    void advance_base_close(int32_t base);
+    // Moves the runner on `base` on by `bases`, pushing the runners ahead first; `quiet` writes
+    // no event and ignores the walk-off stop.
+    void advance_runner(int32_t base, int32_t bases, bool quiet);
+    // The home side already leads in its last half counting this play's runs: nobody moves on.
+    bool walk_off_stop() const;
+    // The one-play lines as the outcome sets them, and their credit to the batter, the pitcher
+    // and the league; the handlers fill the row first (`fill_pa_record`), before the play.
+    void set_outcome_lines();
+    void credit_play_lines();
+    bool ground_out_at_first(int32_t kind);
+    void force_out_at_base(int32_t kind);
+    void fielders_choice_at_third();
+    void fielders_choice_at_home();
+    bool ground_ball_double_play(int32_t type, bool runner_holds);
+    void ground_out_finish(bool double_play);
+    int32_t ground_ball_triple_play();
+    bool line_drive_triple_play();
+    bool double_off_runner();
+    void append_fielding_chain(int32_t a, int32_t b, int32_t c);
+    // A runner thrown out after a catch: the fielder and the receiver turned a double play.
+    void credit_running_double_play(int32_t receiver);
+    bool ask_user_question(const std::string& text);
+    // Counts a hit for the half inning and credits the outcome's lines (the side's hits with them).
+    void credit_hit();
+    // The batter's achievements of a walk-off single, double or triple, and of a home run.
+    void add_walk_off_hit_news(int32_t play_runs);
+    void add_home_run_news(int32_t play_runs, bool walk_off);
+
+    // ---- Errors, running plays, strikeouts and walks, bunts (errors_on_play.cpp and the files
+    // named beside each group) ----
+    // Runner moves of errors and running plays (runner_moves.cpp), within the walk-off stop.
+    // Third, second and first each move up one base.
+    void advance_runners_one_base();
+    // The batter takes first and pushes on only the runners who must move.
+    void force_batter_to_first();
+    // The six error tests (errors_on_play.cpp): true when the error happened and was played.
+    bool try_fielding_error(int32_t position, bool charge_batter);
+    bool try_throwing_error(int32_t position, int32_t kind, bool batter_play, bool charge_batter);
+    bool try_advance_throw_error(int32_t position, int32_t kind);
+    bool try_dropped_throw_error(int32_t receiver, int32_t thrower, int32_t kind);
+    bool try_outfield_error_on_single(int32_t position);
+    // An error charged to the fielder and counted in the half inning.
+    void charge_error(int32_t position, bool reached);
+    // The plate appearance of a batter who reached on an error: an at bat without a hit.
+    void charge_error_plate_appearance();
+    // Ejections (ejections.cpp). The threshold per 1000 of the world's ejection frequency.
+    int32_t ejection_threshold() const;
+    // Records the ejection (and a suspension of `games` when above 0) with its notes. The player
+    // stays in the game until the in-game moves replace him.
+    void eject_player(PLAYER& player, int32_t games, const char* ticker_text);
+    bool suspensions_enabled() const;
+    // Whether a hit batsman starts a bench-clearing brawl (`hit_one_before`: this pitcher has hit
+    // a batter before in this game), and the brawl itself: both players ejected, perhaps suspended.
+    bool brawl_begins(bool hit_one_before);
+    void play_brawl();
+    // Players ejected in this game, in order.
+    std::vector<PLAYER*> ejected_players;
+    // Bunts (bunts.cpp, bunt_placement.cpp): the fielder and spot of a bunt on the ground.
+    void place_bunt();
+    // Foul balls (foul_balls.cpp): the location a foul out of play takes from the words of the
+    // step's play-by-play lines.
+    static int32_t foul_location_from_words(const std::string& text);
 
     // ---- The game's books at its end (sim/records): pitchers of record and decisions
     // (game_end.cpp), the clubs' totals (game_end_totals.cpp), results and streaks
@@ -381,3 +457,5 @@ int32_t running_score(const PLAYER& player);
 int32_t time_from_rating(int32_t rating);
 // round(min(pitch-count factor, 4) x readiness), then the heat or cold factor of the day.
 int32_t game_pitch_limit(double pitch_count_factor, double readiness, int32_t temperature);
+// The chance in percent that a home run to a fence `fence` feet away stays in the park.
+double inside_the_park_chance(int32_t fence, int32_t speed, int32_t power, bool turf, int32_t year);

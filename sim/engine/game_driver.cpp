@@ -212,6 +212,7 @@ void GAME::finish() {
         release_team(side, true);
     scheduled_game->played = 1;
     scheduled_game->in_progress = 0;
+    scheduled_game->length_minutes = uint16_t(std::clamp(game_minutes(), 0, 65535));
     if (!recap_text.empty()) scheduled_game->recap = recap_text.c_str();
 }
 
@@ -263,7 +264,7 @@ bool play_to_end(GAME& game) {
     return game.game_over != 0;
 }
 
-void sim_a_game(SCHEDULED_GAME& game) {
+void sim_a_game(SCHEDULED_GAME& game, GAME_WATCHER* watcher) {
     if (!current_database) return;
     TEAM* home = current_database->get_team(game.home_team);
     TEAM* away = current_database->get_team(game.away_team);
@@ -291,10 +292,19 @@ void sim_a_game(SCHEDULED_GAME& game) {
     if (!played.setup()) return;
     if (played.rained_out()) return;
     played.start();
-    if (play_to_end(played))
-        played.finish();
-    else if (played.suspend_requested && !played.suspend_and_save())
-        play_out(played);
+    if (watcher) watcher->started(played);
+    while (!played.game_over && !played.suspend_requested) {
+        played.step(0);
+        if (watcher) watcher->stepped(played);
+    }
+    if (!played.game_over && played.suspend_and_save()) return;
+    // A finished game, or a suspension whose save failed: the game goes on to its end.
+    while (!played.game_over) {
+        played.step(0);
+        if (watcher) watcher->stepped(played);
+    }
+    if (watcher) watcher->over(played);
+    played.finish();
 }
 
 void play_out(GAME& game) {
