@@ -64,6 +64,27 @@ struct PLAYER_GAME_STATE {
     uint8_t reached_on_error = 0, no_rbi = 0;
     uint8_t save_situation = 0, hold_situation = 0, blown_save_given = 0;
 
+    // ---- The computer manager's marks and the line-up bookkeeping of substitutions ----
+    // How a pitcher came in: as the closer, or for a one-batter matchup; the save chance he
+    // entered with (the tying run near when he did) and the runners he inherited.
+    uint8_t entered_as_closer = 0, matchup_specialist = 0;
+    uint8_t save_opportunity = 0, save_situation_entry = 0, tying_run_near = 0;
+    int32_t inherited_runners = 0;
+    // Bullpen warm-up.
+    uint8_t warming_up = 0;
+    int32_t warmup_count = 0;
+    // He has left the game injured or ejected.
+    uint8_t removed = 0;
+    // How a non-pitcher entered: the side's substitution count after his entry, his position
+    // code then, the inning, and the id of the player he replaced (his own when first there).
+    int32_t substitution_number = 0, substitution_position = 0, substitution_inning = 0,
+            replaced_player_id = 0;
+    // The defensive ordering's marks: placed in the running call, and its moves with him.
+    uint8_t ordered = 0, move_count = 0;
+    uint8_t move_log[4] = {};
+    // Scratch sort keys of the manager's candidate lists.
+    int32_t work_index = 0, work_value = 0, work_value_2 = 0;
+
     ~PLAYER_GAME_STATE();
     PLAYER_GAME_STATE() = default;
     PLAYER_GAME_STATE(const PLAYER_GAME_STATE&) = delete;
