@@ -121,21 +121,8 @@ int run_pa_sim(int argc, char** argv) {
     }
     if (park != 0 && !database.load_parks()) std::fprintf(stderr, "pa-sim: the parks do not load\n");
     // The clubs' players come from the player generator for a league of the level.
-    auto* generation_league = new LEAGUE;
-    generation_league->league_id = 1;
-    generation_league->league_level = int32_t(level);
-    database.world->leagues.add(generation_league);
-    generation_league->set_default_financials();
-    generation_league->set_default_roster_composition();
-    generation_league->set_default_league_totals();
-    generation_league->set_level_modifiers(database);
-    generation_league->set_default_player_origins(true, false);
+    PA_HARNESS::PLAYER_MAKER maker = generated_player_maker(database, int32_t(level));
     qelm_srand(uint32_t(seed));
-    auto maker = [&](const LEAGUE&, int32_t position) {
-        PLAYER* player = database.create_fictional_player(generation_league, position == 1 ? 11 : position, 0,
-                                                          0, 3, 0, false, false, 0);
-        return player ? player : make_plain_player(position, 100);
-    };
     PA_HARNESS_OPTIONS options;
     options.plate_appearances = pa;
     options.seed = uint32_t(seed);

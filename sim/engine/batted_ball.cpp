@@ -2,6 +2,7 @@
 // drawn outcome, moved by the batter's spray tendency and power; the zone, depth and infield
 // area that follow from the spot; whether a ground-ball single stays in the infield; and the
 // ball's strength once its fielder is known.
+#include "engine_tallies.h"
 #include "engine_tuning_values.h"
 #include "game.h"
 #include "league.h"
@@ -78,8 +79,12 @@ int32_t GAME::draw_batted_ball(int32_t forced_location, bool skip_placement) {
             break;
         }
         if (drawn) {
-            if (const LOCATION_ROW* row = find_location_row(pa_outcome, side, batted_ball_type))
+            engine_tallies.batted_ball_types[pa_outcome][batted_ball_type]++;
+            if (const LOCATION_ROW* row = find_location_row(pa_outcome, side, batted_ball_type)) {
                 hit_location = location_for_draw(*row, random_1_to_n(LOCATION_ROW_TOTAL));
+                if (hit_location >= 0 && hit_location < LOCATION_COUNT)
+                    engine_tallies.location_row_draws[row - LOCATION_ROWS][hit_location]++;
+            }
             if (pa_outcome == PA_SINGLE && batted_ball_type == 0 && !check_infield_hit())
                 push_grounder_through();
 

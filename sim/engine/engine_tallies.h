@@ -4,6 +4,9 @@
 // reads them back; the tools print them.
 #include <cstdint>
 
+#include "location_codes.h"
+#include "location_tables.h"
+
 struct ENGINE_TALLIES {
     // Sum of the in-play hit chances (per 100000), balls in play, and those that became hits.
     int64_t hit_chance_sum = 0, balls_in_play = 0, in_play_hits = 0;
@@ -11,6 +14,24 @@ struct ENGINE_TALLIES {
     int64_t batter_babip_sum = 0, pitcher_babip_sum = 0;
     int64_t pitch_outs = 0;
     int64_t decision_codes_7_8 = 0;
+    // Misplays and running plays: errors by position of the fielder (fielding, throwing), errors
+    // on fouls, wild pitches, passed balls, balks, pickoff outs and throws without a result, and
+    // the bunts by how they ended (missed, fouled for strike three, in play).
+    int64_t fielding_errors[10] = {}, throwing_errors[10] = {}, foul_errors = 0;
+    int64_t wild_pitches = 0, passed_balls = 0, balks = 0, pickoff_outs = 0, idle_throws = 0;
+    int64_t intentional_walks = 0, dropped_third_strikes = 0;
+    int64_t ejections = 0, suspensions = 0;
+    int64_t missed_bunts = 0, foul_bunt_strikeouts = 0, bunts_in_play = 0;
+
+
+    // ---- What the game tools print of balls in play ----
+    // Types drawn for each drawn outcome (4 ground-ball out .. 9 home run), type 0 ground ball,
+    // 1 line drive, 2 fly ball, 3 pop-up.
+    int64_t batted_ball_types[10][4] = {};
+    // The spots drawn from each location row, before the batter's tendencies move them.
+    int64_t location_row_draws[LOCATION_ROW_COUNT][LOCATION_COUNT] = {};
+    // Double-play credits by the position that fielded the ball and the position credited.
+    int64_t double_play_credits[10][10] = {};
 };
 
 extern ENGINE_TALLIES engine_tallies;

@@ -2,6 +2,7 @@
 // innings in the field, putouts, assists, errors, double and triple plays and zone plays, for
 // the player at a position and the league's totals of that position; the double-play names of
 // the box score; and how worn the pitcher is.
+#include "engine_tallies.h"
 #include "game.h"
 #include "league.h"
 #include "player.h"
@@ -71,6 +72,8 @@ void GAME::credit_error(int32_t position, bool reached) {
 }
 
 void GAME::credit_double_play(int32_t position) {
+    if (position >= 1 && position <= 9 && fielder >= 0 && fielder <= 9)
+        engine_tallies.double_play_credits[fielder][position]++;
     credit_position(*this, position, false, [](auto& line) { ++line.dp; });
 }
 

@@ -138,6 +138,9 @@ public:
     // ---- Processing the pitch and the runs (process_pitch.cpp, game_runs.cpp) ----
     bool process_pitch();
     bool finish_plate_appearance();
+    // The plate appearance's end without the half inning's closing event: the runners he left
+    // on base and the side's recent outcomes.
+    void leave_plate_appearance();
     void introduce_if_text_kept();
     bool runs_earned_now() const;
     void charge_earned_run(PLAYER& responsible);
@@ -152,6 +155,8 @@ public:
     // Fills the plate-appearance row and the one-play lines of the outcome just completed and
     // credits them to the batter and the pitcher (pa_credit.cpp).
     void credit_plate_appearance();
+    // Fills the plate-appearance row from the situation as it stands.
+    void fill_pa_record();
 
     // ---- Line-up entries (lineup_entry.cpp) ----
     void enter_batter(PLAYER& player);
@@ -211,8 +216,9 @@ public:
     bool fielder_playing_in(int32_t position) const;
 
     // ---- Parts built later; their least bodies live in standin_game_parts.cpp ----
-    void resolve_strikeout();
-    void resolve_walk(bool intentional);
+    // `quiet`: the bunt play records the out and the running game itself.
+    void resolve_strikeout(bool quiet = false);
+    void resolve_walk(bool intentional, bool quiet = false);
     void resolve_hit_by_pitch();
     void resolve_catcher_interference();
     void resolve_ground_ball_out();
@@ -224,7 +230,8 @@ public:
     bool resolve_bunt();
     bool try_foul_ball_error();
     void resolve_foul_ball();
-    bool try_steal();
+    // `strikeout`: the batter struck out on the pitch, so a runner caught makes a double play.
+    bool try_steal(bool strikeout = false);
     bool try_wild_pitch_passed_ball_balk_or_pickoff();
     bool try_balk_or_pickoff();
     bool check_pitcher_injury();
@@ -282,6 +289,45 @@ public:
         PITCHING_RATES pitching;
     } rates_override;
 
+    // ---- Errors, running plays, strikeouts and walks, bunts (errors_on_play.cpp and the files
+    // named beside each group) ----
+    // Runner moves of errors and running plays (runner_moves.cpp). A runner moves only while
+    // fewer than three are out and no walk-off has decided the game.
+    bool runner_may_move() const;
+    // Moves the runner on `base` (1..3) on by `bases`, scoring past third; false when held.
+    bool move_runner(int32_t base, int32_t bases);
+    // Third, second and first each move up one base.
+    void advance_runners_one_base();
+    // The batter takes first and pushes on only the runners who must move.
+    void force_batter_to_first();
+    // The six error tests (errors_on_play.cpp): true when the error happened and was played.
+    bool try_fielding_error(int32_t position, bool charge_batter);
+    bool try_throwing_error(int32_t position, int32_t kind, bool batter_play, bool charge_batter);
+    bool try_advance_throw_error(int32_t position, int32_t kind);
+    bool try_dropped_throw_error(int32_t receiver, int32_t thrower, int32_t kind);
+    bool try_outfield_error_on_single(int32_t position);
+    // An error charged to the fielder and counted in the half inning.
+    void charge_error(int32_t position, bool reached);
+    // The plate appearance of a batter who reached on an error: an at bat without a hit.
+    void charge_error_plate_appearance();
+    // Ejections (ejections.cpp). The threshold per 1000 of the world's ejection frequency.
+    int32_t ejection_threshold() const;
+    // Records the ejection (and a suspension of `games` when above 0) with its notes. The player
+    // stays in the game until the in-game moves replace him.
+    void eject_player(PLAYER& player, int32_t games, const char* ticker_text);
+    bool suspensions_enabled() const;
+    // Whether a hit batsman starts a bench-clearing brawl (`hit_one_before`: this pitcher has hit
+    // a batter before in this game), and the brawl itself: both players ejected, perhaps suspended.
+    bool brawl_begins(bool hit_one_before);
+    void play_brawl();
+    // Players ejected in this game, in order.
+    std::vector<PLAYER*> ejected_players;
+    // Bunts (bunts.cpp, bunt_placement.cpp): the fielder and spot of a bunt on the ground.
+    void place_bunt();
+    // Foul balls (foul_balls.cpp): the location a foul out of play takes from the words of the
+    // step's play-by-play lines.
+    static int32_t foul_location_from_words(const std::string& text);
+
     // ---- The computer manager in the game ----
     // Line-up changes (game_lineup_changes.cpp). Every substitution goes through these.
     void change_lineup_defense(int32_t side, int32_t slot, int32_t position, bool exclusive);
@@ -326,6 +372,8 @@ public:
     // Forced replacements (ingame_moves.cpp).
     void replace_removed_player(int32_t side, PLAYER& player);
     bool replace_departed_player(int32_t side, PLAYER& player);
+    // Every ejected player still in the side's line-up leaves it.
+    void replace_ejected_players(int32_t side);
     // Pinch runners sent in by the computer manager.
     int32_t pinch_runners_used = 0;
 };

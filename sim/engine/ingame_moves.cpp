@@ -35,8 +35,24 @@ void leave_hole(GAME& game, int32_t side, PLAYER& player) {
 
 } // namespace
 
+void GAME::replace_ejected_players(int32_t side) {
+    TEAM* team = teams[side];
+    if (!team) return;
+    for (PLAYER* player : ejected_players) {
+        const bool in_lineup =
+            team->game.game_fielders[1] == player ||
+            std::any_of(std::begin(team->game.game_lineup), std::end(team->game.game_lineup),
+                        [player](const TEAM_GAME_LINEUP_SLOT& slot) { return slot.player_id == player->id; });
+        if (!in_lineup) continue;
+        player->game_state().removed = 1;
+        replace_removed_player(side, *player);
+        if (player == batter || player == pitcher) new_plate_appearance = 1;
+    }
+}
+
 void GAME::defensive_moves() {
     const int32_t side = fielding_side;
+    replace_ejected_players(side);
     if (should_change_pitcher(side)) {
         PLAYER* reliever = pending_substitute ? pending_substitute : choose_reliever(side);
         pending_substitute = nullptr;
@@ -51,6 +67,7 @@ void GAME::defensive_moves() {
 
 void GAME::offensive_moves() {
     const int32_t side = half;
+    replace_ejected_players(side);
     choose_batting_strategy();
     if (should_pinch_hit(side)) {
         PLAYER* hitter = pending_substitute;

@@ -6,12 +6,8 @@
 #include "player.h"
 #include "scheduled_game.h"
 
-void GAME::credit_plate_appearance() {
+void GAME::fill_pa_record() {
     const int32_t outcome = pa_outcome;
-    const bool hit = outcome >= PA_SINGLE && outcome <= PA_HOME_RUN;
-    const bool out = outcome == PA_STRIKEOUT || outcome == PA_OUT_IN_PLAY || outcome == PA_GROUND_OUT ||
-                     outcome == PA_FLY_OUT;
-
     pa_record.clear();
     pa_record.game_id = scheduled_game->game_id;
     pa_record.opponent_player_id = pitcher->id;
@@ -26,6 +22,14 @@ void GAME::credit_plate_appearance() {
     pa_record.close = is_close(1);
     pa_record.inning = uint8_t(get_inning());
     pa_record.outs = uint8_t(outs);
+}
+
+void GAME::credit_plate_appearance() {
+    const int32_t outcome = pa_outcome;
+    const bool hit = outcome >= PA_SINGLE && outcome <= PA_HOME_RUN;
+    const bool out = outcome == PA_STRIKEOUT || outcome == PA_OUT_IN_PLAY || outcome == PA_GROUND_OUT ||
+                     outcome == PA_FLY_OUT;
+    fill_pa_record();
 
     batting_line.clear();
     batting_line.pa = 1;
@@ -60,6 +64,8 @@ void GAME::credit_plate_appearance() {
     pitcher->credit_pitching_line(pitching_line, *scheduled_game, batter_bats_left);
     if (stats_detail_level > 2) batter->credit_individual_batting(pitcher->id, outcome, false);
     batter->add_plate_appearance_record(pa_record, stats_detail_level > 1);
+    // The line score's hits are the batting side's hits: every hit is credited here.
+    if (hit && scheduled_game->hits[half] < 255) ++scheduled_game->hits[half];
     if (scheduled_game->game_type == GT_REGULAR && league) {
         league->season_batting_totals.add_basic(batting_line);
         league->season_pitching_totals.add_basic(pitching_line);

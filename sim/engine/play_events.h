@@ -37,5 +37,7 @@ enum PLAY_EVENT : int32_t {
     PBP_GAME_OVER = 1032,
     PBP_HALF_INNING_END = 1033,
     PBP_HALF_INNING_START = 1034,
+    // A plate appearance that ended without a special event; the kind is its outcome.
+    PBP_PLAIN_END = 1035,
     PBP_SPECIAL_PLAY = 1036,
 };

@@ -186,6 +186,13 @@ bool GAME::process_pitch() {
 }
 
 bool GAME::finish_plate_appearance() {
+    leave_plate_appearance();
+    // 10.
+    if (outs >= 3) dispatch_play_event(PBP_HALF_INNING_END);
+    return true;
+}
+
+void GAME::leave_plate_appearance() {
     // 9. What the plate appearance leaves: the runners he left on, the side's recent outcomes.
     PLAYER_GAME_STATE& state = batter->game_state();
     for (PLAYER* runner : runs_on_play)
@@ -201,9 +208,6 @@ bool GAME::finish_plate_appearance() {
     std::move(recent + 1, recent + 10, recent);
     recent[9] = pa_outcome;
     pa_completed = 1;
-    // 10.
-    if (outs >= 3) dispatch_play_event(PBP_HALF_INNING_END);
-    return true;
 }
 
 void GAME::count_pitch() {

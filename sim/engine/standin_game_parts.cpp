@@ -25,40 +25,7 @@ void advance_all(GAME& game, int32_t bases) {
     game.runner_on_first = after[0], game.runner_on_second = after[1], game.runner_on_third = after[2];
 }
 
-// The batter takes first and pushes on only the runners who must move.
-void force_to_first(GAME& game) {
-    if (game.runner_on_first) {
-        if (game.runner_on_second) {
-            if (game.runner_on_third) game.runs_on_play.push_back(game.runner_on_third);
-            game.runner_on_third = game.runner_on_second;
-        }
-        game.runner_on_second = game.runner_on_first;
-    }
-    game.runner_on_first = game.batter;
-}
-
 } // namespace
-
-void GAME::resolve_strikeout() {
-    credit_plate_appearance();
-    record_out();
-}
-
-void GAME::resolve_walk(bool intentional) {
-    if (intentional) pa_outcome = PA_WALK;
-    credit_plate_appearance();
-    force_to_first(*this);
-}
-
-void GAME::resolve_hit_by_pitch() {
-    credit_plate_appearance();
-    force_to_first(*this);
-}
-
-void GAME::resolve_catcher_interference() {
-    credit_plate_appearance();
-    force_to_first(*this);
-}
 
 void GAME::resolve_ground_ball_out() {
     credit_plate_appearance();
@@ -94,23 +61,6 @@ void GAME::resolve_home_run() {
     runs_on_play.push_back(batter);
 }
 
-bool GAME::resolve_bunt() {
-    return false;
-}
-
-bool GAME::try_foul_ball_error() {
-    return false;
-}
-void GAME::resolve_foul_ball() {}
-bool GAME::try_steal() {
-    return false;
-}
-bool GAME::try_wild_pitch_passed_ball_balk_or_pickoff() {
-    return false;
-}
-bool GAME::try_balk_or_pickoff() {
-    return false;
-}
 bool GAME::check_pitcher_injury() {
     return false;
 }

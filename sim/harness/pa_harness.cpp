@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "database.h"
 #include "engine_reports.h"
@@ -87,6 +89,23 @@ PLAYER* make_plain_player(int32_t position, int32_t rating) {
     return player;
 }
 
+PA_HARNESS::PLAYER_MAKER generated_player_maker(DATABASE& database, int32_t level) {
+    auto* league = new LEAGUE;
+    league->league_id = database.world->leagues.get_length() + 1;
+    league->league_level = level;
+    database.world->leagues.add(league);
+    league->set_default_financials();
+    league->set_default_roster_composition();
+    league->set_default_league_totals();
+    league->set_level_modifiers(database);
+    league->set_default_player_origins(true, false);
+    return [&database, league](const LEAGUE&, int32_t position) {
+        PLAYER* player = database.create_fictional_player(league, position == 1 ? 11 : position, 0, 0, 3, 0,
+                                                          false, false, 0);
+        return player ? player : make_plain_player(position, 100);
+    };
+}
+
 PA_HARNESS::PA_HARNESS(DATABASE& database, const PA_HARNESS_OPTIONS& options, PLAYER_MAKER maker)
     : database_(database), options_(options) {
     qelm_srand(options.seed);
@@ -109,8 +128,9 @@ void PA_HARNESS::build_clubs(const PLAYER_MAKER& maker) {
         team->park_id = options_.park_id;
         database_.teams.add(team);
         teams_[side] = team;
-        PLAYER* roster[11] = {};
-        for (int32_t i = 0; i < 11; ++i) {
+        const int32_t size = 11 + options_.extra_starters + options_.extra_relievers;
+        std::vector<PLAYER*> roster(size_t(size), nullptr);
+        for (int32_t i = 0; i < size; ++i) {
             const int32_t position = i < 9 ? i + 2 : 1;
             PLAYER* player = maker(*league_, position);
             player->position = uint8_t(i < 9 ? std::min(position, 9) : 1);
@@ -118,17 +138,22 @@ void PA_HARNESS::build_clubs(const PLAYER_MAKER& maker) {
             player->team_id = team->team_id;
             team->add_to_active_roster(*player);
             if (position == 2) player->true_fielding_ratings.catcher_ability = NEUTRAL_CATCHER_ABILITY;
-            roster[i] = player;
+            roster[size_t(i)] = player;
             players_.push_back(player);
         }
         relievers_[side] = roster[10];
         roster[10]->role = 12;
         team->rotation[0] = roster[9]->id;
         team->rotation_size = 1;
+        for (int32_t i = 0;
+             i < options_.extra_starters && team->rotation_size < int32_t(std::size(team->rotation)); ++i)
+            team->rotation[team->rotation_size++] = roster[size_t(11 + i)]->id;
+        for (int32_t i = 11 + options_.extra_starters; i < size; ++i)
+            roster[size_t(i)]->role = 12;
         team->next_starter = 1;
         for (int32_t type = 0; type < 4; ++type)
             for (int32_t slot = 0; slot < 9; ++slot) {
-                team->lineups[type][slot].player_id = roster[slot]->id;
+                team->lineups[type][slot].player_id = roster[size_t(slot)]->id;
                 team->lineups[type][slot].position = uint8_t(slot + 2);
             }
     }

@@ -26,6 +26,9 @@ struct PA_HARNESS_OPTIONS {
     int32_t level = 1;
     int32_t park_id = 0; // 0 a neutral park
     bool keep_trace = false;
+    // Pitchers beyond the one starter and the one reliever the plate appearances need, for
+    // clubs that play whole games on consecutive days.
+    int32_t extra_starters = 0, extra_relievers = 0;
 };
 
 // One plate appearance as it happened, pitch by pitch.
@@ -60,12 +63,15 @@ public:
 
     // Plays the plate appearances; a CSV row per plate appearance goes to `csv` when given.
     void run(FILE* csv = nullptr);
+    // Gives a started game the rates the options ask for (nothing for the players' own).
+    void give_rates(GAME& game);
 
     const PA_COUNTS& counts() const { return counts_; }
     const std::vector<PA_TRACE>& trace() const { return trace_; }
     LEAGUE& league() { return *league_; }
     TEAM& team(int32_t side) { return *teams_[side]; }
-    // The clubs' players: side 0 then side 1, batters first, then starter and reliever.
+    // The clubs' players: side 0 then side 1, batters first, then starter and reliever, then
+    // the extra starters and relievers.
     const std::vector<PLAYER*>& players() const { return players_; }
     // Text naming the first player or league total whose season line is not the sum of the
     // plate appearances credited to it; empty when every line agrees.
@@ -84,10 +90,14 @@ private:
     std::vector<int32_t> game_years_; // the season of each team-game, by game id
 
     void build_clubs(const PLAYER_MAKER& maker);
-    void give_rates(GAME& game);
     void play_team_game(int64_t& left, FILE* csv);
     void tally_plate_appearance(GAME& game, const PA_TRACE& pa, FILE* csv);
 };
+
+// Players the player generator makes for a league of the level (which joins the database's
+// world for it to read), for the clubs of the measuring tools; a plain player of rating 100
+// stands in where it makes none.
+PA_HARNESS::PLAYER_MAKER generated_player_maker(DATABASE& database, int32_t level);
 
 // A plain player for harnesses and tests: every rating at `rating`, right-handed, of that
 // position (1 a starting pitcher), unstored.

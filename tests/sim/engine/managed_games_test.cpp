@@ -23,6 +23,8 @@ std::string lineup_fault(MANAGER_FIXTURE& fixture, int32_t side) {
         if (!ids.insert(id).second) return "player twice in the order at slot " + std::to_string(s);
     }
     if (!lineup.game_fielders[1]) return "no pitcher";
+    for (int32_t position = 2; position <= 9; ++position)
+        if (!lineup.game_fielders[position]) return "nobody at position " + std::to_string(position);
     return "";
 }
 

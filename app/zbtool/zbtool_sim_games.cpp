@@ -1,0 +1,263 @@
+// zbtool sim-games: complete games through the engine's own driver between the clubs of the
+// plate-appearance fixture or of a saved game, measured as a season is: the league block, the
+// batted-ball types of each drawn outcome, how well each location row is drawn, the fielders'
+// share of putouts and assists, double plays, and whether every game's books balanced.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database.h"
+#include "engine_reports.h"
+#include "engine_tallies.h"
+#include "game_files.h"
+#include "game_place.h"
+#include "game_series.h"
+#include "league.h"
+#include "league_block.h"
+#include "location_row_fit.h"
+#include "pa_harness.h"
+#include "player.h"
+#include "random.h"
+#include "team.h"
+#include "txt_file_cache.h"
+#include "world.h"
+#include "zbtool.h"
+
+namespace {
+
+const char* const usage_text =
+    "(--fixture --rates injected|inverted | --world GAME.lg) [--games N] [--seed S] [--untiring] [--log DIR] "
+    "[--csv FILE]: plays N complete games (default 2000) and prints the league block and the "
+    "ball-in-play measures";
+
+// The fixture clubs' staff beyond the harness's starter and reliever: a rotation of five and a
+// bullpen of seven, as a club of the level carries.
+constexpr int32_t FIXTURE_EXTRA_STARTERS = 4, FIXTURE_EXTRA_RELIEVERS = 6;
+
+int refuse(const char* reason) {
+    std::fprintf(stderr, "zbtool sim-games: %s\n", reason);
+    return 2;
+}
+
+double percent(double part, double whole) {
+    return whole > 0 ? 100.0 * part / whole : 0;
+}
+
+const char* const TYPE_NAMES[4] = {"ground", "liner", "fly", "pop-up"};
+const char* const OUTCOME_NAMES[10] = {"",         "",        "",        "",        "ground outs",
+                                       "fly outs", "singles", "doubles", "triples", "home runs"};
+
+void print_types(const ENGINE_TALLIES& t) {
+    for (int32_t outcome = 4; outcome <= 9; ++outcome) {
+        int64_t all = 0;
+        for (int64_t n : t.batted_ball_types[outcome])
+            all += n;
+        std::printf("types %-11s %8lld", OUTCOME_NAMES[outcome], (long long)all);
+        for (int32_t type = 0; type < 4; ++type)
+            std::printf("  %s %.2f", TYPE_NAMES[type],
+                        percent(double(t.batted_ball_types[outcome][type]), double(all)));
+        std::printf("\n");
+    }
+}
+
+void print_location_rows(const ENGINE_TALLIES& t) {
+    int32_t below = 0;
+    for (int32_t i = 0; i < LOCATION_ROW_COUNT; ++i) {
+        const LOCATION_ROW& row = LOCATION_ROWS[i];
+        const LOCATION_ROW_FIT fit = fit_location_row(row, t.location_row_draws[i]);
+        if (fit.draws > 0 && fit.p <= 0.001) ++below;
+        std::printf("location row %2d (%s, %s, %s) draws %7lld chi2 %8.2f df %2d p %.4f\n", i,
+                    OUTCOME_NAMES[std::clamp(row.outcome, 0, 9)], row.side == 0 ? "right" : "left",
+                    TYPE_NAMES[std::clamp(row.type, 0, 3)], (long long)fit.draws, fit.chi_square, fit.degrees,
+                    fit.p);
+    }
+    std::printf("location rows at or below p 0.001: %d\n", below);
+}
+
+void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
+    static const char* const positions[10] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
+    double po = 0, a = 0;
+    for (int32_t p = 1; p <= 9; ++p)
+        po += league.season_fielding_totals[p].po, a += league.season_fielding_totals[p].a;
+    for (int32_t p = 1; p <= 9; ++p) {
+        const FIELDING_STATS& f = league.season_fielding_totals[p];
+        std::printf("fielding %-2s PO %7d %5.1f%%  A %7d %5.1f%%  E %5d  DP %5d\n", positions[p], f.po,
+                    percent(f.po, po), f.a, percent(f.a, a), f.e, f.dp);
+    }
+    for (int32_t fielded = 1; fielded <= 9; ++fielded) {
+        int64_t own = t.double_play_credits[fielded][fielded], any = 0;
+        for (int64_t n : t.double_play_credits[fielded])
+            any += n;
+        if (any == 0) continue;
+        std::printf("double plays fielded by %-2s %6lld:", positions[fielded], (long long)own);
+        for (int32_t with = 1; with <= 9; ++with)
+            if (with != fielded && t.double_play_credits[fielded][with] > 0)
+                std::printf(" %s %lld", positions[with], (long long)t.double_play_credits[fielded][with]);
+        std::printf("\n");
+    }
+}
+
+// The clubs of the saved game's league with the most clubs (the first on a tie).
+std::vector<TEAM*> world_clubs(DATABASE& database, LEAGUE*& league) {
+    std::vector<TEAM*> best;
+    league = nullptr;
+    for (LEAGUE* candidate : records_of<LEAGUE>(database.world->leagues)) {
+        std::vector<TEAM*> clubs;
+        for (TEAM* team : records_of<TEAM>(database.teams))
+            if (!team->deleted && team->league_id == candidate->league_id && team->count_active() > 0)
+                clubs.push_back(team);
+        if (clubs.size() > best.size()) best = clubs, league = candidate;
+    }
+    return best;
+}
+
+struct RUN_SETTINGS {
+    long long games = 2000, seed = 1;
+    bool untiring = false;
+    std::string log_dir;
+    FILE* csv = nullptr;
+};
+
+// Points the game logs at the folder asked for, or keeps none.
+void set_game_logs(DATABASE& database, const RUN_SETTINGS& run) {
+    database.world->settings.box_scores_kept = SAVE_FROM_NONE;
+    database.world->settings.game_logs_kept = run.log_dir.empty() ? SAVE_FROM_NONE : SAVE_FROM_ALL_LEAGUES;
+    if (run.log_dir.empty()) return;
+    const FOLDER folder(run.log_dir.c_str());
+    set_txt_file_folders(folder, folder, folder);
+}
+
+void play_and_print(DATABASE& database, LEAGUE& league, std::vector<TEAM*> clubs, const RUN_SETTINGS& run,
+                    std::function<void(GAME&)> on_start, const char* what) {
+    set_game_logs(database, run);
+    engine_tallies = ENGINE_TALLIES();
+    GAME_SERIES_OPTIONS options;
+    options.games = run.games;
+    options.untiring = run.untiring;
+    options.csv = run.csv;
+    options.on_start = std::move(on_start);
+    GAME_SERIES series(database, std::move(clubs), options);
+    series.play();
+    const GAME_SERIES_COUNTS& c = series.counts();
+    std::printf("sim-games: %s, seed %lld, %lld games played in %lld rounds%s\n", what, run.seed,
+                (long long)c.games_played, (long long)c.rounds, run.untiring ? ", untiring" : "");
+    const LEAGUE_BLOCK block = compute_league_block(database, league);
+    std::printf("%s", league_block_text(block).c_str());
+    const ENGINE_TALLIES& t = engine_tallies;
+    std::printf("BABIP drawn %.4f realised %.4f\n",
+                t.balls_in_play ? double(t.hit_chance_sum) / 100000.0 / double(t.balls_in_play) : 0,
+                block.babip);
+    print_types(t);
+    print_location_rows(t);
+    print_fielding(league, t);
+    std::printf("unplayed games %lld\nunbalanced games %lld\n", (long long)c.games_unplayed,
+                (long long)c.unbalanced_games);
+    for (const std::string& fault : c.faults)
+        std::printf("  %s\n", fault.c_str());
+    std::printf("reports %lld\n", (long long)c.reports);
+}
+
+int run_fixture(const char* rates_text, const RUN_SETTINGS& run) {
+    int32_t rates = PA_RATES_INJECTED;
+    if (std::strcmp(rates_text, "inverted") == 0)
+        rates = PA_RATES_INVERTED;
+    else if (std::strcmp(rates_text, "injected") != 0)
+        return refuse("--rates must be injected or inverted");
+    ZBTOOL_GAME_SESSION session("sim-games", false);
+    DATABASE database("sim-games");
+    DATABASE* previous = current_database;
+    if (!zbtool_installation_world(database, "sim-games")) {
+        current_database = previous;
+        return 1;
+    }
+    // The clubs' players come from the player generator for a league of level 1, as pa-sim's.
+    PA_HARNESS::PLAYER_MAKER maker = generated_player_maker(database, 1);
+    qelm_srand(uint32_t(run.seed));
+    PA_HARNESS_OPTIONS options;
+    options.plate_appearances = 0;
+    options.seed = uint32_t(run.seed);
+    options.rates = rates;
+    options.extra_starters = FIXTURE_EXTRA_STARTERS;
+    options.extra_relievers = FIXTURE_EXTRA_RELIEVERS;
+    PA_HARNESS harness(database, options, maker);
+    const std::string what = std::string("fixture, rates ") + rates_text;
+    play_and_print(
+        database, harness.league(), {&harness.team(0), &harness.team(1)}, run,
+        [&harness](GAME& game) { harness.give_rates(game); }, what.c_str());
+    clear_txt_file_folders();
+    current_database = previous;
+    return 0;
+}
+
+int run_world(const char* path, const RUN_SETTINGS& run) {
+    std::string parent, name;
+    if (!split_game_path(path, parent, name)) return refuse("the game folder's name must end in \".lg\"");
+    if (!game_folder_holds_game(parent, name)) return refuse("no game there");
+    install_game_tool_hooks();
+    ZBTOOL_GAME_SESSION session("sim-games");
+    SAVED_GAMES_PLACE saved_games;
+    if (!saved_games.point_at(parent, false)) return refuse("the game's folder does not exist");
+    DATABASE game(name.c_str());
+    if (!game.open_game(1)) return refuse("the game did not open");
+    // The games are measured, never kept: the game is not saved.
+    game.loaded = 0;
+    LEAGUE* league = nullptr;
+    std::vector<TEAM*> clubs = world_clubs(game, league);
+    if (!league || clubs.size() < 2) return refuse("the game has no league of two clubs or more");
+    qelm_srand(uint32_t(run.seed));
+    const std::string what = std::string("world ") + name + ", league " + std::to_string(league->league_id);
+    play_and_print(game, *league, std::move(clubs), run, nullptr, what.c_str());
+    return 0;
+}
+
+int run_sim_games(int argc, char** argv);
+
+const bool sim_games_registered = zbtool_register({"sim-games", usage_text, run_sim_games});
+
+int run_sim_games(int argc, char** argv) {
+    ZBTOOL_ARGUMENTS a;
+    if (!zbtool_parse(argc, argv,
+                      {{"--fixture", false},
+                       {"--rates", true},
+                       {"--world", true},
+                       {"--games", true},
+                       {"--seed", true},
+                       {"--untiring", false},
+                       {"--log", true},
+                       {"--csv", true}},
+                      0, 0, a))
+        return 2;
+    if (a.has("--fixture") == a.has("--world")) return refuse("give either --fixture or --world GAME.lg");
+    if (a.has("--fixture") != a.has("--rates"))
+        return refuse("--rates goes with --fixture, and --fixture needs it");
+    RUN_SETTINGS run;
+    if (!zbtool_number_option(a, "sim-games", "--games", 1, 10000000, run.games) ||
+        !zbtool_number_option(a, "sim-games", "--seed", 0, 4294967295LL, run.seed))
+        return 2;
+    run.untiring = a.has("--untiring");
+    if (a.has("--log")) {
+        std::error_code error;
+        const std::filesystem::path dir = std::filesystem::absolute(a.value("--log"), error);
+        if (error || (std::filesystem::create_directories(dir, error), error))
+            return refuse("the log folder cannot be made");
+        run.log_dir = dir.string();
+    }
+    if (a.has("--csv") && !(run.csv = std::fopen(a.value("--csv"), "w"))) {
+        std::fprintf(stderr, "zbtool sim-games: cannot write %s\n", a.value("--csv"));
+        return 1;
+    }
+    const int result =
+        a.has("--fixture") ? run_fixture(a.value("--rates"), run) : run_world(a.value("--world"), run);
+    if (run.csv && std::fclose(run.csv) != 0) {
+        std::fprintf(stderr, "zbtool sim-games: the CSV file was not written whole\n");
+        return 1;
+    }
+    return result;
+}
+
+} // namespace
