@@ -32,6 +32,14 @@ struct ENGINE_TALLIES {
     int64_t location_row_draws[LOCATION_ROW_COUNT][LOCATION_COUNT] = {};
     // Double-play credits by the position that fielded the ball and the position credited.
     int64_t double_play_credits[10][10] = {};
+    // Outs in play in regular-season games: double and triple plays, ground outs, and double plays
+    // by the fielder who started them and the pivot (position numbers 0..9, 0 for none).
+    int64_t double_plays = 0, triple_plays = 0, ground_outs = 0;
+    int64_t double_plays_by_pivot[10][10] = {};
+    // Runners doubled off after a catch, by the base they were thrown out at (1..3), and home runs
+    // with those inside the park.
+    int64_t double_offs[4] = {};
+    int64_t home_runs = 0, inside_the_park_home_runs = 0;
 };
 
 extern ENGINE_TALLIES engine_tallies;

@@ -155,8 +155,6 @@ public:
     // Fills the plate-appearance row and the one-play lines of the outcome just completed and
     // credits them to the batter and the pitcher (pa_credit.cpp).
     void credit_plate_appearance();
-    // Fills the plate-appearance row from the situation as it stands.
-    void fill_pa_record();
 
     // ---- Line-up entries (lineup_entry.cpp) ----
     void enter_batter(PLAYER& player);
@@ -223,7 +221,8 @@ public:
     void resolve_catcher_interference();
     void resolve_ground_ball_out();
     void resolve_fly_ball_out();
-    void resolve_single();
+    // `forced`: the bunt's single, whose play the bunt reports; the runners only move as forced.
+    void resolve_single(bool forced = false);
     void resolve_double();
     void resolve_triple();
     void resolve_home_run();
@@ -376,6 +375,39 @@ public:
     void replace_ejected_players(int32_t side);
     // Pinch runners sent in by the computer manager.
     int32_t pinch_runners_used = 0;
+    // ---- Balls in play: base running (base_running.cpp), ground outs and double plays
+    // (ground_out_plays.cpp), outs in play (ground_ball_outs.cpp, fly_ball_outs.cpp) and hits
+    // (hits.cpp, home_runs.cpp) ----
+    // The lead runner's tag-up or extra base: base 0 the runner on first, 1 second, 2 third.
+    void advance_base_close(int32_t base);
+    // Moves the runner on `base` on by `bases`, pushing the runners ahead first; `quiet` writes
+    // no event and ignores the walk-off stop.
+    void advance_runner(int32_t base, int32_t bases, bool quiet);
+    // The home side already leads in its last half counting this play's runs: nobody moves on.
+    bool walk_off_stop() const;
+    // The row of the plate appearance, filled before the play changes anything; then the one-play
+    // lines as the outcome sets them, and their credit to the batter, the pitcher and the league.
+    void fill_pa_record();
+    void set_outcome_lines();
+    void credit_play_lines();
+    bool ground_out_at_first(int32_t kind);
+    void force_out_at_base(int32_t kind);
+    void fielders_choice_at_third();
+    void fielders_choice_at_home();
+    bool ground_ball_double_play(int32_t type, bool runner_holds);
+    void ground_out_finish(bool double_play);
+    int32_t ground_ball_triple_play();
+    bool line_drive_triple_play();
+    bool double_off_runner();
+    void append_fielding_chain(int32_t a, int32_t b, int32_t c);
+    // A runner thrown out after a catch: the fielder and the receiver turned a double play.
+    void credit_running_double_play(int32_t receiver);
+    bool ask_user_question(const std::string& text);
+    // Counts a hit for the side and the half inning and credits the outcome's lines.
+    void credit_hit();
+    // The batter's achievements of a walk-off single, double or triple, and of a home run.
+    void add_walk_off_hit_news(int32_t play_runs);
+    void add_home_run_news(int32_t play_runs, bool walk_off);
 };
 
 // (2 x speed + base running) / 3, rounded.
@@ -384,3 +416,5 @@ int32_t running_score(const PLAYER& player);
 int32_t time_from_rating(int32_t rating);
 // round(min(pitch-count factor, 4) x readiness), then the heat or cold factor of the day.
 int32_t game_pitch_limit(double pitch_count_factor, double readiness, int32_t temperature);
+// The chance in percent that a home run to a fence `fence` feet away stays in the park.
+double inside_the_park_chance(int32_t fence, int32_t speed, int32_t power, bool turf, int32_t year);
