@@ -4,6 +4,7 @@
 // about him. All of it is zero outside a game; a player gets the block when a game prepares
 // him and loses its contents when the game is finished.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class PLAYER;
@@ -65,10 +66,8 @@ struct PLAYER_GAME_STATE {
     uint8_t save_situation = 0, hold_situation = 0, blown_save_given = 0;
 
     // ---- The computer manager's marks and the line-up bookkeeping of substitutions ----
-    // How a pitcher came in: as the closer, or for a one-batter matchup; the save chance he
-    // entered with (the tying run near when he did) and the runners he inherited.
+    // How a pitcher came in: as the closer, or for a one-batter matchup; the runners he inherited.
     uint8_t entered_as_closer = 0, matchup_specialist = 0;
-    uint8_t save_opportunity = 0, save_situation_entry = 0, tying_run_near = 0;
     int32_t inherited_runners = 0;
     // Bullpen warm-up.
     uint8_t warming_up = 0;
@@ -84,6 +83,13 @@ struct PLAYER_GAME_STATE {
     uint8_t move_log[4] = {};
     // Scratch sort keys of the manager's candidate lists.
     int32_t work_index = 0, work_value = 0, work_value_2 = 0;
+
+    // The end of the game's books: the tying run was on base, at bat or on deck when he came in
+    // to pitch; his fielding line of this game (made by his first fielding credit); his score of
+    // the game that picks the player of the game.
+    uint8_t tying_run_near = 0;
+    std::unique_ptr<BASIC_FIELDING_STATS> game_fielding_line;
+    double game_score = 0;
 
     ~PLAYER_GAME_STATE();
     PLAYER_GAME_STATE() = default;

@@ -232,10 +232,11 @@ void GAME::change_pitcher(int32_t side, PLAYER* new_pitcher, bool allow_double_s
         }
     }
     if (is_save_situation(side, 3) && (get_inning() >= 5 || scheduled_game->game_type == GT_SPRING)) {
-        state.save_opportunity = 1;
+        // He may earn the save (or the hold) or blow it from here.
+        state.save_situation = 1;
         const int32_t lead = lead_of(side);
         if (lead > 0 && lead - count_runners() - 2 < 1) state.tying_run_near = 1;
-        state.save_situation_entry = 1;
+        state.hold_situation = 1;
         pitching_line.clear();
         pitching_line.svo = 1;
         p.credit_pitching_line(pitching_line, *scheduled_game, batter_bats_left);

@@ -180,7 +180,7 @@ TEST(GameLineupChanges, pitching_change_time_save_chance_and_inherited_runners) 
         game.change_pitcher(1, &reliever, true);
         EXPECT_EQ(game.pitcher, &reliever) << row.name;
         PLAYER_GAME_STATE& state = reliever.game_state();
-        EXPECT_EQ(state.save_opportunity, row.save) << row.name;
+        EXPECT_EQ(state.save_situation, row.save) << row.name;
         EXPECT_EQ(state.tying_run_near, row.tying_run_near) << row.name;
         EXPECT_EQ(state.inherited_runners, int32_t(row.first) + int32_t(row.second)) << row.name;
         ASSERT_NE(state.season_pitching, nullptr);
