@@ -102,11 +102,16 @@ TEST(GameResults, played_games_keep_every_club_record_whole) {
     ENGINE_FIXTURE fixture;
     constexpr int32_t games = 6;
     for (int32_t i = 0; i < games; ++i) {
+        // Each game starts from a fresh schedule entry: no runs, hits or innings of the last one.
+        const SCHEDULED_GAME last = fixture.scheduled;
+        fixture.scheduled = SCHEDULED_GAME();
         fixture.scheduled.game_id = 1 + i;
-        fixture.scheduled.played = 0;
-        fixture.scheduled.winning_pitcher = fixture.scheduled.losing_pitcher =
-            fixture.scheduled.save_pitcher = 0;
-        std::swap(fixture.scheduled.away_team, fixture.scheduled.home_team);
+        fixture.scheduled.league_id = last.league_id;
+        fixture.scheduled.away_team = last.home_team;
+        fixture.scheduled.home_team = last.away_team;
+        fixture.scheduled.game_type = last.game_type;
+        fixture.scheduled.set_date(fixture.database.world->current_date);
+        fixture.scheduled.time = last.time;
         sim_a_game(fixture.scheduled);
         ASSERT_EQ(fixture.scheduled.played, 1);
         const PLAYER* winner = fixture.database.get_player(fixture.scheduled.winning_pitcher);
