@@ -23,7 +23,6 @@ struct ENGINE_TALLIES {
     int64_t ejections = 0, suspensions = 0;
     int64_t missed_bunts = 0, foul_bunt_strikeouts = 0, bunts_in_play = 0;
 
-
     // ---- What the game tools print of balls in play ----
     // Types drawn for each drawn outcome (4 ground-ball out .. 9 home run), type 0 ground ball,
     // 1 line drive, 2 fly ball, 3 pop-up.
