@@ -249,7 +249,7 @@ TEST(OutsInPlay, fly_balls_with_runners) {
 }
 
 // The plate appearance's row shows the game before the play: its runners and outs, and a close
-// game when the sides are within three runs.
+// game when the sides are within three runs; the pitcher is charged with the ground ball.
 TEST(OutsInPlay, the_row_shows_the_game_before_the_play) {
     struct CASE {
         int32_t away, home;
@@ -276,6 +276,11 @@ TEST(OutsInPlay, the_row_shows_the_game_before_the_play) {
         EXPECT_EQ(row->base3, 1);
         EXPECT_EQ(row->result, PA_GROUND_OUT);
         EXPECT_EQ(row->close, c.close) << c.away << "-" << c.home;
+        // The pitcher's line counts the ground ball and the double play with the at bat.
+        const BASIC_PITCHING_STATS& pitching = *g.pitcher->game_state().game_pitching_line;
+        EXPECT_EQ(pitching.gb, 1);
+        EXPECT_EQ(pitching.dp, 1);
+        EXPECT_EQ(pitching.ab, 1);
     }
 }
 
