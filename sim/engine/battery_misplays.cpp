@@ -46,7 +46,8 @@ bool GAME::try_balk_or_pickoff() {
     if (bases_empty() || outs >= 3 || !pitcher) return false;
     // 1. The balk.
     const int32_t l = pitcher->true_pitching_ratings_overall.balk + (random_coin_flip() ? 1 : 0);
-    const int32_t d = round_away(tuning_percent(GAME_BALK_FREQUENCY) * league_value(*this, &LEAGUE::stat_modifier_balks));
+    const int32_t d =
+        round_away(tuning_percent(GAME_BALK_FREQUENCY) * league_value(*this, &LEAGUE::stat_modifier_balks));
     if (l > 0 && random_scaled_chance(2200, l, d)) {
         dispatch_play_event(PBP_BALK);
         advance_runners_one_base();
@@ -119,8 +120,8 @@ bool GAME::try_wild_pitch_passed_ball_balk_or_pickoff() {
     if (catching.catcher_ability < 10 && catcher->fielding_experience[2] < 50) u *= 5;
 
     // 2. The wild pitch.
-    const int32_t c =
-        round_away(tuning_percent(GAME_WILD_PITCH_FREQUENCY) * league_value(*this, &LEAGUE::stat_modifier_wild_pitches));
+    const int32_t c = round_away(tuning_percent(GAME_WILD_PITCH_FREQUENCY) *
+                                 league_value(*this, &LEAGUE::stat_modifier_wild_pitches));
     const bool wild = (pitching_strategy == HIT_BATTER && random_1_to_n(3) == 1) ||
                       (result == PITCH_BALL &&
                        ((m > 0 && random_scaled_chance(430, m, c)) || random_scaled_chance(700, 2, c)));

@@ -75,14 +75,15 @@ void play_squeeze(GAME& game, BUNT_RESULT& result, int32_t outs_before) {
     const int32_t fielder = game.fielder;
     const bool in = game.fielder_playing_in(fielder);
     const int32_t b = game.batter->true_batting_ratings_misc.bunt;
-    const bool at_first = game.outs == 2 ||
-                          (game.batting_strategy == SQUEEZE_BUNT && fielder != 1 && !in) ||
-                          (game.batting_strategy == SAFETY_SQUEEZE && fielder != 1 && !in && random_coin_flip());
+    const bool at_first =
+        game.outs == 2 || (game.batting_strategy == SQUEEZE_BUNT && fielder != 1 && !in) ||
+        (game.batting_strategy == SAFETY_SQUEEZE && fielder != 1 && !in && random_coin_flip());
     if (at_first) {
         const int32_t cover = first_base_cover(game, fielder, false);
         game.second_fielder = cover;
         int32_t x = 2 * game.batter->true_batting_ratings_misc.bunt_for_hit + 150;
-        if (game.fielder_at(fielder)) x += round_away((x / 100.0) * (100 - position_rating(game, fielder)) / 5.0);
+        if (game.fielder_at(fielder))
+            x += round_away((x / 100.0) * (100 - position_rating(game, fielder)) / 5.0);
         x = round_away(x * (game.batter_bats_left ? 1.2 : 0.8));
         if (fielder == 1 || in) x /= 2;
         if (bunt_chance(x, GAME_BUNT_FOR_HIT_SUCCESS)) {
@@ -164,7 +165,8 @@ void play_bunt_for_hit(GAME& game, BUNT_RESULT& result) {
 void play_sacrifice(GAME& game, BUNT_RESULT& result, double league_modifier) {
     const int32_t fielder = game.fielder;
     const PLAYER& batter = *game.batter;
-    const int32_t b = batter.true_batting_ratings_misc.bunt, bh = batter.true_batting_ratings_misc.bunt_for_hit;
+    const int32_t b = batter.true_batting_ratings_misc.bunt,
+                  bh = batter.true_batting_ratings_misc.bunt_for_hit;
     const int32_t speed = batter.running_ratings.speed;
     const bool in = game.fielder_playing_in(fielder);
     PLAYER& lead = game.runner_on_second ? *game.runner_on_second : *game.runner_on_first;

@@ -77,7 +77,7 @@ void GAME::play_brawl() {
         pitcher_games = league->rotation_size + 1;
     eject_player(*pitcher, pitcher_games, " gets ejected following a brawl.");
     eject_player(*batter, games, " gets ejected following a brawl.");
-    game_notes += " " + std::string(batter->get_full_name_buffer()) + " and " + pitcher->get_full_name_buffer() +
-                  " were ejected in the " + inning_ordinal(get_inning()) +
+    game_notes += " " + std::string(batter->get_full_name_buffer()) + " and " +
+                  pitcher->get_full_name_buffer() + " were ejected in the " + inning_ordinal(get_inning()) +
                   " inning for igniting a bench-clearing brawl.";
 }

@@ -227,7 +227,8 @@ bool GAME::try_advance_throw_error(int32_t position, int32_t kind) {
                                     experience_at(*player, position));
     if (position != 8) v += 50;
     const int32_t k = std::max(round_away(v * 1.2), 20);
-    if (!error_drawn(ERROR_TEST_ADVANCE_THROW, k, error_factor(*this, GAME_THROWING_ERROR_FREQUENCY, position)))
+    if (!error_drawn(ERROR_TEST_ADVANCE_THROW, k,
+                     error_factor(*this, GAME_THROWING_ERROR_FREQUENCY, position)))
         return false;
 
     error_on_play = 1;
@@ -337,7 +338,8 @@ bool GAME::try_foul_ball_error() {
     const bool pop_up = batted_ball_type == 3;
     int32_t k;
     if (position <= 6) {
-        int32_t v = std::max(experience_adjusted(230 - ratings.infield_error, experience_at(*player, position)), 10);
+        int32_t v =
+            std::max(experience_adjusted(230 - ratings.infield_error, experience_at(*player, position)), 10);
         if (pop_up) v /= 10;
         k = v;
     } else {

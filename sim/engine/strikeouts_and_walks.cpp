@@ -1,6 +1,7 @@
 // The plate appearances that put no ball in play: the strikeout (which a wild pitch, a passed
 // ball or a dropped third strike can turn into a batter on first, and which a batter can argue
 // himself out of the game over), the walk, the hit batsman and catcher's interference.
+#include "calendar_date.h"
 #include "engine_tallies.h"
 #include "engine_tuning_values.h"
 #include "game.h"
@@ -9,7 +10,6 @@
 #include "player.h"
 #include "random.h"
 #include "scheduled_game.h"
-#include "calendar_date.h"
 #include "standin_clubhouse_type.h"
 
 namespace {
@@ -40,7 +40,8 @@ void charge_passed_ball(GAME& game) {
     PLAYER* catcher = game.fielder_at(2);
     if (!catcher) return;
     if (BASIC_FIELDING_STATS* season = catcher->game_state().season_fielding) season->pb++;
-    if (game.scheduled_game->game_type == GT_REGULAR && game.league) game.league->season_fielding_totals[2].pb++;
+    if (game.scheduled_game->game_type == GT_REGULAR && game.league)
+        game.league->season_fielding_totals[2].pb++;
     engine_tallies.passed_balls++;
 }
 
@@ -59,7 +60,8 @@ bool argues_called_strike(const GAME& game, bool called) {
     if (get_clubhouse_type(*game.batter) == CLUBHOUSE_OUTSPOKEN) ++score;
     if (game.batter->morale < 30) ++score;
     if (!called || random_1_to_n(400) > score) return false;
-    return game.batter->game_position != 1 && !(game.get_inning() >= 9 && game.outs == 2) && !anyone_running(game);
+    return game.batter->game_position != 1 && !(game.get_inning() >= 9 && game.outs == 2) &&
+           !anyone_running(game);
 }
 
 } // namespace
@@ -109,7 +111,8 @@ void GAME::resolve_strikeout(bool quiet) {
         const bool suspend = kind == 4 && suspensions_enabled() && scheduled_game->game_type != 1;
         eject_player(*batter, suspend ? 1 + random_1_to_n(3) : 0, " gets ejected for arguing a strike call.");
         game_notes += " " + std::string(batter->get_full_name_buffer()) + " was ejected in the " +
-                      std::to_string(get_inning()) + ordinal_suffix(get_inning()) + " inning for arguing a strike call.";
+                      std::to_string(get_inning()) + ordinal_suffix(get_inning()) +
+                      " inning for arguing a strike call.";
     } else if (!special && !quiet) {
         dispatch_play_event(PBP_PLAIN_END, PA_STRIKEOUT);
     }
@@ -148,8 +151,8 @@ void GAME::resolve_walk(bool intentional, bool quiet) {
 void GAME::resolve_hit_by_pitch() {
     pa_outcome = PA_HIT_BY_PITCH;
     // Whether this pitcher has hit a batter before is read before this one is credited.
-    const bool hit_one_before = pitcher->game_state().game_pitching_line &&
-                                pitcher->game_state().game_pitching_line->hp > 0;
+    const bool hit_one_before =
+        pitcher->game_state().game_pitching_line && pitcher->game_state().game_pitching_line->hp > 0;
     const bool brawl = brawl_begins(hit_one_before);
     credit_plate_appearance();
     dispatch_play_event(PBP_HIT_BY_PITCH, brawl);

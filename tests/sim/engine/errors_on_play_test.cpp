@@ -26,8 +26,8 @@ TEST(ErrorsOnPlay, every_test_draws_in_its_own_range) {
 TEST(ErrorsOnPlay, experience_scales_the_base_value) {
     struct CASE {
         int32_t base, experience, adjusted;
-    } cases[] = {{130, 0, 720}, {130, 19, 720}, {130, 20, 540}, {130, 49, 540}, {130, 50, 360},
-                 {130, 99, 360}, {130, 120, 210}, {130, 200, 130}};
+    } cases[] = {{130, 0, 720},  {130, 19, 720}, {130, 20, 540},  {130, 49, 540},
+                 {130, 50, 360}, {130, 99, 360}, {130, 120, 210}, {130, 200, 130}};
     for (const CASE& c : cases)
         EXPECT_EQ(experience_adjusted(c.base, c.experience), c.adjusted) << c.base << " " << c.experience;
 }

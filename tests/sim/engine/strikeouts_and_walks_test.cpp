@@ -104,7 +104,8 @@ TEST(Strikeouts, an_argued_strike_ejects_the_batter_who_stays_in_the_game) {
     EXPECT_LT(ejections, 40);
     EXPECT_EQ(game.batter, batter) << "he stays in until the in-game moves replace him";
     EXPECT_EQ(game.ejected_players[0], batter);
-    EXPECT_NE(game.game_notes.find("was ejected in the 1st inning for arguing a strike call."), std::string::npos);
+    EXPECT_NE(game.game_notes.find("was ejected in the 1st inning for arguing a strike call."),
+              std::string::npos);
     EXPECT_EQ(batter->is_suspended != 0, batter->suspended_games >= 2);
     EXPECT_LE(batter->suspended_games, 4);
 
@@ -153,7 +154,8 @@ TEST(Walks, an_intentional_walk_adds_the_pitches_not_thrown) {
     game.pitching_strategy = 8;
     game.balls = 1;
     set_pitch(game, PITCH_BALL);
-    const int32_t fatigue = game.pitcher->fatigue_pitches[5], thrown = game.pitcher->game_state().pitches_thrown;
+    const int32_t fatigue = game.pitcher->fatigue_pitches[5],
+                  thrown = game.pitcher->game_state().pitches_thrown;
     game.resolve_walk(true);
     EXPECT_EQ(game.pitcher->fatigue_pitches[5], fatigue + 2);
     EXPECT_EQ(game.pitcher->game_state().pitches_thrown, thrown + 2);
