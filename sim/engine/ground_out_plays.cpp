@@ -22,8 +22,11 @@ int32_t speed_of(const PLAYER* player) {
 } // namespace
 
 void GAME::ground_out_finish(bool double_play) {
-    set_outcome_lines();
+    batting_line.clear();
+    batting_line.pa = batting_line.ab = 1;
     batting_line.gdp = double_play;
+    pitching_line.clear();
+    pitching_line.ab = pitching_line.bf = pitching_line.gb = 1;
     pitching_line.dp = double_play;
     credit_play_lines();
     if (scheduled_game->game_type == GT_REGULAR) engine_tallies.ground_outs++;

@@ -59,6 +59,7 @@ TEST(WholeGames, every_game_balances) {
     int32_t putouts = 0;
     for (int32_t position = 1; position <= 9; ++position)
         putouts += league.season_fielding_totals[position].po;
+    // Every out has its putout, the strikeouts' the catcher's.
     EXPECT_EQ(putouts, pitching_outs(league));
 }
 

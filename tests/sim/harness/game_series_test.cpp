@@ -32,6 +32,9 @@ TEST(GameSeries, every_game_balances_and_the_home_side_alternates) {
     ENGINE_FIXTURE fixture;
     GAME_SERIES_OPTIONS options;
     options.games = BALANCE_GAMES;
+    // Until the computer manager relieves a tired starter, a starter left in tires until nobody
+    // gets out, and such a game runs into the score's 250-run cap, where no books balance.
+    options.untiring = true;
     GAME_SERIES series(fixture.database, {&fixture.harness->team(0), &fixture.harness->team(1)}, options);
     series.play();
     const GAME_SERIES_COUNTS& counts = series.counts();
