@@ -324,11 +324,7 @@ public:
 
     // ---- Errors, running plays, strikeouts and walks, bunts (errors_on_play.cpp and the files
     // named beside each group) ----
-    // Runner moves of errors and running plays (runner_moves.cpp). A runner moves only while
-    // fewer than three are out and no walk-off has decided the game.
-    bool runner_may_move() const;
-    // Moves the runner on `base` (1..3) on by `bases`, scoring past third; false when held.
-    bool move_runner(int32_t base, int32_t bases);
+    // Runner moves of errors and running plays (runner_moves.cpp), within the walk-off stop.
     // Third, second and first each move up one base.
     void advance_runners_one_base();
     // The batter takes first and pushes on only the runners who must move.
@@ -360,6 +356,37 @@ public:
     // Foul balls (foul_balls.cpp): the location a foul out of play takes from the words of the
     // step's play-by-play lines.
     static int32_t foul_location_from_words(const std::string& text);
+
+    // ---- The game's books at its end (sim/records): pitchers of record and decisions
+    // (game_end.cpp), the clubs' totals (game_end_totals.cpp), results and streaks
+    // (game_results.cpp), records (record_news.cpp), achievements (game_achievements.cpp),
+    // milestones, feats and streaks (milestones_streaks.cpp) ----
+    // The winning and losing pitchers; false (and a fault reported) when a side has none.
+    bool settle_pitchers_of_record(int32_t winning_side);
+    void credit_winning_pitcher(int32_t winning_side);
+    void credit_losing_pitcher(int32_t winning_side);
+    void credit_finisher_and_save(int32_t side, int32_t winning_side);
+    void close_pitching_lines(int32_t side);
+    void close_player_games(int32_t side);
+    void book_game_result_ids();
+    void book_team_totals();
+    void book_exhibition_totals();
+    void book_morale_and_fatigue();
+    void book_recent_results();
+    void book_standings();
+    void book_playoff_game();
+    void check_game_records(PLAYER* player, TEAM* team, int32_t event);
+    void check_season_career_records(PLAYER* player, int32_t event);
+    void post_record_ticker_text(int32_t row, int32_t player_id, int32_t place_code, int32_t value,
+                                 int32_t other_player_id);
+    void award_manager_achievements(int32_t side);
+    void award_player_game_achievements(PLAYER& player, int32_t side);
+    void rate_player_game(PLAYER& player, int32_t side);
+    void post_all_star_mvp();
+    // `which`: 0 wins, 1 saves, 2 strikeouts.
+    void report_pitching_milestone(PLAYER& player, int32_t side, int32_t which);
+    void report_strikeout_feats(PLAYER& player, int32_t side);
+    void report_player_feats(PLAYER& player, int32_t side);
 };
 
 // (2 x speed + base running) / 3, rounded.

@@ -40,4 +40,6 @@ enum PLAY_EVENT : int32_t {
     // A plate appearance that ended without a special event; the kind is its outcome.
     PBP_PLAIN_END = 1035,
     PBP_SPECIAL_PLAY = 1036,
+    PBP_GAME_RECORD = 1037,
+    PBP_SEASON_RECORD = 1038,
 };

@@ -73,6 +73,20 @@ TEST(Bunts, a_squeeze_missed_on_strike_three_with_the_runner_caught_is_a_double_
     EXPECT_GT(double_plays, 10);
 }
 
+TEST(Bunts, an_ordered_squeeze_sends_the_runner_and_marks_the_squeeze_on) {
+    ENGINE_FIXTURE fixture;
+    PLAY_SCENE scene;
+    scene.on[2] = true;
+    GAME& game = set_scene(fixture, scene);
+    game.batting_strategy = 4;
+    game.pitching_strategy = 10;
+    set_pitch(game, PITCH_BALL);
+    game.process_pitch();
+    EXPECT_EQ(game.squeeze_bunt_on, 1);
+    EXPECT_EQ(game.runner_on_third, nullptr)
+        << "the pitch out beats the squeeze and the runner is on his way";
+}
+
 TEST(Bunts, a_ball_taken_goes_on_and_ball_four_walks) {
     for (int32_t balls : {1, 3}) {
         ENGINE_FIXTURE fixture;

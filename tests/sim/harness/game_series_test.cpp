@@ -32,8 +32,8 @@ TEST(GameSeries, every_game_balances_and_the_home_side_alternates) {
     ENGINE_FIXTURE fixture;
     GAME_SERIES_OPTIONS options;
     options.games = BALANCE_GAMES;
-    // These clubs have one starter each, who pitches every game: tiring from round to round he
-    // is hit for ever more runs, until a game's runs pass the scheduled game's 8-bit counters.
+    // Until the computer manager relieves a tired starter, a starter left in tires until nobody
+    // gets out, and such a game runs into the score's 250-run cap, where no books balance.
     options.untiring = true;
     GAME_SERIES series(fixture.database, {&fixture.harness->team(0), &fixture.harness->team(1)}, options);
     series.play();
