@@ -65,12 +65,35 @@ void print_types(const ENGINE_TALLIES& t) {
     }
 }
 
+// The spots of a misfit row that stray furthest from the row, for the engine's owners to look at.
+void print_misfit_spots(const LOCATION_ROW& row, const int64_t (&draws)[LOCATION_COUNT], int64_t all) {
+    double expected[LOCATION_COUNT] = {}, total = 0;
+    for (const LOCATION_WEIGHT& w : row.weights)
+        if (w.location >= 0 && w.location < LOCATION_COUNT)
+            expected[w.location] += w.weight, total += w.weight;
+    std::vector<std::pair<double, int32_t>> strays;
+    for (int32_t spot = 0; spot < LOCATION_COUNT; ++spot) {
+        const double e = total > 0 ? double(all) * expected[spot] / total : 0;
+        const double d = double(draws[spot]) - e;
+        if (draws[spot] > 0 || e > 0) strays.push_back({d * d / std::max(e, 0.5), spot});
+    }
+    std::sort(strays.rbegin(), strays.rend());
+    for (size_t i = 0; i < strays.size() && i < 3; ++i) {
+        const int32_t spot = strays[i].second;
+        std::printf("  spot %d drawn %lld, expected %.1f\n", spot, (long long)draws[spot],
+                    total > 0 ? double(all) * expected[spot] / total : 0);
+    }
+}
+
 void print_location_rows(const ENGINE_TALLIES& t) {
     int32_t below = 0;
     for (int32_t i = 0; i < LOCATION_ROW_COUNT; ++i) {
         const LOCATION_ROW& row = LOCATION_ROWS[i];
         const LOCATION_ROW_FIT fit = fit_location_row(row, t.location_row_draws[i]);
-        if (fit.draws > 0 && fit.p <= 0.001) ++below;
+        if (fit.draws > 0 && fit.p <= 0.001) {
+            ++below;
+            print_misfit_spots(row, t.location_row_draws[i], fit.draws);
+        }
         std::printf("location row %2d (%s, %s, %s) draws %7lld chi2 %8.2f df %2d p %.4f\n", i,
                     OUTCOME_NAMES[std::clamp(row.outcome, 0, 9)], row.side == 0 ? "right" : "left",
                     TYPE_NAMES[std::clamp(row.type, 0, 3)], (long long)fit.draws, fit.chi_square, fit.degrees,
@@ -79,6 +102,11 @@ void print_location_rows(const ENGINE_TALLIES& t) {
     std::printf("location rows at or below p 0.001: %d\n", below);
 }
 
+// The shares of putouts and assists by position in the 1995-2005 post-seasons of the
+// databank's FieldingPost.csv, in percent, that the simulated shares are held against.
+constexpr double REAL_PUTOUT_SHARE[10] = {0, 1.9, 27.5, 31.6, 7.4, 2.5, 5.9, 6.8, 9.0, 7.4};
+constexpr double REAL_ASSIST_SHARE[10] = {0, 12.6, 4.7, 6.7, 28.1, 18.1, 28.1, 0.6, 0.4, 0.6};
+
 void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
     static const char* const positions[10] = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
     double po = 0, a = 0;
@@ -86,15 +114,22 @@ void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
         po += league.season_fielding_totals[p].po, a += league.season_fielding_totals[p].a;
     for (int32_t p = 1; p <= 9; ++p) {
         const FIELDING_STATS& f = league.season_fielding_totals[p];
-        std::printf("fielding %-2s PO %7d %5.1f%%  A %7d %5.1f%%  E %5d  DP %5d\n", positions[p], f.po,
-                    percent(f.po, po), f.a, percent(f.a, a), f.e, f.dp);
+        std::printf(
+            "fielding %-2s PO %7d %5.1f%% (real %4.1f%%)  A %7d %5.1f%% (real %4.1f%%)  E %5d  DP %5d\n",
+            positions[p], f.po, percent(f.po, po), REAL_PUTOUT_SHARE[p], f.a, percent(f.a, a),
+            REAL_ASSIST_SHARE[p], f.e, f.dp);
     }
+    std::printf("double plays %lld, triple plays %lld\n", (long long)t.double_plays,
+                (long long)t.triple_plays);
+    // Each fielder in a double play is credited with it: the row of the fielder who started it
+    // names the pivot and the man at the last base.
     for (int32_t fielded = 1; fielded <= 9; ++fielded) {
-        int64_t own = t.double_play_credits[fielded][fielded], any = 0;
+        int64_t any = 0;
         for (int64_t n : t.double_play_credits[fielded])
             any += n;
         if (any == 0) continue;
-        std::printf("double plays fielded by %-2s %6lld:", positions[fielded], (long long)own);
+        std::printf("double plays fielded by %-2s %6lld, with:", positions[fielded],
+                    (long long)t.double_play_credits[fielded][fielded]);
         for (int32_t with = 1; with <= 9; ++with)
             if (with != fielded && t.double_play_credits[fielded][with] > 0)
                 std::printf(" %s %lld", positions[with], (long long)t.double_play_credits[fielded][with]);
@@ -146,12 +181,14 @@ void play_and_print(DATABASE& database, LEAGUE& league, std::vector<TEAM*> clubs
     const GAME_SERIES_COUNTS& c = series.counts();
     std::printf("sim-games: %s, seed %lld, %lld games played in %lld rounds%s\n", what, run.seed,
                 (long long)c.games_played, (long long)c.rounds, run.untiring ? ", untiring" : "");
-    const LEAGUE_BLOCK block = compute_league_block(database, league);
+    const LEAGUE_BLOCK block = compute_league_block(database, league, c.first_season_year);
     std::printf("%s", league_block_text(block).c_str());
     const ENGINE_TALLIES& t = engine_tallies;
-    std::printf("BABIP drawn %.4f realised %.4f\n",
-                t.balls_in_play ? double(t.hit_chance_sum) / 100000.0 / double(t.balls_in_play) : 0,
-                block.babip);
+    // The chance the outcome draws worked with, what the draws gave, and what the records show
+    // once the ball in play was played out.
+    const double in_play = double(std::max<int64_t>(1, t.balls_in_play));
+    std::printf("BABIP chance %.4f drawn %.4f realised %.4f\n", double(t.hit_chance_sum) / 100000.0 / in_play,
+                double(t.in_play_hits) / in_play, block.babip);
     print_types(t);
     print_location_rows(t);
     print_fielding(league, t);

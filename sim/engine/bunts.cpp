@@ -63,7 +63,8 @@ int32_t first_base_cover(const GAME& game, int32_t fielder, bool pitcher_rule) {
 void bunt_single(GAME& game, BUNT_RESULT& result) {
     game.credit_zone_play(0);
     game.pa_outcome = PA_SINGLE;
-    game.resolve_single();
+    // The bunt play has moved the runners and reports itself: the single's forced form.
+    game.resolve_single(true);
     result.outcome = PA_SINGLE;
     result.handed_over = true;
 }
@@ -88,7 +89,7 @@ void play_squeeze(GAME& game, BUNT_RESULT& result, int32_t outs_before) {
         if (fielder == 1 || in) x /= 2;
         if (bunt_chance(x, GAME_BUNT_FOR_HIT_SUCCESS)) {
             game.dispatch_play_event(PBP_BUNT, 3, 4, 0);
-            game.move_runner(3, 1);
+            game.advance_runner(2, 1, false);
             bunt_single(game, result);
             return;
         }
@@ -153,7 +154,7 @@ void play_bunt_for_hit(GAME& game, BUNT_RESULT& result) {
         return;
     }
     game.dispatch_play_event(PBP_BUNT, 3, 0, 1);
-    if (game.outs < 2) game.move_runner(1, 1);
+    if (game.outs < 2) game.advance_runner(0, 1, false);
     game.credit_zone_play(1);
     game.credit_assist(fielder);
     game.credit_putout(cover);
@@ -207,7 +208,7 @@ void play_sacrifice(GAME& game, BUNT_RESULT& result, double league_modifier) {
             game.credit_assist(fielder);
             game.credit_putout(cover);
             if (game.outs < 3) {
-                game.move_runner(1, 1);
+                game.advance_runner(0, 1, false);
                 game.runner_on_first = game.batter;
             }
             return;
@@ -224,7 +225,7 @@ void play_sacrifice(GAME& game, BUNT_RESULT& result, double league_modifier) {
         game.credit_double_play(cover);
         if (fielder != 3) game.credit_double_play(3);
         credit_double_play_text(game, fielder, cover, 3);
-        game.move_runner(1, 1);
+        game.advance_runner(0, 1, false);
         result.double_play = true;
         return;
     }
@@ -248,15 +249,15 @@ void play_sacrifice(GAME& game, BUNT_RESULT& result, double league_modifier) {
     }
     if (a > 0 && bunt_chance(a, GAME_BUNT_FOR_HIT_SUCCESS)) {
         game.dispatch_play_event(PBP_BUNT, 3, 1, 0);
-        game.move_runner(2, 1);
-        game.move_runner(1, 1);
+        game.advance_runner(1, 1, false);
+        game.advance_runner(0, 1, false);
         result.sacrifice = false;
         bunt_single(game, result);
         return;
     }
     game.dispatch_play_event(PBP_BUNT, 3, 1, 1);
-    game.move_runner(2, 1);
-    game.move_runner(1, 1);
+    game.advance_runner(1, 1, false);
+    game.advance_runner(0, 1, false);
     game.credit_zone_play(random_1_to_n(10) == 1 ? 2 : 1);
     if (cover != fielder) game.credit_assist(fielder);
     game.credit_putout(cover);

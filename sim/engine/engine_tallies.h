@@ -14,6 +14,12 @@ struct ENGINE_TALLIES {
     int64_t batter_babip_sum = 0, pitcher_babip_sum = 0;
     int64_t pitch_outs = 0;
     int64_t decision_codes_7_8 = 0;
+    // Outs in play in regular-season games: double and triple plays and ground outs.
+    int64_t double_plays = 0, triple_plays = 0, ground_outs = 0;
+    // Runners doubled off after a catch, by the base they were thrown out at (1..3), and home runs
+    // with those inside the park.
+    int64_t double_offs[4] = {};
+    int64_t home_runs = 0, inside_the_park_home_runs = 0;
     // Misplays and running plays: errors by position of the fielder (fielding, throwing), errors
     // on fouls, wild pitches, passed balls, balks, pickoff outs and throws without a result, and
     // the bunts by how they ended (missed, fouled for strike three, in play).
@@ -31,14 +37,6 @@ struct ENGINE_TALLIES {
     int64_t location_row_draws[LOCATION_ROW_COUNT][LOCATION_COUNT] = {};
     // Double-play credits by the position that fielded the ball and the position credited.
     int64_t double_play_credits[10][10] = {};
-    // Outs in play in regular-season games: double and triple plays, ground outs, and double plays
-    // by the fielder who started them and the pivot (position numbers 0..9, 0 for none).
-    int64_t double_plays = 0, triple_plays = 0, ground_outs = 0;
-    int64_t double_plays_by_pivot[10][10] = {};
-    // Runners doubled off after a catch, by the base they were thrown out at (1..3), and home runs
-    // with those inside the park.
-    int64_t double_offs[4] = {};
-    int64_t home_runs = 0, inside_the_park_home_runs = 0;
 };
 
 extern ENGINE_TALLIES engine_tallies;

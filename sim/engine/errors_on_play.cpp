@@ -64,6 +64,8 @@ void GAME::charge_error_plate_appearance() {
     pitching_line.clear();
     pitching_line.ab = pitching_line.bf = 1;
     pitcher->credit_pitching_line(pitching_line, *scheduled_game, batter_bats_left);
+    // The handler filled the plate appearance's row before the play; it goes with the charge.
+    batter->add_plate_appearance_record(pa_record, stats_detail_level > 1);
     if (scheduled_game->game_type == GT_REGULAR && league) {
         league->season_batting_totals.add_basic(batting_line);
         league->season_pitching_totals.add_basic(pitching_line);
@@ -136,9 +138,9 @@ bool GAME::try_fielding_error(int32_t position, bool charge_batter) {
         runner_on_first = batter;
     } else {
         if (runner_on_second) no_rbi_on_play = 1;
-        move_runner(3, 1);
-        move_runner(2, 2);
-        move_runner(1, 2);
+        advance_runner(2, 1, false);
+        advance_runner(1, 2, false);
+        advance_runner(0, 2, false);
         runner_on_second = batter;
     }
     if (outs == 2) no_rbi_on_play = 1;
@@ -202,10 +204,10 @@ bool GAME::try_throwing_error(int32_t position, int32_t kind, bool batter_play, 
         advance_runners_one_base();
         if (batter_play) runner_on_first = batter;
     } else {
-        move_runner(3, 1);
+        advance_runner(2, 1, false);
         mark_no_rbi(runner_on_second);
-        move_runner(2, 2);
-        move_runner(1, 2);
+        advance_runner(1, 2, false);
+        advance_runner(0, 2, false);
         if (batter_play) {
             runner_on_second = batter;
             no_rbi_on_play = 1;
@@ -236,9 +238,9 @@ bool GAME::try_advance_throw_error(int32_t position, int32_t kind) {
     dispatch_play_event(PBP_ERROR, 5, position, kind, 1);
     if (kind == 2) {
         mark_no_rbi(runner_on_second);
-        move_runner(3, 1);
-        move_runner(2, 2);
-        move_runner(1, 1);
+        advance_runner(2, 1, false);
+        advance_runner(1, 2, false);
+        advance_runner(0, 1, false);
     } else {
         if (kind != 3) mark_no_rbi(runner_on_third);
         advance_runners_one_base();
@@ -304,10 +306,10 @@ bool GAME::try_outfield_error_on_single(int32_t position) {
 
     error_on_play = 1;
     dispatch_play_event(PBP_ERROR, 4, position);
-    move_runner(3, 1);
+    advance_runner(2, 1, false);
     add_unearned_bases(1);
-    move_runner(2, 2);
-    move_runner(1, 2);
+    advance_runner(1, 2, false);
+    advance_runner(0, 2, false);
     runner_on_second = batter;
     batter->game_state().unearned_bases = 1;
     engine_tallies.fielding_errors[position]++;

@@ -38,7 +38,10 @@ int32_t GAME::foul_location_from_words(const std::string& text) {
 
 void GAME::resolve_foul_ball() {
     foul_pitch = 1;
+    // The drawn ball of the plate appearance, put back after the foul.
     const int32_t kept_type = batted_ball_type, kept_location = hit_location, kept_reach = fielding_reach;
+    const int32_t kept_place[7] = {field_zone, ball_depth,     infield_area, infield_depth,
+                                   fielder,    second_fielder, third_fielder};
     const uint8_t kept_infield_hit = infield_hit, kept_pushed = grounder_pushed;
     fielding_reach = 3;
     if (random_1_to_n(100) < 80 || (auto_play && !watched)) {
@@ -74,15 +77,19 @@ void GAME::resolve_foul_ball() {
         choose_fielder();
         dispatch_play_event(PBP_FOUL, 1);
     }
+    // The drawn ball is placed again on the field; its depth, area and fielders stay as drawn
+    // (a deep location would draw its depth afresh). Location 0 reads as "draw one" to the model,
+    // so that ball keeps its placing as it is.
+    if (kept_location > 0) {
+        draw_batted_ball(kept_location, false);
+        choose_fielder();
+    }
     batted_ball_type = kept_type;
     hit_location = kept_location;
+    field_zone = kept_place[0], ball_depth = kept_place[1], infield_area = kept_place[2];
+    infield_depth = kept_place[3], fielder = kept_place[4], second_fielder = kept_place[5];
+    third_fielder = kept_place[6];
     fielding_reach = kept_reach;
-    if (kept_location != -1) {
-        draw_batted_ball(kept_location, false);
-        batted_ball_type = kept_type;
-        choose_fielder();
-        fielding_reach = kept_reach;
-    }
     infield_hit = kept_infield_hit;
     grounder_pushed = kept_pushed;
 }

@@ -155,6 +155,8 @@ public:
     // Fills the plate-appearance row and the one-play lines of the outcome just completed and
     // credits them to the batter and the pitcher (pa_credit.cpp).
     void credit_plate_appearance();
+    // Fills the plate-appearance row from the situation as it stands.
+    void fill_pa_record();
 
     // ---- Line-up entries (lineup_entry.cpp) ----
     void enter_batter(PLAYER& player);
@@ -288,13 +290,42 @@ public:
         PITCHING_RATES pitching;
     } rates_override;
 
+    // ---- Balls in play: base running (base_running.cpp), ground outs and double plays
+    // (ground_out_plays.cpp), outs in play (ground_ball_outs.cpp, fly_ball_outs.cpp) and hits
+    // (hits.cpp, home_runs.cpp) ----
+    // The lead runner's tag-up or extra base: base 0 the runner on first, 1 second, 2 third.
+    void advance_base_close(int32_t base);
+    // Moves the runner on `base` on by `bases`, pushing the runners ahead first; `quiet` writes
+    // no event and ignores the walk-off stop.
+    void advance_runner(int32_t base, int32_t bases, bool quiet);
+    // The home side already leads in its last half counting this play's runs: nobody moves on.
+    bool walk_off_stop() const;
+    // The one-play lines as the outcome sets them, and their credit to the batter, the pitcher
+    // and the league; the handlers fill the row first (`fill_pa_record`), before the play.
+    void set_outcome_lines();
+    void credit_play_lines();
+    bool ground_out_at_first(int32_t kind);
+    void force_out_at_base(int32_t kind);
+    void fielders_choice_at_third();
+    void fielders_choice_at_home();
+    bool ground_ball_double_play(int32_t type, bool runner_holds);
+    void ground_out_finish(bool double_play);
+    int32_t ground_ball_triple_play();
+    bool line_drive_triple_play();
+    bool double_off_runner();
+    void append_fielding_chain(int32_t a, int32_t b, int32_t c);
+    // A runner thrown out after a catch: the fielder and the receiver turned a double play.
+    void credit_running_double_play(int32_t receiver);
+    bool ask_user_question(const std::string& text);
+    // Counts a hit for the half inning and credits the outcome's lines (the side's hits with them).
+    void credit_hit();
+    // The batter's achievements of a walk-off single, double or triple, and of a home run.
+    void add_walk_off_hit_news(int32_t play_runs);
+    void add_home_run_news(int32_t play_runs, bool walk_off);
+
     // ---- Errors, running plays, strikeouts and walks, bunts (errors_on_play.cpp and the files
     // named beside each group) ----
-    // Runner moves of errors and running plays (runner_moves.cpp). A runner moves only while
-    // fewer than three are out and no walk-off has decided the game.
-    bool runner_may_move() const;
-    // Moves the runner on `base` (1..3) on by `bases`, scoring past third; false when held.
-    bool move_runner(int32_t base, int32_t bases);
+    // Runner moves of errors and running plays (runner_moves.cpp), within the walk-off stop.
     // Third, second and first each move up one base.
     void advance_runners_one_base();
     // The batter takes first and pushes on only the runners who must move.
@@ -375,39 +406,6 @@ public:
     void replace_ejected_players(int32_t side);
     // Pinch runners sent in by the computer manager.
     int32_t pinch_runners_used = 0;
-    // ---- Balls in play: base running (base_running.cpp), ground outs and double plays
-    // (ground_out_plays.cpp), outs in play (ground_ball_outs.cpp, fly_ball_outs.cpp) and hits
-    // (hits.cpp, home_runs.cpp) ----
-    // The lead runner's tag-up or extra base: base 0 the runner on first, 1 second, 2 third.
-    void advance_base_close(int32_t base);
-    // Moves the runner on `base` on by `bases`, pushing the runners ahead first; `quiet` writes
-    // no event and ignores the walk-off stop.
-    void advance_runner(int32_t base, int32_t bases, bool quiet);
-    // The home side already leads in its last half counting this play's runs: nobody moves on.
-    bool walk_off_stop() const;
-    // The row of the plate appearance, filled before the play changes anything; then the one-play
-    // lines as the outcome sets them, and their credit to the batter, the pitcher and the league.
-    void fill_pa_record();
-    void set_outcome_lines();
-    void credit_play_lines();
-    bool ground_out_at_first(int32_t kind);
-    void force_out_at_base(int32_t kind);
-    void fielders_choice_at_third();
-    void fielders_choice_at_home();
-    bool ground_ball_double_play(int32_t type, bool runner_holds);
-    void ground_out_finish(bool double_play);
-    int32_t ground_ball_triple_play();
-    bool line_drive_triple_play();
-    bool double_off_runner();
-    void append_fielding_chain(int32_t a, int32_t b, int32_t c);
-    // A runner thrown out after a catch: the fielder and the receiver turned a double play.
-    void credit_running_double_play(int32_t receiver);
-    bool ask_user_question(const std::string& text);
-    // Counts a hit for the side and the half inning and credits the outcome's lines.
-    void credit_hit();
-    // The batter's achievements of a walk-off single, double or triple, and of a home run.
-    void add_walk_off_hit_news(int32_t play_runs);
-    void add_home_run_news(int32_t play_runs, bool walk_off);
 
     // ---- The game's books at its end (sim/records): pitchers of record and decisions
     // (game_end.cpp), the clubs' totals (game_end_totals.cpp), results and streaks

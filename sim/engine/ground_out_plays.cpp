@@ -22,8 +22,11 @@ int32_t speed_of(const PLAYER* player) {
 } // namespace
 
 void GAME::ground_out_finish(bool double_play) {
-    set_outcome_lines();
+    batting_line.clear();
+    batting_line.pa = batting_line.ab = 1;
     batting_line.gdp = double_play;
+    pitching_line.clear();
+    pitching_line.ab = pitching_line.bf = pitching_line.gb = 1;
     pitching_line.dp = double_play;
     credit_play_lines();
     if (scheduled_game->game_type == GT_REGULAR) engine_tallies.ground_outs++;
@@ -375,11 +378,7 @@ bool GAME::ground_ball_double_play(int32_t type, bool runner_holds) {
             moves_after_first_out(true, false, true);
         else
             moves_after_first_out(true, true, false);
-        if (scheduled_game->game_type == GT_REGULAR) {
-            engine_tallies.double_plays++;
-            engine_tallies
-                .double_plays_by_pivot[fielder >= 0 && fielder <= 9 ? fielder : 0][second_fielder]++;
-        }
+        if (scheduled_game->game_type == GT_REGULAR) engine_tallies.double_plays++;
         no_rbi_on_play = 1;
         record_out();
         ground_out_finish(true);

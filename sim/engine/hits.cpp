@@ -20,7 +20,6 @@ bool in_the_air(int32_t batted_ball_type) {
 } // namespace
 
 void GAME::credit_hit() {
-    if (scheduled_game->hits[half] < 255) scheduled_game->hits[half]++;
     half_inning_hits++;
     set_outcome_lines();
     credit_play_lines();
@@ -34,15 +33,17 @@ static void hand_liner_to_outfielder(GAME& game) {
 }
 
 void GAME::resolve_single(bool forced) {
-    fill_pa_record();
     const int32_t runs_before = int32_t(runs_on_play.size());
     if (forced) {
+        // The bunt filled the row before its play.
+        pa_record.result = PA_SINGLE;
         if (runner_on_first) advance_runner(0, 1, false);
         if (!runner_on_first) runner_on_first = batter;
         credit_hit();
         return;
     }
 
+    fill_pa_record();
     bool taken = false;
     if (!infield_hit) {
         if (retrieving_outfielder >= 7 && retrieving_outfielder <= 9 &&

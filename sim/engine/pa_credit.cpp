@@ -74,6 +74,8 @@ void GAME::credit_play_lines() {
     if (stats_detail_level > 2 && scheduled_game->game_type == GT_REGULAR)
         batter->credit_individual_batting(pitcher->id, pa_record.result, false);
     batter->add_plate_appearance_record(pa_record, stats_detail_level > 1);
+    // The line score's hits are the batting side's hits: every hit is credited here.
+    if (batting_line.h && scheduled_game->hits[half] < 255) ++scheduled_game->hits[half];
     if (scheduled_game->game_type == GT_REGULAR && league) {
         league->season_batting_totals.add_basic(batting_line);
         league->season_pitching_totals.add_basic(pitching_line);

@@ -43,7 +43,7 @@ bool GAME::process_pitch() {
         return finish_plate_appearance();
     }
     if (batting_strategy >= 3 && batting_strategy <= 5) {
-        if (batting_strategy == 4) running_from[2] = runner_on_third != nullptr;
+        if (batting_strategy == 4) running_from[2] = squeeze_bunt_on = runner_on_third != nullptr;
         const bool play = resolve_bunt();
         game_seconds += 45;
         if (outs >= 3) dispatch_play_event(PBP_HALF_INNING_END);

@@ -122,7 +122,7 @@ bool GAME::try_steal(bool strikeout) {
             credit_putout(2);
         }
         credit_steal(*this, runner, !safe);
-        if (running_from[1]) move_runner(2, 1);
+        if (running_from[1]) advance_runner(1, 1, false);
         return true;
     }
 
@@ -196,9 +196,9 @@ bool GAME::try_steal(bool strikeout) {
     const bool lead_runs = base == 2 && running_from[1];
     if (!caught) {
         // 8. Safe: the runner ahead (who ran too) moves first.
-        if (lead_runs) move_runner(2, 1);
-        move_runner(base - 1, 1);
-        if (trailer_runs) move_runner(1, 1);
+        if (lead_runs) advance_runner(1, 1, false);
+        advance_runner(base - 2, 1, false);
+        if (trailer_runs) advance_runner(0, 1, false);
         credit_steal(*this, runner, false);
         return true;
     }
@@ -215,7 +215,7 @@ bool GAME::try_steal(bool strikeout) {
         double_plays[fielding_side]++;
         if (half_inning_left_on_base > 0) --half_inning_left_on_base;
     }
-    if (lead_runs) move_runner(2, 1);
-    if (trailer_runs) move_runner(1, 1);
+    if (lead_runs) advance_runner(1, 1, false);
+    if (trailer_runs) advance_runner(0, 1, false);
     return true;
 }

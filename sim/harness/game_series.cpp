@@ -58,12 +58,28 @@ void GAME_SERIES::play() {
         std::fprintf(options_.csv, "game,away,home,away_runs,home_runs,away_hits,home_hits,away_errors,"
                                    "home_errors,innings,minutes\n");
     int64_t left = options_.games;
+    if (!clubs_.empty())
+        if (const LEAGUE* league = database_.get_league(clubs_[0]->league_id))
+            counts_.first_season_year = league->season_year;
     while (left > 0 && clubs_.size() >= 2) {
         if (counts_.rounds > 0) run_players_daily_step(database_);
+        if (counts_.rounds > 0 && options_.rounds_per_season > 0 &&
+            counts_.rounds % options_.rounds_per_season == 0)
+            start_new_season();
         play_round(left);
         counts_.rounds++;
     }
     counts_.reports = engine_fault_count() - reports_before;
+}
+
+void GAME_SERIES::start_new_season() {
+    std::vector<LEAGUE*> leagues;
+    for (const TEAM* club : clubs_)
+        if (LEAGUE* league = database_.get_league(club->league_id);
+            league && std::find(leagues.begin(), leagues.end(), league) == leagues.end())
+            leagues.push_back(league);
+    for (LEAGUE* league : leagues)
+        league->season_year++;
 }
 
 void GAME_SERIES::play_round(int64_t& left) {

@@ -22,12 +22,18 @@ struct GAME_SERIES_OPTIONS {
     bool untiring = false;
     // One row per game when given.
     FILE* csv = nullptr;
+    // Rounds after which the clubs' leagues start a new season, so that no season line outgrows
+    // its stored counters however many games are played.
+    int32_t rounds_per_season = 162;
     // Called once each game has started, before its first pitch.
     std::function<void(GAME&)> on_start;
 };
 
 struct GAME_SERIES_COUNTS {
     int64_t games_played = 0, games_unplayed = 0, rounds = 0;
+    // The first club's league's season when play began; the games' seasons run from it to the
+    // league's season now.
+    int32_t first_season_year = 0;
     int64_t unbalanced_games = 0;
     // The faults of the first unbalanced games, one line a game.
     std::vector<std::string> faults;
@@ -56,6 +62,7 @@ private:
     std::string fault_;
 
     void play_round(int64_t& left);
+    void start_new_season();
     void play_game(TEAM& home, TEAM& away);
     void started(GAME& game) override;
     void stepped(GAME& game) override;

@@ -21,28 +21,35 @@ double ratio(double part, double whole) {
 
 // Season lines of the league's regular season, summed over every player of the database.
 struct SEASON_SUMS {
-    // Counted in 32 bits: a league's season outgrows a line's 8- and 16-bit counters.
+    // Wide counters: a league's season outgrows a line's 8- and 16-bit ones.
     int64_t pa = 0, ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, sf = 0, k = 0, pitches_seen = 0,
             gdp = 0, sb = 0, cs = 0;
     int64_t outs = 0, er = 0, pitcher_games = 0, cg = 0, saves = 0, wp = 0, bk = 0, double_plays = 0;
     int64_t start_outs = 0, start_pitches = 0, starts = 0;
 };
 
-bool season_line(const LEAGUE& league, int32_t line_league, int32_t year, int32_t split) {
-    return line_league == league.league_id && year == league.season_year && split == SPLIT_REGULAR;
-}
+struct SEASONS {
+    const LEAGUE& league;
+    int32_t first_year;
+    bool holds(int32_t line_league, int32_t year) const {
+        return line_league == league.league_id && year >= first_year && year <= league.season_year;
+    }
+    bool holds(int32_t line_league, int32_t year, int32_t split) const {
+        return holds(line_league, year) && split == SPLIT_REGULAR;
+    }
+};
 
-void add_player(SEASON_SUMS& s, const LEAGUE& league, const PLAYER& player) {
+void add_player(SEASON_SUMS& s, const SEASONS& seasons, const PLAYER& player) {
     for (int32_t i = 0; i < player.career_batting.get_length(); ++i) {
         const auto* b = player.career_batting.get_as<BASIC_BATTING_STATS>(i);
-        if (!b || !season_line(league, b->league_id, b->year, b->split_id)) continue;
+        if (!b || !seasons.holds(b->league_id, b->year, b->split_id)) continue;
         s.pa += b->pa, s.ab += b->ab, s.h += b->h, s.d += b->d, s.t += b->t, s.hr += b->hr, s.bb += b->bb;
         s.hp += b->hp, s.sf += b->sf, s.k += b->k, s.pitches_seen += b->pitches_seen, s.gdp += b->gdp;
         s.sb += b->sb, s.cs += b->cs;
     }
     for (int32_t i = 0; i < player.career_pitching.get_length(); ++i) {
         const auto* p = player.career_pitching.get_as<BASIC_PITCHING_STATS>(i);
-        if (!p || !season_line(league, p->league_id, p->year, p->split_id)) continue;
+        if (!p || !seasons.holds(p->league_id, p->year, p->split_id)) continue;
         s.outs += 3 * p->ip + p->ipf, s.er += p->er, s.pitcher_games += p->g, s.cg += p->cg, s.saves += p->s;
         s.wp += p->wp, s.bk += p->bk;
         // Every fielder in a double play is credited with it; the pitcher's line counts the
@@ -52,7 +59,7 @@ void add_player(SEASON_SUMS& s, const LEAGUE& league, const PLAYER& player) {
     // Starts are read from the game lines, the only records that tell a start's innings.
     for (int32_t i = 0; i < player.game_pitching.get_length(); ++i) {
         const auto* p = player.game_pitching.get_as<BASIC_PITCHING_STATS>(i);
-        if (!p || p->gs == 0 || p->league_id != league.league_id || p->year != league.season_year) continue;
+        if (!p || p->gs == 0 || !seasons.holds(p->league_id, p->year)) continue;
         s.starts++, s.start_outs += 3 * p->ip + p->ipf, s.start_pitches += p->pi;
     }
 }
@@ -60,10 +67,15 @@ void add_player(SEASON_SUMS& s, const LEAGUE& league, const PLAYER& player) {
 } // namespace
 
 LEAGUE_BLOCK compute_league_block(const DATABASE& database, const LEAGUE& league) {
+    return compute_league_block(database, league, league.season_year);
+}
+
+LEAGUE_BLOCK compute_league_block(const DATABASE& database, const LEAGUE& league, int32_t first_year) {
     LEAGUE_BLOCK out;
     SEASON_SUMS s;
+    const SEASONS seasons{league, first_year};
     for (const PLAYER* player : records_of<PLAYER>(database.players))
-        add_player(s, league, *player);
+        add_player(s, seasons, *player);
 
     int64_t runs = 0, home_wins = 0, extra = 0, minutes = 0;
     if (database.world)

@@ -32,6 +32,9 @@ struct LEAGUE_BLOCK {
 // (regular-season split of the league and its season year), the league's fielding totals, and
 // the played, undeleted regular-season games of the league in the world's schedule.
 LEAGUE_BLOCK compute_league_block(const DATABASE& database, const LEAGUE& league);
+// The same over the seasons from `first_year` to the league's current one, for a tool that
+// plays more games than a season holds.
+LEAGUE_BLOCK compute_league_block(const DATABASE& database, const LEAGUE& league, int32_t first_year);
 // The five labelled lines, each ending in a line break.
 std::string league_block_text(const LEAGUE_BLOCK& block);
 // Both in one call, on the current database; empty without one.

@@ -48,31 +48,36 @@ const MILESTONE milestones[7] = {
     {500, &LEAGUE::milestone_career_runs, "%n scores career run number %w.", false, false, 13, false},
 };
 
-// The career total of a row, refreshed from the player's records in the league.
-int32_t career_total(PLAYER& player, int32_t league_id, int32_t row) {
+// The career totals of the rows, refreshed from the player's records in the league: pitching
+// or batting, whichever `row` belongs to.
+void career_totals(PLAYER& player, int32_t league_id, int32_t row, int32_t totals[7]) {
     if (row <= MILESTONE_STRIKEOUTS) {
         player.get_career_pitching_stats(league_id, 1, 0, 0);
-        const PITCHING_STATS& totals = player.work_pitching();
-        return row == MILESTONE_WINS ? totals.w : row == MILESTONE_SAVES ? totals.s : totals.k;
+        const PITCHING_STATS& pitching = player.work_pitching();
+        totals[MILESTONE_WINS] = pitching.w, totals[MILESTONE_SAVES] = pitching.s;
+        totals[MILESTONE_STRIKEOUTS] = pitching.k;
+        return;
     }
     player.get_career_batting_stats(league_id, 1, 0, 0, 0);
-    const BATTING_STATS& totals = player.work_batting();
-    return row == MILESTONE_HITS        ? totals.h
-           : row == MILESTONE_HOME_RUNS ? totals.hr
-           : row == MILESTONE_RBI       ? totals.rbi
-                                        : totals.r;
+    const BATTING_STATS& batting = player.work_batting();
+    totals[MILESTONE_HITS] = batting.h, totals[MILESTONE_HOME_RUNS] = batting.hr;
+    totals[MILESTONE_RBI] = batting.rbi, totals[MILESTONE_RUNS] = batting.r;
 }
 
 // Announces the milestone of a row when this game's `count` carried the career total to or past
 // a multiple of its step, from the league's setting on.
+// `totals` holds the career totals once refreshed (`refreshed` tells), so that a batter's four
+// rows walk his records once.
 void report_milestone(GAME& game, PLAYER& player, int32_t row, int32_t count, int32_t side, TEAM& own,
-                      TEAM& opponent) {
+                      TEAM& opponent, int32_t totals[7], bool& refreshed) {
     LEAGUE* league = game.league;
     if (count <= 0 || !league) return;
     const MILESTONE& milestone = milestones[row];
     const int32_t setting = league->*milestone.setting;
     const int32_t step = row == MILESTONE_HOME_RUNS ? home_run_milestone_step(setting) : milestone.step;
-    const int32_t total = career_total(player, league->league_id, row);
+    if (!refreshed) career_totals(player, league->league_id, row, totals);
+    refreshed = true;
+    const int32_t total = totals[row];
     const int32_t multiple = milestone_reached(total, count, setting, step);
     if (!multiple) return;
     std::string text = milestone.text;
@@ -122,7 +127,9 @@ void GAME::report_pitching_milestone(PLAYER& player, int32_t side, int32_t which
     if (!line || !teams[0] || !teams[1]) return;
     const int32_t row = which == 0 ? MILESTONE_WINS : which == 1 ? MILESTONE_SAVES : MILESTONE_STRIKEOUTS;
     const int32_t count = which == 0 ? line->w : which == 1 ? line->s : line->k;
-    report_milestone(*this, player, row, count, side, *teams[side], *teams[1 - side]);
+    int32_t totals[7] = {};
+    bool refreshed = false;
+    report_milestone(*this, player, row, count, side, *teams[side], *teams[1 - side], totals, refreshed);
 }
 
 void GAME::report_strikeout_feats(PLAYER& player, int32_t side) {
@@ -175,10 +182,13 @@ void GAME::report_player_feats(PLAYER& player, int32_t side) {
     if (type != GT_REGULAR) return;
     const int32_t streak_league = league->league_id;
     if (line && line->pa > 0) {
-        report_milestone(*this, player, MILESTONE_HITS, line->h, side, own, opponent);
-        report_milestone(*this, player, MILESTONE_HOME_RUNS, line->hr, side, own, opponent);
-        report_milestone(*this, player, MILESTONE_RBI, line->rbi, side, own, opponent);
-        report_milestone(*this, player, MILESTONE_RUNS, line->r, side, own, opponent);
+        int32_t totals[7] = {};
+        bool refreshed = false;
+        report_milestone(*this, player, MILESTONE_HITS, line->h, side, own, opponent, totals, refreshed);
+        report_milestone(*this, player, MILESTONE_HOME_RUNS, line->hr, side, own, opponent, totals,
+                         refreshed);
+        report_milestone(*this, player, MILESTONE_RBI, line->rbi, side, own, opponent, totals, refreshed);
+        report_milestone(*this, player, MILESTONE_RUNS, line->r, side, own, opponent, totals, refreshed);
         const int32_t before = player.get_current_hitting_streak(streak_league);
         if (line->h == 0 && line->ab > 0 && before >= NOTED_HITTING_STREAK) {
             std::string text = "%n: Hitting streak ends at %w games.";

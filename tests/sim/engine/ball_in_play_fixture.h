@@ -6,21 +6,16 @@
 #include <utility>
 
 #include "engine_fixture.h"
-#include "engine_tuning.h"
+#include "play_scene.h"
 
 namespace zb_test {
 
-// Every tuning value at its default for the test's life, then those the test sets.
-class TUNING_GUARD {
-public:
-    explicit TUNING_GUARD(std::initializer_list<std::pair<ENGINE_TUNING, int32_t>> values = {}) {
-        engine_tuning.set_defaults();
+// Every tuning value at its default for the test's life, but those given here.
+struct TUNED : TUNING_GUARD {
+    explicit TUNED(std::initializer_list<std::pair<ENGINE_TUNING, int32_t>> values = {}) {
         for (const auto& [which, value] : values)
-            engine_tuning.values[which] = value;
+            set(which, value);
     }
-    ~TUNING_GUARD() { engine_tuning.reset(); }
-    TUNING_GUARD(const TUNING_GUARD&) = delete;
-    TUNING_GUARD& operator=(const TUNING_GUARD&) = delete;
 };
 
 // A chance test with this tuning always succeeds for any value of at least 1.
@@ -38,13 +33,18 @@ struct BALL {
     int32_t reach = 1;
     int32_t area = 5;
     int32_t infield_depth = 2;
+    int32_t location = 50; // in the outfield
 };
 
 class BALL_IN_PLAY : public ENGINE_FIXTURE {
 public:
     GAME* g = nullptr;
 
-    explicit BALL_IN_PLAY(uint32_t seed = 1) : ENGINE_FIXTURE(seed) { g = &start_game(); }
+    // Near seeds give near draws: the generator starts from the seed spread over its range.
+    explicit BALL_IN_PLAY(uint32_t seed = 1) : ENGINE_FIXTURE(seed) {
+        g = &start_game();
+        qelm_srand(seed * 2654435761u);
+    }
 
     // Runners by base (0 first .. 2 third) taken from the batting side's line-up after the batter.
     void runners(bool first, bool second, bool third) {
@@ -63,6 +63,7 @@ public:
         g->fielding_reach = b.reach;
         g->infield_area = b.area;
         g->infield_depth = b.infield_depth;
+        g->hit_location = b.location;
         g->retrieving_outfielder = b.fielder >= 7 ? b.fielder : 0;
     }
     // Who is on the bases, as three flags read 1st, 2nd, 3rd.

@@ -13,7 +13,7 @@ using zb_test::ALWAYS;
 using zb_test::BALL;
 using zb_test::BALL_IN_PLAY;
 using zb_test::NEVER;
-using zb_test::TUNING_GUARD;
+using zb_test::TUNED;
 
 TEST(BaseRunning, values_are_the_running_numbers) {
     const BASE_RUNNING_VALUES& v = base_running_values;
@@ -97,7 +97,7 @@ TEST(BaseRunning, advance_runner_pushes_the_runners_ahead_and_stops_at_the_walk_
 }
 
 TEST(BaseRunning, a_wrong_base_is_reported_and_changes_nothing) {
-    TUNING_GUARD tuning;
+    TUNED tuning;
     struct CASE {
         int32_t base, outcome;
         bool runner;
@@ -163,7 +163,9 @@ TEST(BaseRunning, tag_ups_by_base_depth_and_runner) {
                                             GAME_TAGUP_THIRD_FREQUENCY};
         const ENGINE_TUNING success[3] = {GAME_TAGUP_FIRST_SUCCESS, GAME_TAGUP_SECOND_SUCCESS,
                                           GAME_TAGUP_THIRD_SUCCESS};
-        TUNING_GUARD tuning({{frequency[c.base], c.frequency}, {success[c.base], c.success}});
+        TUNED tuning({{frequency[c.base], c.frequency},
+                      {success[c.base], c.success},
+                      {GAME_THROWING_ERROR_FREQUENCY, NEVER}});
         BALL_IN_PLAY play;
         GAME& g = *play.g;
         BALL b;
@@ -189,7 +191,7 @@ TEST(BaseRunning, tag_ups_by_base_depth_and_runner) {
 }
 
 TEST(BaseRunning, nobody_runs_with_three_outs_or_after_the_walk_off) {
-    TUNING_GUARD tuning({{GAME_TAGUP_THIRD_FREQUENCY, ALWAYS}, {GAME_TAGUP_THIRD_SUCCESS, ALWAYS}});
+    TUNED tuning({{GAME_TAGUP_THIRD_FREQUENCY, ALWAYS}, {GAME_TAGUP_THIRD_SUCCESS, ALWAYS}});
     for (bool walk_off : {false, true}) {
         BALL_IN_PLAY play;
         GAME& g = *play.g;
@@ -242,7 +244,7 @@ TEST(BaseRunning, extra_bases_on_singles_and_doubles) {
     };
     for (const CASE& c : cases) {
         const bool from_second = c.outcome == PA_SINGLE && c.base == 1;
-        TUNING_GUARD tuning(
+        TUNED tuning(
             {{from_second ? GAME_EXTRA_BASE_FROM_SECOND_FREQUENCY : GAME_EXTRA_BASE_FROM_THIRD_FREQUENCY,
               c.frequency},
              {from_second ? GAME_EXTRA_BASE_FROM_SECOND_SUCCESS : GAME_EXTRA_BASE_FROM_THIRD_SUCCESS,

@@ -50,6 +50,43 @@ TEST(Bunts, a_pitch_out_against_a_squeeze_is_always_missed_and_the_runner_runs_i
     EXPECT_GT(caught, 0);
 }
 
+TEST(Bunts, a_squeeze_missed_on_strike_three_with_the_runner_caught_is_a_double_play) {
+    int32_t double_plays = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        ENGINE_FIXTURE fixture;
+        PLAY_SCENE scene;
+        scene.on[2] = true;
+        scene.seed = seed;
+        GAME& game = bunt_scene(fixture, scene, 4, PITCH_BALL);
+        game.pitching_strategy = 10;
+        game.strikes = 2;
+        EXPECT_TRUE(game.resolve_bunt());
+        EXPECT_EQ(game.pa_outcome, PA_STRIKEOUT);
+        EXPECT_EQ(game.pa_completed, 1);
+        if (game.outs != 2) continue;
+        ++double_plays;
+        EXPECT_EQ(game.double_plays[game.fielding_side], 1);
+        EXPECT_EQ(game.fielder_at(2)->game_state().season_fielding->dp, 1);
+        EXPECT_EQ(game.fielder_at(2)->game_state().season_fielding->po, 2)
+            << "the tag at home and strike three";
+    }
+    EXPECT_GT(double_plays, 10);
+}
+
+TEST(Bunts, an_ordered_squeeze_sends_the_runner_and_marks_the_squeeze_on) {
+    ENGINE_FIXTURE fixture;
+    PLAY_SCENE scene;
+    scene.on[2] = true;
+    GAME& game = set_scene(fixture, scene);
+    game.batting_strategy = 4;
+    game.pitching_strategy = 10;
+    set_pitch(game, PITCH_BALL);
+    game.process_pitch();
+    EXPECT_EQ(game.squeeze_bunt_on, 1);
+    EXPECT_EQ(game.runner_on_third, nullptr)
+        << "the pitch out beats the squeeze and the runner is on his way";
+}
+
 TEST(Bunts, a_ball_taken_goes_on_and_ball_four_walks) {
     for (int32_t balls : {1, 3}) {
         ENGINE_FIXTURE fixture;

@@ -247,8 +247,10 @@ TEST(FoulBalls, a_foul_keeps_the_drawn_ball_of_the_plate_appearance) {
         game.batted_ball_type = 1;
         game.hit_location = 40;
         game.fielding_reach = 2;
+        game.fielder = 6;
         set_pitch(game, PITCH_FOUL).column = 2;
         game.resolve_foul_ball();
+        EXPECT_EQ(game.fielder, 6);
         EXPECT_EQ(game.batted_ball_type, 1);
         EXPECT_EQ(game.hit_location, 40);
         EXPECT_EQ(game.fielding_reach, 2);

@@ -12,11 +12,11 @@ namespace {
 
 using zb_test::ENGINE_FIXTURE;
 
-// The sanitizer build plays a fifth of the games to stay well inside a minute; the release
-// command `zbtool sim-games --fixture --rates injected --games 500` prints the same checks
-// ("unbalanced games 0") for the full count.
+// The sanitizer build plays 200 games to stay well inside a minute on a shared machine; other
+// builds play 500, and the release command `zbtool sim-games --fixture --rates injected --games
+// 500` makes the same checks ("unbalanced games 0") on the pa-sim clubs.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int64_t BALANCE_GAMES = 100;
+constexpr int64_t BALANCE_GAMES = 200;
 #else
 constexpr int64_t BALANCE_GAMES = 500;
 #endif
@@ -32,6 +32,9 @@ TEST(GameSeries, every_game_balances_and_the_home_side_alternates) {
     ENGINE_FIXTURE fixture;
     GAME_SERIES_OPTIONS options;
     options.games = BALANCE_GAMES;
+    // Until the computer manager relieves a tired starter, a starter left in tires until nobody
+    // gets out, and such a game runs into the score's 250-run cap, where no books balance.
+    options.untiring = true;
     GAME_SERIES series(fixture.database, {&fixture.harness->team(0), &fixture.harness->team(1)}, options);
     series.play();
     const GAME_SERIES_COUNTS& counts = series.counts();

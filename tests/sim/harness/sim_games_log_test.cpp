@@ -5,6 +5,7 @@
 // and read the diff before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,6 +47,26 @@ TEST(SimGamesLog, the_same_seed_writes_the_same_logs_and_the_first_is_the_golden
     }
     EXPECT_TRUE(log == zb_test::read_file_bytes(golden_path))
         << "the game log differs from " << GOLDEN << "; bless a deliberate change with ZB_BLESS_GAME_LOG=1";
+}
+
+TEST(SimGamesLog, writes_a_csv_row_a_game_and_refuses_wrong_arguments) {
+    if (!built()) GTEST_SKIP() << "zbtool is not built";
+    const std::string csv = zb_test::make_temp_folder("sim_games_csv") + "/games.csv";
+    const auto run =
+        zb_test::run_zbtool("sim-games --fixture --rates inverted --games 3 --csv '" + csv + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::string rows = zb_test::read_file_bytes(csv);
+    EXPECT_EQ(rows.rfind("game,away,home,", 0), 0u) << rows;
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4) << rows;
+    for (const char* label :
+         {"\nbatting PA ", "\npitching ERA ", "\nfielding E/TG ", "\nrunning SBA/TG ", "\ngames G 3 ",
+          "\ntypes fly outs ", "\nlocation row 35 ", "\nfielding SS PO ", "\nreports "})
+        EXPECT_NE(run.output.find(label), std::string::npos) << label;
+    for (const char* arguments :
+         {"sim-games", "sim-games --fixture", "sim-games --rates injected", "sim-games --fixture --rates own",
+          "sim-games --fixture --rates injected --world x.lg",
+          "sim-games --fixture --rates injected --games 0", "sim-games --world nowhere.lg"})
+        EXPECT_EQ(zb_test::run_zbtool(arguments, true).exit_code, 2) << arguments;
 }
 
 } // namespace

@@ -114,6 +114,8 @@ TEST_F(LeagueBlock, figures_come_from_the_leagues_regular_season_alone) {
     EXPECT_NEAR(b.home_win_pct, 50, 1e-12);
     EXPECT_NEAR(b.extra_innings_pct, 50, 1e-12);
     EXPECT_NEAR(b.minutes_per_game, 185, 1e-12);
+    // A tool playing more than a season asks for the seasons since its first.
+    EXPECT_EQ(compute_league_block(database, *league, YEAR - 1).plate_appearances, 600);
 }
 
 TEST_F(LeagueBlock, prints_five_labelled_lines_in_order_and_nothing_divides_by_zero) {
