@@ -436,6 +436,7 @@ bool GAME::resolve_bunt() {
             league->season_batting_totals.add_basic(batting_line);
             league->season_pitching_totals.add_basic(pitching_line);
         }
+        if (!result.sacrifice) check_game_records(batter, teams[half], -2);
     }
 
     // 9. The end of every completed bunt play.

@@ -70,6 +70,8 @@ void GAME::charge_error_plate_appearance() {
         league->season_batting_totals.add_basic(batting_line);
         league->season_pitching_totals.add_basic(pitching_line);
     }
+    // -2: an at bat that is no hit.
+    check_game_records(batter, teams[half], -2);
 }
 
 bool GAME::try_fielding_error(int32_t position, bool charge_batter) {

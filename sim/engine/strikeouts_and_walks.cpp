@@ -116,6 +116,7 @@ void GAME::resolve_strikeout(bool quiet) {
     } else if (!special && !quiet) {
         dispatch_play_event(PBP_PLAIN_END, PA_STRIKEOUT);
     }
+    check_game_records(batter, teams[half], PA_STRIKEOUT);
 }
 
 void GAME::resolve_walk(bool intentional, bool quiet) {
@@ -146,6 +147,7 @@ void GAME::resolve_walk(bool intentional, bool quiet) {
         pitcher->game_state().pitches_thrown = int16_t(pitcher->game_state().pitches_thrown + added);
     }
     if (!intentional && !quiet) dispatch_play_event(PBP_PLAIN_END, PA_WALK);
+    check_game_records(batter, teams[half], PA_WALK);
 }
 
 void GAME::resolve_hit_by_pitch() {
