@@ -65,12 +65,35 @@ void print_types(const ENGINE_TALLIES& t) {
     }
 }
 
+// The spots of a misfit row that stray furthest from the row, for the engine's owners to look at.
+void print_misfit_spots(const LOCATION_ROW& row, const int64_t (&draws)[LOCATION_COUNT], int64_t all) {
+    double expected[LOCATION_COUNT] = {}, total = 0;
+    for (const LOCATION_WEIGHT& w : row.weights)
+        if (w.location >= 0 && w.location < LOCATION_COUNT)
+            expected[w.location] += w.weight, total += w.weight;
+    std::vector<std::pair<double, int32_t>> strays;
+    for (int32_t spot = 0; spot < LOCATION_COUNT; ++spot) {
+        const double e = total > 0 ? double(all) * expected[spot] / total : 0;
+        const double d = double(draws[spot]) - e;
+        if (draws[spot] > 0 || e > 0) strays.push_back({d * d / std::max(e, 0.5), spot});
+    }
+    std::sort(strays.rbegin(), strays.rend());
+    for (size_t i = 0; i < strays.size() && i < 3; ++i) {
+        const int32_t spot = strays[i].second;
+        std::printf("  spot %d drawn %lld, expected %.1f\n", spot, (long long)draws[spot],
+                    total > 0 ? double(all) * expected[spot] / total : 0);
+    }
+}
+
 void print_location_rows(const ENGINE_TALLIES& t) {
     int32_t below = 0;
     for (int32_t i = 0; i < LOCATION_ROW_COUNT; ++i) {
         const LOCATION_ROW& row = LOCATION_ROWS[i];
         const LOCATION_ROW_FIT fit = fit_location_row(row, t.location_row_draws[i]);
-        if (fit.draws > 0 && fit.p <= 0.001) ++below;
+        if (fit.draws > 0 && fit.p <= 0.001) {
+            ++below;
+            print_misfit_spots(row, t.location_row_draws[i], fit.draws);
+        }
         std::printf("location row %2d (%s, %s, %s) draws %7lld chi2 %8.2f df %2d p %.4f\n", i,
                     OUTCOME_NAMES[std::clamp(row.outcome, 0, 9)], row.side == 0 ? "right" : "left",
                     TYPE_NAMES[std::clamp(row.type, 0, 3)], (long long)fit.draws, fit.chi_square, fit.degrees,

@@ -67,6 +67,25 @@ struct PLAYER_GAME_STATE {
     // Hurt in this game (stays until the game ends).
     uint8_t hurt_in_game = 0;
 
+    // ---- The computer manager's marks and the line-up bookkeeping of substitutions ----
+    // How a pitcher came in: as the closer, or for a one-batter matchup; the runners he inherited.
+    uint8_t entered_as_closer = 0, matchup_specialist = 0;
+    int32_t inherited_runners = 0;
+    // Bullpen warm-up.
+    uint8_t warming_up = 0;
+    int32_t warmup_count = 0;
+    // He has left the game injured or ejected.
+    uint8_t removed = 0;
+    // How a non-pitcher entered: the side's substitution count after his entry, his position
+    // code then, the inning, and the id of the player he replaced (his own when first there).
+    int32_t substitution_number = 0, substitution_position = 0, substitution_inning = 0,
+            replaced_player_id = 0;
+    // The defensive ordering's marks: placed in the running call, and its moves with him.
+    uint8_t ordered = 0, move_count = 0;
+    uint8_t move_log[4] = {};
+    // Scratch sort keys of the manager's candidate lists.
+    int32_t work_index = 0, work_value = 0, work_value_2 = 0;
+
     // The end of the game's books: the tying run was on base, at bat or on deck when he came in
     // to pitch; his fielding line of this game (made by his first fielding credit); his score of
     // the game that picks the player of the game.

@@ -63,6 +63,7 @@ int32_t first_base_cover(const GAME& game, int32_t fielder, bool pitcher_rule) {
 void bunt_single(GAME& game, BUNT_RESULT& result) {
     game.credit_zone_play(0);
     game.pa_outcome = PA_SINGLE;
+    // The bunt play has moved the runners and reports itself: the single's forced form.
     game.resolve_single(true);
     result.outcome = PA_SINGLE;
     result.handed_over = true;
@@ -287,7 +288,11 @@ bool GAME::resolve_bunt() {
                         (pitching_strategy != PITCH_OUT && (!pitch_ball || random_1_to_n(400) >= eye + 100));
     if (!offers) {
         dispatch_play_event(PBP_BUNT, 0);
-        if (balls < 3) return false;
+        // The plate appearance goes on: its outcome, set aside for the bunt, is drawn again.
+        if (balls < 3) {
+            new_plate_appearance = 1;
+            return false;
+        }
         resolve_walk(false, true);
         result.outcome = PA_WALK;
         result.handed_over = true;

@@ -16,6 +16,7 @@
 #include "game_play_state.h"
 #include "game_settings.h"
 #include "game_situation.h"
+#include "team_strategy.h"
 
 class PLAYER;
 class SCHEDULED_GAME;
@@ -251,7 +252,7 @@ public:
     void choose_defense();
     void choose_pitching_strategy();
     void choose_batting_strategy();
-    PLAYER* find_substitute(int32_t side, int32_t position_code);
+    PLAYER* find_substitute(int32_t side, int32_t position_code, bool relaxed = true);
     void insert_player_lineup(int32_t side, int32_t slot, PLAYER& player, int32_t position_code);
     void tick_bullpen(int32_t steps);
     void update_crowd_excitement();
@@ -365,6 +366,55 @@ public:
     // Foul balls (foul_balls.cpp): the location a foul out of play takes from the words of the
     // step's play-by-play lines.
     static int32_t foul_location_from_words(const std::string& text);
+
+    // ---- The computer manager in the game ----
+    // Line-up changes (game_lineup_changes.cpp). Every substitution goes through these.
+    void change_lineup_defense(int32_t side, int32_t slot, int32_t position, bool exclusive);
+    void change_pitcher(int32_t side, PLAYER* new_pitcher, bool allow_double_switch);
+    bool try_double_switch(int32_t side, PLAYER& new_pitcher);
+    bool lineup_needs_defense_order(int32_t side, bool only_empty_slots);
+    TEAM_STRATEGY get_situation_strategy(int32_t side) const;
+    bool is_save_situation(int32_t side, int32_t max_lead) const;
+    // The side's player in a line-up slot; null when empty or unknown.
+    PLAYER* slot_player(int32_t side, int32_t slot) const;
+    // The side's lead: its runs minus the other side's.
+    int32_t lead_of(int32_t side) const;
+    // Defensive ordering (defense_order.cpp).
+    void order_defense(int32_t side);
+    void place_best_unpositioned(bool filled[11], int32_t side, int32_t position, int32_t threshold);
+    // Per-pitch decisions (pitch_decisions.cpp, batting_strategy.cpp).
+    bool wants_intentional_walk();
+    bool wants_pitch_around();
+    bool batter_outclasses_next(int32_t k);
+    PLAYER* peek_next_batter(int32_t side) const;
+    // Pitching changes (pitching_changes.cpp, pitcher_hook.cpp).
+    bool should_change_pitcher(int32_t side);
+    bool pitcher_is_done(int32_t side, PLAYER& pitcher, bool pinch_context);
+    int32_t bullpen_depth_class(int32_t side);
+    bool closer_time(int32_t side, bool pinch_context);
+    bool matchup_change(int32_t side);
+    PLAYER* choose_matchup_reliever(int32_t side);
+    int32_t batter_hand(int32_t side) const;
+    int32_t batter_effective_hand(int32_t side) const;
+    int32_t next_batters_hand(int32_t side) const;
+    // Choosing the reliever (reliever_choice.cpp).
+    PLAYER* choose_reliever(int32_t side);
+    int32_t needed_relief_role(int32_t side);
+    int32_t find_role_reliever(int32_t side, int32_t role);
+    PLAYER* select_reliever_for_role(int32_t side, int32_t role);
+    // Pinch hitters, pinch runners, defensive replacements (bench_moves.cpp, substitute_search.cpp).
+    bool should_pinch_hit(int32_t side);
+    PLAYER* choose_pinch_hitter(int32_t side);
+    bool try_pinch_runner(int32_t side);
+    void late_defensive_replacements(int32_t side);
+    bool bench_has_player(int32_t side, int32_t position);
+    // Forced replacements (ingame_moves.cpp).
+    void replace_removed_player(int32_t side, PLAYER& player);
+    bool replace_departed_player(int32_t side, PLAYER& player);
+    // Every ejected player still in the side's line-up leaves it.
+    void replace_ejected_players(int32_t side);
+    // Pinch runners sent in by the computer manager.
+    int32_t pinch_runners_used = 0;
 
     // ---- The game's books at its end (sim/records): pitchers of record and decisions
     // (game_end.cpp), the clubs' totals (game_end_totals.cpp), results and streaks

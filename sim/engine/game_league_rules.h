@@ -22,6 +22,17 @@ struct GAME_LEAGUE_RULES {
     int32_t pitch_count_allowance = 0;
     bool career_ending_injuries = true;
     bool no_rain_outs = false;
+    // The era's habits of the computer manager (see era_manager_rules): how freely relievers
+    // are used (-2..3), how the closer is used (-2..2), the pitch-cap adjustment (2 down to -1),
+    // how long a pitcher is left in (-2..2) and how freely pitchers are pinch-hit for (-2..2);
+    // the reference of a pitcher's overall value for the tiring test (0: none).
+    int32_t relief_usage_level = 2, era_closer_rule = 2, era_hook_adjust = -1, era_pitcher_stay_rule = 2,
+            era_pinch_hit_rule = 2;
+    int32_t overall_value_reference = 0;
 };
+
+// The manager's era values of a season: a historical league plays by its year, any other by
+// the modern row.
+void era_manager_rules(GAME_LEAGUE_RULES& rules, bool historical, int32_t season_year);
 
 GAME_LEAGUE_RULES game_league_rules(const LEAGUE* league);

@@ -4,6 +4,7 @@
 
 #include "database.h"
 #include "engine_reports.h"
+#include "engine_tallies.h"
 #include "game.h"
 #include "league.h"
 #include "player.h"
@@ -21,8 +22,9 @@ int64_t league_outs(const LEAGUE* league) {
     return league ? 3LL * league->season_pitching_totals.ip + league->season_pitching_totals.ipf : 0;
 }
 
+// The putouts, with the foul third strikes of bunts among them: those outs credit no putout.
 int64_t league_putouts(const LEAGUE* league) {
-    int64_t sum = 0;
+    int64_t sum = engine_tallies.foul_bunt_strikeouts;
     for (int32_t position = 1; league && position <= 9; ++position)
         sum += league->season_fielding_totals[position].po;
     return sum;

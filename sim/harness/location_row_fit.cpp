@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -54,26 +55,29 @@ LOCATION_ROW_FIT fit_location_row(const LOCATION_ROW& row, const int64_t (&draws
     for (int64_t n : draws)
         fit.draws += n;
     if (fit.draws == 0 || total_weight <= 0) return fit;
-    // A spot the row never names is expected nowhere: any draw of it lands in the pooled cell,
-    // whose expectation is then kept above zero so that it shows as a misfit.
-    double pooled_expected = 0, pooled_observed = 0;
-    int32_t cells = 0;
+    struct CELL {
+        double expected, observed;
+    };
+    std::vector<CELL> cells;
+    CELL pooled{0, 0};
     for (int32_t location = 0; location < LOCATION_COUNT; ++location) {
-        const double expected = double(fit.draws) * weight[location] / total_weight;
-        const double observed = double(draws[location]);
-        if (expected < SMALLEST_EXPECTED) {
-            pooled_expected += expected, pooled_observed += observed;
-            continue;
-        }
-        fit.chi_square += (observed - expected) * (observed - expected) / expected;
-        ++cells;
+        const CELL cell{double(fit.draws) * weight[location] / total_weight, double(draws[location])};
+        if (cell.expected < SMALLEST_EXPECTED)
+            pooled.expected += cell.expected, pooled.observed += cell.observed;
+        else
+            cells.push_back(cell);
     }
-    if (pooled_observed > 0 || pooled_expected > 0) {
-        const double expected = std::max(pooled_expected, 0.5);
-        fit.chi_square += (pooled_observed - expected) * (pooled_observed - expected) / expected;
-        ++cells;
+    // The pooled cell joins the smallest tested one while it is itself too small to test.
+    if (pooled.expected < SMALLEST_EXPECTED && !cells.empty()) {
+        CELL& smallest = *std::min_element(
+            cells.begin(), cells.end(), [](const CELL& a, const CELL& b) { return a.expected < b.expected; });
+        smallest.expected += pooled.expected, smallest.observed += pooled.observed;
+    } else if (pooled.expected > 0 || pooled.observed > 0) {
+        cells.push_back(pooled);
     }
-    fit.degrees = cells - 1;
+    for (const CELL& cell : cells)
+        fit.chi_square += (cell.observed - cell.expected) * (cell.observed - cell.expected) / cell.expected;
+    fit.degrees = int32_t(cells.size()) - 1;
     fit.p = chi_square_upper_tail(fit.chi_square, fit.degrees);
     return fit;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // How well the spots drawn from a location row fit the row: Pearson's chi-square over the
-// row's spots (spots expected fewer than five times pooled into one cell) and its upper-tail p.
+// row's spots (spots expected fewer than five times pooled into one cell, which joins the
+// smallest other cell while it is itself that small) and its upper-tail p.
 // A measuring tool reads it to tell a location table that is drawn as written from one that is not.
 #include <cstdint>
 

@@ -93,8 +93,13 @@ TEST(Bunts, a_ball_taken_goes_on_and_ball_four_walks) {
         GAME& game = bunt_scene(fixture, PLAY_SCENE(), 3, PITCH_BALL);
         game.pitching_strategy = 10;
         game.balls = int16_t(balls);
+        game.new_plate_appearance = 0;
         const bool ended = game.resolve_bunt();
         EXPECT_EQ(ended, balls == 3);
+        // A ball taken leaves no ground out behind: the outcome is drawn again for the next pitch.
+        if (balls < 3) {
+            EXPECT_EQ(game.new_plate_appearance, 1);
+        }
         EXPECT_EQ(game.runner_on_first == game.batter, balls == 3);
         EXPECT_EQ(game.pa_outcome == PA_WALK, balls == 3);
         EXPECT_TRUE(log_has(game, "Ball"));

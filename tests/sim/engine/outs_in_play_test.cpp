@@ -248,4 +248,40 @@ TEST(OutsInPlay, fly_balls_with_runners) {
     }
 }
 
+// The plate appearance's row shows the game before the play: its runners and outs, and a close
+// game when the sides are within three runs; the pitcher is charged with the ground ball.
+TEST(OutsInPlay, the_row_shows_the_game_before_the_play) {
+    struct CASE {
+        int32_t away, home;
+        uint8_t close;
+    };
+    for (const CASE& c : {CASE{5, 2, 1}, CASE{6, 2, 0}, CASE{2, 2, 1}}) {
+        TUNED tuning({NO_ERRORS[0], NO_ERRORS[1], {GAME_DOUBLE_PLAY_FREQUENCY, ALWAYS}});
+        BALL_IN_PLAY play;
+        GAME& g = *play.g;
+        g.scheduled_game->runs[0] = uint8_t(c.away);
+        g.scheduled_game->runs[1] = uint8_t(c.home);
+        BALL b;
+        b.fielder = 6;
+        play.ball(b);
+        play.runners(true, false, true);
+        g.outs = 1;
+        g.resolve_ground_ball_out();
+        const std::vector<SHORT_BATTING_STATS*>& rows = g.batter->game_state().plate_appearances;
+        ASSERT_EQ(rows.size(), 1u);
+        const SHORT_BATTING_STATS* row = rows.back();
+        EXPECT_EQ(row->outs, 1);
+        EXPECT_EQ(row->base1, 1);
+        EXPECT_EQ(row->base2, 0);
+        EXPECT_EQ(row->base3, 1);
+        EXPECT_EQ(row->result, PA_GROUND_OUT);
+        EXPECT_EQ(row->close, c.close) << c.away << "-" << c.home;
+        // The pitcher's line counts the ground ball and the double play with the at bat.
+        const BASIC_PITCHING_STATS& pitching = *g.pitcher->game_state().game_pitching_line;
+        EXPECT_EQ(pitching.gb, 1);
+        EXPECT_EQ(pitching.dp, 1);
+        EXPECT_EQ(pitching.ab, 1);
+    }
+}
+
 } // namespace

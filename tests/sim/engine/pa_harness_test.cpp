@@ -62,7 +62,7 @@ TEST(GameDriver, a_scheduled_game_is_played_to_its_end_and_marked_played) {
     EXPECT_NE(fixture.scheduled.runs[0], fixture.scheduled.runs[1]);
     EXPECT_EQ(engine_fault_count(), before);
     // Every batter's season line holds his plate appearances of the game. The league plays
-    // without the designated hitter, so eight fielders and the pitcher bat for each side.
+    // without the designated hitter, so at least eight fielders and the pitcher bat for each side.
     int32_t plate_appearances = 0, batted = 0;
     for (PLAYER* player : fixture.harness->players()) {
         EXPECT_FALSE(player->has_game_state());
@@ -78,7 +78,8 @@ TEST(GameDriver, a_scheduled_game_is_played_to_its_end_and_marked_played) {
         EXPECT_EQ(line->pa, player->at_bat_batting.get_length());
         plate_appearances += line->pa;
     }
-    EXPECT_EQ(batted, 18);
+    // The managers' moves can add batters (relievers in the pitcher's slot, pinch hitters).
+    EXPECT_GE(batted, 18);
     EXPECT_EQ(fixture.harness->league().season_batting_totals.pa, plate_appearances);
     EXPECT_GE(plate_appearances, 54);
     EXPECT_EQ(fixture.scheduled.starters[0], fixture.harness->team(0).rotation[0]);
