@@ -59,6 +59,7 @@ void GAME::resolve_fly_ball_out() {
         pitching_line.sf = 1;
     }
     credit_play_lines();
+    if (!sacrifice_fly) check_game_records(batter, teams[half], -2);
     sacrifice_fly = 0;
 }
 

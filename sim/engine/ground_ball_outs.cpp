@@ -191,5 +191,6 @@ int32_t GAME::ground_ball_triple_play() {
     batting_line.gdp = 1;
     pitching_line.dp = 1;
     credit_play_lines();
+    check_game_records(batter, teams[half], PA_GROUND_OUT);
     return 0;
 }

@@ -29,6 +29,7 @@ void GAME::ground_out_finish(bool double_play) {
     pitching_line.ab = pitching_line.bf = pitching_line.gb = 1;
     pitching_line.dp = double_play;
     credit_play_lines();
+    check_game_records(batter, teams[half], PA_GROUND_OUT);
     if (scheduled_game->game_type == GT_REGULAR) engine_tallies.ground_outs++;
 }
 

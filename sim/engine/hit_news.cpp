@@ -5,6 +5,8 @@
 #include "database.h"
 #include "date_helpers.h"
 #include "game.h"
+#include "game_options.h"
+#include "human_manager.h"
 #include "player.h"
 #include "scheduled_game.h"
 #include "team.h"
@@ -56,6 +58,13 @@ void GAME::add_home_run_news(int32_t play_runs, bool walk_off) {
         const std::string sentence = kinds[std::min(std::max(play_runs, 1), 4) - 1] +
                                      versus_text(*this, "versus the ", true, play_runs);
         batter->add_game_achievement(1, sentence.c_str());
+        // The batting side's human manager, in a game he manages himself.
+        TEAM* team = teams[half];
+        TEAM* opponent = teams[fielding_side];
+        if (options && !options->auto_play && team && opponent && team->human_id > 0 && current_database)
+            if (HUMAN_MANAGER* manager = current_database->get_human_manager(team->human_id))
+                manager->add_achievement(play_runs >= 4 ? 17 : 16,
+                                         batting_line_text(*batter, *opponent, false).c_str());
     } else if (play_runs == 4) {
         batter->add_game_achievement(0, versus_text(*this, " Versus the ", false, 0).c_str());
     }

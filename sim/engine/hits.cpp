@@ -23,6 +23,7 @@ void GAME::credit_hit() {
     half_inning_hits++;
     set_outcome_lines();
     credit_play_lines();
+    check_game_records(batter, teams[half], pa_outcome);
 }
 
 // The ball a fielder in the infield knocked down on a line drive is picked up by the outfielder.
