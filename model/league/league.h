@@ -703,6 +703,8 @@ public:
     void start_allstar_voting();
     void make_hall_of_fame_events();
     void release_all_players_to_draft_pool();
+    // The league's evolution of the season (ratings, rules and structure by kind and year).
+    void run_league_evolution();
 
     // ---- Money models of free agency (standin_league_finances.cpp until that work lands) ----
     // A home game's attendance for a fan value of 1..100.

@@ -13,6 +13,7 @@ void LEAGUE::make_allstar_game_events(int32_t) {}
 void LEAGUE::start_allstar_voting() {}
 void LEAGUE::make_hall_of_fame_events() {}
 void LEAGUE::release_all_players_to_draft_pool() {}
+void LEAGUE::run_league_evolution() {}
 
 void LEAGUE::get_phase_end_date(CALENDAR_DATE& out, bool) const {
     const WORLD* world = game_world();

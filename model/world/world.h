@@ -358,6 +358,59 @@ public:
     // cut off, into the program-wide values the rating displays read.
     void copy_rating_scales();
 
+    // ---- The day advance (world_day_advance.cpp and the files named below) ----
+    // The scheduled game the user watches live: the day's games leave its teams alone. Not saved.
+    SCHEDULED_GAME* watched_game = nullptr;
+    // Finishes today and moves the world to the next day in one fixed order: the day's games,
+    // the pending-event check, the end-of-day event actions, the date change, the new day's
+    // events and the daily, weekly, monthly and yearly steps. True when the date moved on by
+    // one day; false when the check refused the day (the date unchanged, no later step run,
+    // the reason in the processing status) or when the steps left the date earlier than it was.
+    // `several_days` (low byte) only shows the games' progress dialog.
+    bool advance_world(int32_t several_days);
+    // Plays every game of today (world_todays_games.cpp); the average milliseconds per game
+    // handled, -1 without one.
+    int32_t play_todays_games(bool show_progress);
+    // Plays the games started and not finished to their end.
+    void finish_games_in_progress();
+    // Whether the day may move on (world_pending_events.cpp); a refusal leaves its message and
+    // page in the processing status.
+    bool check_pending_events();
+    // No regular-season (playoff) game of the league, dated today or later, is left unplayed.
+    bool regular_season_finished(int32_t league_id) const;
+    bool no_playoff_games_left(int32_t league_id) const;
+    // The league event dispatcher (world_event_dispatcher.cpp): the computer's share of
+    // today's events at the end of the day, and the handlers of the events starting today.
+    void run_today_event_actions();
+    void pre_handle_events();
+    // The periodic steps (world_periodic_steps.cpp).
+    void develop_players();
+    void daily_person_update();
+    void update_human_manager_jobs();
+    void daily_standings_news();
+    void run_team_ai();
+    void run_league_transactions();
+    void run_ai_trade_offers();
+    void weekly_update();
+    void weekly_stats_mail();
+    void monthly_update();
+    void compute_all_league_values(int32_t mode);
+    // Crash recovery of the text logs (world_text_log_recovery.cpp): the marker of the last
+    // simulated date, and the check a load makes against the loaded date.
+    void write_last_date_simulated();
+    void check_date_simulated(CALENDAR_DATE database_date);
+    // Cuts one log back to the database date: from its first line dated later on, every line
+    // goes; kept lines stay byte for byte, and the file is replaced by a rename.
+    static void delete_inconsistent_data(CALENDAR_DATE database_date, const FOLDER& folder, const char* name);
+    // ---- Season steps the day advance calls, built with the standings and playoffs work ----
+    // (least bodies in standin_world_season.cpp until they land)
+    // The playoff driver of the day: starts, schedules and ends the playoffs of each league.
+    void handle_playoffs();
+    // The scouting pass of 1 January.
+    void yearly_scouting_update();
+    // The scouting pass over the league (0: every league), `forced` whatever the settings say.
+    void run_scouting(int32_t league_id, bool forced);
+
 private:
     void build_language_table();
     void make_world_id();
