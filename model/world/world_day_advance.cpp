@@ -41,7 +41,8 @@ void run_daily_storylines(WORLD& world, DATABASE& database) {
     if (!database.storylines_enabled) return;
     for (LEAGUE* league : records_of<LEAGUE>(world.leagues)) {
         if (league->inactive) continue;
-        if (int32_t(double(qelm_rand()) / QELM_RAND_MAX * 100) < 10) trigger_daily_storyline(database, *league);
+        if (int32_t(double(qelm_rand()) / QELM_RAND_MAX * 100) < 10)
+            trigger_daily_storyline(database, *league);
     }
     while (continue_due_story(database, world.current_date)) {
     }
@@ -139,7 +140,7 @@ bool WORLD::advance_world(int32_t several_days) {
         char total[48];
         std::snprintf(total, sizeof total, "\tTotal: %.1f", get_step_profile_total(profile));
         QELM_STRING prefix(date);
-        prefix += "\t";
+        prefix.append("\t");
         last_profile_line = format_step_profile(profile, prefix.c_str(), total);
         trace_log(last_profile_line.c_str(), "advance world performance profile");
         end_step_profile(profile_name);
@@ -147,7 +148,7 @@ bool WORLD::advance_world(int32_t several_days) {
 
     if (start_date.is_after(current_date) && !processing_status_set()) {
         QELM_STRING text("Date changed ");
-        text += format_calendar_date(start_date, 2);
+        text.append(format_calendar_date(start_date, 2));
         set_processing_status(true, 0, text.c_str(), 0);
         return false;
     }

@@ -27,13 +27,14 @@ namespace {
 
 // The storyline code each ordinary event type reports, by type (0 to 33).
 constexpr int32_t event_story_codes[EVENT_BATTER_OF_THE_MONTH] = {
-    0, 7, 22, 24, 28, 33, 21, 6, 3, 27, 20, 31, 30, 29, 1, 19, 12, 9, 36, 35, 2, 11, 5, 14, 26, 8, 23, 99, 7, 96, 38, 97, 98, 100,
+    0, 7,  22, 24, 28, 33, 21, 6,  3, 27, 20, 31, 30, 29, 1,  19, 12,
+    9, 36, 35, 2,  11, 5,  14, 26, 8, 23, 99, 7,  96, 38, 97, 98, 100,
 };
 
 // The types after whose start the league's event mail is composed.
 bool sends_event_mail(int32_t type) {
-    return (type >= 0 && type <= 12) || type == 14 || (type >= 16 && type <= 19) || type == 29 || type == 30 ||
-           type == 33;
+    return (type >= 0 && type <= 12) || type == 14 || (type >= 16 && type <= 19) || type == 29 ||
+           type == 30 || type == 33;
 }
 
 constexpr int32_t spring_games_per_week = 6;
@@ -95,7 +96,8 @@ void start_preseason(WORLD& world, LEAGUE& league) {
     league.roster_expand_date = next_year(league.roster_expand_date);
     league.trade_deadline_date = next_year(league.trade_deadline_date);
     league.international_fa_reveal_date = next_year(league.international_fa_reveal_date);
-    if (league.draft_date.compare_day(world.current_date) < 0) league.draft_date = next_year(league.draft_date);
+    if (league.draft_date.compare_day(world.current_date) < 0)
+        league.draft_date = next_year(league.draft_date);
     league.run_league_evolution();
     FOLDER folder;
     if (schedule_folder(folder)) league.alter_schedule(world, folder, true, false);
@@ -106,8 +108,8 @@ void start_preseason(WORLD& world, LEAGUE& league) {
 
 void start_spring_training(WORLD& world, LEAGUE& league) {
     world.delete_all_spring_training_games(league.league_id);
-    world.make_fictional_schedule(league.league_id, spring_games_per_week, world.current_date, 1, 1, 1, GT_SPRING, 0,
-                                  nullptr);
+    world.make_fictional_schedule(league.league_id, spring_games_per_week, world.current_date, 1, 1, 1,
+                                  GT_SPRING, 0, nullptr);
     league.season_year = world.current_date.year;
     league.league_state = LEAGUE_STATE_SPRING_TRAINING;
     league.rosters_expanded = 1;
@@ -143,9 +145,10 @@ void start_regular_season(WORLD& world, LEAGUE& league) {
 
 // After each step of the season's end, a date the step moved back is reported once.
 void check_date(const WORLD& world, const CALENDAR_DATE& before, const char* text) {
-    if (!world.current_date.is_after(before) && !world.current_date.is_same_day(before) && !processing_status_set()) {
+    if (!world.current_date.is_after(before) && !world.current_date.is_same_day(before) &&
+        !processing_status_set()) {
         QELM_STRING message(text);
-        message += format_calendar_date(before, 2);
+        message.append(format_calendar_date(before, 2));
         set_processing_status(true, 0, message.c_str(), 0);
     }
 }
@@ -162,10 +165,10 @@ void start_offseason(WORLD& world, LEAGUE& league) {
     if (league.needs_fictional_schedule) {
         FOLDER folder;
         const bool have_folder = schedule_folder(folder);
-        world.make_fictional_schedule(league.league_id, league.rules_schedule_games_per_team, league.start_date,
-                                      league.rules_schedule_typical_series, league.rules_schedule_balanced,
-                                      league.rules_schedule_inter_league, GT_REGULAR, 0,
-                                      have_folder ? &folder : nullptr);
+        world.make_fictional_schedule(league.league_id, league.rules_schedule_games_per_team,
+                                      league.start_date, league.rules_schedule_typical_series,
+                                      league.rules_schedule_balanced, league.rules_schedule_inter_league,
+                                      GT_REGULAR, 0, have_folder ? &folder : nullptr);
         league.needs_fictional_schedule = 0;
         check_date(world, before, "Date changed, make_fictional_schedule ");
     }
@@ -173,7 +176,8 @@ void start_offseason(WORLD& world, LEAGUE& league) {
     if (!league.parent_league_id && !league.feeding_league_id) world.run_scouting(league.league_id, true);
     const LEAGUE* parent = world.get_league_by_id(league.parent_league_id);
     if (league.feeding_league_id || (!parent && !league.rules_amateur_draft) ||
-        (parent && parent->historical_league && parent->rules_historical_import_rookies && !parent->allow_ghost_players))
+        (parent && parent->historical_league && parent->rules_historical_import_rookies &&
+         !parent->allow_ghost_players))
         league_create_free_agents(league);
     if (parent || (league.league_level >= 2 && league.league_level <= 6 && !league.rules_financials))
         league_free_minor_league_veterans(league);
@@ -193,7 +197,9 @@ void start_event(WORLD& world, LEAGUE_EVENT& event, LEAGUE& league) {
         if (!association_runs_draft(world, league, league.free_agent_draft->association_id))
             draft_fill_team_order(*league.free_agent_draft);
         break;
-    case EVENT_AMATEUR_DRAFT: start_amateur_draft(world, league); break;
+    case EVENT_AMATEUR_DRAFT:
+        start_amateur_draft(world, league);
+        break;
     case EVENT_DRAFT_POOL_ANNOUNCEMENT:
         league.amateur_draft->league_id = league.league_id;
         league.next_draft_type = 0;
@@ -236,22 +242,38 @@ void start_event(WORLD& world, LEAGUE_EVENT& event, LEAGUE& league) {
         league.rosters_expanded = 1;
         world.run_roster_ai_for_all_teams(1);
         break;
-    case EVENT_PRESEASON_BEGINS: start_preseason(world, league); break;
-    case EVENT_SPRING_TRAINING: start_spring_training(world, league); break;
-    case EVENT_OPENING_DAY: start_regular_season(world, league); break;
+    case EVENT_PRESEASON_BEGINS:
+        start_preseason(world, league);
+        break;
+    case EVENT_SPRING_TRAINING:
+        start_spring_training(world, league);
+        break;
+    case EVENT_OPENING_DAY:
+        start_regular_season(world, league);
+        break;
     case EVENT_ALLSTAR_TEAMS:
         league_select_allstar_teams(league, 1);
         league.allstar_date = next_year(league.allstar_date);
         break;
-    case EVENT_OFFSEASON_STARTS: start_offseason(world, league); break;
-    case EVENT_FREE_AGENCY_FILINGS: league_renew_contracts(league); break;
+    case EVENT_OFFSEASON_STARTS:
+        start_offseason(world, league);
+        break;
+    case EVENT_FREE_AGENCY_FILINGS:
+        league_renew_contracts(league);
+        break;
     case EVENT_WINTER_MEETINGS_START:
         league.winter_meetings = 1;
         league_start_winter_meetings(league);
         break;
-    case EVENT_INTERNATIONAL_SIGNING: league_create_international_free_agents(league); break;
-    case EVENT_ALLSTAR_VOTING: league.start_allstar_voting(); break;
-    case EVENT_HALL_OF_FAME_RESULTS: league_induct_hall_of_fame(league); break;
+    case EVENT_INTERNATIONAL_SIGNING:
+        league_create_international_free_agents(league);
+        break;
+    case EVENT_ALLSTAR_VOTING:
+        league.start_allstar_voting();
+        break;
+    case EVENT_HALL_OF_FAME_RESULTS:
+        league_induct_hall_of_fame(league);
+        break;
     case EVENT_MANAGER_AWARD:
     case EVENT_MVP_AWARD:
     case EVENT_PITCHER_AWARD:
@@ -262,8 +284,11 @@ void start_event(WORLD& world, LEAGUE_EVENT& event, LEAGUE& league) {
     case EVENT_BATTER_OF_THE_MONTH:
     case EVENT_PITCHER_OF_THE_MONTH:
     case EVENT_ROOKIE_OF_THE_MONTH:
-    case EVENT_PLAYER_OF_THE_WEEK: league_give_award(league, event.type); break;
-    default: break;
+    case EVENT_PLAYER_OF_THE_WEEK:
+        league_give_award(league, event.type);
+        break;
+    default:
+        break;
     }
 }
 
@@ -318,13 +343,20 @@ void WORLD::run_today_event_actions() {
             if (!waits && !association_runs_draft(*this, *league, league->rule5_draft->association_id))
                 rule5_make_computer_picks(*league->rule5_draft);
             break;
-        case EVENT_TRADING_DEADLINE: pass_trading_deadline(*this, *league); break;
+        case EVENT_TRADING_DEADLINE:
+            pass_trading_deadline(*this, *league);
+            break;
         case EVENT_EXPANSION_DRAFT:
             if (!waits) draft_make_computer_picks(*league->inaugural_draft);
             break;
-        case EVENT_ARBITRATION_HEARINGS: league_hold_arbitration_hearings(*league); break;
-        case EVENT_WINTER_MEETINGS_END: league->winter_meetings = 0; break;
-        default: break;
+        case EVENT_ARBITRATION_HEARINGS:
+            league_hold_arbitration_hearings(*league);
+            break;
+        case EVENT_WINTER_MEETINGS_END:
+            league->winter_meetings = 0;
+            break;
+        default:
+            break;
         }
     }
 }
