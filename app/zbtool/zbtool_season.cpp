@@ -12,9 +12,11 @@
 
 #include "data_device.h"
 #include "database.h"
+#include "day_game_engine.h"
 #include "day_game_engine_install.h"
 #include "game_new_world.h"
 #include "game_place.h"
+#include "human_manager.h"
 #include "league.h"
 #include "league_event.h"
 #include "processing_status.h"
@@ -37,8 +39,64 @@ struct SEASON_RUN {
     bool to_champion = false;
     bool events = false;
     bool profile = false;
+    bool live = false;
     int32_t reports = 0;
 };
+
+// The headless frame loop's clock: each frame is a little over the monitor's one second.
+uint32_t virtual_ticks = 0;
+uint32_t virtual_tick_count() {
+    return virtual_ticks;
+}
+constexpr uint32_t frame_ms = 1001;
+// Game seconds per real second: ten game minutes per frame.
+constexpr int32_t live_speed = 600;
+// A day's games end within a day of game time; more frames than that would mean a game that
+// never ends, and the day's games then finish it.
+constexpr int32_t most_frames_per_day = 86400 / live_speed + 200;
+
+// Today's games played in the live simulation, frame by frame, until all are over.
+void play_day_live(WORLD& world) {
+    world.live.end_date = world.current_date; // the loop, not the monitor, moves to the next day
+    world.live.speed = live_speed;
+    if (world.start_live_simulation(nullptr))
+        for (int32_t frame = 0; world.live.running && frame < most_frames_per_day; ++frame) {
+            virtual_ticks += frame_ms;
+            world.monitor_live_simulation();
+        }
+    world.finish_live_games();
+}
+
+// "ABBR[:ROLE]": the club gets the game's human manager in that role, with every area handed to
+// the computer and "Do not disturb!" on, so that nothing waits for him.
+bool place_human(DATABASE& database, const char* text) {
+    std::string abbr = text;
+    long long role = 2;
+    if (const size_t colon = abbr.find(':'); colon != std::string::npos) {
+        if (!zbtool_number(abbr.substr(colon + 1).c_str(), 0, 2, role)) return false;
+        abbr.resize(colon);
+    }
+    TEAM* club = nullptr;
+    for (TEAM* team : records_of<TEAM>(database.teams))
+        if (!team->deleted && abbr == team->abbr.c_str()) club = team;
+    if (!club) return false;
+    HUMAN_MANAGER* manager = database.current_human_manager ? database.current_human_manager
+                                                            : database.make_default_human_manager();
+    int32_t position = 0;
+    while (database.human_managers.get(position) != manager)
+        ++position;
+    manager->team_id = club->team_id;
+    manager->job_role = uint8_t(role);
+    manager->away = 1;
+    for (uint8_t& area : manager->team_control)
+        area = 1;
+    manager->mail_scope = 5;
+    for (uint8_t& type : manager->receive)
+        type = 1;
+    club->human_team = 1;
+    club->human_id = position + 1;
+    return true;
+}
 
 bool parse_structure(const char* text, NEW_WORLD_REQUEST& request) {
     int sub = 0, divisions = 0, clubs = 0;
@@ -191,6 +249,7 @@ int run_days(DATABASE& database, SEASON_RUN& run, int32_t& days) {
     print_state_changes(world, states);
     const long long limit = run.days ? run.days : most_days_to_champion * (run.seasons ? run.seasons : 1);
     while (days < limit) {
+        if (run.live) play_day_live(world);
         if (!world.advance_world(1)) {
             std::printf("refused %s: %s\n", world.current_date.format(14),
                         get_processing_status().text.c_str());
@@ -269,9 +328,11 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
     run.to_champion = arguments.has("--to-champion");
     run.events = arguments.has("--events");
     run.profile = arguments.has("--profile");
+    run.live = arguments.has("--live");
 
     install_game_tool_hooks();
     install_day_game_engine();
+    day_game_engine.tick_count = virtual_tick_count;
     ZBTOOL_GAME_SESSION session("season");
     // A new world is made in a scratch folder and opened from there, as a saved game would be.
     std::filesystem::path scratch;
@@ -306,6 +367,11 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
             return 1;
         }
         WORLD& world = *database.world;
+        if (const char* human = arguments.value("--human"); human && !place_human(database, human)) {
+            std::fprintf(stderr, "zbtool season: --human needs ABBR[:ROLE] of a club, role 0 to 2\n");
+            database.loaded = 0;
+            return 2;
+        }
         qelm_srand(uint32_t(run.seed));
         gs_step_profiling = run.profile;
         const CALENDAR_DATE start = world.current_date;
@@ -324,6 +390,9 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
             print_league_block(*league);
             print_standings(database, *league);
         }
+        // The audit blocks are those later work adds; none is known yet.
+        if (const char* audits = arguments.value("--audit"))
+            std::fprintf(stderr, "zbtool season: no audit block is known yet (%s)\n", audits);
         std::printf("reports %d\n", run.reports);
         if (const char* csv = arguments.value("--csv")) write_csv(database, csv);
         std::printf("digest %s\n", world_digest(world).c_str());
@@ -341,7 +410,8 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
 
 ZBTOOL_COMMAND(season, "(--world GAME.lg | --major-league | --fictional SxDxT [--levels LIST]) [--year Y] "
                        "--seed S (--days N | --to-champion | --seasons N) [--save OUT.lg] [--csv FILE] "
-                       "[--events] [--profile]: simulate days of a world headless with the day advance and "
+                       "[--events] [--profile] [--live] [--human ABBR[:ROLE]] [--audit LIST]: simulate days "
+                       "of a world headless with the day advance and "
                        "print its games, league blocks, standings, playoff series, champions and a digest of "
                        "the world; exit 2 when a day is refused") {
     ZBTOOL_ARGUMENTS arguments;
@@ -358,7 +428,10 @@ ZBTOOL_COMMAND(season, "(--world GAME.lg | --major-league | --fictional SxDxT [-
                        {"--save", true},
                        {"--csv", true},
                        {"--events", false},
-                       {"--profile", false}},
+                       {"--profile", false},
+                       {"--live", false},
+                       {"--human", true},
+                       {"--audit", true}},
                       0, 0, arguments))
         return 2;
     SEASON_RUN run;

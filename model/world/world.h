@@ -9,6 +9,7 @@
 
 #include "calendar_date.h"
 #include "data_device.h"
+#include "live_simulation.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
 #include "world_settings.h"
@@ -359,8 +360,33 @@ public:
     void copy_rating_scales();
 
     // ---- The day advance (world_day_advance.cpp and the files named below) ----
-    // The scheduled game the user watches live: the day's games leave its teams alone. Not saved.
+    // The live simulation of the day's games (world_live_simulation.cpp); the game the user
+    // watches live is its watched game, and the day's games leave that game's teams alone.
+    LIVE_SIMULATION live;
     SCHEDULED_GAME* watched_game = nullptr;
+    // Starts the live simulation of today's games; false when games are live already or none
+    // could start.
+    bool start_live_simulation(SCHEDULED_GAME* watched);
+    // Once per frame: moves the clock by the real time passed, plays the games up to it, adds
+    // games that became due, and when all are over goes on to the next day until the end date.
+    void monitor_live_simulation();
+    bool set_live_clock(int32_t seconds);
+    // Plays every live game to its end and stops the live simulation.
+    void finish_live_games();
+    void add_due_live_games();
+    bool is_live_game_blocked(const SCHEDULED_GAME& game) const;
+    bool is_game_live_or_watched(const SCHEDULED_GAME& game) const;
+    // The live game of the current human manager's club; null when none.
+    LIVE_GAME* get_human_live_game();
+    SCHEDULED_GAME* get_human_game_played_today() const;
+    void add_scoring_update(LIVE_SCORING_UPDATE* update);
+    int32_t count_scoring_updates(int32_t league_id) const;
+    void clear_scoring_updates();
+    // The live page and its uploads; true and nothing done unless broadcasting is on.
+    bool broadcast_rts(bool final);
+    // The persisted form, inside "games_in_progress.dat"; a read brings the games back paused.
+    bool put_live_simulation(DATA_DEVICE& device);
+    bool get_live_simulation(DATA_DEVICE& device);
     // Finishes today and moves the world to the next day in one fixed order: the day's games,
     // the pending-event check, the end-of-day event actions, the date change, the new day's
     // events and the daily, weekly, monthly and yearly steps. True when the date moved on by

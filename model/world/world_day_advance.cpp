@@ -69,7 +69,9 @@ bool WORLD::advance_world(int32_t several_days) {
         return false;
     }
     clear_score_updates();
+    clear_scoring_updates();
     live_day = 0;
+    live.clock_jumped = 0;
     mark(profile);
     if (database) run_daily_storylines(*this, *database);
     mark(profile);

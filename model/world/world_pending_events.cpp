@@ -32,10 +32,12 @@ bool refuse_unplayed_game(WORLD& world) {
     for (SCHEDULED_GAME* game : records_of<SCHEDULED_GAME>(world.schedule)) {
         if (game->deleted || game->played || !game->get_date().is_same_day(world.current_date)) continue;
         const char* reason = day_game_engine.setup_failure ? day_game_engine.setup_failure(*game) : nullptr;
-        if (!reason) reason = day_game_engine.play_game ? "it could not be set up" : "no game engine is running";
+        if (!reason)
+            reason = day_game_engine.play_game ? "it could not be set up" : "no game engine is running";
         const std::string text = "The game " + team_name(world.owner, game->away_team) + " at " +
-                                 team_name(world.owner, game->home_team) + " of " + world.current_date.format(2) +
-                                 " (game " + std::to_string(game->game_id) + ") could not be played: " + reason +
+                                 team_name(world.owner, game->home_team) + " of " +
+                                 world.current_date.format(2) + " (game " + std::to_string(game->game_id) +
+                                 ") could not be played: " + reason +
                                  ".\nPlease look at the league's schedule and the two rosters.";
         refuse(text, page_schedule, game->league_id);
         return false;
@@ -45,15 +47,17 @@ bool refuse_unplayed_game(WORLD& world) {
 
 // Drafts whose draft object says they are done are over.
 void close_finished_draft(LEAGUE_EVENT& event, const LEAGUE& league) {
-    const bool over = (event.type == EVENT_INAUGURAL_DRAFT && league.inaugural_draft->finished) ||
-                      (event.type == EVENT_EXPANSION_DRAFT &&
-                       (league.inaugural_draft->finished || league.inaugural_draft->kind != DRAFT_EXPANSION)) ||
-                      (event.type == EVENT_FREE_AGENT_DRAFT && league.free_agent_draft->finished);
+    const bool over =
+        (event.type == EVENT_INAUGURAL_DRAFT && league.inaugural_draft->finished) ||
+        (event.type == EVENT_EXPANSION_DRAFT &&
+         (league.inaugural_draft->finished || league.inaugural_draft->kind != DRAFT_EXPANSION)) ||
+        (event.type == EVENT_FREE_AGENT_DRAFT && league.free_agent_draft->finished);
     if (over) event.event_over = 1;
 }
 
 bool refuse_waiting_event(WORLD& world, const LEAGUE_EVENT& event) {
-    if (!event.needs_human_action || event.event_over || !world.event_waits_for_human(event.league_id, event.type))
+    if (!event.needs_human_action || event.event_over ||
+        !world.event_waits_for_human(event.league_id, event.type))
         return true;
     current_league_id = event.league_id;
     std::string text = "The following event has not been finished yet: \n";
@@ -64,24 +68,33 @@ bool refuse_waiting_event(WORLD& world, const LEAGUE_EVENT& event) {
     case EVENT_RULE_5_DRAFT:
     case EVENT_EXPANSION_DRAFT:
     case EVENT_FREE_AGENT_DRAFT:
-        text += "\nYou are now taken to the draft screen. Please use the \"Continue Draft\"-button in order to "
-                "switch to the main draft screen where you can draft players. Good luck!";
+        text +=
+            "\nYou are now taken to the draft screen. Please use the \"Continue Draft\"-button in order to "
+            "switch to the main draft screen where you can draft players. Good luck!";
         break;
     case EVENT_PROTECTION_LISTS_DEADLINE:
-        text += "\nYou are now taken to the protection list screen. Please drag&drop the players from the left "
-                "list into the protection area on the right. This will prevent them from being picked in the "
-                "upcoming expansion draft.";
+        text +=
+            "\nYou are now taken to the protection list screen. Please drag&drop the players from the left "
+            "list into the protection area on the right. This will prevent them from being picked in the "
+            "upcoming expansion draft.";
         break;
-    default: break;
+    default:
+        break;
     }
     switch (event.type) {
-    case EVENT_RULE_5_DRAFT: refuse(text, page_rule5_draft, 0); break;
+    case EVENT_RULE_5_DRAFT:
+        refuse(text, page_rule5_draft, 0);
+        break;
     case EVENT_INAUGURAL_DRAFT:
     case EVENT_AMATEUR_DRAFT:
     case EVENT_PROTECTION_LISTS_DEADLINE:
     case EVENT_EXPANSION_DRAFT:
-    case EVENT_FREE_AGENT_DRAFT: refuse(text, page_draft, 0); break;
-    default: set_processing_status(true, 0, text.c_str(), 0); break;
+    case EVENT_FREE_AGENT_DRAFT:
+        refuse(text, page_draft, 0);
+        break;
+    default:
+        set_processing_status(true, 0, text.c_str(), 0);
+        break;
     }
     return false;
 }
@@ -126,8 +139,9 @@ bool WORLD::check_pending_events() {
         if (league->inactive) continue;
         if (league->schedule_outdated && league->league_state == LEAGUE_STATE_PRESEASON) {
             league->schedule_outdated = 0;
-            std::string text = "The %n had its league structure altered, but a new schedule was not generated. "
-                               "This could cause problems. Please create or import a new schedule.\n";
+            std::string text =
+                "The %n had its league structure altered, but a new schedule was not generated. "
+                "This could cause problems. Please create or import a new schedule.\n";
             text.replace(text.find("%n"), 2, league->name.c_str());
             refuse(text, page_schedule, league->league_id);
             return false;

@@ -11,8 +11,8 @@
 #include "standin_day_mail.h"
 #include "standin_development_days.h"
 #include "standin_manager_days.h"
-#include "standin_storylines.h"
 #include "standin_player_services.h"
+#include "standin_storylines.h"
 #include "standin_team_ai_days.h"
 #include "standin_team_days.h"
 #include "team.h"
@@ -38,14 +38,20 @@ void announce_playoff_mark(DATABASE& database, LEAGUE& league, TEAM& team) {
     if (team.playoff_mark == 0 || team.playoff_mark == team.playoff_mark_announced) return;
     int32_t code = 0;
     switch (team.playoff_mark) {
-    case 1: send_clinched_playoffs_mail(team), code = story_clinched; break;
-    case 2: send_clinched_wild_card_mail(team), code = story_wild_card; break;
+    case 1:
+        send_clinched_playoffs_mail(team), code = story_clinched;
+        break;
+    case 2:
+        send_clinched_wild_card_mail(team), code = story_wild_card;
+        break;
     case 3:
         if (team.human_team || team.record.gb > 25.0 || team.record.gb < 5.0 || random_1_to_n(4) == 1)
             send_eliminated_mail(team);
         code = story_eliminated;
         break;
-    default: team.playoff_mark_announced = team.playoff_mark; return;
+    default:
+        team.playoff_mark_announced = team.playoff_mark;
+        return;
     }
     trigger_storyline_event(database, code, &league, &team, 12);
     team.playoff_mark_announced = team.playoff_mark;
@@ -87,7 +93,8 @@ void WORLD::daily_person_update() {
         if (coach && !coach->deleted && !coach->retired) coach->daily_update();
     }
     for (int32_t i = 0; i < owner->human_managers.get_length(); ++i)
-        if (auto* manager = owner->human_managers.get_as<HUMAN_MANAGER>(i)) human_manager_daily_update(*manager);
+        if (auto* manager = owner->human_managers.get_as<HUMAN_MANAGER>(i))
+            human_manager_daily_update(*manager);
 }
 
 void WORLD::update_human_manager_jobs() {
@@ -101,7 +108,8 @@ void WORLD::update_human_manager_jobs() {
             league->get_teams(teams, true);
             for (TEAM* team : records_of<TEAM>(teams)) {
                 if (team->parent_team_id && level >= 7) continue;
-                if (human_manager_has_job_offer_from(*manager, team->team_id) || !team_wants_human_manager(*team, *manager))
+                if (human_manager_has_job_offer_from(*manager, team->team_id) ||
+                    !team_wants_human_manager(*team, *manager))
                     continue;
                 human_manager_add_job_offer(*manager, team->team_id);
                 send_job_offer_mail(*manager, *team);
@@ -122,7 +130,8 @@ void WORLD::daily_standings_news() {
             team_clear_daily_texts(*team, true);
             team_announce_rehab_returns(*team);
             team_clear_team_file_applied(*team);
-            if (!team->parent_team_id && league.rules_dfa_period_length > 0) team->release_expired_designations();
+            if (!team->parent_team_id && league.rules_dfa_period_length > 0)
+                team->release_expired_designations();
         }
     });
 }
@@ -177,7 +186,8 @@ void WORLD::run_ai_trade_offers() {
 
 void WORLD::weekly_update() {
     for_active_leagues(*this, [](LEAGUE& league) {
-        if (league.league_state != LEAGUE_STATE_SPRING_TRAINING && league.league_state != LEAGUE_STATE_REGULAR_SEASON)
+        if (league.league_state != LEAGUE_STATE_SPRING_TRAINING &&
+            league.league_state != LEAGUE_STATE_REGULAR_SEASON)
             return;
         league.compute_league_values(0);
         send_power_rankings_mail(league);

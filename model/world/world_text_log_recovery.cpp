@@ -105,9 +105,10 @@ void WORLD::check_date_simulated(CALENDAR_DATE database_date) {
     set_progress_dialog_message("Cleaning up text files...");
     char marker_text[16], database_text[16];
     std::snprintf(marker_text, sizeof marker_text, "%02d/%02d/%04d", marker.month, marker.day, marker.year);
-    std::snprintf(database_text, sizeof database_text, "%02d/%02d/%04d", database_date.month, database_date.day,
-                  database_date.year);
-    std::string text = "Looks like the game or the OS crashed w/o saving the database! Last simulated date = ";
+    std::snprintf(database_text, sizeof database_text, "%02d/%02d/%04d", database_date.month,
+                  database_date.day, database_date.year);
+    std::string text =
+        "Looks like the game or the OS crashed w/o saving the database! Last simulated date = ";
     text += marker_text;
     text += ", last game date in database = ";
     text += database_text;
@@ -115,8 +116,8 @@ void WORLD::check_date_simulated(CALENDAR_DATE database_date) {
 
     for (const LEAGUE* league : records_of<LEAGUE>(leagues))
         if (!league->inactive)
-            trim_logs(database_date, owner->get_folder(DB_FOLDER_LEAGUE_TEXT_NEWS), league->league_id, league_logs,
-                      std::size(league_logs));
+            trim_logs(database_date, owner->get_folder(DB_FOLDER_LEAGUE_TEXT_NEWS), league->league_id,
+                      league_logs, std::size(league_logs));
     for (const TEAM* team : records_of<TEAM>(owner->teams))
         trim_logs(database_date, owner->get_folder(DB_FOLDER_TEAM_TEXT_NEWS), team->team_id, team_logs,
                   std::size(team_logs));

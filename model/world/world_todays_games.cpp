@@ -25,7 +25,7 @@ bool has_game_left(const WORLD& world, int32_t league_id, int16_t game_type) {
     for (const SCHEDULED_GAME* game : records_of<SCHEDULED_GAME>(world.schedule)) {
         if (game->deleted || game->played || game->league_id != league_id || game->game_type != game_type)
             continue;
-        if (game->year != today.year ? game->year > today.year
+        if (game->year != today.year     ? game->year > today.year
             : game->month != today.month ? game->month > today.month
                                          : game->day >= today.day)
             return true;
@@ -48,9 +48,12 @@ std::string status_text(const WORLD& world) {
     const LEAGUE* league = team ? world.get_league_by_id(team->league_id) : nullptr;
     if (!league) return text;
     switch (league->league_state) {
-    case LEAGUE_STATE_OFFSEASON: return text + " - Offseason";
-    case LEAGUE_STATE_PRESEASON: return text + " - Preseason";
-    case LEAGUE_STATE_PLAYOFFS: return text + " - Playoffs";
+    case LEAGUE_STATE_OFFSEASON:
+        return text + " - Offseason";
+    case LEAGUE_STATE_PRESEASON:
+        return text + " - Preseason";
+    case LEAGUE_STATE_PLAYOFFS:
+        return text + " - Playoffs";
     case LEAGUE_STATE_SPRING_TRAINING: {
         TEAM_SPLIT_RECORD spring;
         team->compute_split_record(spring, GT_SPRING, 0, 0, nullptr);
@@ -68,7 +71,8 @@ std::string status_text(const WORLD& world) {
         return text + " - " + record_text(*team, record.w, record.l, record.pct) + ", " + gb + " GB, " +
                get_ordinal_text(record.pos).c_str();
     }
-    default: return text;
+    default:
+        return text;
     }
 }
 
@@ -94,13 +98,15 @@ int32_t WORLD::play_todays_games(bool show_progress) {
             game->deleted = 1;
             continue;
         }
-        if (watched_game && (game->home_team == watched_game->home_team || game->home_team == watched_game->away_team ||
-                             game->away_team == watched_game->home_team || game->away_team == watched_game->away_team))
+        if (watched_game &&
+            (game->home_team == watched_game->home_team || game->home_team == watched_game->away_team ||
+             game->away_team == watched_game->home_team || game->away_team == watched_game->away_team))
             continue;
         if (day_game_engine.play_game) day_game_engine.play_game(*game);
     }
     const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+            .count();
 
     if (show_progress && steps == 1) step_progress_dialog();
     for (LEAGUE* league : records_of<LEAGUE>(leagues))
@@ -110,6 +116,7 @@ int32_t WORLD::play_todays_games(bool show_progress) {
 }
 
 void WORLD::finish_games_in_progress() {
+    if (!live.games.empty()) finish_live_games();
     if (day_game_engine.finish_games_in_progress) day_game_engine.finish_games_in_progress(*this);
 }
 

@@ -244,6 +244,10 @@ void fill_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {
 
 } // namespace
 
+void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {
+    fill_options(game, options);
+}
+
 int32_t spring_ballpark_id() {
     if (!current_database) return 0;
     for (int32_t i = 0;; ++i) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class GAME;
+struct GAME_OPTIONS;
 class SCHEDULED_GAME;
 
 // Plays the game: it is played, rained out (still unplayed), or marked deleted when a team is
@@ -12,3 +13,6 @@ void sim_a_game(SCHEDULED_GAME& game);
 bool play_to_end(GAME& game);
 // The park named "Spring Ballpark" that spring-training games use; 0 when there is none.
 int32_t spring_ballpark_id();
+// The options the day's games are played with: the home park (the spring park in spring
+// training), the league's designated-hitter rule, the computer managing both sides.
+void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options);
