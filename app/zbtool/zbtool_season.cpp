@@ -28,6 +28,7 @@
 #include "world.h"
 #include "world_day.h"
 #include "zbtool.h"
+#include "zbtool_new_world.h"
 
 namespace {
 
@@ -96,27 +97,6 @@ bool place_human(DATABASE& database, const char* text) {
     club->human_team = 1;
     club->human_id = position + 1;
     return true;
-}
-
-bool parse_structure(const char* text, NEW_WORLD_REQUEST& request) {
-    int sub = 0, divisions = 0, clubs = 0;
-    char end = 0;
-    if (std::sscanf(text, "%dx%dx%d%c", &sub, &divisions, &clubs, &end) != 3) return false;
-    if (sub < 1 || sub > 2 || divisions < 1 || divisions > 50 || clubs < 1 || clubs > 50) return false;
-    request.sub_leagues = sub, request.divisions = divisions, request.clubs = clubs;
-    return true;
-}
-
-bool parse_levels(const char* text, NEW_WORLD_REQUEST& request) {
-    std::string rest = text;
-    while (!rest.empty()) {
-        const size_t comma = rest.find(',');
-        long long level = 0;
-        if (!zbtool_number(rest.substr(0, comma).c_str(), 2, 6, level)) return false;
-        request.levels.push_back(int32_t(level));
-        rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
-    }
-    return !request.levels.empty();
 }
 
 bool is_top_league(const LEAGUE& league) {
@@ -308,23 +288,11 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
         return 2;
     }
     NEW_WORLD_REQUEST request;
-    request.major_league = arguments.has("--major-league");
-    if (const char* text = arguments.value("--fictional"); text && !parse_structure(text, request)) {
-        std::fprintf(stderr, "zbtool season: --fictional needs SxDxT\n");
-        return 2;
-    }
-    if (const char* text = arguments.value("--levels"); text && !parse_levels(text, request)) {
-        std::fprintf(stderr, "zbtool season: --levels needs levels 2 to 6, separated by commas\n");
-        return 2;
-    }
-    long long year = 2015;
-    if (!zbtool_number_option(arguments, "season", "--year", 1, 9999, year) ||
+    if (!zbtool_new_world_request(arguments, "season", request) ||
         !zbtool_number_option(arguments, "season", "--seed", 0, UINT32_MAX, run.seed) ||
         !zbtool_number_option(arguments, "season", "--days", 1, 100000, run.days) ||
         !zbtool_number_option(arguments, "season", "--seasons", 1, 100, run.seasons))
         return 2;
-    request.year = int32_t(year);
-    request.seed = uint32_t(run.seed);
     run.to_champion = arguments.has("--to-champion");
     run.events = arguments.has("--events");
     run.profile = arguments.has("--profile");
