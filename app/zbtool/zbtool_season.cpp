@@ -103,6 +103,14 @@ bool is_top_league(const LEAGUE& league) {
     return !league.inactive && league.parent_league_id == 0;
 }
 
+// The league's last round is decided, and its winner is the league's champion.
+bool has_champion(const LEAGUE& league) {
+    if (!league.winner) return false;
+    for (const PLAYOFF_SERIES& series : league.playoff_series)
+        if (series.round + 1 == league.max_round && series.finished && series.winner == league.winner) return true;
+    return false;
+}
+
 // Every active top-level league has its champion and its offseason has begun since.
 struct CHAMPION_WATCH {
     std::vector<int32_t> crowned; // league ids whose champion was seen
@@ -113,7 +121,7 @@ struct CHAMPION_WATCH {
         for (const LEAGUE* league : records_of<LEAGUE>(world.leagues)) {
             if (!is_top_league(*league)) continue;
             const bool seen = std::find(crowned.begin(), crowned.end(), league->league_id) != crowned.end();
-            if (league->winner && league->league_state == LEAGUE_STATE_PLAYOFFS && !seen)
+            if (!seen && league->league_state == LEAGUE_STATE_PLAYOFFS && has_champion(*league))
                 crowned.push_back(league->league_id);
             if (seen && league->league_state == LEAGUE_STATE_OFFSEASON &&
                 std::find(done.begin(), done.end(), league->league_id) == done.end()) {
