@@ -18,6 +18,7 @@
 #include "game_place.h"
 #include "human_manager.h"
 #include "league.h"
+#include "league_block.h"
 #include "league_event.h"
 #include "processing_status.h"
 #include "qelm_string.h"
@@ -107,7 +108,8 @@ bool is_top_league(const LEAGUE& league) {
 bool has_champion(const LEAGUE& league) {
     if (!league.winner) return false;
     for (const PLAYOFF_SERIES& series : league.playoff_series)
-        if (series.round + 1 == league.max_round && series.finished && series.winner == league.winner) return true;
+        if (series.round + 1 == league.max_round && series.finished && series.winner == league.winner)
+            return true;
     return false;
 }
 
@@ -161,12 +163,10 @@ void print_state_changes(const WORLD& world, std::vector<int32_t>& states) {
     }
 }
 
-// The per-league block of the game totals; the shared printout of the game statistics takes
-// its place once it exists.
-void print_league_block(const LEAGUE& league) {
-    std::printf("league %s\n", league.abbr.c_str());
-    for (const char* label : {"batting", "pitching", "fielding", "running", "games"})
-        std::printf("%s\n", label);
+// The league's block of regular-season figures, after its abbreviation.
+void print_league_block(const DATABASE& database, const LEAGUE& league) {
+    std::printf("league %s\n%s", league.abbr.c_str(),
+                league_block_text(compute_league_block(database, league)).c_str());
 }
 
 void print_standings(const DATABASE& database, const LEAGUE& league) {
@@ -363,7 +363,7 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
         print_game_counts(world);
         for (const LEAGUE* league : records_of<LEAGUE>(world.leagues)) {
             if (league->inactive) continue;
-            print_league_block(*league);
+            print_league_block(database, *league);
             print_standings(database, *league);
         }
         // The audit blocks are those later work adds; none is known yet.

@@ -116,7 +116,7 @@ void* get_live_game(SCHEDULED_GAME& scheduled, int32_t park_id, uint8_t uses_dh,
 } // namespace
 
 void install_day_game_engine() {
-    day_game_engine.play_game = sim_a_game;
+    day_game_engine.play_game = [](SCHEDULED_GAME& game) { sim_a_game(game); };
     day_game_engine.setup_failure = setup_failure;
     day_game_engine.create_live_game = create_live_game;
     day_game_engine.step_live_game = step_live_game;
