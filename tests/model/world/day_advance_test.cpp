@@ -16,6 +16,7 @@
 #include "human_manager.h"
 #include "league.h"
 #include "league_event.h"
+#include "player.h"
 #include "processing_status.h"
 #include "qelm_string.h"
 #include "scheduled_game.h"
@@ -249,4 +250,57 @@ TEST_F(DayWorld, a_load_trims_the_logs_only_when_the_marker_lies_beyond_the_save
     }
     EXPECT_TRUE(marker().is_same_day(CALENDAR_DATE(30, 12, 2015)))
         << "after a clean-up the marker holds the date";
+}
+
+// ---- The league event dispatcher ----
+
+TEST_F(DayWorld, each_season_event_moves_the_league_to_its_state_and_sets_its_flags) {
+    struct ROW {
+        const char* event;
+        int32_t type;
+        int32_t state_before, state_after;
+    };
+    const ROW rows[] = {
+        {"spring training begins", EVENT_SPRING_TRAINING, LEAGUE_STATE_PRESEASON,
+         LEAGUE_STATE_SPRING_TRAINING},
+        {"opening day", EVENT_OPENING_DAY, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON},
+        {"offseason starts", EVENT_OFFSEASON_STARTS, LEAGUE_STATE_PLAYOFFS, LEAGUE_STATE_OFFSEASON},
+        {"a playoff start leaves the state to the playoff driver", EVENT_PLAYOFFS_BEGIN,
+         LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_REGULAR_SEASON},
+    };
+    for (const ROW& row : rows) {
+        league->league_state = row.state_before;
+        league->trading_deadline = 1;
+        LEAGUE_EVENT* event = world->add_league_event(world->current_date, row.type, league_id, row.event);
+        world->pre_handle_events();
+        EXPECT_EQ(league->league_state, row.state_after) << row.event;
+        event->deleted = 1;
+    }
+    EXPECT_EQ(league->trading_deadline, 0) << "the offseason clears the deadline";
+    EXPECT_EQ(league->season_year, 2015);
+}
+
+TEST_F(DayWorld, the_end_of_the_day_passes_the_deadline_and_ends_the_winter_meetings) {
+    auto* waived = new PLAYER;
+    waived->id = 1;
+    waived->team_id = home->team_id;
+    waived->is_on_waivers = 1;
+    database.players.add(waived);
+    auto* claimed = new PLAYER;
+    claimed->id = 2;
+    claimed->team_id = home->team_id;
+    claimed->is_on_waivers = 1;
+    claimed->claimed_team_id = away->team_id;
+    database.players.add(claimed);
+    league->winter_meetings = 1;
+    world->add_league_event(world->current_date, EVENT_TRADING_DEADLINE, league_id, "Trading Deadline");
+    world->add_league_event(world->current_date, EVENT_WINTER_MEETINGS_END, league_id, "Winter Meetings end");
+    // An event of tomorrow and one already over are left alone.
+    world->add_league_event(CALENDAR_DATE(31, 12, 2015), EVENT_ARBITRATION_HEARINGS, league_id, "x");
+
+    world->run_today_event_actions();
+    EXPECT_EQ(league->trading_deadline, 1);
+    EXPECT_EQ(league->winter_meetings, 0);
+    EXPECT_EQ(waived->is_on_waivers, 0) << "no claim: he clears waivers";
+    EXPECT_EQ(claimed->is_on_waivers, 1) << "a claimed player stays on waivers";
 }
