@@ -144,6 +144,9 @@ void WORLD::run_team_ai() {
         auto* team = owner->teams.get_as<TEAM>(i);
         if (!team) continue;
         if (usable(*team) && get_league_by_id(team->league_id)) {
+            // The organisation's day (service time, options, waiver and designation countdowns)
+            // comes before the roster pass that acts on it.
+            team->update_daily_roster_status();
             team->manage_roster(1, current_date.day != 1, false);
             team_update_trading_block(*team);
             team_daily_budget_step(*team);
