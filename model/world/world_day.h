@@ -7,6 +7,10 @@ class QELM_STRING;
 
 // The start-up option that profiles each day's steps; the day then writes its profile line.
 extern bool gs_step_profiling;
+// The start-up options "debug_names_and_pictures" and "debug_names_and_all_pictures": the day
+// advance writes the names-and-pictures dump once a season, in May.
+extern bool gs_debug_names_and_pictures;
+extern bool gs_debug_names_and_all_pictures;
 // The profile line of the last profiled day: its date, the microseconds between the marks, and
 // "Total: " with the whole day.
 const QELM_STRING& last_day_profile_line();

@@ -7,6 +7,7 @@
 #include "day_game_engine.h"
 #include "human_manager.h"
 #include "league.h"
+#include "names_and_pictures.h"
 #include "processing_status.h"
 #include "profiler.h"
 #include "random.h"
@@ -19,6 +20,8 @@
 #include <cstdio>
 
 bool gs_step_profiling = false;
+bool gs_debug_names_and_pictures = false;
+bool gs_debug_names_and_all_pictures = false;
 
 namespace {
 
@@ -26,6 +29,8 @@ constexpr const char* profile_name = "advance_world";
 
 // The last profile line written, for the headless runs that print it.
 QELM_STRING last_profile_line;
+// The year of the last names-and-pictures dump since the program started.
+int32_t names_and_pictures_year = 0;
 
 // Takes a profile mark when profiling is on.
 void mark(STEP_PROFILE* profile) {
@@ -58,6 +63,11 @@ bool WORLD::advance_world(int32_t several_days) {
     const bool several = (several_days & 0xFF) != 0;
     const CALENDAR_DATE start_date = current_date;
     DATABASE* database = owner;
+    if ((gs_debug_names_and_pictures || gs_debug_names_and_all_pictures) && current_date.month == 5 &&
+        current_date.year != names_and_pictures_year) {
+        write_debug_info_for_names_and_pictures(names_and_pictures_year == 0, gs_debug_names_and_all_pictures);
+        names_and_pictures_year = current_date.year;
+    }
     STEP_PROFILE* profile = gs_step_profiling ? start_step_profile(profile_name) : nullptr;
 
     finish_games_in_progress();
