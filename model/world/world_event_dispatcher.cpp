@@ -37,7 +37,11 @@ bool sends_event_mail(int32_t type) {
            type == 30 || type == 33;
 }
 
-constexpr int32_t spring_games_per_week = 6;
+// Six spring games a week; a league without its weeks set plays 28.
+int32_t spring_training_games(const LEAGUE& league) {
+    constexpr int32_t games_per_week = 6, games_without_weeks = 28;
+    return league.spring_training_weeks ? games_per_week * league.spring_training_weeks : games_without_weeks;
+}
 
 // A draft an association holds for its members is run by its first member league only.
 bool association_runs_draft(const WORLD& world, const LEAGUE& league, int32_t draft_association) {
@@ -108,8 +112,8 @@ void start_preseason(WORLD& world, LEAGUE& league) {
 
 void start_spring_training(WORLD& world, LEAGUE& league) {
     world.delete_all_spring_training_games(league.league_id);
-    world.make_fictional_schedule(league.league_id, spring_games_per_week, world.current_date, 1, 1, 1,
-                                  GT_SPRING, 0, nullptr);
+    world.make_fictional_schedule(league.league_id, spring_training_games(league), world.current_date, 1, 1,
+                                  1, GT_SPRING, 0, nullptr);
     league.season_year = world.current_date.year;
     league.league_state = LEAGUE_STATE_SPRING_TRAINING;
     league.rosters_expanded = 1;
