@@ -304,3 +304,23 @@ TEST_F(DayWorld, the_end_of_the_day_passes_the_deadline_and_ends_the_winter_meet
     EXPECT_EQ(waived->is_on_waivers, 0) << "no claim: he clears waivers";
     EXPECT_EQ(claimed->is_on_waivers, 1) << "a claimed player stays on waivers";
 }
+
+// ---- The periodic steps ----
+
+TEST_F(DayWorld, the_daily_development_drops_placeholders_and_keeps_the_retired_in_the_list) {
+    PLAYER* players[5];
+    for (int32_t i = 0; i < 5; ++i) {
+        players[i] = new PLAYER;
+        players[i]->id = i + 1;
+        database.players.add(players[i]);
+        database.active_players.add(players[i]);
+    }
+    players[1]->no_history = 1; // a placeholder: the last entry takes its place
+    players[3]->retired = 1;    // skipped, but stays
+    world->develop_players();
+    ASSERT_EQ(database.active_players.get_length(), 4);
+    EXPECT_EQ(database.active_players.get(0), players[0]);
+    EXPECT_EQ(database.active_players.get(1), players[4]);
+    EXPECT_EQ(database.active_players.get(2), players[2]);
+    EXPECT_EQ(database.active_players.get(3), players[3]);
+}
