@@ -150,7 +150,9 @@ TEST_F(LiveDay, a_watched_game_keeps_its_clubs_out_and_a_late_game_starts_at_the
     world->add_due_live_games();
     ASSERT_TRUE(world->is_game_live_or_watched(*of_watched_club));
     for (const LIVE_GAME& live : world->live.games) {
-        if (live.scheduled == of_watched_club) EXPECT_EQ(live.start_second, 15 * 3600);
+        if (live.scheduled == of_watched_club) {
+            EXPECT_EQ(live.start_second, 15 * 3600);
+        }
     }
 }
 
