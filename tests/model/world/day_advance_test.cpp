@@ -264,13 +264,13 @@ TEST_F(DayWorld, each_season_event_moves_the_league_to_its_state_and_sets_its_fl
         {"spring training begins", EVENT_SPRING_TRAINING, LEAGUE_STATE_PRESEASON,
          LEAGUE_STATE_SPRING_TRAINING},
         {"opening day", EVENT_OPENING_DAY, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON},
-        {"offseason starts", EVENT_OFFSEASON_STARTS, LEAGUE_STATE_PLAYOFFS, LEAGUE_STATE_OFFSEASON},
         {"a playoff start leaves the state to the playoff driver", EVENT_PLAYOFFS_BEGIN,
          LEAGUE_STATE_REGULAR_SEASON, LEAGUE_STATE_REGULAR_SEASON},
+        {"offseason starts", EVENT_OFFSEASON_STARTS, LEAGUE_STATE_PLAYOFFS, LEAGUE_STATE_OFFSEASON},
     };
+    league->trading_deadline = 1;
     for (const ROW& row : rows) {
         league->league_state = row.state_before;
-        league->trading_deadline = 1;
         LEAGUE_EVENT* event = world->add_league_event(world->current_date, row.type, league_id, row.event);
         world->pre_handle_events();
         EXPECT_EQ(league->league_state, row.state_after) << row.event;
