@@ -199,10 +199,12 @@ bool WORLD::read_geography_block(DATA_DEVICE& device) {
     return g_geography_hooks.read ? g_geography_hooks.read(*this, device) : read_empty_geography(device);
 }
 
-// The games in progress (none kept yet), then the live simulation of the day. A file written
-// before the live simulation was kept ends after the count.
+// The games in progress (none kept yet), then the live simulation of the day when one is under
+// way. Without one the file ends after the count, as it did before live games were kept.
 bool WORLD::save_games_in_progress(DATA_DEVICE& device) {
-    return device.write_int(0) && put_live_simulation(device);
+    if (!device.write_int(0)) return false;
+    const bool live_state = live.running || !live.games.empty() || live.scoring_updates.get_length() > 0;
+    return !live_state || put_live_simulation(device);
 }
 
 bool WORLD::load_games_in_progress(DATA_DEVICE& device) {
