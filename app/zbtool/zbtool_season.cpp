@@ -57,8 +57,19 @@ constexpr int32_t live_speed = 600;
 // never ends, and the day's games then finish it.
 constexpr int32_t most_frames_per_day = 86400 / live_speed + 200;
 
+int32_t count_played(const WORLD& world) {
+    int32_t played = 0;
+    for (const SCHEDULED_GAME* game : records_of<SCHEDULED_GAME>(world.schedule))
+        played += game->played != 0;
+    return played;
+}
+
+// Games the live simulation played in the run (told on standard error).
+int32_t games_played_live = 0;
+
 // Today's games played in the live simulation, frame by frame, until all are over.
 void play_day_live(WORLD& world) {
+    const int32_t played_before = count_played(world);
     world.live.end_date = world.current_date; // the loop, not the monitor, moves to the next day
     world.live.speed = live_speed;
     if (world.start_live_simulation(nullptr))
@@ -67,6 +78,7 @@ void play_day_live(WORLD& world) {
             world.monitor_live_simulation();
         }
     world.finish_live_games();
+    games_played_live += count_played(world) - played_before;
 }
 
 // "ABBR[:ROLE]": the club gets the game's human manager in that role, with every area handed to
@@ -357,6 +369,7 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::fprintf(stderr, "zbtool season: %d days in %.1f s\n", days, seconds);
+        if (run.live) std::fprintf(stderr, "zbtool season: %d games played live\n", games_played_live);
 
         std::printf("seed %lld world %s start %s end %s days %d\n", run.seed, name.c_str(), start.format(14),
                     world.current_date.format(14), days);

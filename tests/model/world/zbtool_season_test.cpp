@@ -32,7 +32,8 @@ TEST(ZbtoolSeason, a_seed_gives_the_same_printout_and_the_season_starts_on_its_c
     const zb_test::TOOL_RUN second = zb_test::run_zbtool(args);
     ASSERT_EQ(first.exit_code, 0) << first.output;
     EXPECT_EQ(first.output, second.output);
-    EXPECT_EQ(first.output.rfind("seed 5 world season.lg start 2015-01-01 end 2015-04-21 days 110", 0), 0u)
+    EXPECT_EQ(line_of(first.output, "seed 5"),
+              "seed 5 world season.lg start 2015-01-01 end 2015-04-21 days 110")
         << first.output;
     for (const char* head : {"games regular", "league ", "batting", "reports ", "digest "})
         EXPECT_FALSE(line_of(first.output, head).empty()) << head << "\n" << first.output;
