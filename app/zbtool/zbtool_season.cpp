@@ -235,9 +235,14 @@ void write_csv(const DATABASE& database, const char* path) {
     std::fclose(file);
 }
 
+// The world's id carries the moment the world was made, the one field two runs of one seed do
+// not share: the digest is taken with it left empty.
 std::string world_digest(WORLD& world) {
+    const QELM_STRING id = world.world_id;
+    world.world_id = "";
     MEMORY_DEVICE device;
     world.put_to_data_device(device);
+    world.world_id = id;
     return sha1_hex_text(device.data(), device.get_size());
 }
 
