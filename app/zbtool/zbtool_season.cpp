@@ -273,7 +273,8 @@ int run_days(DATABASE& database, SEASON_RUN& run, int32_t& days) {
             print_events_of_today(world);
             print_state_changes(world, states);
         }
-        if (run.profile) std::printf("profile %s\n", last_day_profile_line().c_str());
+        // Timings go to standard error, so that the printout of a seed stays the same.
+        if (run.profile) std::fprintf(stderr, "profile %s\n", last_day_profile_line().c_str());
         watch.after_day(world);
         if (run.to_champion && watch.all_done(world)) break;
         if (run.seasons && watch.main_champions >= run.seasons) break;
