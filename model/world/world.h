@@ -354,6 +354,54 @@ public:
                                  int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                  int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
+    // ---- Associations made and dissolved (world_associations.cpp) ----
+    // An association of the leagues (not owned), its settings and dates from the strongest of
+    // them; returns its id (its 1-based place in the list, deleted ones counted).
+    int32_t create_association(const PTRARRAY& member_leagues);
+    // Detaches every member league and its drafts and marks the association deleted; an id
+    // naming none does nothing.
+    void dissolve_association(int32_t association_id);
+
+    // ---- The scouting pass (world_scouting.cpp) ----
+    // The day of the last world-wide pass; not stored, so a loaded game scouts on its first
+    // due day.
+    CALENDAR_DATE last_scouting_date;
+    // Makes or refreshes the service's reports (scout -1) and the human organisations' director
+    // reports of the league's players (0: every league); unforced world-wide passes run every 14
+    // days while some league plays, and send the development mails.
+    void run_scouting(int32_t league_id, bool forced);
+    // The reports of newly made players, by the service and every human organisation's director.
+    void scout_players(const PTRARRAY& players);
+    // 1 January: the service's reports become the displayed ratings with a "[S]" history line,
+    // service years and experience count on, and the yearly retirements run.
+    void yearly_scouting_update();
+
+    // ---- Retirement (world_retirement.cpp) ----
+    // Retired players aged 35 to 59 who have not turned coach: the new coaches are drawn from
+    // them while retire_coaches runs (not owned).
+    PTRARRAY coach_candidates;
+    // Who retires at a league's season end (its id) or on 1 January (0: free agents and hidden
+    // amateurs), with the history lines, team logs and transactions that go with it.
+    void retire_players(int32_t league_id);
+    // Staff retired by age, each replaced by a new fictional coach of the same job.
+    void retire_coaches(int32_t league_id);
+    void collect_coach_candidates();
+
+    // ---- Transactions of the season (world_team_transactions.cpp) ----
+    // Empties the list and fills it with every league's transactions (owned by their leagues)
+    // naming the team, from the day of its league's last "Offseason starts" on (1 January
+    // without one); leaves the list alone when the team or its league is unknown.
+    void get_team_transactions_since_offseason(PTRARRAY& list, int32_t team_id) const;
+
+    // ---- The season's progress (world_season_progress.cpp) ----
+    // No undeleted, unplayed game of the league of that type (regular season, playoff) dated
+    // today or later.
+    bool regular_season_finished(int32_t league_id) const;
+    bool no_playoff_games_left(int32_t league_id) const;
+    // The playoff driver, once a day after the dispatcher: every active league's daily random
+    // values, then its season end, playoff round or offseason mail (league_playoff_driver.cpp).
+    void handle_playoffs();
+
     // The three display scales of the settings, and whether ratings above a scale's maximum are
     // cut off, into the program-wide values the rating displays read.
     void copy_rating_scales();
