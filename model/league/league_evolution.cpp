@@ -8,7 +8,7 @@
 #include "league.h"
 #include "random.h"
 #include "standin_league_event_mail.h"
-#include "standin_storyline_triggers.h"
+#include "standin_storylines.h"
 #include "standin_team_moves.h"
 #include "standings_order.h"
 #include "team.h"
@@ -94,14 +94,14 @@ void LEAGUE::run_league_evolution() {
             if (years_since < 5 || !odds_one_in(15) || !expand_by_two_teams()) break;
             compose_league_evolution_news(*this, kind, 1, 0);
             record_year();
-            trigger_storyline_event(78, league_id, 0);
+            if (current_database) trigger_storyline_event(*current_database, 78, this, nullptr, 0);
             return;
         case KIND_RELOCATION: {
             if (years_since < 5 || !odds_one_in(20)) break;
             TEAM* team = pick_weak_club(*this, 0.46, 50);
             if (!team || !database_relocate_team(*team)) break;
             compose_league_evolution_news(*this, kind, 1, team->team_id);
-            trigger_storyline_event(79, league_id, team->team_id);
+            if (current_database) trigger_storyline_event(*current_database, 79, this, team, 0);
             record_year();
             return;
         }
@@ -112,7 +112,7 @@ void LEAGUE::run_league_evolution() {
             team->finances.fan_interest = int16_t(team->finances.fan_interest + 10);
             compose_league_evolution_news(*this, kind, 1, team->team_id);
             record_year();
-            trigger_storyline_event(80, league_id, team->team_id);
+            if (current_database) trigger_storyline_event(*current_database, 80, this, team, 0);
             return;
         }
         case KIND_SCHEDULE_LENGTH: {

@@ -10,6 +10,7 @@
 #include "player.h"
 #include "random.h"
 #include "standin_roster_mood.h"
+#include "standin_storylines.h"
 #include "standings_order.h"
 #include "team.h"
 #include "world.h"
@@ -345,6 +346,7 @@ bool LEAGUE::advance_playoff_round() {
     if (winner == 0 && champion) {
         const std::string title = std::string(name.c_str()) + " " + get_playoff_round_name(round).c_str();
         crown_champion(*champion, title.c_str());
+        if (current_database) trigger_storyline_event(*current_database, 42, this, champion, 0);
     }
     finish_playoffs_for_association(*world);
     return true;

@@ -107,6 +107,7 @@ void SCHEDULED_GAME::clear_result() {
     winning_pitcher = losing_pitcher = save_pitcher = 0;
     extra_value = 0;
     played_at_away_park = 0;
+    length_minutes = 0;
     for (int32_t s = 0; s < 2; ++s) {
         starters[s] = 0;
         runs[s] = hits[s] = errors[s] = side_extra_a[s] = side_extra_b[s] = 0;

@@ -57,6 +57,9 @@ public:
     uint8_t played_at_away_park = 0;
     QELM_STRING recap;
 
+    // ---- Kept in memory only, for the season's figures ----
+    uint16_t length_minutes = 0; // the played game's length on the engine's clock
+
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // One row of the games table of the SQL export; table type 0 is the only one.

@@ -1,12 +1,11 @@
 #pragma once
-// Stand-in for the league mails of the season's end until the mail work builds them: the mail
-// of a league event (the regular season's end, the playoffs' start), the all-star fan-voting
-// mail of a side and the Hall of Fame ballot. The bodies send nothing yet.
+// Stand-in for the league mails of the season's end until the mail work builds them: the
+// all-star fan-voting mail of a side, the Hall of Fame ballot and the news of a league's
+// automatic change. The bodies send nothing yet.
 #include <cstdint>
 
 class LEAGUE;
 
-void compose_league_event_mail(int32_t event_type, LEAGUE& league);
 void send_allstar_voting_mail(LEAGUE& league, int32_t side);
 void send_hof_ballot_mail(LEAGUE& league);
 // The news of an automatic league change: the kind (-1 the 2013 realignment), whether it is an

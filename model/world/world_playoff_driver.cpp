@@ -9,6 +9,7 @@
 #include "league.h"
 #include "league_event.h"
 #include "random.h"
+#include "standin_day_mail.h"
 #include "standin_league_event_mail.h"
 #include "standings_keys.h"
 #include "standings_order.h"

@@ -223,6 +223,7 @@ void GAME::finish() {
     }
     scheduled_game->played = 1;
     scheduled_game->in_progress = 0;
+    scheduled_game->length_minutes = uint16_t(std::clamp(game_minutes(), 0, 65535));
     if (!recap_text.empty()) scheduled_game->recap = recap_text.c_str();
 }
 
@@ -244,6 +245,10 @@ void fill_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {
 
 } // namespace
 
+void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options) {
+    fill_options(game, options);
+}
+
 int32_t spring_ballpark_id() {
     if (!current_database) return 0;
     for (int32_t i = 0;; ++i) {
@@ -259,7 +264,7 @@ bool play_to_end(GAME& game) {
     return game.game_over != 0;
 }
 
-void sim_a_game(SCHEDULED_GAME& game) {
+void sim_a_game(SCHEDULED_GAME& game, GAME_WATCHER* watcher) {
     if (!current_database) return;
     TEAM* home = current_database->get_team(game.home_team);
     TEAM* away = current_database->get_team(game.away_team);
@@ -273,5 +278,16 @@ void sim_a_game(SCHEDULED_GAME& game) {
     if (!played.setup()) return;
     if (played.rained_out()) return;
     played.start();
-    if (play_to_end(played)) played.finish();
+    if (!watcher) {
+        if (play_to_end(played)) played.finish();
+        return;
+    }
+    watcher->started(played);
+    while (!played.game_over && !played.suspend_requested) {
+        played.step(0);
+        watcher->stepped(played);
+    }
+    if (!played.game_over) return;
+    watcher->over(played);
+    played.finish();
 }
