@@ -355,6 +355,38 @@ public:
                                  int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                  int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
+    // ---- Associations made and dissolved (world_associations.cpp) ----
+    // An association of the leagues (not owned), its settings and dates from the strongest of
+    // them; returns its id (its 1-based place in the list, deleted ones counted).
+    int32_t create_association(const PTRARRAY& member_leagues);
+    // Detaches every member league and its drafts and marks the association deleted; an id
+    // naming none does nothing.
+    void dissolve_association(int32_t association_id);
+
+    // ---- The scouting pass (world_scouting.cpp) ----
+    // The day of the last world-wide pass; not stored, so a loaded game scouts on its first
+    // due day.
+    CALENDAR_DATE last_scouting_date;
+    // The reports of newly made players, by the service and every human organisation's director.
+    void scout_players(const PTRARRAY& players);
+
+    // ---- Retirement (world_retirement.cpp) ----
+    // Retired players aged 35 to 59 who have not turned coach: the new coaches are drawn from
+    // them while retire_coaches runs (not owned).
+    PTRARRAY coach_candidates;
+    // Who retires at a league's season end (its id) or on 1 January (0: free agents and hidden
+    // amateurs), with the history lines, team logs and transactions that go with it.
+    void retire_players(int32_t league_id);
+    // Staff retired by age, each replaced by a new fictional coach of the same job.
+    void retire_coaches(int32_t league_id);
+    void collect_coach_candidates();
+
+    // ---- Transactions of the season (world_team_transactions.cpp) ----
+    // Empties the list and fills it with every league's transactions (owned by their leagues)
+    // naming the team, from the day of its league's last "Offseason starts" on (1 January
+    // without one); leaves the list alone when the team or its league is unknown.
+    void get_team_transactions_since_offseason(PTRARRAY& list, int32_t team_id) const;
+
     // The three display scales of the settings, and whether ratings above a scale's maximum are
     // cut off, into the program-wide values the rating displays read.
     void copy_rating_scales();
@@ -429,12 +461,16 @@ public:
     // goes; kept lines stay byte for byte, and the file is replaced by a rename.
     static void delete_inconsistent_data(CALENDAR_DATE database_date, const FOLDER& folder, const char* name);
     // ---- Season steps the day advance calls, built with the standings and playoffs work ----
-    // (least bodies in standin_world_season.cpp until they land)
-    // The playoff driver of the day: starts, schedules and ends the playoffs of each league.
+    // The playoff driver of the day: starts, schedules and ends the playoffs of each league
+    // (world_playoff_driver.cpp).
     void handle_playoffs();
-    // The scouting pass of 1 January.
+    // The scouting pass of 1 January (world_scouting.cpp): the service's reports become the
+    // displayed ratings with a "[S]" history line, service years and experience count on, and
+    // the yearly retirements run.
     void yearly_scouting_update();
-    // The scouting pass over the league (0: every league), `forced` whatever the settings say.
+    // The scouting pass over the league (0: every league), `forced` whatever the settings say:
+    // the service's reports and the human organisations' directors' reports; unforced
+    // world-wide passes run every 14 days while some league plays.
     void run_scouting(int32_t league_id, bool forced);
 
 private:
