@@ -266,16 +266,10 @@ bool LEAGUE::advance_playoff_round() {
         };
         // The better club is given second: the higher percentage, or fewer games behind.
         auto by_percentage = [&](TEAM& a, TEAM& b) {
-            if (a.record.pct == b.record.pct && a.record.gb == b.record.gb) {
-                if (random_percent() < 50)
-                    add(b, a);
-                else
-                    add(a, b);
-            } else if (a.record.pct > b.record.pct || b.record.gb > a.record.gb) {
+            if (given_second_by_percentage(a, b))
                 add(b, a);
-            } else {
+            else
                 add(a, b);
-            }
         };
         // A division winner meeting a wild card is given second.
         auto by_wild_card = [&](TEAM& a, TEAM& b) {

@@ -8,7 +8,6 @@
 #include "league_event.h"
 #include "player.h"
 #include "playoff_format.h"
-#include "random.h"
 #include "scheduled_game.h"
 #include "standin_roster_mood.h"
 #include "standings_order.h"
@@ -340,16 +339,10 @@ bool ASSOCIATION::record_champion_history() {
     }
     const bool final = winners.size() == 2;
     auto by_percentage = [&](TEAM& a, TEAM& b) {
-        if (a.record.pct == b.record.pct && a.record.gb == b.record.gb) {
-            if (random_percent() < 50)
-                add_playoff_series(b.team_id, a.team_id);
-            else
-                add_playoff_series(a.team_id, b.team_id);
-        } else if (a.record.pct > b.record.pct || b.record.gb > a.record.gb) {
+        if (given_second_by_percentage(a, b))
             add_playoff_series(b.team_id, a.team_id);
-        } else {
+        else
             add_playoff_series(a.team_id, b.team_id);
-        }
     };
     for (size_t i = 0; i + 1 < winners.size(); i += 2) {
         TEAM* a = winners[i];
