@@ -10,6 +10,7 @@
 #include "player.h"
 #include "random.h"
 #include "standin_roster_mood.h"
+#include "standin_season_memory.h"
 #include "standin_storylines.h"
 #include "standings_order.h"
 #include "team.h"
@@ -227,9 +228,16 @@ bool LEAGUE::setup_playoff_field() {
         }
     }
     if (postseason_roster_rules) {
-        for (TEAM* team : teams)
-            if (team->human_team && is_team_in_playoff_series(team->team_id))
+        for (TEAM* team : teams) {
+            if (!team->human_team || !is_team_in_playoff_series(team->team_id)) continue;
+            // An empty playoff roster after the refill: the league's players are made eligible
+            // and the roster refilled once more.
+            team->fill_playoff_roster_from_active();
+            if (team->count_playoff_roster() == 0) {
+                league_set_up_playoff_rosters(*this);
                 team->fill_playoff_roster_from_active();
+            }
+        }
     }
     next_round_date = world->current_date;
     next_round_pending = 1;
