@@ -9,6 +9,8 @@
 #include "calendar_date.h"
 #include "data_device.h"
 
+class PLAYER;
+
 struct CAREER_RECORD_ENTRY {
     int32_t player_id = 0;
     int32_t team_id = 0;
@@ -26,6 +28,11 @@ public:
 
     void clear();
     static void sort_list(std::vector<std::unique_ptr<CAREER_RECORD_ENTRY>>& entries);
+    // Enters a player's season (rows 0..10) or career (rows 11..21) total; true when a place
+    // worth announcing was reached, with the place, the tie, the holder below and whether the
+    // top was newly taken from another season's holder.
+    bool enter_value(const PLAYER& player, int32_t row, int32_t value, int32_t& place, bool& tie,
+                     int32_t& next_holder_id, bool& new_record);
 
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;

@@ -873,6 +873,13 @@ public:
     // the version table before its leagues); the writer always writes the current layout.
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
+
+    // ---- The books of finished games ----
+    // Regular-season games finished this season; not stored yet.
+    int32_t regular_games_finished = 0;
+    // Remembers a player's feat of the season (kind, the figures, the first the main value).
+    void add_accomplishment(int32_t kind, int32_t player_id, int32_t team_id, int32_t year, int32_t value1,
+                            int32_t value2, int32_t value3, int32_t value4, int32_t value5);
 };
 
 // Set while a world is read or written in template form: a league's record then ends after its

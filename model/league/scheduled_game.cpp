@@ -32,7 +32,7 @@ bool side_fields(FIELD_WALK& s, SCHEDULED_GAME& g, int32_t side) {
            s.bytes(g.inning_runs[side], SCHEDULED_GAME_INNING_SLOTS);
 }
 
-// One walk over the stored fields serves the reader and the writer. `extra_value` joined the
+// One walk over the stored fields serves the reader and the writer. `player_of_the_game` joined the
 // record in layout 79; the writer always writes the newest layout.
 bool walk_game(SCHEDULED_GAME& g, FIELD_WALK& s) {
     return s.each_int(g.game_id, g.attendance, g.league_id, g.away_team, g.home_team) &&
@@ -42,7 +42,7 @@ bool walk_game(SCHEDULED_GAME& g, FIELD_WALK& s) {
            s.each_byte(g.innings, g.option_a, g.option_b, g.played, g.dh, g.deleted, g.postseason_game) &&
            side_fields(s, g, 0) && side_fields(s, g, 1) && s.client(g.recap) &&
            s.each_byte(g.engine_flag, g.in_progress, g.played_at_away_park) && s.zeros(3) &&
-           (!s.has(79) || s.i32(g.extra_value));
+           (!s.has(79) || s.i32(g.player_of_the_game));
 }
 
 constexpr int32_t newest_world_version = 82;
@@ -105,7 +105,7 @@ void SCHEDULED_GAME::clear_result() {
     recap.assign(nullptr);
     innings = played = option_a = option_b = 0;
     winning_pitcher = losing_pitcher = save_pitcher = 0;
-    extra_value = 0;
+    player_of_the_game = 0;
     played_at_away_park = 0;
     length_minutes = 0;
     for (int32_t s = 0; s < 2; ++s) {

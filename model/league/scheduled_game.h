@@ -51,7 +51,7 @@ public:
     int32_t losing_pitcher = 0;
     int32_t save_pitcher = 0;
     int32_t starters[2] = {};
-    int32_t extra_value = 0;
+    int32_t player_of_the_game = 0;
     uint8_t engine_flag = 0;
     uint8_t in_progress = 0;
     uint8_t played_at_away_park = 0;

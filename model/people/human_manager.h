@@ -201,6 +201,10 @@ public:
     // Rewrites every id he holds through the translation; player and coach ids that became 0
     // leave his lists.
     void translate_ids(const ID_TRANSLATION& translation);
+
+    // Gives him the achievement with its text: one he holds already counts once more with
+    // today's date and text, else it is added to his list.
+    void add_achievement(int32_t achievement_id, const char* text);
 };
 
 // The database whose players and coaches a manager record being read may name; null: the

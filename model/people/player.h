@@ -752,6 +752,14 @@ public:
     void generate_pitch_repertoire(uint8_t pitches[PITCH_COUNT], bool choose_pitches, int32_t for_role,
                                    bool high_stuff, bool special_mix, double target_stuff);
 
+    // ---- Streaks a game continues or ends (player_streaks.cpp); kinds 0 hitting, 1 scoring,
+    // 2 home run, 3 RBI, 4 saves, 5 winning, 6 losing, 7 undefeated ----
+    // The continued streak's new length, the ended streak's length, 0 when a streak starts or
+    // there was none to end.
+    int32_t update_streak(int32_t kind, int32_t streak_league_id, bool continues);
+    // The length of his open hitting streak in the league; 0 when none is open.
+    int32_t get_current_hitting_streak(int32_t streak_league_id) const;
+
 private:
     struct WORK_RECORDS {
         BATTING_STATS batting;

@@ -4,6 +4,7 @@
 // about him. All of it is zero outside a game; a player gets the block when a game prepares
 // him and loses its contents when the game is finished.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class PLAYER;
@@ -63,6 +64,13 @@ struct PLAYER_GAME_STATE {
     int16_t unearned_bases = 0;
     uint8_t reached_on_error = 0, no_rbi = 0;
     uint8_t save_situation = 0, hold_situation = 0, blown_save_given = 0;
+
+    // The end of the game's books: the tying run was on base, at bat or on deck when he came in
+    // to pitch; his fielding line of this game (made by his first fielding credit); his score of
+    // the game that picks the player of the game.
+    uint8_t tying_run_near = 0;
+    std::unique_ptr<BASIC_FIELDING_STATS> game_fielding_line;
+    double game_score = 0;
 
     ~PLAYER_GAME_STATE();
     PLAYER_GAME_STATE() = default;

@@ -27,5 +27,3 @@ const char* achievement_name(int32_t achievement_id) {
 void standin_set_achievement(int32_t achievement_id, int32_t level, const char* name) {
     entries()[achievement_id] = ENTRY{level, name ? name : ""};
 }
-
-void add_manager_achievement(HUMAN_MANAGER&, int32_t, const char*) {}

@@ -15,8 +15,3 @@ int32_t achievement_level(int32_t achievement_id);
 // "" for an unknown id.
 const char* achievement_name(int32_t achievement_id);
 void standin_set_achievement(int32_t achievement_id, int32_t level, const char* name);
-
-class HUMAN_MANAGER;
-// Gives a human manager an achievement with its text (the achievement records come with the
-// managers' achievements); nothing until then.
-void add_manager_achievement(HUMAN_MANAGER& manager, int32_t achievement_id, const char* text);

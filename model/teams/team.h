@@ -262,6 +262,11 @@ public:
     FIELDING_STATS year_fielding;
     TEAM_STANDING year_record;
     uint8_t flag_c = 1;
+    // The totals of its last regular-season game and its exhibition totals and record, kept by
+    // the end of each game; not stored yet.
+    TEAM_STATS last_game_stats;
+    TEAM_STATS exhibition_stats;
+    TEAM_STANDING exhibition_record;
 
     // Pictures and colours.
     QELM_STRING picture_sources[PICTURE_SOURCE_COUNT];

@@ -2,6 +2,8 @@
 // innings in the field, putouts, assists, errors, double and triple plays and zone plays, for
 // the player at a position and the league's totals of that position; the double-play names of
 // the box score; and how worn the pitcher is.
+#include <memory>
+
 #include "game.h"
 #include "league.h"
 #include "player.h"
@@ -20,14 +22,18 @@ void add_out_in_field(LINE& line) {
 
 } // namespace
 
-// Applies `change` to the season line of the player at the position and to the league totals
+// Applies `change` to the game and season lines of the player at the position and to the league totals
 // of the position that the game's type keeps; an empty slot or a position outside 1..9 takes
 // nothing. `regular_only` keeps the league's type-1 totals out.
 template <typename CHANGE>
 static void credit_position(GAME& game, int32_t position, bool regular_only, CHANGE change) {
     PLAYER* player = game.fielder_at(position);
     if (!player) return;
-    if (BASIC_FIELDING_STATS* line = player->game_state().season_fielding) change(*line);
+    PLAYER_GAME_STATE& state = player->game_state();
+    if (BASIC_FIELDING_STATS* line = state.season_fielding) change(*line);
+    // The game's own line feeds the club's totals when the game ends.
+    if (!state.game_fielding_line) state.game_fielding_line = std::make_unique<BASIC_FIELDING_STATS>();
+    change(*state.game_fielding_line);
     if (!game.league) return;
     const int16_t type = game.scheduled_game->game_type;
     if (type == GT_REGULAR)

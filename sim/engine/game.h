@@ -280,6 +280,37 @@ public:
         BATTING_RATES batting;
         PITCHING_RATES pitching;
     } rates_override;
+
+    // ---- The game's books at its end (sim/records): pitchers of record and decisions
+    // (game_end.cpp), the clubs' totals (game_end_totals.cpp), results and streaks
+    // (game_results.cpp), records (record_news.cpp), achievements (game_achievements.cpp),
+    // milestones, feats and streaks (milestones_streaks.cpp) ----
+    // The winning and losing pitchers; false (and a fault reported) when a side has none.
+    bool settle_pitchers_of_record(int32_t winning_side);
+    void credit_winning_pitcher(int32_t winning_side);
+    void credit_losing_pitcher(int32_t winning_side);
+    void credit_finisher_and_save(int32_t side, int32_t winning_side);
+    void close_pitching_lines(int32_t side);
+    void close_player_games(int32_t side);
+    void book_game_result_ids();
+    void book_team_totals();
+    void book_exhibition_totals();
+    void book_morale_and_fatigue();
+    void book_recent_results();
+    void book_standings();
+    void book_playoff_game();
+    void check_game_records(PLAYER* player, TEAM* team, int32_t event);
+    void check_season_career_records(PLAYER* player, int32_t event);
+    void post_record_ticker_text(int32_t row, int32_t player_id, int32_t place_code, int32_t value,
+                                 int32_t other_player_id);
+    void award_manager_achievements(int32_t side);
+    void award_player_game_achievements(PLAYER& player, int32_t side);
+    void rate_player_game(PLAYER& player, int32_t side);
+    void post_all_star_mvp();
+    // `which`: 0 wins, 1 saves, 2 strikeouts.
+    void report_pitching_milestone(PLAYER& player, int32_t side, int32_t which);
+    void report_strikeout_feats(PLAYER& player, int32_t side);
+    void report_player_feats(PLAYER& player, int32_t side);
 };
 
 // (2 x speed + base running) / 3, rounded.

@@ -5,10 +5,10 @@
 
 #include "database.h"
 #include "game.h"
+#include "human_manager.h"
 #include "number_text.h"
 #include "player.h"
 #include "scheduled_game.h"
-#include "standin_achievements.h"
 #include "team.h"
 #include "world.h"
 
@@ -61,7 +61,7 @@ void GAME::write_half_inning_notes() {
     const std::string big = big_inning_text();
     if (!big.empty() && current_database) {
         if (HUMAN_MANAGER* manager = current_database->get_human_manager(teams[half]->human_id))
-            add_manager_achievement(*manager, BIG_INNING_ACHIEVEMENT, big.c_str());
+            manager->add_achievement(BIG_INNING_ACHIEVEMENT, big.c_str());
     }
     const WORLD* world = current_database ? current_database->world : nullptr;
     if (!world || !world->recording_scores || !pitcher) return;

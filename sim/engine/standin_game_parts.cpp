@@ -147,6 +147,4 @@ void GAME::insert_player_lineup(int32_t side, int32_t slot, PLAYER& player, int3
 void GAME::tick_bullpen(int32_t) {}
 void GAME::update_crowd_excitement() {}
 void GAME::record_replay_step() {}
-void GAME::check_game_achievements() {}
-void GAME::record_game_results() {}
 void GAME::post_ticker_note(int32_t, const std::string&) {}

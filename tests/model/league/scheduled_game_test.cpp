@@ -49,7 +49,7 @@ SCHEDULED_GAME full_game() {
     g.engine_flag = 1;
     g.in_progress = 0;
     g.played_at_away_park = 1;
-    g.extra_value = -5;
+    g.player_of_the_game = -5;
     return g;
 }
 
@@ -67,7 +67,7 @@ void expect_same(const SCHEDULED_GAME& a, const SCHEDULED_GAME& b) {
     EXPECT_EQ(0, std::memcmp(a.inning_runs, b.inning_runs, sizeof a.inning_runs));
     EXPECT_STREQ(a.recap.c_str(), b.recap.c_str());
     EXPECT_EQ(a.played_at_away_park, b.played_at_away_park);
-    EXPECT_EQ(a.extra_value, b.extra_value);
+    EXPECT_EQ(a.player_of_the_game, b.player_of_the_game);
 }
 
 struct VERSION_GUARD {
@@ -77,7 +77,7 @@ struct VERSION_GUARD {
 
 } // namespace
 
-TEST(ScheduledGame, stored_form_reads_back_in_the_pinned_layout_and_older_files_lack_the_extra_value) {
+TEST(ScheduledGame, stored_form_reads_back_in_the_pinned_layout_and_older_files_lack_the_player_of_the_game) {
     VERSION_GUARD guard;
     SCHEDULED_GAME game = full_game();
     MEMORY_DEVICE device;
@@ -99,7 +99,7 @@ TEST(ScheduledGame, stored_form_reads_back_in_the_pinned_layout_and_older_files_
     MEMORY_DEVICE older(device.data(), device.get_size() - 4);
     SCHEDULED_GAME old;
     ASSERT_TRUE(old.get_from_data_device(older));
-    EXPECT_EQ(old.extra_value, 0);
+    EXPECT_EQ(old.player_of_the_game, 0);
     EXPECT_EQ(older.remaining(), 0);
 
     world_data_version = 82;
@@ -150,7 +150,7 @@ TEST(ScheduledGame, clearing_the_result_keeps_who_when_and_the_marks) {
     EXPECT_EQ(game.played, 0);
     EXPECT_EQ(game.innings, 0);
     EXPECT_EQ(game.option_a + game.option_b, 0);
-    EXPECT_EQ(game.winning_pitcher + game.losing_pitcher + game.save_pitcher + game.extra_value, 0);
+    EXPECT_EQ(game.winning_pitcher + game.losing_pitcher + game.save_pitcher + game.player_of_the_game, 0);
     EXPECT_EQ(game.starters[0] + game.runs[1] + game.hits[0] + game.side_extra_b[1] + game.inning_runs[1][5],
               0);
     EXPECT_EQ(game.played_at_away_park, 0);
