@@ -9,6 +9,7 @@
 #include "park.h"
 #include "progress_dialog.h"
 #include "random.h"
+#include "standin_draft_days.h"
 #include "team.h"
 #include "world.h"
 
@@ -96,6 +97,7 @@ TEAM* LEAGUE::create_affiliate_team(int32_t sub_league, int32_t division, int32_
     place_in_division(*this, sub_league, division, team->team_id);
     team->nation_id = nation_id;
     give_new_park(database, *team);
+    draft_fill_team_order(*inaugural_draft);
     return team;
 }
 

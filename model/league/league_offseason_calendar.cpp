@@ -15,6 +15,7 @@
 #include "player.h"
 #include "random.h"
 #include "scouting_report.h"
+#include "standin_draft_days.h"
 #include "standin_scouting_operations.h"
 #include "standin_team_moves.h"
 #include "trace_log.h"
@@ -148,6 +149,7 @@ void LEAGUE::create_expansion_events() {
     inaugural_draft->current_round = 1;
     inaugural_draft->rounds = 35;
     inaugural_draft->current_pick = 1;
+    draft_fill_team_order(*inaugural_draft);
 }
 
 bool LEAGUE::expand_by_two_teams() {

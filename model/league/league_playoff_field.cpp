@@ -10,6 +10,7 @@
 #include "player.h"
 #include "random.h"
 #include "standin_roster_mood.h"
+#include "standin_season_memory.h"
 #include "standin_storylines.h"
 #include "standings_order.h"
 #include "team.h"
@@ -227,9 +228,16 @@ bool LEAGUE::setup_playoff_field() {
         }
     }
     if (postseason_roster_rules) {
-        for (TEAM* team : teams)
-            if (team->human_team && is_team_in_playoff_series(team->team_id))
+        for (TEAM* team : teams) {
+            if (!team->human_team || !is_team_in_playoff_series(team->team_id)) continue;
+            // An empty playoff roster after the refill: the league's players are made eligible
+            // and the roster refilled once more.
+            team->fill_playoff_roster_from_active();
+            if (team->count_playoff_roster() == 0) {
+                league_set_up_playoff_rosters(*this);
                 team->fill_playoff_roster_from_active();
+            }
+        }
     }
     next_round_date = world->current_date;
     next_round_pending = 1;
@@ -266,16 +274,10 @@ bool LEAGUE::advance_playoff_round() {
         };
         // The better club is given second: the higher percentage, or fewer games behind.
         auto by_percentage = [&](TEAM& a, TEAM& b) {
-            if (a.record.pct == b.record.pct && a.record.gb == b.record.gb) {
-                if (random_percent() < 50)
-                    add(b, a);
-                else
-                    add(a, b);
-            } else if (a.record.pct > b.record.pct || b.record.gb > a.record.gb) {
+            if (given_second_by_percentage(a, b))
                 add(b, a);
-            } else {
+            else
                 add(a, b);
-            }
         };
         // A division winner meeting a wild card is given second.
         auto by_wild_card = [&](TEAM& a, TEAM& b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "random.h"
 #include "scheduled_game.h"
 #include "standings_keys.h"
 #include "team.h"
@@ -55,4 +56,9 @@ bool lost_season_series(const TEAM& above, const TEAM& below) {
     TEAM_SPLIT_RECORD record;
     above.compute_split_record(record, GT_REGULAR, 0, below.team_id, nullptr);
     return record.wins < record.losses;
+}
+
+bool given_second_by_percentage(const TEAM& a, const TEAM& b) {
+    if (a.record.pct == b.record.pct && a.record.gb == b.record.gb) return random_percent() < 50;
+    return a.record.pct > b.record.pct || b.record.gb > a.record.gb;
 }

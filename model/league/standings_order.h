@@ -28,6 +28,9 @@ void sort_by_losses(TEAM_LIST& teams);
 void sort_by_view(TEAM_LIST& teams);
 // seed_value descending; equal values keep their order.
 void sort_by_seed(TEAM_LIST& teams);
+// The percentage rule of a later playoff round: true when `a` is to be given second (the home
+// field): the higher percentage, else fewer games behind; equal in both, a coin decides.
+bool given_second_by_percentage(const TEAM& a, const TEAM& b);
 // Whether `above` won fewer than it lost of its regular-season games against `below`.
 bool lost_season_series(const TEAM& above, const TEAM& below);
 // One pass from the top: each neighbour pair (i, i + 1) is swapped in place when the rule says

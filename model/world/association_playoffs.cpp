@@ -8,8 +8,8 @@
 #include "league_event.h"
 #include "player.h"
 #include "playoff_format.h"
-#include "random.h"
 #include "scheduled_game.h"
+#include "standin_draft_days.h"
 #include "standin_roster_mood.h"
 #include "standings_order.h"
 #include "team.h"
@@ -111,7 +111,9 @@ void ASSOCIATION::apply_to_member_leagues() {
                     rename(pool, prefix + "First-Year Player Draft Pool Is Published");
                     CALENDAR_DATE date = league->draft_date;
                     date.subtract_days(league->draft_pool_reveal_days);
-                    if (date.compare_day(world->current_date) < 0) {
+                    // A pool due in the past is built at once; still empty, it is published tomorrow.
+                    if (date.compare_day(world->current_date) < 0 &&
+                        draft_build_pool(*league->amateur_draft) == 0) {
                         date = world->current_date;
                         date.add_days(1);
                     }
@@ -126,6 +128,9 @@ void ASSOCIATION::apply_to_member_leagues() {
             league->amateur_draft->association_id = 0;
             league->inaugural_draft->association_id = 0;
             league->free_agent_draft->association_id = 0;
+            draft_fill_team_order(*league->inaugural_draft);
+            draft_fill_team_order(*league->free_agent_draft);
+            draft_order_by_standings(*league->amateur_draft);
             if (draft_ahead) {
                 rename(latest_event(*world, EVENT_AMATEUR_DRAFT, id), "First-Year Player Draft");
                 rename(latest_event(*world, EVENT_DRAFT_POOL_ANNOUNCEMENT, id),
@@ -143,6 +148,7 @@ void ASSOCIATION::apply_to_member_leagues() {
             league->rule5_draft->association_id = association_id;
         } else {
             league->rule5_draft->association_id = 0;
+            rule5_order_by_record(*league->rule5_draft);
         }
         // A Rule 5 draft pending anywhere in the world moves the member's latest one.
         if (world->has_event_ahead(EVENT_RULE_5_DRAFT, 0, 0))
@@ -340,16 +346,10 @@ bool ASSOCIATION::record_champion_history() {
     }
     const bool final = winners.size() == 2;
     auto by_percentage = [&](TEAM& a, TEAM& b) {
-        if (a.record.pct == b.record.pct && a.record.gb == b.record.gb) {
-            if (random_percent() < 50)
-                add_playoff_series(b.team_id, a.team_id);
-            else
-                add_playoff_series(a.team_id, b.team_id);
-        } else if (a.record.pct > b.record.pct || b.record.gb > a.record.gb) {
+        if (given_second_by_percentage(a, b))
             add_playoff_series(b.team_id, a.team_id);
-        } else {
+        else
             add_playoff_series(a.team_id, b.team_id);
-        }
     };
     for (size_t i = 0; i + 1 < winners.size(); i += 2) {
         TEAM* a = winners[i];

@@ -4,6 +4,7 @@
 
 #include "association.h"
 #include "league.h"
+#include "standin_draft_days.h"
 #include "world.h"
 
 namespace {
@@ -68,8 +69,13 @@ int32_t WORLD::create_association(const PTRARRAY& member_leagues) {
     for (LEAGUE* league : ordered)
         association->add_member_league(league->league_id);
     if (!ordered.empty()) copy_settings(*association, *ordered.front());
-    for (LEAGUE* league : ordered)
+    for (LEAGUE* league : ordered) {
         set_draft_associations(*league, association->association_id);
+        draft_order_by_standings(*league->amateur_draft);
+        rule5_order_by_record(*league->rule5_draft);
+        draft_fill_team_order(*league->inaugural_draft);
+        draft_fill_team_order(*league->free_agent_draft);
+    }
     return association->association_id;
 }
 

@@ -65,7 +65,8 @@ bool WORLD::advance_world(int32_t several_days) {
     DATABASE* database = owner;
     if ((gs_debug_names_and_pictures || gs_debug_names_and_all_pictures) && current_date.month == 5 &&
         current_date.year != names_and_pictures_year) {
-        write_debug_info_for_names_and_pictures(names_and_pictures_year == 0, gs_debug_names_and_all_pictures);
+        write_debug_info_for_names_and_pictures(names_and_pictures_year == 0,
+                                                gs_debug_names_and_all_pictures);
         names_and_pictures_year = current_date.year;
     }
     STEP_PROFILE* profile = gs_step_profiling ? start_step_profile(profile_name) : nullptr;

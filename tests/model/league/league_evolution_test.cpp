@@ -72,14 +72,14 @@ TEST(LeagueEvolution, numeric_changes_stay_within_their_rules) {
         std::set<int32_t> allowed;
     };
     const ROW rows[] = {
-        {"162 games: 4 or 8 up or down",
+        {"162 games: 4 (3.24 made even) or 6 (doubled) up or down",
          kind_schedule,
          [](LEAGUE& l) {
              l.rules_schedule_balanced = 1;
              l.rules_schedule_games_per_team = 162;
          },
          [](const LEAGUE& l) { return l.rules_schedule_games_per_team; },
-         {154, 158, 162, 166, 170}},
+         {156, 158, 162, 166, 168}},
         {"40 games never change",
          kind_schedule,
          [](LEAGUE& l) {

@@ -17,7 +17,7 @@ TEST(Standings, equal_wins_minus_losses_share_the_lead_unless_quick) {
         EXPECT_EQ(ten.record.pos, 2);
         EXPECT_EQ(last.record.pos, 3);
         EXPECT_DOUBLE_EQ(ten.record.gb, 0.0);
-        EXPECT_DOUBLE_EQ(last.record.gb, 6.0);
+        EXPECT_DOUBLE_EQ(last.record.gb, 7.0); // (9 - 3) + (15 - 13) x 0.5
         EXPECT_EQ(nine.standings_mark, 1);
         EXPECT_EQ(ten.standings_mark, quick ? 0 : 1) << "quick " << quick;
         EXPECT_EQ(last.record.magic_number, 1000);
@@ -49,8 +49,9 @@ TEST(Standings, offseason_club_without_games_is_left_out_and_keeps_its_place) {
     EXPECT_EQ(fixture.club(2).record.pos, 2);
 }
 
-// One wild card held at 88-74 (+14); a division lead tied at 90-72: the first tied club joins
-// the race, and since the other's +18 is above the cut line two places are marked.
+// One wild card; a division lead tied at 90-72 while the best other club is 88-74: the first
+// tied club joins the race, and since the other tied club's +18 is at the cut line a second
+// place opens: both tied clubs hold a wild-card place, the 88-74 club none.
 TEST(Standings, tied_division_lead_opens_a_second_wild_card_place) {
     STANDINGS_GAME fixture;
     fixture.league.league_state = LEAGUE_STATE_REGULAR_SEASON;
@@ -58,11 +59,11 @@ TEST(Standings, tied_division_lead_opens_a_second_wild_card_place) {
     fixture.add_division(0, {{90, 72}, {90, 72}, {70, 92}});
     fixture.add_division(0, {{95, 67}, {88, 74}, {60, 102}});
     fixture.league.compute_games_behind();
-    int32_t wild_card_marks = 0;
-    for (const auto& club : fixture.clubs)
-        wild_card_marks += club->standings_mark == 2;
-    EXPECT_EQ(wild_card_marks, 2);
-    EXPECT_EQ(fixture.club(5).standings_mark, 2) << "88-74";
+    EXPECT_EQ(fixture.club(1).standings_mark, 2);
+    EXPECT_EQ(fixture.club(2).standings_mark, 2);
+    EXPECT_EQ(fixture.club(4).standings_mark, 1) << "the other division's leader";
+    EXPECT_EQ(fixture.club(5).standings_mark, 0);
+    EXPECT_EQ(fixture.club(5).record.pos, 3);
 }
 
 // Clubs 1 and 2 both finish 3-3, but club 2 took the season series 3 to 1: it is placed first
@@ -101,5 +102,25 @@ TEST(Standings, seeds_put_wild_cards_below_division_winners_when_asked) {
         EXPECT_EQ(fixture.league.get_seeded_team(0, 3), &fixture.club(lowest ? 2 : 3)) << int(lowest);
         EXPECT_EQ(fixture.league.get_seeded_team(0, 255), nullptr);
         EXPECT_EQ(fixture.league.get_seeded_team(5, 1), nullptr);
+    }
+}
+
+// Marks at clinching: with the standings in progress only a division out of reach is marked;
+// a split season's field is never marked from clinching, but the old marks are cleared.
+TEST(Standings, playoff_marks_at_clinching_and_in_a_split_season) {
+    STANDINGS_GAME fixture;
+    fixture.league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    fixture.add_division(0, {{100, 50}, {70, 80}});
+    fixture.add_division(1, {{80, 70}, {78, 72}});
+    fixture.league.mark_playoff_teams(true, false);
+    EXPECT_EQ(fixture.club(1).playoff_mark, 1);
+    EXPECT_STREQ(fixture.club(1).clinch_prefix.c_str(), "x-");
+    EXPECT_EQ(fixture.club(3).playoff_mark, 0) << "78-72 can still catch 80-70";
+
+    fixture.league.split_season = 1;
+    fixture.league.mark_playoff_teams(true, false);
+    for (const auto& club : fixture.clubs) {
+        EXPECT_EQ(club->playoff_mark, 0);
+        EXPECT_STREQ(club->clinch_prefix.c_str(), "");
     }
 }
