@@ -9,6 +9,7 @@
 #include "batting_stats.h"
 #include "coach.h"
 #include "coach_generation.h"
+#include "coaching_candidates.h"
 #include "database.h"
 #include "geo_places.h"
 #include "geography.h"
@@ -21,7 +22,6 @@
 #include "player_generation.h"
 #include "random.h"
 #include "standin_clubhouse_type.h"
-#include "standin_coaching_candidates.h"
 #include "team.h"
 #include "world.h"
 

@@ -515,6 +515,8 @@ void DATABASE::load_database() {
     if (world && world->geography) world->geography->rebuild_auto_regions();
     set_progress_dialog_message("Finalizing");
     if (database_services.count_purgeable_records) database_services.count_purgeable_records(*this);
+    // Days simulated after the last save left lines in the text logs that this game never played.
+    if (world) world->check_date_simulated(world->current_date);
     set_progress_dialog_message("Please wait");
     close_progress_dialog();
 }

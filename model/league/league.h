@@ -37,6 +37,15 @@ class PLAYER_CURSOR;
 class PLAYER;
 class TEAM;
 
+// A club about to join the league: its names and where it goes (sub-league index x 100 +
+// division index; -1 while not placed).
+struct NEW_TEAM_DESCRIPTOR {
+    QELM_STRING name;
+    QELM_STRING nickname;
+    QELM_STRING abbr;
+    int32_t placement = -1;
+};
+
 // The team that won a sub-league's pennant in a season.
 struct LEAGUE_PENNANT {
     int32_t year = 0;
@@ -693,8 +702,94 @@ public:
     void build_career_leader_list(PTRARRAY* out, int32_t code, int32_t position, bool active_only,
                                   int32_t split);
 
+    // ---- Standings (league_standings.cpp) ----
+    // Orders every division, gives games behind, places, division-leader marks and magic
+    // numbers (1000: none). Quick marks only the first club of a tied lead and leaves the
+    // player histories and the managers' careers alone.
+    void sort_division_standings(bool quick = false);
+    // The wild-card race of each sub-league: marks 2, games behind and places in the race.
+    void compute_games_behind();
+    // The playoff marks of the current standings by the league's or its association's format.
+    // use_stored_records: the lookups trust the clubs' own records (the playoff odds).
+    void mark_playoff_teams(bool clinched_only, bool use_stored_records);
+    // The alternative views: the percentage in view_pct and games behind in view_gb.
+    void compute_spring_standings();
+    void compute_standings_as_of(const CALENDAR_DATE* date);
+    // The club at a division place, best overall record, wild card (1-based), or seed of a
+    // sub-league (255: none), ties at equal wins settled by the season series; null for none.
+    TEAM* get_division_place_team(int32_t sub_league, int32_t division, int32_t place,
+                                  bool use_stored_records) const;
+    TEAM* get_best_record_team(int32_t place, bool use_stored_records) const;
+    TEAM* get_wild_card_team(int32_t sub_league, int32_t number, bool use_stored_records) const;
+    TEAM* get_seeded_team(int32_t sub_league, int32_t seed) const;
+    // Set cells of the qualification table.
+    int32_t count_playoff_places() const;
+    // Each club's chance of a playoff place (0..1, in view_pct) from 2,000 simulated finishes
+    // of the remaining regular season, marked by the league's own playoff rules; the real
+    // standings are kept. A game naming no club of the league is skipped; a club that has not
+    // played counts at .500.
+    void compute_playoff_odds();
+
+    // ---- Playoff field, bracket and championship (league_playoff_field.cpp,
+    // league_tie_breakers.cpp) and the offseason calendar (league_offseason_calendar.cpp) ----
+    // One-game tie-breakers dated today for ties at the last qualifying places; true when a
+    // game was added.
+    bool schedule_tie_breakers();
+    // A regular-season game at 19:05 marked as a game of the season's end.
+    void add_tie_breaker_game(int32_t away_team, int32_t home_team, const CALENDAR_DATE& date);
+    // The field, its seeding and the first round's series or byes; false when there is none
+    // (no playoffs of its own, tie-breakers to play, an empty custom table).
+    bool setup_playoff_field();
+    // Pairs the next round, or crowns the champion; false while a series of the round still has
+    // games ahead.
+    bool advance_playoff_round();
+    // Every series deleted, no champion, no round pending.
+    void clear_playoff_series();
+    // The champion's team id into `winner`, its players' awards or history lines; `title` is the
+    // text after "Wins the <year> " of the players' history line ("Championship").
+    void crown_champion(TEAM& team, const char* title);
+    // The next round's pairs of a reseeded custom bracket: winners ordered by sub-league and
+    // seeding strength, best against worst.
+    std::vector<TEAM*> reseed_winners(const std::vector<TEAM*>& winners) const;
+    // After the champion: the offseason calendar, or the association's championship.
+    void finish_playoffs_for_association(WORLD& world);
+    // The calendar from the day after the championship to the next opening day.
+    void create_offseason_events();
+    // The expansion draft's protection lists and draft dates, and its draft record.
+    void create_expansion_events();
+    // Two new clubs placed in the smaller sub-league and its emptiest divisions, with the
+    // players they need, a new schedule and the expansion draft's dates.
+    bool expand_by_two_teams();
+    // The year's automatic changes of a league that evolves by itself: at the offseason's start
+    // (state 4) expansion, schedule, rosters, disabled list, designated hitter, offense; at the new
+    // season (state 0) relocation, nickname, free-agency service time, pitching
+    // (league_evolution.cpp).
+    void run_league_evolution();
+
+    // ---- The season archive (league_season_archive.cpp) ----
+    // The season's history entry: structure, playoff block and series, the sub-leagues' totals
+    // from the clubs' season totals, the fielding by position and the Hall of Fame votes.
+    void archive_season();
+    // The award winners of the season's entry from the players' first-place awards.
+    void record_season_awards();
+    // History, accomplishments, notes and transactions all deleted.
+    void clear_history_lists();
+    void add_history_note(const char* text, uint8_t kind, uint8_t flag);
+
+    // ---- New teams (league_new_teams.cpp) ----
+    // Every transaction deleted.
+    void clear_transactions();
+    // A new club from a descriptor (placement: sub-league x 100 + division), in the database
+    // and its division, with a park of its own.
+    TEAM* create_new_team(const NEW_TEAM_DESCRIPTOR& descriptor);
+    // A new affiliate club of a parent club in the division, with its park.
+    TEAM* create_affiliate_team(int32_t sub_league, int32_t division, int32_t parent_team_id);
+    // The new clubs' affiliates in the organisation's minor leagues, and (regenerate) their new
+    // schedules.
+    void add_new_teams(const std::vector<TEAM*>& new_teams,
+                       const std::vector<NEW_TEAM_DESCRIPTOR>& descriptors, uint8_t regenerate);
+
     // ---- Services that later steps build (standin_league_operations.cpp: nothing yet) ----
-    void sort_division_standings();
     // The day the phase under way (the regular season or a playoff round) ends. Until the season
     // end builds it: the day of the league's last unplayed regular-season game, else today.
     void get_phase_end_date(CALENDAR_DATE& out, bool flag) const;
@@ -703,6 +798,11 @@ public:
     void start_allstar_voting();
     void make_hall_of_fame_events();
     void release_all_players_to_draft_pool();
+    // The season's leaders honoured as the playoffs begin; the fan votes of the all-star game
+    // counted; the computer clubs' strategies brought up to the season (the playoff driver).
+    void award_season_leaders(int32_t kind, int32_t scope);
+    void tally_allstar_votes();
+    void update_team_strategies();
 
     // ---- Money models of free agency (standin_league_finances.cpp until that work lands) ----
     // A home game's attendance for a fan value of 1..100.

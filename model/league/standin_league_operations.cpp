@@ -7,12 +7,14 @@
 #include "scheduled_game.h"
 #include "world.h"
 
-void LEAGUE::sort_division_standings() {}
 void LEAGUE::create_allstar_teams() {}
 void LEAGUE::make_allstar_game_events(int32_t) {}
 void LEAGUE::start_allstar_voting() {}
 void LEAGUE::make_hall_of_fame_events() {}
 void LEAGUE::release_all_players_to_draft_pool() {}
+void LEAGUE::award_season_leaders(int32_t, int32_t) {}
+void LEAGUE::tally_allstar_votes() {}
+void LEAGUE::update_team_strategies() {}
 
 void LEAGUE::get_phase_end_date(CALENDAR_DATE& out, bool) const {
     const WORLD* world = game_world();

@@ -62,3 +62,9 @@ bool STORYLINE_ENGINE::import_from_clipboard(STORYLINE_IMPORT_COUNTS&) {
 void STORYLINE_ENGINE::write_trace() {
     trace_written = true;
 }
+
+void trigger_daily_storyline(DATABASE&, LEAGUE&) {}
+bool continue_due_story(DATABASE&, const CALENDAR_DATE&) {
+    return false;
+}
+void trigger_storyline_event(DATABASE&, int32_t, LEAGUE*, TEAM*, int32_t) {}

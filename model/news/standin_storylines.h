@@ -57,3 +57,16 @@ public:
     // Writes the engine's state to the storyline trace.
     void write_trace();
 };
+
+// ---- The storyline engine's share of the day (called by the day advance and its steps) ----
+class DATABASE;
+class LEAGUE;
+class TEAM;
+// The league is offered a story of the day.
+void trigger_daily_storyline(DATABASE& database, LEAGUE& league);
+// Advances one ongoing story due on the date (applying its effects and writing its message);
+// false when none was due.
+bool continue_due_story(DATABASE& database, const CALENDAR_DATE& today);
+// An event of the world (a league event's code, a clinch or elimination) is offered to the
+// stories; the team and value are the second data object, when given.
+void trigger_storyline_event(DATABASE& database, int32_t code, LEAGUE* league, TEAM* team, int32_t value);

@@ -282,6 +282,14 @@ public:
     int16_t cap_styles[2] = {-1, -1};
     int32_t picture_kind = 0;
 
+    // ---- Standings and playoff working values (model/league/league_standings.cpp and the
+    // playoff field); recomputed by every standings call, so not stored ----
+    int32_t standings_mark = 0; // 0 none, 1 division leader or in the field, 2 wild-card place
+    int64_t seed_value = 0;     // the seeding value of the field, or a count of the playoff odds
+    double view_pct = 0;        // the percentage of an alternative view, a seeding key or the odds
+    double view_gb = 0;         // the games behind of an alternative view
+    uint8_t is_wild_card = 0;   // qualified for the field as a wild card
+
     // The record stream: written in the newest layout, read under `team_data_version` (and the
     // league data version for the level).
     bool get_from_data_device(DATA_DEVICE& device) override;

@@ -15,6 +15,7 @@
 class FIELD_WALK;
 class ID_TRANSLATION;
 class PTRARRAY;
+class TEAM;
 
 // One qualifying place of the association playoffs: a league bracket slot with the member league
 // it refers to. Entries 2k and 2k+1 meet in the first round.
@@ -132,11 +133,40 @@ public:
     // its own (100 is round 0). Empty past the last round.
     QELM_STRING get_round_name(int32_t round_number) const;
 
+    // ---- The association's rules and its own championship (association_playoffs.cpp) ----
+    // Pushes the rules and draft dates into every member league and renames or moves their
+    // pending draft, roster-expansion and Rule 5 events.
+    void apply_to_member_leagues();
+    // The field from the member leagues' qualifiers and the first round's series or byes;
+    // false when the playoffs are off, there are no entries or an entry names nothing.
+    bool setup_playoff_field();
+    // The club holding a 1-based association seed; null for none.
+    TEAM* get_seeded_team(int32_t seed) const;
+    // A series of the current round (b has the home field) with all its games from tomorrow.
+    void add_playoff_series(int32_t team_a, int32_t team_b);
+    void add_playoff_game(int32_t away_team, int32_t home_team, const CALENDAR_DATE& date) const;
+    // Finishes the series once a side has its wins and drops its games left; false before.
+    bool decide_playoff_series(PLAYOFF_SERIES& series) const;
+    // False while a series of the round is unfinished; else pairs the next round (an odd club
+    // gets a bye) or crowns the champion, records the final and starts every member's offseason.
+    bool record_champion_history();
+    // A finished series won by the club without playing (null: an empty one); the champion's
+    // crowning with its players' history lines.
+    void add_bye(TEAM* team);
+    void crown_champion(TEAM& team);
+
     // Rewrites member leagues, entries' leagues and the teams and winners of the series (and the
     // champion) through the translation of a template or import; ids without a pair stay. The
     // champions' records keep theirs: their winner is a year.
     void remap_ids(const ID_TRANSLATION& translation);
 };
+
+// The club a playoff entry names in its league by the qualifying mode: the champion (the
+// `winner`, else the best record), the runner-up (the loser of the last series, else the second
+// best record), a wild card (`wild_card` set) or a division place; null when none resolves.
+TEAM* association_entry_team(const LEAGUE& league, int32_t qualifying_mode,
+                             const ASSOCIATION_PLAYOFF_ENTRY& entry, bool use_stored_records,
+                             bool& wild_card);
 
 // The free callback of the world's association list.
 void free_association_record(void* item);

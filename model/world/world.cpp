@@ -6,6 +6,7 @@
 #include "data_versions.h"
 #include "database.h"
 #include "date_helpers.h"
+#include "day_game_engine.h"
 #include "geography.h"
 #include "league.h"
 #include "league_event.h"
@@ -117,6 +118,10 @@ WORLD::~WORLD() {
     associations.free_all();
     trace_log("Closing leagues", world_label);
     leagues.free_all();
+    // Live games point at scheduled games: they go first.
+    for (const LIVE_GAME& game : live.games)
+        if (day_game_engine.discard_live_game) day_game_engine.discard_live_game(game.game);
+    live.games.clear();
     trace_log("Closing schedule", world_label);
     schedule.free_all();
     trace_log("Closing league_events", world_label);
@@ -194,13 +199,18 @@ bool WORLD::read_geography_block(DATA_DEVICE& device) {
     return g_geography_hooks.read ? g_geography_hooks.read(*this, device) : read_empty_geography(device);
 }
 
+// The games in progress (none kept yet), then the live simulation of the day when one is under
+// way. Without one the file ends after the count, as it did before live games were kept.
 bool WORLD::save_games_in_progress(DATA_DEVICE& device) {
-    return device.write_int(0);
+    if (!device.write_int(0)) return false;
+    const bool live_state = live.running || !live.games.empty() || live.scoring_updates.get_length() > 0;
+    return !live_state || put_live_simulation(device);
 }
 
 bool WORLD::load_games_in_progress(DATA_DEVICE& device) {
     int32_t count = 0;
     if (!device.read_int(count)) return false;
     // Games in progress need the game records to be read; none can be kept without them.
-    return count == 0;
+    if (count != 0) return false;
+    return device.remaining() == 0 || get_live_simulation(device);
 }

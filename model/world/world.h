@@ -9,6 +9,7 @@
 
 #include "calendar_date.h"
 #include "data_device.h"
+#include "live_simulation.h"
 #include "ptrarray.h"
 #include "qelm_string.h"
 #include "world_settings.h"
@@ -354,9 +355,123 @@ public:
                                  int32_t typical_series, uint8_t balanced, uint8_t inter_league,
                                  int32_t game_type, uint8_t check, const FOLDER* schedule_folder);
 
+    // ---- Associations made and dissolved (world_associations.cpp) ----
+    // An association of the leagues (not owned), its settings and dates from the strongest of
+    // them; returns its id (its 1-based place in the list, deleted ones counted).
+    int32_t create_association(const PTRARRAY& member_leagues);
+    // Detaches every member league and its drafts and marks the association deleted; an id
+    // naming none does nothing.
+    void dissolve_association(int32_t association_id);
+
+    // ---- The scouting pass (world_scouting.cpp) ----
+    // The day of the last world-wide pass; not stored, so a loaded game scouts on its first
+    // due day.
+    CALENDAR_DATE last_scouting_date;
+    // The reports of newly made players, by the service and every human organisation's director.
+    void scout_players(const PTRARRAY& players);
+
+    // ---- Retirement (world_retirement.cpp) ----
+    // Retired players aged 35 to 59 who have not turned coach: the new coaches are drawn from
+    // them while retire_coaches runs (not owned).
+    PTRARRAY coach_candidates;
+    // Who retires at a league's season end (its id) or on 1 January (0: free agents and hidden
+    // amateurs), with the history lines, team logs and transactions that go with it.
+    void retire_players(int32_t league_id);
+    // Staff retired by age, each replaced by a new fictional coach of the same job.
+    void retire_coaches(int32_t league_id);
+    void collect_coach_candidates();
+
+    // ---- Transactions of the season (world_team_transactions.cpp) ----
+    // Empties the list and fills it with every league's transactions (owned by their leagues)
+    // naming the team, from the day of its league's last "Offseason starts" on (1 January
+    // without one); leaves the list alone when the team or its league is unknown.
+    void get_team_transactions_since_offseason(PTRARRAY& list, int32_t team_id) const;
+
     // The three display scales of the settings, and whether ratings above a scale's maximum are
     // cut off, into the program-wide values the rating displays read.
     void copy_rating_scales();
+
+    // ---- The day advance (world_day_advance.cpp and the files named below) ----
+    // The live simulation of the day's games (world_live_simulation.cpp); the game the user
+    // watches live is its watched game, and the day's games leave that game's teams alone.
+    LIVE_SIMULATION live;
+    SCHEDULED_GAME* watched_game = nullptr;
+    // Starts the live simulation of today's games; false when games are live already or none
+    // could start.
+    bool start_live_simulation(SCHEDULED_GAME* watched);
+    // Once per frame: moves the clock by the real time passed, plays the games up to it, adds
+    // games that became due, and when all are over goes on to the next day until the end date.
+    void monitor_live_simulation();
+    bool set_live_clock(int32_t seconds);
+    // Plays every live game to its end and stops the live simulation.
+    void finish_live_games();
+    void add_due_live_games();
+    bool is_live_game_blocked(const SCHEDULED_GAME& game) const;
+    bool is_game_live_or_watched(const SCHEDULED_GAME& game) const;
+    // The live game of the current human manager's club; null when none.
+    LIVE_GAME* get_human_live_game();
+    SCHEDULED_GAME* get_human_game_played_today() const;
+    void add_scoring_update(LIVE_SCORING_UPDATE* update);
+    int32_t count_scoring_updates(int32_t league_id) const;
+    void clear_scoring_updates();
+    // The live page and its uploads; true and nothing done unless broadcasting is on.
+    bool broadcast_rts(bool final);
+    // The persisted form, inside "games_in_progress.dat"; a read brings the games back paused.
+    bool put_live_simulation(DATA_DEVICE& device);
+    bool get_live_simulation(DATA_DEVICE& device);
+    // Finishes today and moves the world to the next day in one fixed order: the day's games,
+    // the pending-event check, the end-of-day event actions, the date change, the new day's
+    // events and the daily, weekly, monthly and yearly steps. True when the date moved on by
+    // one day; false when the check refused the day (the date unchanged, no later step run,
+    // the reason in the processing status) or when the steps left the date earlier than it was.
+    // `several_days` (low byte) only shows the games' progress dialog.
+    bool advance_world(int32_t several_days);
+    // Plays every game of today (world_todays_games.cpp); the average milliseconds per game
+    // handled, -1 without one.
+    int32_t play_todays_games(bool show_progress);
+    // Plays the games started and not finished to their end.
+    void finish_games_in_progress();
+    // Whether the day may move on (world_pending_events.cpp); a refusal leaves its message and
+    // page in the processing status.
+    bool check_pending_events();
+    // No regular-season (playoff) game of the league, dated today or later, is left unplayed.
+    bool regular_season_finished(int32_t league_id) const;
+    bool no_playoff_games_left(int32_t league_id) const;
+    // The league event dispatcher (world_event_dispatcher.cpp): the computer's share of
+    // today's events at the end of the day, and the handlers of the events starting today.
+    void run_today_event_actions();
+    void pre_handle_events();
+    // The periodic steps (world_periodic_steps.cpp).
+    void develop_players();
+    void daily_person_update();
+    void update_human_manager_jobs();
+    void daily_standings_news();
+    void run_team_ai();
+    void run_league_transactions();
+    void run_ai_trade_offers();
+    void weekly_update();
+    void weekly_stats_mail();
+    void monthly_update();
+    void compute_all_league_values(int32_t mode);
+    // Crash recovery of the text logs (world_text_log_recovery.cpp): the marker of the last
+    // simulated date, and the check a load makes against the loaded date.
+    void write_last_date_simulated();
+    void check_date_simulated(CALENDAR_DATE database_date);
+    // Cuts one log back to the database date: from its first line dated later on, every line
+    // goes; kept lines stay byte for byte, and the file is replaced by a rename.
+    static void delete_inconsistent_data(CALENDAR_DATE database_date, const FOLDER& folder, const char* name);
+    // ---- Season steps the day advance calls, built with the standings and playoffs work ----
+    // The playoff driver of the day: starts, schedules and ends the playoffs of each league
+    // (world_playoff_driver.cpp).
+    void handle_playoffs();
+    // The scouting pass of 1 January (world_scouting.cpp): the service's reports become the
+    // displayed ratings with a "[S]" history line, service years and experience count on, and
+    // the yearly retirements run.
+    void yearly_scouting_update();
+    // The scouting pass over the league (0: every league), `forced` whatever the settings say:
+    // the service's reports and the human organisations' directors' reports; unforced
+    // world-wide passes run every 14 days while some league plays.
+    void run_scouting(int32_t league_id, bool forced);
 
 private:
     void build_language_table();

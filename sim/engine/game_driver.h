@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class GAME;
+struct GAME_OPTIONS;
 class SCHEDULED_GAME;
 struct GAME_OPTIONS;
 
@@ -27,3 +28,6 @@ void play_out(GAME& game);
 void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options);
 // The park named "Spring Ballpark" that spring-training games use; 0 when there is none.
 int32_t spring_ballpark_id();
+// The options the day's games are played with: the home park (the spring park in spring
+// training), the league's designated-hitter rule, the computer managing both sides.
+void fill_game_options(const SCHEDULED_GAME& game, GAME_OPTIONS& options);

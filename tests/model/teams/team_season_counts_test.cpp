@@ -103,22 +103,26 @@ TEST_F(SeasonCounts, a_leader_is_ahead_by_the_nearest_club_and_others_behind_by_
     SUB_LEAGUE& sub_league = league->sub_leagues.emplace_back();
     sub_league.divisions.resize(1);
     sub_league.divisions[0].team_ids = {1, 2, 3};
+    // The division is sorted from the records: games behind the best wins minus losses.
     const struct {
-        double second_gb, third_gb, own_gb;
-        int16_t own_pos;
+        int16_t second_w, second_l, third_w, third_l, own_w, own_l;
         double ahead;
     } rows[] = {
-        {3.5, 7, 0, 1, 3.5}, // the nearest club behind
-        {0, 7, 0, 1, 7},     // a club tied for first does not count
-        {0, 0, 0, 1, 9999},  // nobody behind
-        {0, 1, 2, 2, -2},    // a club behind the leader
+        {47, 34, 43, 37, 50, 30, 3.5},  // the nearest club behind
+        {50, 30, 43, 37, 50, 30, 7},    // a club tied for first does not count
+        {50, 30, 50, 30, 50, 30, 9999}, // nobody behind
+        {50, 30, 49, 31, 48, 32, -2},   // a club behind the leader
+    };
+    auto set = [](TEAM& club, int16_t w, int16_t l) {
+        club.record.w = w;
+        club.record.l = l;
+        club.record.g = int16_t(w + l);
     };
     for (const auto& row : rows) {
-        second.record.gb = row.second_gb;
-        third.record.gb = row.third_gb;
-        team.record.gb = row.own_gb;
-        team.record.pos = row.own_pos;
-        EXPECT_DOUBLE_EQ(team.get_games_ahead(), row.ahead) << row.second_gb << " " << row.third_gb;
+        set(second, row.second_w, row.second_l);
+        set(third, row.third_w, row.third_l);
+        set(team, row.own_w, row.own_l);
+        EXPECT_DOUBLE_EQ(team.get_games_ahead(), row.ahead) << row.second_w << " " << row.third_w;
     }
 }
 

@@ -1,0 +1,69 @@
+// zbtool season over a small fictional world from 1 January through spring training and Opening
+// Day: a seed gives the same printout, the live simulation plays the same games as the plain
+// day, and a run saved part way and continued plays every remaining game of its days once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+namespace {
+
+const char* const WORLD = "season --fictional 1x1x4 --seed 5";
+
+// The line that starts with `head`, empty when there is none.
+std::string line_of(const std::string& text, const std::string& head) {
+    const size_t at = text.find("\n" + head);
+    if (at == std::string::npos) return text.rfind(head, 0) == 0 ? text.substr(0, text.find('\n')) : "";
+    return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+bool has_zbtool() {
+    return std::filesystem::exists(zb_test::build_path("zbtool"));
+}
+
+} // namespace
+
+TEST(ZbtoolSeason, a_seed_gives_the_same_printout_and_the_season_starts_on_its_calendar) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const std::string args = std::string(WORLD) + " --days 110 --events";
+    const zb_test::TOOL_RUN first = zb_test::run_zbtool(args);
+    const zb_test::TOOL_RUN second = zb_test::run_zbtool(args);
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    EXPECT_EQ(first.output, second.output);
+    EXPECT_EQ(line_of(first.output, "seed 5"),
+              "seed 5 world season.lg start 2015-01-01 end 2015-04-21 days 110")
+        << first.output;
+    for (const char* head : {"games regular", "league ", "batting", "reports ", "digest "})
+        EXPECT_FALSE(line_of(first.output, head).empty()) << head << "\n" << first.output;
+    // Spring training and Opening Day came inside the run, each with its change of state.
+    EXPECT_NE(first.output.find("state "), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("OPENING DAY"), std::string::npos) << first.output;
+}
+
+TEST(ZbtoolSeason, the_live_simulation_plays_every_game_once_as_the_plain_day_does) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const zb_test::TOOL_RUN plain = zb_test::run_zbtool(std::string(WORLD) + " --days 100");
+    const zb_test::TOOL_RUN live = zb_test::run_zbtool(std::string(WORLD) + " --days 100 --live");
+    ASSERT_EQ(plain.exit_code, 0) << plain.output;
+    ASSERT_EQ(live.exit_code, 0) << live.output;
+    EXPECT_EQ(line_of(live.output, "games regular"), line_of(plain.output, "games regular"));
+    EXPECT_NE(line_of(live.output, "games regular"),
+              "games regular 0 playoff 0 spring 0 postponed 0 suspended 0");
+}
+
+TEST(ZbtoolSeason, a_run_saved_part_way_and_continued_plays_the_games_of_the_whole_run) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const std::string folder = zb_test::make_temp_folder("season");
+    const std::string game = folder + "/half.lg";
+    const zb_test::TOOL_RUN whole = zb_test::run_zbtool(std::string(WORLD) + " --days 100");
+    const zb_test::TOOL_RUN head =
+        zb_test::run_zbtool(std::string(WORLD) + " --days 70 --save '" + game + "'");
+    ASSERT_EQ(head.exit_code, 0) << head.output;
+    const zb_test::TOOL_RUN rest = zb_test::run_zbtool("season --world '" + game + "' --seed 5 --days 30");
+    ASSERT_EQ(rest.exit_code, 0) << rest.output;
+    EXPECT_NE(rest.output.find("start 2015-03-12 end 2015-04-11 days 30"), std::string::npos) << rest.output;
+    EXPECT_EQ(line_of(rest.output, "games regular"), line_of(whole.output, "games regular"));
+    std::filesystem::remove_all(folder);
+}
