@@ -45,7 +45,7 @@ const char* half_name(int32_t half) {
 
 void run_players_daily_step(DATABASE& database) {
     for (PLAYER* player : records_of<PLAYER>(database.players))
-        player->advance_fatigue_day();
+        player->daily_update();
 }
 
 GAME_SERIES::GAME_SERIES(DATABASE& database, std::vector<TEAM*> clubs, const GAME_SERIES_OPTIONS& options)
