@@ -26,10 +26,6 @@ enum MOOD_EVENT : int32_t {
     MOOD_CHAMPION = 11
 };
 
-TEAM* find_team(int32_t team_id) {
-    return current_database && team_id > 0 ? current_database->get_team(team_id) : nullptr;
-}
-
 int64_t division_winner_seed(const TEAM& team) {
     return std::llround(team.record.pct * 1000) + 1000;
 }
@@ -255,17 +251,7 @@ bool LEAGUE::advance_playoff_round() {
             forced = true;
         }
     // The round's winners in bracket order; a finished series without one holds a place (null).
-    TEAM_LIST winners;
-    for (const PLAYOFF_SERIES& series : playoff_series) {
-        if (series.round != uint8_t(round) || !series.finished) continue;
-        if (series.winner == 0) {
-            winners.push_back(nullptr);
-            continue;
-        }
-        winners.push_back(find_team(series.winner));
-        const int32_t loser = series.team_id0 == series.winner ? series.team_id1 : series.team_id0;
-        if (TEAM* team = find_team(loser)) apply_roster_mood_event(*team, MOOD_BEATEN);
-    }
+    TEAM_LIST winners = finished_round_winners(playoff_series, round, MOOD_BEATEN);
     if (winners.size() >= 2 && !forced) {
         ++round;
         const bool final = winners.size() == 2;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "database.h"
+#include "playoff_series.h"
 #include "random.h"
 #include "scheduled_game.h"
+#include "standin_roster_mood.h"
 #include "standings_keys.h"
 #include "team.h"
 
@@ -61,4 +64,23 @@ bool lost_season_series(const TEAM& above, const TEAM& below) {
 bool given_second_by_percentage(const TEAM& a, const TEAM& b) {
     if (a.record.pct == b.record.pct && a.record.gb == b.record.gb) return random_percent() < 50;
     return a.record.pct > b.record.pct || b.record.gb > a.record.gb;
+}
+
+TEAM_LIST finished_round_winners(const std::vector<PLAYOFF_SERIES>& series, int32_t round,
+                                 int32_t beaten_mood) {
+    auto find_team = [](int32_t team_id) -> TEAM* {
+        return current_database && team_id > 0 ? current_database->get_team(team_id) : nullptr;
+    };
+    TEAM_LIST winners;
+    for (const PLAYOFF_SERIES& one : series) {
+        if (one.round != uint8_t(round) || !one.finished) continue;
+        if (one.winner == 0) {
+            winners.push_back(nullptr);
+            continue;
+        }
+        winners.push_back(find_team(one.winner));
+        const int32_t loser = one.team_id0 == one.winner ? one.team_id1 : one.team_id0;
+        if (TEAM* team = find_team(loser)) apply_roster_mood_event(*team, beaten_mood);
+    }
+    return winners;
 }

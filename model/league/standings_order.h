@@ -10,6 +10,7 @@
 #include "ptrarray.h"
 
 class LEAGUE;
+class PLAYOFF_SERIES;
 class TEAM;
 
 using TEAM_LIST = std::vector<TEAM*>;
@@ -31,6 +32,10 @@ void sort_by_seed(TEAM_LIST& teams);
 // The percentage rule of a later playoff round: true when `a` is to be given second (the home
 // field): the higher percentage, else fewer games behind; equal in both, a coin decides.
 bool given_second_by_percentage(const TEAM& a, const TEAM& b);
+// The finished series of a playoff round in bracket order: each one's winner, null where a
+// finished series has none; the loser of each takes the roster mood event `beaten_mood`.
+TEAM_LIST finished_round_winners(const std::vector<PLAYOFF_SERIES>& series, int32_t round,
+                                 int32_t beaten_mood);
 // Whether `above` won fewer than it lost of its regular-season games against `below`.
 bool lost_season_series(const TEAM& above, const TEAM& below);
 // One pass from the top: each neighbour pair (i, i + 1) is swapped in place when the rule says

@@ -304,17 +304,7 @@ void ASSOCIATION::add_bye(TEAM* team) {
 bool ASSOCIATION::record_champion_history() {
     for (const PLAYOFF_SERIES& series : playoff_series)
         if (series.round == uint8_t(round) && !series.finished) return false;
-    TEAM_LIST winners;
-    for (const PLAYOFF_SERIES& series : playoff_series) {
-        if (series.round != uint8_t(round) || !series.finished) continue;
-        if (series.winner == 0) {
-            winners.push_back(nullptr);
-            continue;
-        }
-        winners.push_back(find_team(series.winner));
-        const int32_t loser = series.team_id0 == series.winner ? series.team_id1 : series.team_id0;
-        if (TEAM* team = find_team(loser)) apply_roster_mood_event(*team, MOOD_BEATEN);
-    }
+    TEAM_LIST winners = finished_round_winners(playoff_series, round, MOOD_BEATEN);
     if (winners.size() == 1) {
         if (winner != 0 || !winners[0]) return true;
         crown_champion(*winners[0]);
