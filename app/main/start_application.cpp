@@ -7,6 +7,8 @@
 #include <string>
 
 #include "blocking_msg_box.h"
+#include "day_game_engine.h"
+#include "day_game_engine_install.h"
 #include "folder.h"
 #include "font.h"
 #include "frame_loop.h"
@@ -203,6 +205,10 @@ void start_entry(int16_t argc, char** argv) {
     install_window_message_boxes();
     // Saved worlds carry their geography; a new game's manager is the person at this computer.
     install_world_geography_hooks();
+    // The day advance plays the day's games through the engine; the live simulation keeps time
+    // by the frame loop's clock.
+    install_day_game_engine();
+    day_game_engine.tick_count = get_tick_count;
     load_local_user();
     install_local_user_profile_hook();
     set_application_monitor(start_monitor);

@@ -8,5 +8,4 @@ void league_select_allstar_teams(LEAGUE&, int32_t) {}
 void league_start_winter_meetings(LEAGUE&) {}
 void league_induct_hall_of_fame(LEAGUE&) {}
 void league_name_top_prospects(LEAGUE&) {}
-void league_set_up_playoff_rosters(LEAGUE&) {}
 void league_give_award(LEAGUE&, int32_t) {}

@@ -13,7 +13,6 @@ void league_select_allstar_teams(LEAGUE& league, int32_t mode);
 void league_start_winter_meetings(LEAGUE& league);
 void league_induct_hall_of_fame(LEAGUE& league);
 void league_name_top_prospects(LEAGUE& league);
-void league_set_up_playoff_rosters(LEAGUE& league);
 // The award of the event type (manager, MVP, pitcher, rookie, defense, offense, reliever, and
 // the monthly and weekly awards).
 void league_give_award(LEAGUE& league, int32_t event_type);

@@ -8,6 +8,7 @@
 #include "folder.h"
 #include "league.h"
 #include "league_event.h"
+#include "league_playoff_eligibility.h"
 #include "player.h"
 #include "processing_status.h"
 #include "rule5_draft.h"

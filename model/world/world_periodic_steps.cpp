@@ -76,7 +76,8 @@ void WORLD::develop_players() {
         }
         ++i;
         if (player->deleted || player->retired) continue;
-        player_daily_update(*player);
+        // His fatigue and injury days run on here: without it every regular tires for good.
+        player->daily_update();
         player_update_worth_trend(*player);
         if (player->id % 7 + 1 == weekday && !settings.development_off) {
             player_develop_daily(*player);

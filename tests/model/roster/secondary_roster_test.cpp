@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database.h"
+#include "league_playoff_eligibility.h"
 #include "people_test_support.h"
 #include "roster_fixture.h"
 #include "roster_texts.h"
@@ -121,4 +122,24 @@ TEST_F(SecondaryRoster, playoff_roster_replacements_are_spent_once) {
     top.reset_playoff_rosters();
     EXPECT_EQ(playoff_eligible(fielder), 0);
     EXPECT_EQ(top.count_playoff_roster(), 0);
+}
+
+TEST_F(SecondaryRoster, roster_expansion_makes_the_league_rostered_players_playoff_eligible) {
+    PLAYER& active = on_team(top, 3, true);
+    PLAYER& reserve = on_team(top, 4, false);
+    PLAYER& elsewhere = on_team(rival, 5, true);
+    PLAYER& minor_leaguer = on_team(aaa, 6, true);
+    major->postseason_roster_rules = 0;
+    league_set_up_playoff_rosters(*major);
+    EXPECT_EQ(playoff_eligible(active), 0) << "a league without playoff rosters marks nobody";
+
+    major->postseason_roster_rules = 1;
+    league_set_up_playoff_rosters(*major);
+    EXPECT_EQ(playoff_eligible(active), 1);
+    EXPECT_EQ(playoff_eligible(reserve), 1);
+    EXPECT_EQ(playoff_eligible(elsewhere), 1);
+    EXPECT_EQ(playoff_eligible(minor_leaguer), 0) << "another league's club";
+    // The marked players fill the playoff roster the first playoff game reads.
+    EXPECT_TRUE(top.fill_playoff_roster_from_active());
+    EXPECT_TRUE(top.is_on_playoff_roster(active.id));
 }

@@ -324,3 +324,23 @@ TEST_F(DayWorld, the_daily_development_drops_placeholders_and_keeps_the_retired_
     EXPECT_EQ(database.active_players.get(2), players[2]);
     EXPECT_EQ(database.active_players.get(3), players[3]);
 }
+
+TEST_F(DayWorld, the_daily_development_rests_the_players_who_did_not_play) {
+    auto* rested = new PLAYER;
+    rested->id = 1;
+    rested->position = 6;
+    rested->fatigue_points = 400;
+    auto* played = new PLAYER;
+    played->id = 2;
+    played->position = 6;
+    played->fatigue_points = 400;
+    played->fatigue_played_today = 1;
+    for (PLAYER* player : {rested, played}) {
+        database.players.add(player);
+        database.active_players.add(player);
+    }
+    world->develop_players();
+    EXPECT_EQ(rested->fatigue_points, 250) << "a day off takes 150 points away";
+    EXPECT_EQ(played->fatigue_points, 400) << "a day he played keeps them";
+    EXPECT_EQ(played->fatigue_played_today, 0);
+}
