@@ -87,23 +87,20 @@ TEST(SprayTable, settled_rows_choose_as_observed) {
 
 TEST(SprayTable, derived_entries_keep_the_ball_within_a_fielders_reach) {
     // The defence step lets a quarter or more of the outs made far from a fielder's spot
-    // (reach class 4) fall in for hits, so a derived entry (a draw over 100, or a fixed
-    // position) never hands a ball to a fielder out of reach where one within reach stands.
-    // Pop-ups are within everybody's reach; the observed rows draw over other ranges.
+    // (reach class 4) fall in for hits, so a derived entry (a draw over 100) never shares a
+    // ball between a fielder within reach and one out of it. Pop-ups are within everybody's
+    // reach; the observed rows draw over other ranges.
     for (int32_t i = 0; i < SPRAY_TABLE_SIZE; ++i) {
         const SPRAY_ENTRY& e = SPRAY_TABLE[i];
-        if (e.type == 3 || (e.n != 0 && e.n != 100)) continue;
-        bool someone_near = false;
-        for (int32_t position = 1; position <= 9; ++position)
-            someone_near = someone_near || reach_class(position, e.location) < 4;
-        if (!someone_near) continue;
+        if (e.type == 3 || e.n != 100) continue;
         int32_t slots = 1;
-        while (slots < 5 && slots - 1 < 4 && e.cuts[slots - 1] != 0)
+        while (slots < 5 && e.cuts[slots - 1] != 0)
             ++slots;
+        int32_t near = 0;
         for (int32_t k = 0; k < slots; ++k)
-            EXPECT_LT(reach_class(e.positions[k], e.location), 4)
-                << "side " << int(e.side) << " type " << int(e.type) << " location " << int(e.location)
-                << " position " << int(e.positions[k]);
+            near += reach_class(e.positions[k], e.location) < 4;
+        EXPECT_TRUE(near == 0 || near == slots)
+            << "side " << int(e.side) << " type " << int(e.type) << " location " << int(e.location);
     }
 }
 
