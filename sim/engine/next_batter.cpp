@@ -39,6 +39,10 @@ void GAME::set_new_batter_state(PLAYER& player) {
 }
 
 void GAME::reset_play_fields() {
+    // A bunt's marks last for the rest of its plate appearance only: left standing, they would
+    // keep the corners drawn in, a sacrifice called and the error chances doubled for every
+    // later batter of the game.
+    bunt_play = bunt_play_follow = 0;
     fielder = second_fielder = third_fielder = -1;
     batted_ball_type = hit_location = -1;
     play_animation = 0;

@@ -137,7 +137,9 @@ void PA_HARNESS::build_clubs(const PLAYER_MAKER& maker) {
             database_.add_player(player);
             player->team_id = team->team_id;
             team->add_to_active_roster(*player);
-            if (position == 2) player->true_fielding_ratings.catcher_ability = NEUTRAL_CATCHER_ABILITY;
+            // The catcher rests on some days and another regular takes his place: whoever
+            // catches must be a neutral catcher, or the battery's misplays measure the stand-in.
+            if (i < 9) player->true_fielding_ratings.catcher_ability = NEUTRAL_CATCHER_ABILITY;
             roster[size_t(i)] = player;
             players_.push_back(player);
         }

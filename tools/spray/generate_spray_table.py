@@ -91,6 +91,29 @@ def default_fielder(location):
     return 0
 
 
+def reach_lists():
+    """The reach table of the engine (sim/engine/location_codes.cpp): for positions 1..9 the
+    locations of reach classes 0 to 3; any other location is class 4, far from the fielder."""
+    import re
+    text = open(os.path.join(REPO, "sim", "engine", "location_codes.cpp")).read()
+    body = text[text.index("REACH_TABLE[10] = {"):]
+    body = body[: body.index("};")]
+    rows = re.findall(r"\{\{(\{[^}]*\}), (\{[^}]*\}), (\{[^}]*\}), (\{[^}]*\})\}\}", body)
+    assert len(rows) == 9, len(rows)
+    return {position: [[int(v) for v in re.findall(r"\d+", group)] for group in row]
+            for position, row in enumerate(rows, start=1)}
+
+
+REACH = reach_lists()
+
+
+def reach_class(position, location):
+    for reach, listed in enumerate(REACH[position]):
+        if location in listed:
+            return reach
+    return 4
+
+
 def xy(angle, feet):
     a = math.radians(angle)
     return feet * math.sin(a), feet * math.cos(a)
@@ -118,6 +141,13 @@ def shares(side, kind, location, spots):
             weights[position] = w
     if not weights:
         return {default_fielder(location): 1.0}
+    # The defence step reads a fielder far from his spot (reach class 4) as one who lets a
+    # quarter of his outs fall in: where a fielder within reach can take the ball, no fielder
+    # out of reach takes a share. A pop-up is within everybody's reach.
+    if kind != 3:
+        near = {p: w for p, w in weights.items() if reach_class(p, location) < 4}
+        if near:
+            weights = near
     total = sum(weights.values())
     kept = {p: w / total for p, w in weights.items() if w / total >= MIN_SHARE}
     total = sum(kept.values())

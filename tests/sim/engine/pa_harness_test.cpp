@@ -53,6 +53,30 @@ TEST(PlateAppearanceHarness, the_same_seed_plays_the_same_pitches) {
     }
 }
 
+TEST(PlateAppearanceHarness, every_regular_catches_as_a_neutral_catcher) {
+    // The regular catcher rests on some days and another regular takes his place; the battery's
+    // misplays must not then measure a fielder who has never caught.
+    DATABASE database("harness.lg");
+    DATABASE* previous = current_database;
+    database.world = new WORLD(&database);
+    current_database = &database;
+    {
+        PA_HARNESS harness(database, PA_HARNESS_OPTIONS(), [](const LEAGUE&, int32_t position) {
+            PLAYER* player = make_plain_player(position, 100);
+            player->true_fielding_ratings.catcher_ability = 20; // as a generated outfielder's
+            return player;
+        });
+        int32_t regulars = 0;
+        for (const PLAYER* player : harness.players()) {
+            if (player->position == 1) continue;
+            ++regulars;
+            EXPECT_EQ(player->true_fielding_ratings.catcher_ability, 110) << int(player->position);
+        }
+        EXPECT_EQ(regulars, 18);
+    }
+    current_database = previous;
+}
+
 TEST(GameDriver, a_scheduled_game_is_played_to_its_end_and_marked_played) {
     ENGINE_FIXTURE fixture;
     const int64_t before = engine_fault_count();

@@ -233,4 +233,29 @@ TEST(PitchDecisions, late_infield_in_and_outfield_in_with_the_winning_run_on_thi
     EXPECT_EQ(game.infield_alignment, 3);
 }
 
+TEST(PitchDecisions, a_bunt_draws_the_infield_in_for_its_own_plate_appearance_only) {
+    // Bases empty draws the third baseman in, a runner on base the corners; once the next
+    // batter is up the infield goes back to what his own situation calls for.
+    for (const bool runner : {false, true}) {
+        MANAGER_FIXTURE fixture;
+        GAME& game = fixture.start_game();
+        SITUATION s;
+        s.inning = 2, s.first = runner;
+        fixture.set(s);
+        game.choose_defense();
+        const int32_t unbunted = game.infield_alignment;
+        game.bunt_play = game.bunt_play_follow = 1;
+        game.choose_defense();
+        EXPECT_EQ(game.infield_alignment, runner ? 3 : 4);
+
+        game.batting_slot[0] = 8; // the first batter comes up again, in the same situation
+        game.next_batter();
+        fixture.set(s);
+        EXPECT_EQ(game.bunt_play, 0);
+        EXPECT_EQ(game.bunt_play_follow, 0);
+        game.choose_defense();
+        EXPECT_EQ(game.infield_alignment, unbunted) << (runner ? "runner on first" : "bases empty");
+    }
+}
+
 } // namespace

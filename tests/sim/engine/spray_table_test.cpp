@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "location_codes.h"
 #include "spray_table.h"
 
 namespace {
@@ -81,6 +82,25 @@ TEST(SprayTable, settled_rows_choose_as_observed) {
         ASSERT_NE(e, nullptr) << c.side << c.type << " " << c.location;
         EXPECT_EQ(spray_position(*e, c.d, c.loaded, c.alignment), c.position)
             << c.side << c.type << " " << c.location << " d" << c.d;
+    }
+}
+
+TEST(SprayTable, derived_entries_keep_the_ball_within_a_fielders_reach) {
+    // The defence step lets a quarter or more of the outs made far from a fielder's spot
+    // (reach class 4) fall in for hits, so a derived entry (a draw over 100) never shares a
+    // ball between a fielder within reach and one out of it. Pop-ups are within everybody's
+    // reach; the observed rows draw over other ranges.
+    for (int32_t i = 0; i < SPRAY_TABLE_SIZE; ++i) {
+        const SPRAY_ENTRY& e = SPRAY_TABLE[i];
+        if (e.type == 3 || e.n != 100) continue;
+        int32_t slots = 1;
+        while (slots < 5 && e.cuts[slots - 1] != 0)
+            ++slots;
+        int32_t near = 0;
+        for (int32_t k = 0; k < slots; ++k)
+            near += reach_class(e.positions[k], e.location) < 4;
+        EXPECT_TRUE(near == 0 || near == slots)
+            << "side " << int(e.side) << " type " << int(e.type) << " location " << int(e.location);
     }
 }
 
