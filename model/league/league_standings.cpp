@@ -70,6 +70,13 @@ void settle_equal_wins(TEAM_LIST& teams, bool use_stored_records) {
 // The association's playoff entries of this league name its qualifiers.
 void mark_association_qualifiers(const LEAGUE& league, const ASSOCIATION& association,
                                  bool use_stored_records) {
+    // Matchups that name seeds: every entry's seed of the whole association is in the field.
+    if (association.round_matchup_mode[0] != 0) {
+        for (const ASSOCIATION_PLAYOFF_ENTRY& entry : association.playoff_entries)
+            if (!entry.slot_flag)
+                if (TEAM* team = association.get_seeded_team(entry.team_slot)) team->playoff_mark = 1;
+        return;
+    }
     for (const ASSOCIATION_PLAYOFF_ENTRY& entry : association.playoff_entries) {
         if (entry.slot_flag || entry.league_id != league.league_id) continue;
         bool wild_card = false;

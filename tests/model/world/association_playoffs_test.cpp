@@ -199,3 +199,15 @@ TEST(AssociationPlayoffs, mark_playoff_teams_follows_the_association_entries) {
     EXPECT_EQ(season.clubs[0]->playoff_mark, 1);
     EXPECT_EQ(season.clubs[1]->playoff_mark, 0);
 }
+
+// Matchups that name seeds: each entry's association seed is marked, whichever league it is in.
+TEST(AssociationPlayoffs, seeded_matchups_mark_the_association_seeds) {
+    ASSOCIATION_SEASON season(2);
+    season.association->round_matchup_mode[0] = 1;
+    season.association->playoff_entries[0].team_slot = 1;
+    season.association->playoff_entries[1].team_slot = 2;
+    season.game.world().get_league_by_id(1)->mark_playoff_teams(false, false);
+    EXPECT_EQ(season.clubs[0]->playoff_mark, 1) << "league 1's champion, the better record";
+    EXPECT_EQ(season.clubs[2]->playoff_mark, 1) << "league 2's champion";
+    EXPECT_EQ(season.clubs[1]->playoff_mark, 0);
+}
