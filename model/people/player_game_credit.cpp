@@ -83,32 +83,31 @@ int32_t PLAYER::get_next_stint(int32_t league, int32_t year, int32_t split) cons
 
 namespace {
 
-BASIC_BATTING_STATS* batting_season_record(PLAYER& player, const SCHEDULED_GAME& game, int32_t split,
-                                           bool create) {
+// A player's season record of one kind for the game's league, club and split; when there is
+// none and `create` asks, one is made with the next stint and added to his career list.
+template <typename LINE, typename LIST>
+LINE* season_record(PLAYER& player, const SCHEDULED_GAME& game, int32_t split, bool create,
+                    LINE* (PLAYER::*find)(int32_t, int32_t, int32_t, int32_t), LIST& career) {
     const LEAGUE* league = game_league(game);
-    if (BASIC_BATTING_STATS* line =
-            player.find_batting_season_record(game.league_id, league_level(league), player.team_id, split))
-        return line;
+    if (LINE* line = (player.*find)(game.league_id, league_level(league), player.team_id, split)) return line;
     if (!create) return nullptr;
-    auto* line = new BASIC_BATTING_STATS;
+    auto* line = new LINE;
     fill_season_keys(*line, league, game.league_id, player.team_id, split,
                      player.get_next_stint(game.league_id, league_year(league), split));
-    player.career_batting.add(line);
+    career.add(line);
     return line;
+}
+
+BASIC_BATTING_STATS* batting_season_record(PLAYER& player, const SCHEDULED_GAME& game, int32_t split,
+                                           bool create) {
+    return season_record(player, game, split, create, &PLAYER::find_batting_season_record,
+                         player.career_batting);
 }
 
 BASIC_PITCHING_STATS* pitching_season_record(PLAYER& player, const SCHEDULED_GAME& game, int32_t split,
                                              bool create) {
-    const LEAGUE* league = game_league(game);
-    if (BASIC_PITCHING_STATS* line =
-            player.find_pitching_season_record(game.league_id, league_level(league), player.team_id, split))
-        return line;
-    if (!create) return nullptr;
-    auto* line = new BASIC_PITCHING_STATS;
-    fill_season_keys(*line, league, game.league_id, player.team_id, split,
-                     player.get_next_stint(game.league_id, league_year(league), split));
-    player.career_pitching.add(line);
-    return line;
+    return season_record(player, game, split, create, &PLAYER::find_pitching_season_record,
+                         player.career_pitching);
 }
 
 } // namespace
