@@ -8,11 +8,17 @@
 #include "coach_records.h"
 #include "database.h"
 #include "database_records.h"
+#include "enum_text.h"
 #include "game_text_context.h"
 #include "human_manager.h"
 #include "league.h"
 #include "player.h"
 #include "player_contract.h"
+#include "playoff_series.h"
+#include "standin_clubhouse_type.h"
+#include "standin_player_text_queries.h"
+#include "standin_scouted_values.h"
+#include "standin_team_season_success.h"
 #include "team.h"
 #include "text_category.h"
 #include "text_conditions.h"
@@ -32,6 +38,8 @@ struct CONDITION_SUBJECTS {
     const PLAYER_CONTRACT* contract = nullptr;
     const OWNER_GOAL* goal = nullptr;
     const COACH* coach = nullptr;
+    const HUMAN_MANAGER* human = nullptr;
+    const COACH* scout = nullptr; // the coach subject, else the first scout (kind 13)
 };
 
 // The value's whole part, held within 32 bits: a catalogue may give any number.
@@ -87,6 +95,66 @@ int32_t height_class(int32_t v_zone) {
     return v_zone <= 2 ? 0 : v_zone <= 5 ? 1 : 2;
 }
 
+// Grades the conditions compare: a scout's 1..7 (rating / 28, rounded), an arm's 1..5 (rating /
+// 40) and a coach's reputation 1..10 (reputation / 20 + 1).
+int32_t scout_grade(int32_t rating) {
+    const int32_t grade = int32_t(std::lround(rating / 28.0));
+    return grade < 1 ? 1 : grade > 7 ? 7 : grade;
+}
+int32_t arm_grade(const PLAYER& p) {
+    const FIELDING_RATINGS& f = p.true_fielding_ratings;
+    const int32_t rating = p.position == 2 ? f.catcher_arm : p.position < 7 ? f.infield_arm : f.outfield_arm;
+    const int32_t grade = rating / 40;
+    return grade < 1 ? 1 : grade > 5 ? 5 : grade;
+}
+int32_t reputation_grade(const COACH& c) {
+    const int32_t grade = c.reputation / 20 + 1;
+    return grade > 10 ? 10 : grade;
+}
+// The true velocity as the catalogue asks for it: a value above 20 means miles an hour (the top
+// of the rating's range, less one), anything else the rating itself.
+int32_t velocity_measure(const PLAYER& p, double v) {
+    const int32_t rating = p.true_pitching_ratings_misc.velocity;
+    return v > 20 ? get_velocity_top_speed(rating) - 1 : rating;
+}
+// The year conditions read: the person's league's, else the kept league's, else the main league's.
+int32_t league_year(const PERSON& p, const LEAGUE* kept) {
+    const LEAGUE* league = database_find_league(p.league_id);
+    if (!league) league = kept;
+    if (!league && current_database) league = current_database->get_main_league();
+    return league ? league->season_year : 0;
+}
+// Codes 65 and 66: the player's league before its season (states up to `last_state`) and his
+// injury lasting past its first game by more than `margin` days.
+bool out_past_opening_day(const PLAYER& p, int32_t last_state, int32_t margin) {
+    const LEAGUE* league = database_find_league(p.league_id);
+    const WORLD* world = game_world();
+    if (!league || !world || league->league_state > last_state) return false;
+    const int32_t days = world->get_first_game_date(p.league_id).days_since(world_current_date());
+    return int32_t(p.injury_left) > days + margin;
+}
+const PLAYOFF_SERIES* series_between(const CONDITION_SUBJECTS& s) {
+    if (!s.second_team || !s.league) return nullptr;
+    return const_cast<LEAGUE*>(s.league)->find_series_between(s.team->team_id, s.second_team->team_id);
+}
+// Code 154: another club of the team's division has clinched it.
+bool rival_clinched_division(const TEAM& t, const LEAGUE* kept) {
+    if (!kept || kept->league_id != t.league_id) return true;
+    const DIVISION* division =
+        kept->get_division(t.sub_league_id, kept->find_team_division(t.team_id, t.sub_league_id));
+    if (!division) return true;
+    for (int32_t id : division->team_ids) {
+        const TEAM* other = database_find_team(id);
+        if (other && id != t.team_id && other->playoff_mark == 1) return true;
+    }
+    return false;
+}
+bool in_final_round(const TEAM& t) {
+    if (t.get_playoff_status() == 2) return true;
+    const LEAGUE* league = database_find_league(t.league_id);
+    return league && t.is_in_playoffs(false) && league->round + 1 == league->max_round;
+}
+
 enum MISSING : uint8_t { MISSING_FAILS = 0, MISSING_HOLDS = 1 };
 enum SUBJECT_GROUP : uint8_t {
     GROUP_ANY,
@@ -97,7 +165,9 @@ enum SUBJECT_GROUP : uint8_t {
     GROUP_TEAM,
     GROUP_LEAGUE,
     GROUP_CONTRACT,
-    GROUP_GOAL
+    GROUP_GOAL,
+    GROUP_HUMAN,
+    GROUP_SCOUTED // the player and the scout who sees him
 };
 
 struct CONDITION_ROW {
@@ -142,6 +212,20 @@ struct CONDITION_ROW {
         const COACH& c = *s.coach;                                                                           \
         (void)v;                                                                                             \
         body                                                                                                 \
+    }
+#define HUMAN_TEST(body)                                                                                     \
+    [](const CONDITION_SUBJECTS& s, double v) -> bool {                                                      \
+        const HUMAN_MANAGER& h = *s.human;                                                                   \
+        (void)v;                                                                                             \
+        body                                                                                                 \
+    }
+// The scout's view is written into the player's displayed ratings before they are read, as the
+// scouting screens do; the player object is the database's own, passed as a subject.
+#define SCOUT_TEST(body)                                                                                     \
+    [](const CONDITION_SUBJECTS& s, double v) -> bool {                                                      \
+        PLAYER& p = const_cast<PLAYER&>(*s.player);                                                          \
+        apply_scouted_ratings(p, s.scout);                                                                   \
+        return scout_grade(body) == v;                                                                       \
     }
 #define GOAL_TEST(body)                                                                                      \
     [](const CONDITION_SUBJECTS& s, double v) -> bool {                                                      \
@@ -208,6 +292,88 @@ const CONDITION_ROW condition_rows[] = {
     {132, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.handle_veterans / 20 <= v;)},
     {133, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_pitching / 20 >= v;)},
     {134, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return c.teach_pitching / 20 <= v;)},
+    {9, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.mlb_service_years >= v;)},
+    {10, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.mlb_service_years <= v;)},
+    {11, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return flag_nonzero(player_becomes_free_agent_after_season(p), v);)},
+    {12, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return std::lround(player_value_at_league_level(p) / 7.0) == v;)},
+    {13, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return std::lround(player_value_at_league_level(p) / 7.0) >= v;)},
+    {14, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return std::lround(player_value_at_league_level(p) / 7.0) <= v;)},
+    {18, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return velocity_measure(p, v) >= v;)},
+    {79, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return velocity_measure(p, v) <= v;)},
+    {89, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return arm_grade(p) == v;)},
+    {93, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.pitching_ratings_overall.stuff)},
+    {94, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.pitching_ratings_talent.stuff)},
+    {95, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.pitching_ratings_overall.control)},
+    {96, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.pitching_ratings_talent.control)},
+    {97, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.pitching_ratings_overall.movement)},
+    {98, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.pitching_ratings_talent.movement)},
+    {99, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.batting_ratings_overall.contact)},
+    {100, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.batting_ratings_talent.contact)},
+    {101, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.batting_ratings_overall.power)},
+    {102, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.batting_ratings_talent.power)},
+    {103, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.batting_ratings_overall.eye)},
+    {104, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.batting_ratings_talent.eye)},
+    {105, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.displayed_running_ratings.speed)},
+    {106, GROUP_SCOUTED, MISSING_HOLDS, SCOUT_TEST(p.get_scouted_position_rating(p.position, false))},
+    {140, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return flag_exact(player_is_in_last_hof_ballot_year(p), v);)},
+    {142, GROUP_PERSON, MISSING_FAILS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool { return league_year(*s.person, s.league) >= v; }},
+    {143, GROUP_PERSON, MISSING_FAILS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool { return league_year(*s.person, s.league) <= v; }},
+    {162, GROUP_ANY, MISSING_HOLDS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool {
+         return !s.player || get_clubhouse_type(*s.player) == truncated(v);
+     }},
+    {63, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.injury_dtd_injury == truncated(v);)},
+    {64, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.injury_left >= v;)},
+    {65, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST({
+         if (!out_past_opening_day(p, LEAGUE_STATE_PLAYOFFS, 28)) return false;
+         const TEAM* team = database_find_team(p.team_id);
+         return team && team->record.pos == 1;
+     })},
+    {66, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return out_past_opening_day(p, LEAGUE_STATE_REGULAR_SEASON, 0);)},
+    {139, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return player_count_hof_ballot_years(p) >= truncated(v);)},
+    {141, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return player_count_hof_ballot_years(p) <= truncated(v);)},
+    {167, GROUP_ANY, MISSING_HOLDS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool {
+         return !s.player || !s.league || player_hof_score(*s.player, *s.league) >= truncated(v);
+     }},
+    {168, GROUP_ANY, MISSING_HOLDS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool {
+         return !s.player || !s.league || player_hof_score(*s.player, *s.league) <= truncated(v);
+     }},
+    {180, GROUP_PLAYER, MISSING_HOLDS, PLAYER_TEST(return flag(player_is_overpaid(p), v);)},
+    {125, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return reputation_grade(c) >= v;)},
+    {126, GROUP_COACH, MISSING_HOLDS, COACH_TEST(return reputation_grade(c) <= v;)},
+    {144, GROUP_HUMAN, MISSING_HOLDS, HUMAN_TEST(return flag(h.has_manager_duties() && h.job_role != 2, v);)},
+    {145, GROUP_HUMAN, MISSING_HOLDS, HUMAN_TEST(return flag(h.has_gm_duties() && h.job_role != 2, v);)},
+    {146, GROUP_HUMAN, MISSING_HOLDS, HUMAN_TEST(return flag(h.job_role == 2, v);)},
+    {152, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return flag(t.count_pennants() > 0, v);)},
+    {153, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return flag(t.count_titles() > 0, v);)},
+    {154, GROUP_TEAM, MISSING_HOLDS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool { return flag(rival_clinched_division(*s.team, s.league), v); }},
+    {155, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return t.count_first_place_finishes() >= truncated(v);)},
+    {156, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return t.count_first_place_finishes() <= truncated(v);)},
+    {160, GROUP_TEAM, MISSING_HOLDS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool {
+         const PLAYOFF_SERIES* series = series_between(s);
+         return !series || flag(series->best_of == 1, v);
+     }},
+    {161, GROUP_TEAM, MISSING_HOLDS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool {
+         const PLAYOFF_SERIES* series = series_between(s);
+         return !series || flag(series->result0 + series->result1 == series->best_of, v);
+     }},
+    {171, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return team_season_success_level(t) >= v;)},
+    {172, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return team_season_success_level(t) <= v;)},
+    {175, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return flag(in_final_round(t), v);)},
+    {176, GROUP_TEAM, MISSING_HOLDS, TEAM_TEST(return t.get_playoff_status() == truncated(v);)},
+    {177, GROUP_ANY, MISSING_HOLDS,
+     [](const CONDITION_SUBJECTS& s, double v) -> bool {
+         if (!s.goal || !s.player || !s.team) return true;
+         const int32_t year = s.goal->effective_issue_year();
+         return flag(s.player->played_for_team_in_year(s.team->team_id, year, true), v);
+     }},
     {178, GROUP_ANY, MISSING_HOLDS,
      [](const CONDITION_SUBJECTS& s, double v) -> bool { return flag(s.player != nullptr, v); }},
     {43, GROUP_GAME, MISSING_HOLDS, GAME_TEST(return g.pitch_result == v;)},
@@ -310,6 +476,8 @@ const CONDITION_ROW condition_rows[] = {
 #undef CONTRACT_TEST
 #undef GOAL_TEST
 #undef COACH_TEST
+#undef HUMAN_TEST
+#undef SCOUT_TEST
 
 const CONDITION_ROW* find_row(int32_t code) {
     for (const CONDITION_ROW& row : condition_rows)
@@ -337,6 +505,10 @@ bool subject_present(const CONDITION_SUBJECTS& s, SUBJECT_GROUP group) {
         return s.contract != nullptr;
     case GROUP_GOAL:
         return s.goal != nullptr;
+    case GROUP_HUMAN:
+        return s.human != nullptr;
+    case GROUP_SCOUTED:
+        return s.player != nullptr && s.scout != nullptr;
     }
     return false;
 }
@@ -364,6 +536,9 @@ bool TEXT_CATEGORY::check_conditions(const TEXT_OBJECT& object) {
     s.person = static_cast<const PERSON*>(get_subject(SUBJECT_PERSON, 1));
     s.player = person_as_player(s.person);
     if (s.person && s.person->person_type == PERSON_TYPE_COACH) s.coach = static_cast<const COACH*>(s.person);
+    if (s.person && s.person->person_type == PERSON_TYPE_MANAGER)
+        s.human = static_cast<const HUMAN_MANAGER*>(s.person);
+    s.scout = s.coach ? s.coach : static_cast<const COACH*>(get_subject(SUBJECT_COACH, 1));
     s.game = static_cast<const GAME_TEXT_CONTEXT*>(get_subject(SUBJECT_GAME, 1));
     s.team = static_cast<const TEAM*>(get_subject(SUBJECT_TEAM, 1));
     s.second_team = static_cast<const TEAM*>(get_subject(SUBJECT_TEAM, 2));

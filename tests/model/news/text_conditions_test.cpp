@@ -2,11 +2,17 @@
 // forms, and codes without a test.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "coach.h"
+#include "coach_records.h"
 #include "game_text_context.h"
+#include "human_manager.h"
 #include "player.h"
 #include "player_contract.h"
+#include "team.h"
 #include "text_category.h"
+#include "text_conditions.h"
 
 namespace {
 
@@ -96,6 +102,102 @@ TEST(TextConditions, coach_codes_read_a_coach_and_hold_without_one) {
     for (const auto& c : cases) {
         CHECK check;
         check.table.set(0, c.subject, c.kind);
+        EXPECT_EQ(check.holds(c.code, c.value), c.holds) << "code " << c.code << " value " << c.value;
+    }
+}
+
+// The codes the catalogue may use: every code from 7 to 182 but the gaps the format leaves.
+TEST(TextConditions, every_listed_code_has_a_test_and_the_gaps_have_none) {
+    const int32_t gaps[] = {19, 41, 42, 67, 77, 78, 90, 91, 113, 115, 165, 166, 181};
+    for (int32_t code = 0; code <= 200; ++code) {
+        bool gap = code < 7 || code > 182;
+        for (int32_t g : gaps)
+            gap = gap || g == code;
+        EXPECT_EQ(text_condition_has_test(code), !gap) << "code " << code;
+    }
+}
+
+// The codes that read the player's ratings, service, injury, Hall of Fame and scout's view, the
+// human manager's role and the club's titles: each with its subject, without it, and the flag forms.
+TEST(TextConditions, person_staff_and_club_codes_with_and_without_their_subjects) {
+    PLAYER pitcher;
+    pitcher.position = 1;
+    pitcher.mlb_service_years = 6;
+    pitcher.true_pitching_ratings_misc.velocity = 15; // 95-97 miles an hour
+    pitcher.pitching_ratings_overall.stuff = 110;     // scout grade 4
+    pitcher.injury_dtd_injury = 1;
+    pitcher.injury_left = 20;
+    PLAYER shortstop;
+    shortstop.position = 6;
+    shortstop.true_fielding_ratings.infield_arm = 130; // arm grade 3
+    shortstop.true_fielding_ratings.outfield_arm = 200;
+    COACH scout;
+    scout.reputation = 100; // grade 6
+    HUMAN_MANAGER both_jobs, field_manager;
+    both_jobs.job_role = 2;
+    field_manager.job_role = 0;
+    TEAM champions{"Harbor City", "HC", "Gulls"};
+    champions.history.push_back(std::make_unique<TEAM_HISTORY>(champions.team_id));
+    champions.history.back()->won_playoffs = 1;
+    TEAM never{"Lake Town", "LT", "Otters"};
+    OWNER_GOAL goal;
+    const struct {
+        const void* subject;
+        int32_t kind;
+        const void* second;
+        int32_t second_kind;
+        int32_t code;
+        double value;
+        bool holds;
+    } cases[] = {
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 9, 6, true},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 10, 5, false},
+        {nullptr, SUBJECT_NONE, nullptr, SUBJECT_NONE, 9, 0, false},
+        {&scout, SUBJECT_COACH, nullptr, SUBJECT_NONE, 9, 0, false}, // a coach has no service
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 18, 15, true},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 18, 95, true}, // 97 at the top, less one
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 18, 97, false},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 79, 96, true},
+        {&shortstop, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 89, 3, true}, // the infield arm
+        {&shortstop, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 89, 5, false},
+        {&pitcher, SUBJECT_PLAYER, &scout, SUBJECT_COACH, 93, 4, true},
+        {&pitcher, SUBJECT_PLAYER, &scout, SUBJECT_COACH, 93, 3, false},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 93, 1, true}, // no scout: holds
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 63, 1, true},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 63, 0, false},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 64, 20, true},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 64, 21, false},
+        {nullptr, SUBJECT_NONE, nullptr, SUBJECT_NONE, 64, 0, false},
+        // Flag non-zero and flag exact on "no": 0 holds, anything else fails, 2 never holds.
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 11, 0, true},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 11, 5, false},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 140, 0, true},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 140, 2, false},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 180, 0, true},
+        {nullptr, SUBJECT_NONE, nullptr, SUBJECT_NONE, 180, 1, true},
+        {nullptr, SUBJECT_NONE, nullptr, SUBJECT_NONE, 162, 5, true},
+        {&scout, SUBJECT_COACH, nullptr, SUBJECT_NONE, 162, 5, true},     // not a player: holds
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 167, 99, true}, // no league: holds
+        {&scout, SUBJECT_COACH, nullptr, SUBJECT_NONE, 125, 6, true},
+        {&scout, SUBJECT_COACH, nullptr, SUBJECT_NONE, 126, 5, false},
+        {nullptr, SUBJECT_NONE, nullptr, SUBJECT_NONE, 125, 9, true},
+        {&both_jobs, SUBJECT_HUMAN_MANAGER, nullptr, SUBJECT_NONE, 146, 1, true},
+        {&both_jobs, SUBJECT_HUMAN_MANAGER, nullptr, SUBJECT_NONE, 144, 1, false},
+        {&field_manager, SUBJECT_HUMAN_MANAGER, nullptr, SUBJECT_NONE, 144, 1, true},
+        {&field_manager, SUBJECT_HUMAN_MANAGER, nullptr, SUBJECT_NONE, 145, 0, true},
+        {&pitcher, SUBJECT_PLAYER, nullptr, SUBJECT_NONE, 146, 1, true}, // no manager: holds
+        {&champions, SUBJECT_TEAM, nullptr, SUBJECT_NONE, 153, 1, true},
+        {&never, SUBJECT_TEAM, nullptr, SUBJECT_NONE, 153, 1, false},
+        {&never, SUBJECT_TEAM, nullptr, SUBJECT_NONE, 153, 0, true},
+        {&never, SUBJECT_TEAM, nullptr, SUBJECT_NONE, 156, 0, true},
+        {&never, SUBJECT_TEAM, nullptr, SUBJECT_NONE, 160, 0, true}, // no second team: holds
+        {nullptr, SUBJECT_NONE, nullptr, SUBJECT_NONE, 176, 2, true},
+        {&goal, SUBJECT_OWNER_GOAL, nullptr, SUBJECT_NONE, 177, 0, true}, // no player or team
+    };
+    for (const auto& c : cases) {
+        CHECK check;
+        check.table.set(0, c.subject, c.kind);
+        check.table.set(1, c.second, c.second_kind);
         EXPECT_EQ(check.holds(c.code, c.value), c.holds) << "code " << c.code << " value " << c.value;
     }
 }
