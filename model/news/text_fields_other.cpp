@@ -6,6 +6,7 @@
 
 #include "coach_records.h"
 #include "database.h"
+#include "database_lookups.h"
 #include "date_helpers.h"
 #include "enum_text.h"
 #include "game_text_context.h"
@@ -41,6 +42,10 @@ std::string injury_name(const PLAYER* p) {
     DATABASE* db = game_database();
     return db ? db->get_player_injury_name(p).c_str() : "";
 }
+// The catalogue entry's description of his injury, else his own diagnosis text.
+std::string injury_description(const PLAYER* p) {
+    return get_player_injury_text(p).c_str();
+}
 
 void injury_event(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD&, std::string& out) {
     if (const void* game = category.get_subject(SUBJECT_GAME, 1))
@@ -53,6 +58,16 @@ void injury(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD&, std::
 void injury_capital(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD&, std::string& out) {
     if (const PLAYER* p = player_of(category.get_subject(SUBJECT_PERSON, 1)))
         out = capitalise_words(injury_name(p));
+}
+void injury_description_lower(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD&,
+                              std::string& out) {
+    if (const PLAYER* p = player_of(category.get_subject(SUBJECT_PERSON, 1)))
+        out = lower_text(injury_description(p).c_str());
+}
+void injury_description_capital(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD&,
+                                std::string& out) {
+    if (const PLAYER* p = player_of(category.get_subject(SUBJECT_PERSON, 1)))
+        out = capitalise_words(injury_description(p));
 }
 void injury_date(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD&, std::string& out) {
     const PLAYER* p = player_of(category.get_subject(SUBJECT_PERSON, 1));
@@ -69,9 +84,14 @@ void injury_time(const TEXT_CATEGORY& category, const void*, const TEXT_FIELD& f
 
 // Injury fields take their person themselves: "injuryevent" reads only the game.
 const TEXT_FIELD injury_fields[] = {
-    {"injuryevent", injury_event, SUBJECT_GAME},    {"injury", injury, SUBJECT_PERSON},
-    {"injurydate", injury_date, SUBJECT_PERSON},    {"injury capital", injury_capital, SUBJECT_PERSON},
-    {"injurytime", injury_time, SUBJECT_PERSON, 0}, {"injurytime capital", injury_time, SUBJECT_PERSON, 1},
+    {"injuryevent", injury_event, SUBJECT_GAME},
+    {"injury", injury, SUBJECT_PERSON},
+    {"injurydate", injury_date, SUBJECT_PERSON},
+    {"injury capital", injury_capital, SUBJECT_PERSON},
+    {"injurydescription", injury_description_lower, SUBJECT_PERSON},
+    {"injurydescription capital", injury_description_capital, SUBJECT_PERSON},
+    {"injurytime", injury_time, SUBJECT_PERSON, 0},
+    {"injurytime capital", injury_time, SUBJECT_PERSON, 1},
 };
 
 const OWNER_GOAL* as_goal(const void* s) {

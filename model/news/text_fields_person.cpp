@@ -15,6 +15,7 @@
 #include "qelm_string.h"
 #include "random.h"
 #include "standin_player_descriptor.h"
+#include "standin_player_text_queries.h"
 #include "team.h"
 #include "text_category.h"
 #include "text_fields.h"
@@ -142,6 +143,15 @@ const TEXT_FIELD person_fields[] = {
         body                                                                                                 \
     }
 
+PLAYER_FIELD(player_repertoire, { out = player_repertoire_text(*p, false); })
+PLAYER_FIELD(player_best_pitch, { out = player_repertoire_text(*p, true); })
+PLAYER_FIELD(player_hofpct, {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", player_hof_vote_percentage(*p));
+    out = text;
+})
+PLAYER_FIELD(player_hofyear_num, { out = std::to_string(player_count_hof_ballot_years(*p)); })
+PLAYER_FIELD(player_hofyear_nth, { out = get_ordinal_text(player_count_hof_ballot_years(*p)).c_str(); })
 PLAYER_FIELD(player_link, { out = link_tag(p, full_name(p)); })
 PLAYER_FIELD(player_position, { out = position_word(position_or_role(p)); })
 PLAYER_FIELD(player_position_abbr, { out = get_position_string(position_or_role(p), false); })
@@ -199,6 +209,8 @@ PLAYER_FIELD(player_yearsonteam, {
 })
 
 const TEXT_FIELD player_fields[] = {
+    {"player repertoire", player_repertoire, 0},
+    {"player best pitch", player_best_pitch, 0},
     {"playerlink", player_link, 0},
     {"playerposition", player_position, 0},
     {"playerposition abbr", player_position_abbr, 0},
@@ -208,6 +220,9 @@ const TEXT_FIELD player_fields[] = {
     {"player throws", player_throws, 0},
     {"player throws cap", player_throws_cap, 0},
     {"player careerteam", player_careerteam, 0},
+    {"player hofpct", player_hofpct, 0},
+    {"player hofyear num", player_hofyear_num, 0},
+    {"player hofyear nth", player_hofyear_nth, 0},
     {"player retireyear", player_retireyear, 0},
     {"player retireage", player_retireage, 0},
     {"player battingwar", player_battingwar, 0},

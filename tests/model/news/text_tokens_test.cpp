@@ -325,11 +325,14 @@ TEST(TextTokens, injury_fields_read_the_first_person) {
     PLAYER hurt;
     hurt.injury_date = CALENDAR_DATE(4, 7, 2016);
     hurt.injury_left = 1000;
+    hurt.injury_diagnosis.assign("torn hamstring in the left leg");
     const struct {
         const char* token;
         const char* filled;
     } cases[] = {
         {"[%injurydate]", "07/04/2016"},
+        {"[%injurydescription]", "torn hamstring in the left leg"},
+        {"[%injurydescription capital]", "Torn Hamstring In The Left Leg"},
         {"[%injurytime]", "?"},
         {"[%injuryevent]", " "},
         {"[%injurywhat]", "injurywhat"},
@@ -337,6 +340,31 @@ TEST(TextTokens, injury_fields_read_the_first_person) {
     for (const auto& c : cases) {
         ONE_TEXT t(c.token);
         EXPECT_EQ(t.ask(&hurt, SUBJECT_PLAYER), c.filled) << c.token;
+    }
+}
+
+// A pitcher's pitches by name, best first, and the ballot fields (no ballots are kept yet).
+TEST(TextTokens, repertoire_and_ballot_fields_of_a_player) {
+    PLAYER pitcher;
+    pitcher.position = 1;
+    pitcher.true_pitching_ratings_pitches[PITCH_FASTBALL] = 80;
+    pitcher.true_pitching_ratings_pitches[PITCH_SLIDER] = 60;
+    pitcher.true_pitching_ratings_pitches[PITCH_CHANGEUP] = 70;
+    PLAYER hitter;
+    const struct {
+        const PLAYER* player;
+        const char* token;
+        const char* filled;
+    } cases[] = {
+        {&pitcher, "[%player repertoire]", "fastball, changeup and slider"},
+        {&pitcher, "[%player best pitch]", "fastball"},
+        {&hitter, "[%player repertoire]", " "},
+        {&hitter, "[%player hofpct]", "0.0%"},
+        {&hitter, "[%player hofyear num]", "0"},
+    };
+    for (const auto& c : cases) {
+        ONE_TEXT t(c.token);
+        EXPECT_EQ(t.ask(c.player, SUBJECT_PLAYER), c.filled) << c.token;
     }
 }
 
