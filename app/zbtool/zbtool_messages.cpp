@@ -109,6 +109,7 @@ int run_messages(int argc, char** argv) {
         ++listed;
     }
     std::printf("messages %d\n", int(listed));
+    zbtool_print_text_counters();
     zbtool_close_game_for_texts(game);
     return 0;
 }

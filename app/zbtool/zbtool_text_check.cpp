@@ -12,6 +12,7 @@
 #include "text_engine.h"
 #include "text_file.h"
 #include "zbtool.h"
+#include "zbtool_text_game.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int run_text_check(int argc, char** argv) {
         std::printf(": %s\n", text_to_utf8(f.detail.c_str()).c_str());
     }
     if (!loaded && engine.problems.empty()) std::printf("load: the catalogue could not be read\n");
+    zbtool_print_text_counters();
     return !loaded || report.has_faults() ? 1 : 0;
 }
 

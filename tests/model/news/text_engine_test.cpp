@@ -191,6 +191,36 @@ TEST(TextChoice, unavailable_wordings_make_the_first_lap_give_up) {
     EXPECT_EQ(engine.find_category(9)->examined - examined, 3) << "one lap";
 }
 
+// A wording with a usage chance is drawn once per game: a hundred percent always, a millionth
+// almost never, a half about half the games; a drawn one is held to once a game and half-inning.
+TEST(TextChoice, a_usage_chance_is_drawn_at_each_game) {
+    TEXT_ENGINE engine;
+    ASSERT_TRUE(load(engine, "<CAT id=\"8\"><OBJ id=\"1\" text=\"a\" usage_chance_for_game=\"100\"/>"
+                             "<OBJ id=\"2\" text=\"b\" usage_chance_for_game=\"0.0001\"/>"
+                             "<OBJ id=\"3\" text=\"c\" usage_chance_for_game=\"50\"/>"
+                             "<OBJ id=\"4\" text=\"d\"/></CAT>"));
+    TEXT_CATEGORY& category = *engine.find_category(8);
+    std::map<int32_t, TEXT_OBJECT*> by_id;
+    for (TEXT_OBJECT* o : category.text_objects)
+        by_id[o->id] = o;
+    qelm_srand(3);
+    int32_t drawn[5] = {};
+    const int32_t games = 400;
+    for (int32_t game = 0; game < games; ++game) {
+        category.prepare_for_game();
+        for (int32_t id = 1; id <= 4; ++id)
+            drawn[id] += by_id[id]->available;
+    }
+    EXPECT_EQ(drawn[1], games);
+    EXPECT_LE(drawn[2], 1);
+    EXPECT_GT(drawn[3], games * 2 / 5);
+    EXPECT_LT(drawn[3], games * 3 / 5);
+    EXPECT_EQ(drawn[4], games) << "without a chance a wording is always there";
+    EXPECT_TRUE(by_id[1]->once_per_game && by_id[1]->once_per_half_inning);
+    EXPECT_FALSE(by_id[4]->once_per_game);
+    EXPECT_EQ(category.has_special, 1);
+}
+
 TEST(TextChoice, exclusions_take_the_other_wording_out_for_the_game) {
     TEXT_ENGINE engine;
     ASSERT_TRUE(load(engine, "<CAT id=\"8\"><OBJ id=\"1\" text=\"a\"/><OBJ id=\"2\" text=\"b\">"

@@ -2,9 +2,13 @@
 // own catalogue and its fallbacks, and the balance of "zbtool text" on a fixture category.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -137,6 +141,51 @@ TEST_F(ZbtoolText, a_damaged_game_catalogue_falls_back_and_a_damaged_default_end
               std::string::npos)
         << broken.output;
     EXPECT_EQ(listing(), without_text) << "nothing written";
+}
+
+// The shipped statistics lines with the players of a generated major league: a hitter, a
+// starter, a reliever and a closer each get their season and career lines with every token
+// filled (an echoed field or a missing subject would show in the counters).
+TEST(ZbtoolTextLines, real_players_get_every_statistics_line_filled) {
+    const std::string game = zb_test::make_temp_folder("lines") + "/major.lg";
+    ASSERT_EQ(zb_test::run_zbtool("make-game '" + game + "' --major-league --seed 5", true).exit_code, 0);
+    // The first player on a club of each kind: 0 a hitter, 11 to 13 a pitcher by role.
+    const zb_test::TOOL_RUN dump = zb_test::run_zbtool("dump '" + game + "/players.dat'");
+    std::map<int32_t, std::string> first_of_kind;
+    std::istringstream rows(dump.output);
+    for (std::string row; std::getline(rows, row);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(row);
+        for (std::string cell; std::getline(fields, cell, ',');)
+            cells.push_back(cell);
+        // id, ..., position (9), role (10), team (11)
+        if (cells.size() < 12 || cells[0].empty() || !std::isdigit(static_cast<unsigned char>(cells[0][0])))
+            continue;
+        if (std::atoi(cells[11].c_str()) <= 0) continue;
+        const int32_t kind = cells[9] == "1" ? std::atoi(cells[10].c_str()) : 0;
+        first_of_kind.emplace(kind, cells[0]);
+    }
+    const struct {
+        int32_t kind, season, career;
+    } lines[] = {{0, 92, 124}, {11, 93, 126}, {12, 94, 127}, {13, 95, 125}};
+    for (const auto& line : lines) {
+        ASSERT_TRUE(first_of_kind.count(line.kind)) << "no player of kind " << line.kind;
+        for (int32_t category : {line.season, line.career}) {
+            const zb_test::TOOL_RUN run =
+                zb_test::run_zbtool("text '" + game + "' --category " + std::to_string(category) +
+                                    " --player " + first_of_kind[line.kind] + " --times 200 --seed 3");
+            ASSERT_EQ(run.exit_code, 0) << run.output;
+            EXPECT_NE(run.output.find("category " + std::to_string(category) + " asked 200"),
+                      std::string::npos);
+            EXPECT_EQ(run.output.find("[%"), std::string::npos) << run.output;
+            EXPECT_EQ(run.output.find("#E"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("failures 0\n"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("counters unknown-fields 0 missing-subjects 0 categories-not-found 0 "
+                                      "give-ups 0 replacement-caps 0\n"),
+                      std::string::npos)
+                << run.output;
+        }
+    }
 }
 
 TEST_F(ZbtoolText, messages_lists_the_store) {
