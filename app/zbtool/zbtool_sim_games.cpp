@@ -288,6 +288,10 @@ int run_sim_games(int argc, char** argv) {
         std::fprintf(stderr, "zbtool sim-games: cannot write %s\n", a.value("--csv"));
         return 1;
     }
+    if (!zbtool_load_engine_settings("sim-games")) {
+        if (run.csv) std::fclose(run.csv);
+        return 1;
+    }
     const int result =
         a.has("--fixture") ? run_fixture(a.value("--rates"), run) : run_world(a.value("--world"), run);
     if (run.csv && std::fclose(run.csv) != 0) {
