@@ -89,6 +89,7 @@ PLAYER* plain_fielder(const LEAGUE&, int32_t position) {
           &f.catcher_arm, &f.catcher_ability, &f.infield_error, &f.outfield_error})
         *value = 60;
     if (position >= 2 && position <= 9) player->fielding_experience[position] = 200;
+    player->height = 190; // a first baseman's reach counts his height
     return player;
 }
 
@@ -97,7 +98,6 @@ TEST(PlateAppearanceHarness, the_range_value_asked_is_reached_at_every_position)
         for (int32_t position = 2; position <= 9; ++position) {
             LEAGUE league;
             std::unique_ptr<PLAYER> player(plain_fielder(league, position));
-            player->height = 190;
             const int32_t reached = scale_fielding_to_range_value(*player, position, target);
             EXPECT_EQ(reached, player->get_position_rating(position, true, true));
             EXPECT_NEAR(reached, target, 2) << "position " << position << " target " << target;
