@@ -9,6 +9,7 @@
 #include "blocking_msg_box.h"
 #include "day_game_engine.h"
 #include "day_game_engine_install.h"
+#include "engine_settings_load.h"
 #include "folder.h"
 #include "font.h"
 #include "frame_loop.h"
@@ -163,6 +164,10 @@ void start_entry(int16_t argc, char** argv) {
         fprintf(stderr,
                 "Zanthe Baseball: installation data not found (looked in %s); running with the plain look.\n",
                 looked_in.c_str());
+    // The engine's tuning values: the shipped "engine.cfg", else the user's (written with the
+    // defaults when missing), and the win-probability table.
+    std::string engine_failure;
+    if (!load_engine_settings(engine_failure)) fatal_exit_printf("%s", engine_failure.c_str());
 
     // OpenGL is kept out of the window when the command line says so.
     for (int32_t i = 1; i < argc; ++i)

@@ -52,6 +52,10 @@ class DATABASE;
 // standard error, when the geography does not load (the world then stays, without places).
 bool zbtool_installation_world(DATABASE& database, const char* command);
 
+// Every command that plays games loads "engine.cfg" and the win-probability table as the
+// program's start-up does; false, with a line on standard error, when the file cannot be made.
+bool zbtool_load_engine_settings(const char* command);
+
 // Prints "usage: zbtool NAME ARGS" for a command to `stream`.
 void zbtool_print_command_usage(const ZBTOOL_COMMAND_ENTRY& entry, FILE* stream);
 

@@ -105,6 +105,7 @@ int run_pa_sim(int argc, char** argv) {
         std::fprintf(stderr, "pa-sim: --park must be neutral or a park id\n");
         return 2;
     }
+    if (!zbtool_load_engine_settings("pa-sim")) return 1;
     FILE* csv = nullptr;
     if (a.has("--csv") && !(csv = std::fopen(a.value("--csv"), "w"))) {
         std::fprintf(stderr, "pa-sim: cannot write %s\n", a.value("--csv"));

@@ -324,6 +324,7 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
     run.profile = arguments.has("--profile");
     run.live = arguments.has("--live");
 
+    if (!zbtool_load_engine_settings("season")) return 1;
     install_game_tool_hooks();
     install_day_game_engine();
     day_game_engine.tick_count = virtual_tick_count;

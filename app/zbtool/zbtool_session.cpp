@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine_settings_load.h"
 #include "message_boxes.h"
 #include "saved_games.h"
 #include "text_file.h"
@@ -49,4 +50,11 @@ ZBTOOL_GAME_SESSION::~ZBTOOL_GAME_SESSION() {
     if (with_saved_games) delete_saved_games_list();
     set_msgbox_handler(nullptr);
     set_system_box_handler(nullptr);
+}
+
+bool zbtool_load_engine_settings(const char* command) {
+    std::string failure;
+    if (load_engine_settings(failure)) return true;
+    std::fprintf(stderr, "zbtool %s: %s\n", command, failure.c_str());
+    return false;
 }

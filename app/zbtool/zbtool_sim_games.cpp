@@ -38,6 +38,10 @@ const char* const usage_text =
 // The fixture clubs' staff beyond the harness's starter and reliever: a rotation of five and a
 // bullpen of seven, as a club of the level carries.
 constexpr int32_t FIXTURE_EXTRA_STARTERS = 4, FIXTURE_EXTRA_RELIEVERS = 6;
+// Four reserves, as a club of the level carries, and every fielder league-average on the scale
+// the defence step reads: the position ratings stretch each rating's useful span over 0 .. 200,
+// and the regulars of generated worlds read about 100 at their positions.
+constexpr int32_t FIXTURE_BENCH = 4, FIXTURE_RANGE_VALUE = 100;
 
 int refuse(const char* reason) {
     std::fprintf(stderr, "zbtool sim-games: %s\n", reason);
@@ -119,6 +123,13 @@ void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
             positions[p], f.po, percent(f.po, po), REAL_PUTOUT_SHARE[p], f.a, percent(f.a, a),
             REAL_ASSIST_SHARE[p], f.e, f.dp);
     }
+    // The mean range value the defence step read for the fielder of each ball in play.
+    std::printf("range value by fielder");
+    for (int32_t p = 1; p <= 9; ++p)
+        std::printf(" %s %.0f", positions[p],
+                    t.range_value_counts[p] ? double(t.range_value_sums[p]) / double(t.range_value_counts[p])
+                                            : 0.0);
+    std::printf("\n");
     std::printf("double plays %lld, triple plays %lld\n", (long long)t.double_plays,
                 (long long)t.triple_plays);
     // Each fielder in a double play is credited with it: the row of the fielder who started it
@@ -221,6 +232,8 @@ int run_fixture(const char* rates_text, const RUN_SETTINGS& run) {
     options.rates = rates;
     options.extra_starters = FIXTURE_EXTRA_STARTERS;
     options.extra_relievers = FIXTURE_EXTRA_RELIEVERS;
+    options.bench = FIXTURE_BENCH;
+    options.fielder_range_value = FIXTURE_RANGE_VALUE;
     PA_HARNESS harness(database, options, maker);
     const std::string what = std::string("fixture, rates ") + rates_text;
     play_and_print(
@@ -286,6 +299,10 @@ int run_sim_games(int argc, char** argv) {
     }
     if (a.has("--csv") && !(run.csv = std::fopen(a.value("--csv"), "w"))) {
         std::fprintf(stderr, "zbtool sim-games: cannot write %s\n", a.value("--csv"));
+        return 1;
+    }
+    if (!zbtool_load_engine_settings("sim-games")) {
+        if (run.csv) std::fclose(run.csv);
         return 1;
     }
     const int result =

@@ -3,6 +3,7 @@
 // robs a home run over a low wall, and the wind holds a drive in or carries a fly out.
 #include <algorithm>
 
+#include "engine_tallies.h"
 #include "engine_tuning_values.h"
 #include "game.h"
 #include "league.h"
@@ -67,6 +68,8 @@ bool GAME::apply_defence_to_outcome() {
         x = round_to_int(player->get_position_rating(p, true, true) * modifier);
     }
     if (league && league->historical_league && league->season_year < 2014) x = round_to_int((x + 20) * 1.15);
+    engine_tallies.range_value_sums[p] += x;
+    ++engine_tallies.range_value_counts[p];
     int32_t y = std::max(1000 + 10 * (100 - tuning_percent(GAME_DEFENSE_INFLUENCE)), 1);
     const int32_t strength = batted_ball_strength;
 

@@ -43,6 +43,9 @@ struct ENGINE_TALLIES {
     int64_t location_row_draws[LOCATION_ROW_COUNT][LOCATION_COUNT] = {};
     // Double-play credits by the position that fielded the ball and the position credited.
     int64_t double_play_credits[10][10] = {};
+    // The range value X the defence step read for the fielder of each ball in play, summed and
+    // counted by his position, so that the tools show the scale the fielders play on.
+    int64_t range_value_sums[10] = {}, range_value_counts[10] = {};
 };
 
 extern ENGINE_TALLIES engine_tallies;

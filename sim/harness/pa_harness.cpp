@@ -11,6 +11,7 @@
 #include "engine_reports.h"
 #include "game.h"
 #include "league.h"
+#include "number_text.h"
 #include "player.h"
 #include "random.h"
 #include "scheduled_game.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int32_t SIDE_PLATE_APPEARANCES = 38, STARTER_PLATE_APPEARANCES = 25;
 constexpr int32_t NEUTRAL_CATCHER_ABILITY = 110;
+// The reserves a club carries, in the order the option adds them.
+constexpr int32_t RESERVE_POSITIONS[] = {2, 6, 8, 3};
 constexpr size_t SEASON_TEAM_GAMES = 162;
 constexpr int16_t OUT_OF_REACH = 30000;
 // A plate appearance needs at most 6 pitches plus fouls; far more means the model is stuck.
@@ -89,6 +92,28 @@ PLAYER* make_plain_player(int32_t position, int32_t rating) {
     return player;
 }
 
+int32_t scale_fielding_to_range_value(PLAYER& player, int32_t position, int32_t target) {
+    const FIELDING_RATINGS generated = player.true_fielding_ratings;
+    const auto scaled = [&](double factor) {
+        FIELDING_RATINGS f = generated;
+        for (uint8_t* value :
+             {&f.infield_range, &f.infield_arm, &f.turn_doubleplay, &f.outfield_range, &f.outfield_arm,
+              &f.catcher_arm, &f.catcher_ability, &f.infield_error, &f.outfield_error})
+            *value = uint8_t(std::clamp(round_to_int(*value * factor), 1, 255));
+        player.true_fielding_ratings = f;
+        return int32_t(player.get_position_rating(position, true, true));
+    };
+    // The rating rises with the factor (a gate can only hold below some factor), so halving the
+    // interval finds the factor whose value is nearest the target.
+    double low = 0.05, high = 4.0;
+    for (int32_t step = 0; step < 40; ++step) {
+        const double middle = (low + high) / 2;
+        (scaled(middle) < target ? low : high) = middle;
+    }
+    const int32_t below = scaled(low), above = scaled(high);
+    return target - below <= above - target ? scaled(low) : above;
+}
+
 PA_HARNESS::PLAYER_MAKER generated_player_maker(DATABASE& database, int32_t level) {
     auto* league = new LEAGUE;
     league->league_id = database.world->leagues.get_length() + 1;
@@ -128,18 +153,31 @@ void PA_HARNESS::build_clubs(const PLAYER_MAKER& maker) {
         team->park_id = options_.park_id;
         database_.teams.add(team);
         teams_[side] = team;
-        const int32_t size = 11 + options_.extra_starters + options_.extra_relievers;
+        const int32_t pitchers_end = 11 + options_.extra_starters + options_.extra_relievers;
+        const int32_t size =
+            pitchers_end + std::clamp(options_.bench, 0, int32_t(std::size(RESERVE_POSITIONS)));
         std::vector<PLAYER*> roster(size_t(size), nullptr);
         for (int32_t i = 0; i < size; ++i) {
-            const int32_t position = i < 9 ? i + 2 : 1;
-            PLAYER* player = maker(*league_, position);
-            player->position = uint8_t(i < 9 ? std::min(position, 9) : 1);
+            // Regulars C .. RF and the designated hitter, the pitchers, then the reserves.
+            const int32_t position = i < 9              ? i + 2
+                                     : i < pitchers_end ? 1
+                                                        : RESERVE_POSITIONS[size_t(i - pitchers_end)];
+            // The generator gives a player made for position 10 neither glove, legs nor bat (he
+            // is a designated hitter by his batting alone); the fixture's designated hitter is a
+            // first baseman, who can take the field when a regular rests.
+            PLAYER* player = maker(*league_, position == 10 ? 3 : position);
+            player->position = uint8_t(position == 10 ? 3 : position);
             database_.add_player(player);
             player->team_id = team->team_id;
             team->add_to_active_roster(*player);
             // The catcher rests on some days and another regular takes his place: whoever
             // catches must be a neutral catcher, or the battery's misplays measure the stand-in.
             if (i < 9) player->true_fielding_ratings.catcher_ability = NEUTRAL_CATCHER_ABILITY;
+            if (options_.fielder_range_value > 0 && player->position >= 2 && player->position <= 9) {
+                scale_fielding_to_range_value(*player, player->position, options_.fielder_range_value);
+                if (i < 9 && player->position != 2)
+                    player->true_fielding_ratings.catcher_ability = NEUTRAL_CATCHER_ABILITY;
+            }
             roster[size_t(i)] = player;
             players_.push_back(player);
         }
@@ -150,7 +188,7 @@ void PA_HARNESS::build_clubs(const PLAYER_MAKER& maker) {
         for (int32_t i = 0;
              i < options_.extra_starters && team->rotation_size < int32_t(std::size(team->rotation)); ++i)
             team->rotation[team->rotation_size++] = roster[size_t(11 + i)]->id;
-        for (int32_t i = 11 + options_.extra_starters; i < size; ++i)
+        for (int32_t i = 11 + options_.extra_starters; i < pitchers_end; ++i)
             roster[size_t(i)]->role = 12;
         team->next_starter = 1;
         for (int32_t type = 0; type < 4; ++type)

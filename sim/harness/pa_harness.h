@@ -29,6 +29,12 @@ struct PA_HARNESS_OPTIONS {
     // Pitchers beyond the one starter and the one reliever the plate appearances need, for
     // clubs that play whole games on consecutive days.
     int32_t extra_starters = 0, extra_relievers = 0;
+    // Reserves (a catcher, an infielder, an outfielder and a corner man, in that order, as many
+    // as asked), so that a regular who rests is replaced by a fielder and not by whoever is left.
+    int32_t bench = 0;
+    // The range value every fielder (regulars and reserves) reads at his own position, his
+    // ratings scaled in proportion to it; 0 leaves the generated ratings as they are.
+    int32_t fielder_range_value = 0;
 };
 
 // One plate appearance as it happened, pitch by pitch.
@@ -71,7 +77,7 @@ public:
     LEAGUE& league() { return *league_; }
     TEAM& team(int32_t side) { return *teams_[side]; }
     // The clubs' players: side 0 then side 1, batters first, then starter and reliever, then
-    // the extra starters and relievers.
+    // the extra starters and relievers, then the reserves.
     const std::vector<PLAYER*>& players() const { return players_; }
     // Text naming the first player or league total whose season line is not the sum of the
     // plate appearances credited to it; empty when every line agrees.
@@ -98,6 +104,11 @@ private:
 // world for it to read), for the clubs of the measuring tools; a plain player of rating 100
 // stands in where it makes none.
 PA_HARNESS::PLAYER_MAKER generated_player_maker(DATABASE& database, int32_t level);
+
+// Scales the player's fielding ratings by one factor, keeping their shape, so that his range
+// value at `position` (the experience-scaled rating the defence step reads) comes as near to
+// `target` as the byte ratings allow; the value reached.
+int32_t scale_fielding_to_range_value(PLAYER& player, int32_t position, int32_t target);
 
 // A plain player for harnesses and tests: every rating at `rating`, right-handed, of that
 // position (1 a starting pitcher), unstored.

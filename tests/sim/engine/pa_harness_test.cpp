@@ -3,6 +3,9 @@
 // appearances behind it.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine_fixture.h"
 #include "engine_reports.h"
 #include "game_driver.h"
@@ -73,6 +76,68 @@ TEST(PlateAppearanceHarness, every_regular_catches_as_a_neutral_catcher) {
             EXPECT_EQ(player->true_fielding_ratings.catcher_ability, 110) << int(player->position);
         }
         EXPECT_EQ(regulars, 18);
+    }
+    current_database = previous;
+}
+
+// A plain fielder below the league's average everywhere: each fielding rating 60.
+PLAYER* plain_fielder(const LEAGUE&, int32_t position) {
+    PLAYER* player = make_plain_player(position, 100);
+    FIELDING_RATINGS& f = player->true_fielding_ratings;
+    for (uint8_t* value :
+         {&f.infield_range, &f.infield_arm, &f.turn_doubleplay, &f.outfield_range, &f.outfield_arm,
+          &f.catcher_arm, &f.catcher_ability, &f.infield_error, &f.outfield_error})
+        *value = 60;
+    if (position >= 2 && position <= 9) player->fielding_experience[position] = 200;
+    player->height = 190; // a first baseman's reach counts his height
+    return player;
+}
+
+TEST(PlateAppearanceHarness, the_range_value_asked_is_reached_at_every_position) {
+    for (int32_t target : {60, 100, 140})
+        for (int32_t position = 2; position <= 9; ++position) {
+            LEAGUE league;
+            std::unique_ptr<PLAYER> player(plain_fielder(league, position));
+            const int32_t reached = scale_fielding_to_range_value(*player, position, target);
+            EXPECT_EQ(reached, player->get_position_rating(position, true, true));
+            EXPECT_NEAR(reached, target, 2) << "position " << position << " target " << target;
+        }
+}
+
+TEST(PlateAppearanceHarness, reserves_stand_by_and_every_fielder_reads_the_range_value_asked) {
+    // Without reserves a resting regular was replaced by whoever was left, often a fielder who
+    // had never played the position (a range value of 0), and the fixture's defence measured
+    // that; and a designated hitter generated for position 10 has no glove to take the field.
+    DATABASE database("harness.lg");
+    DATABASE* previous = current_database;
+    database.world = new WORLD(&database);
+    current_database = &database;
+    {
+        PA_HARNESS_OPTIONS options;
+        options.bench = 4;
+        options.fielder_range_value = 100;
+        options.extra_relievers = 2;
+        PA_HARNESS harness(database, options, plain_fielder);
+        for (int32_t side = 0; side < 2; ++side) {
+            std::vector<int32_t> reserve_positions;
+            for (const PLAYER* player : harness.players()) {
+                if (player->team_id != harness.team(side).team_id || player->position == 1) continue;
+                EXPECT_NEAR(player->get_position_rating(player->position, true, true), 100, 2)
+                    << int(player->position);
+                EXPECT_NE(player->role, 12);
+                bool regular = false;
+                for (const LINEUP_SLOT& slot : harness.team(side).lineups[0])
+                    regular = regular || slot.player_id == player->id;
+                if (!regular) reserve_positions.push_back(player->position);
+            }
+            EXPECT_EQ(reserve_positions, (std::vector<int32_t>{2, 6, 8, 3}));
+            // The designated hitter is a first baseman.
+            const PLAYER* hitter = database.get_player(harness.team(side).lineups[0][8].player_id);
+            ASSERT_NE(hitter, nullptr);
+            EXPECT_EQ(harness.team(side).lineups[0][8].position, 10);
+            EXPECT_EQ(hitter->position, 3);
+            EXPECT_EQ(harness.team(side).count_active(), 9 + 2 + 2 + 4);
+        }
     }
     current_database = previous;
 }
