@@ -179,15 +179,23 @@ PLAYER_FIELD(player_retireage, {
     const CALENDAR_DATE end(31, 12, year);
     out = std::to_string(p->date_of_birth.years_until(end));
 })
+// With a league the value is the player's whole current season there and elsewhere (every league
+// he played in that year), so a text about a traded player counts both halves.
 PLAYER_FIELD(player_battingwar, {
+    const LEAGUE* league = static_cast<const LEAGUE*>(category.get_subject(SUBJECT_LEAGUE, 1));
+    PLAYER& player = const_cast<PLAYER&>(*p);
+    BATTING_STATS working = p->work_batting();
+    const double war = league ? player.sum_batting_war(league->season_year, 0, 0, 0)
+                              : compute_batting_war(player, working, true);
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", p->work_batting().war);
+    std::snprintf(text, sizeof text, "%.1f", war);
     out = text;
 })
 PLAYER_FIELD(player_pitchingwar, {
+    const LEAGUE* league = static_cast<const LEAGUE*>(category.get_subject(SUBJECT_LEAGUE, 1));
+    const double war = league ? const_cast<PLAYER&>(*p).sum_pitching_war(league->season_year, 0, 0, 0) : 0.0;
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f",
-                  category.get_subject(SUBJECT_LEAGUE, 1) ? p->work_pitching().war : 0.0);
+    std::snprintf(text, sizeof text, "%.1f", war);
     out = text;
 })
 PLAYER_FIELD(player_leagueseasons, {

@@ -368,6 +368,19 @@ TEST(TextTokens, repertoire_and_ballot_fields_of_a_player) {
     }
 }
 
+TEST(TextTokens, war_fields_with_a_league_sum_the_season_lines_not_the_working_record) {
+    zb_test::CURRENT_GAME game;
+    LEAGUE& league = game.add_league(4);
+    league.season_year = 2016;
+    PLAYER player;
+    player.work_pitching().war = 3.5;
+    // Without season lines of 2016 the league's sums are nothing, whatever the working record holds.
+    ONE_TEXT batting("[%player battingwar]"), pitching("[%player pitchingwar]");
+    EXPECT_EQ(batting.ask(&player, SUBJECT_PLAYER, &league, SUBJECT_LEAGUE), "0.0");
+    EXPECT_EQ(pitching.ask(&player, SUBJECT_PLAYER, &league, SUBJECT_LEAGUE), "0.0");
+    EXPECT_EQ(pitching.ask(&player, SUBJECT_PLAYER), "0.0") << "pitching WAR needs a league";
+}
+
 TEST(TextTokens, help_links_and_other_fields) {
     QELM_STRING text("x");
     const struct {
