@@ -16,17 +16,47 @@ bool counts_for_stretch(int32_t game_id) {
     return game && (game->game_type == 0 || game->game_type == 3);
 }
 
-// A batter's rate must move back by more than this against the last snapshot beyond the mark
-// before the stretch ends; a pitcher's ERA by the second.
-constexpr double batting_give = 0.05;
-constexpr double pitching_give = 0.3;
+// Where the running totals stand against the league's marks: beyond the upper one (a batter's
+// OPS hot, a pitcher's ERA cold) or the lower one, or inside both.
+enum STRETCH_SIDE { INSIDE, ABOVE, BELOW };
 
-// The working record takes the stretch's totals; its text (the caller's label) stays.
-template <class STATS>
-void copy_keeping_text(STATS& to, const STATS& from) {
-    QELM_STRING text = to.text;
-    to = from;
-    to.text = text;
+struct STRETCH {
+    bool marked = false;
+    STRETCH_SIDE side = INSIDE;
+    int32_t end_game_id = 0;
+};
+
+// Walks the lines from the newest, adding those of the league to the running totals. While they
+// stay beyond a mark the snapshot follows them; the stretch ends at the first line after which
+// they are still beyond it but have fallen back by more than the give against the snapshot,
+// and its totals (the snapshot) go to `work`. `judge` answers for the running totals: INSIDE,
+// ABOVE or BELOW, or false to stop the search with nothing marked.
+template <class STATS, class LINE, class RATE, class JUDGE>
+STRETCH find_stretch(const PTRARRAY& lines, int32_t league_id, STATS& work, double give, RATE rate,
+                     JUDGE judge) {
+    STATS running, snapshot;
+    STRETCH found;
+    for (int32_t i = lines.get_length() - 1; i >= 0; --i) {
+        const auto* line = lines.get_as<LINE>(i);
+        if (!line || !counts_for_stretch(line->game_id)) continue;
+        // A game of another league adds nothing, but the tests still run on the totals so far.
+        if (line->league_id == league_id) running.add_basic(*line);
+        STRETCH_SIDE side = INSIDE;
+        if (!judge(running, side)) return found;
+        if (side == INSIDE) continue;
+        const bool ends = snapshot.g != 0 && (side == ABOVE ? rate(running) < rate(snapshot) - give
+                                                            : rate(running) > rate(snapshot) + give);
+        if (!ends) {
+            snapshot = running;
+            continue;
+        }
+        QELM_STRING text = work.text;
+        work = snapshot;
+        work.text = text;
+        found = {true, side, line->game_id};
+        return found;
+    }
+    return found;
 }
 
 } // namespace
@@ -44,59 +74,45 @@ void PLAYER::find_hot_cold_stretch(int32_t league_id) {
         return league;
     };
 
+    STRETCH found;
+    bool hot_above = true;
     if (position != 1) {
-        BATTING_STATS running, snapshot;
-        for (int32_t i = game_batting.get_length() - 1; i >= 0; --i) {
-            const auto* line = game_batting.get_as<BASIC_BATTING_STATS>(i);
-            if (!line || !counts_for_stretch(line->game_id)) continue;
-            // A game of another league adds nothing, but the tests still run on the totals so far.
-            if (line->league_id == league_id) running.add_basic(*line);
-            if (running.ab < 20) continue;
-            if (!find_league()) return;
+        // A batter is hot above his position's OPS + .400 and cold below it / 1.8, judged from
+        // 20 at-bats on; his rate must fall back by .050 to end the stretch.
+        auto judge = [&](const BATTING_STATS& running, STRETCH_SIDE& side) {
+            if (running.ab < 20) return true;
+            if (!find_league()) return false;
             const BATTING_STATS& at_position = league->position_batting_totals(position);
             // Too few at-bats at his position to say what is normal: nobody is marked.
-            if (at_position.ab <= 100) return;
-            bool hot = running.ops > at_position.ops + 0.4;
-            bool cold = !hot && running.ops < at_position.ops / 1.8;
-            if (!hot && !cold) continue;
-            const bool ends = snapshot.g != 0 && (hot ? running.ops < snapshot.ops - batting_give
-                                                      : running.ops > snapshot.ops + batting_give);
-            if (!ends) {
-                snapshot = running;
-                continue;
-            }
-            copy_keeping_text(work_batting(), snapshot);
-            (hot ? hot_streak : cold_streak) = 1;
-            stats_first_year = line->game_id;
-            return;
-        }
-        return;
+            if (at_position.ab <= 100) return false;
+            side = running.ops > at_position.ops + 0.4   ? ABOVE
+                   : running.ops < at_position.ops / 1.8 ? BELOW
+                                                         : INSIDE;
+            return true;
+        };
+        found = find_stretch<BATTING_STATS, BASIC_BATTING_STATS>(
+            game_batting, league_id, work_batting(), 0.05, [](const BATTING_STATS& r) { return r.ops; },
+            judge);
+    } else {
+        // A pitcher is cold above the league ERA + 3 and hot below it - 1.5 (a reliever below a
+        // third of it), judged from two starts or 15 relief innings on: one start says nothing
+        // of a starter's form. His ERA must fall back by 0.3 to end the stretch.
+        hot_above = false;
+        auto judge = [&](const PITCHING_STATS& running, STRETCH_SIDE& side) {
+            if (!(running.gs >= 2 || (running.gs == 0 && running.ip >= 15))) return true;
+            if (!find_league()) return false;
+            const double league_era = league->season_pitching_totals.era;
+            const double hot_bound = running.gs > 0 ? league_era - 1.5 : league_era / 3;
+            side = running.era > league_era + 3 ? ABOVE : running.era < hot_bound ? BELOW : INSIDE;
+            return true;
+        };
+        found = find_stretch<PITCHING_STATS, BASIC_PITCHING_STATS>(
+            game_pitching, league_id, work_pitching(), 0.3, [](const PITCHING_STATS& r) { return r.era; },
+            judge);
     }
-
-    PITCHING_STATS running, snapshot;
-    for (int32_t i = game_pitching.get_length() - 1; i >= 0; --i) {
-        const auto* line = game_pitching.get_as<BASIC_PITCHING_STATS>(i);
-        if (!line || !counts_for_stretch(line->game_id)) continue;
-        if (line->league_id == league_id) running.add_basic(*line);
-        // A single start says nothing of a starter's form; a reliever needs 15 innings.
-        if (!(running.gs >= 2 || (running.gs == 0 && running.ip >= 15))) continue;
-        if (!find_league()) return;
-        const double league_era = league->season_pitching_totals.era;
-        const double hot_bound = running.gs > 0 ? league_era - 1.5 : league_era / 3;
-        bool cold = running.era > league_era + 3;
-        bool hot = !cold && running.era < hot_bound;
-        if (!hot && !cold) continue;
-        const bool ends = snapshot.g != 0 && (cold ? running.era < snapshot.era - pitching_give
-                                                   : running.era > snapshot.era + pitching_give);
-        if (!ends) {
-            snapshot = running;
-            continue;
-        }
-        copy_keeping_text(work_pitching(), snapshot);
-        (hot ? hot_streak : cold_streak) = 1;
-        stats_first_year = line->game_id;
-        return;
-    }
+    if (!found.marked) return;
+    ((found.side == ABOVE) == hot_above ? hot_streak : cold_streak) = 1;
+    stats_first_year = found.end_game_id;
 }
 
 int32_t PLAYER::update_status_code() {

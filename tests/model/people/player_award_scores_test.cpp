@@ -33,14 +33,21 @@ struct AWARD_WORLD {
         player.team_id = 4;
         game.lend_player(player);
     }
-    void bat(int32_t pa, int32_t h, int32_t hr, int32_t rbi, int32_t r, int32_t sb) {
-        auto* line = new BASIC_BATTING_STATS();
+    // A regular-season line of this season with the club.
+    template <class LINE, class LIST>
+    LINE* season_line(LIST& list) {
+        auto* line = new LINE();
         line->year = 2024;
         line->league_id = 1;
         line->team_id = 4;
         line->level_id = 1;
         line->split_id = 1;
         line->g = 10;
+        list.add(line);
+        return line;
+    }
+    void bat(int32_t pa, int32_t h, int32_t hr, int32_t rbi, int32_t r, int32_t sb) {
+        auto* line = season_line<BASIC_BATTING_STATS>(player.career_batting);
         line->pa = uint16_t(pa);
         line->ab = uint16_t(pa);
         line->h = uint16_t(h);
@@ -48,17 +55,10 @@ struct AWARD_WORLD {
         line->rbi = uint16_t(rbi);
         line->r = uint16_t(r);
         line->sb = uint16_t(sb);
-        player.career_batting.add(line);
     }
     void pitch(int32_t ip, int32_t er, int32_t k, int32_t saves) {
         player.position = 1;
-        auto* line = new BASIC_PITCHING_STATS();
-        line->year = 2024;
-        line->league_id = 1;
-        line->team_id = 4;
-        line->level_id = 1;
-        line->split_id = 1;
-        line->g = 10;
+        auto* line = season_line<BASIC_PITCHING_STATS>(player.career_pitching);
         line->ip = uint16_t(ip);
         line->er = uint16_t(er);
         line->r = uint16_t(er);
@@ -67,7 +67,6 @@ struct AWARD_WORLD {
         line->ab = uint16_t(ip * 4);
         line->w = 3;
         line->s = uint8_t(saves);
-        player.career_pitching.add(line);
     }
 };
 

@@ -37,6 +37,16 @@ struct STRETCH_WORLD {
     LEAGUE& league = game.add_league(1);
     PLAYER player;
 
+    template <class GAME_LINE, class LIST>
+    static GAME_LINE* game_line(LIST& list, int32_t game_id, int32_t league_id) {
+        auto* line = new GAME_LINE();
+        line->game_id = game_id;
+        line->league_id = league_id;
+        line->g = 1;
+        list.add(line);
+        return line;
+    }
+
     // Lines and games are stored oldest first, as the game credits and schedules them; a game's
     // id is its place in the schedule (1 the oldest).
     void load(const CASE& c) {
@@ -56,24 +66,16 @@ struct STRETCH_WORLD {
             scheduled->game_type = l.type;
             game.world().schedule.add(scheduled);
             if (c.position != 1) {
-                auto* line = new BASIC_BATTING_STATS();
-                line->game_id = game_id;
-                line->league_id = l.league;
-                line->g = 1;
+                auto* line = game_line<BASIC_BATTING_STATS>(player.game_batting, game_id, l.league);
                 line->ab = uint16_t(l.a);
                 line->pa = uint16_t(l.a);
                 line->h = uint16_t(l.b);
-                player.game_batting.add(line);
             } else {
-                auto* line = new BASIC_PITCHING_STATS();
-                line->game_id = game_id;
-                line->league_id = l.league;
-                line->g = 1;
+                auto* line = game_line<BASIC_PITCHING_STATS>(player.game_pitching, game_id, l.league);
                 line->gs = uint8_t(l.start);
                 line->ip = uint16_t(l.a);
                 line->er = uint16_t(l.b);
                 line->r = uint16_t(l.b);
-                player.game_pitching.add(line);
             }
         }
     }

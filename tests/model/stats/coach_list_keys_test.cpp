@@ -17,11 +17,8 @@ TEST(CoachListKeys, every_column_key_is_a_strict_weak_order) {
     zb_test::CURRENT_GAME game;
     std::deque<COACH> coaches;
     std::vector<void*> items;
-    uint32_t state = 99;
-    auto pick = [&](int32_t count) {
-        state = state * 1103515245u + 12345u;
-        return int32_t((state >> 16) % uint32_t(count));
-    };
+    DRAWS draws;
+    auto pick = [&](int32_t count) { return draws.pick(count); };
     const char* const names[] = {"", "Lee", "lee", "Ortiz"};
     for (int32_t i = 0; i < 20; ++i) {
         COACH& c = coaches.emplace_back();

@@ -14,14 +14,6 @@
 
 namespace {
 
-struct DRAWS {
-    uint32_t state = 777;
-    int32_t pick(int32_t count) {
-        state = state * 1103515245u + 12345u;
-        return int32_t((state >> 16) % uint32_t(count));
-    }
-};
-
 // Players from small pools, so that equal names, values and ids, zero values and the unset
 // popularity 7 all occur.
 std::deque<PLAYER> random_players(DRAWS& draws, int32_t count) {

@@ -24,15 +24,6 @@
 
 namespace {
 
-// A fixed sequence of draws, so that a failure repeats.
-struct DRAWS {
-    uint32_t state = 12345;
-    int32_t pick(int32_t count) {
-        state = state * 1103515245u + 12345u;
-        return int32_t((state >> 16) % uint32_t(count));
-    }
-};
-
 // Random records of every kind the table names, drawn from small pools so that missing and
 // equal names, zero values and equal ids all occur; the records live as long as the world.
 struct RECORD_WORLD {

@@ -1,11 +1,20 @@
 #pragma once
-// The property every list comparator must have for the stable sort to give one order: checked
-// over every pair and triple of a set of records.
+// The property every list comparator must have for the stable sort to give one order, checked
+// over every pair and triple of a set of random records, and the draws that make them.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ptrarray.h"
+
+// A fixed sequence of draws for the random records, so that a failure repeats.
+struct DRAWS {
+    uint32_t state = 12345;
+    int32_t pick(int32_t count) {
+        state = state * 1103515245u + 12345u;
+        return int32_t((state >> 16) % uint32_t(count));
+    }
+};
 
 // Irreflexive, antisymmetric, and both "before" and "equal" transitive: what a sort needs.
 inline ::testing::AssertionResult is_strict_weak_order(SORT_COMPARATOR comparator,
