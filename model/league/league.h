@@ -115,6 +115,9 @@ public:
     uint16_t feeding_league_choice = 0; // the choice of the feeding-league selection meanwhile
     int16_t second_parent = 0;          // the 16-bit second parent reference
     int32_t league_level = 1;           // 1 major league .. 10 college, 11 high school
+    // The league template's standing among leagues of one level (5 to 10), which the league
+    // lists order by after the level; written by the templates, not saved.
+    int32_t league_rank_value = 0;
     uint8_t historical_league = 0;
     uint8_t inactive = 0;
     bool deleted = false;
@@ -445,6 +448,11 @@ public:
     int32_t engine_event_count = 0;
     static constexpr int32_t engine_batting_categories = 13;
     BATTING_STATS engine_batting_totals[engine_batting_categories];
+    // The season's batting of the players listed at a position (by position code; other codes
+    // read the first record, the whole league's).
+    const BATTING_STATS& position_batting_totals(int32_t position) const {
+        return engine_batting_totals[position >= 0 && position < engine_batting_categories ? position : 0];
+    }
     PITCHING_STATS engine_pitching_totals;
     FIELDING_STATS engine_fielding_totals[10];
 
@@ -701,6 +709,13 @@ public:
     // The best careers in the league, their totals left in the players' working records.
     void build_career_leader_list(PTRARRAY* out, int32_t code, int32_t position, bool active_only,
                                   int32_t split);
+    // The league's team seasons of a sub-league (league_team_seasons.cpp): TEAM_SEASON_ROW rows
+    // with a value other than 0 for the code, put into both lists, best sorted best first and
+    // worst worst first. The two lists hold the same rows: the caller frees them through one.
+    void build_team_season_records(PTRARRAY* best, PTRARRAY* worst, int32_t code, int32_t sub_league);
+    // The 1-based rank of the team among the league's teams by positional strength, largest
+    // first; tied when its value equals the team's before it; 0 when it is not in the league.
+    int32_t get_team_rank(int32_t team_id, int32_t type, int32_t position_kind, bool* tied) const;
 
     // ---- Standings (league_standings.cpp) ----
     // Orders every division, gives games behind, places, division-leader marks and magic

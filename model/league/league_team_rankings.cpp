@@ -4,6 +4,7 @@
 #include "league_leaders.h"
 #include "player_sort_keys.h"
 #include "sort_comparators.h"
+#include "standin_positional_strength.h"
 #include "stat_categories.h"
 #include "team.h"
 #include "team_records.h"
@@ -84,6 +85,28 @@ int32_t get_team_category_rank(PTRARRAY* sorted_teams, int32_t team_id, int32_t 
             rank = i + 1;
             shares = next && next->sort_value == team->sort_value;
         }
+        if (team->team_id == team_id) {
+            if (tied) *tied = shares;
+            return rank;
+        }
+    }
+    return 0;
+}
+
+int32_t LEAGUE::get_team_rank(int32_t team_id, int32_t type, int32_t position_kind, bool* tied) const {
+    if (tied) *tied = false;
+    PTRARRAY teams;
+    get_teams(teams, true);
+    for (TEAM* team : records_of<TEAM>(teams))
+        team->sort_value = team_positional_strength(*team, type, position_kind);
+    teams.sort(compare_team_sort_value, 0);
+    int32_t rank = 0;
+    for (int32_t i = 0; i < teams.get_length(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
+        const TEAM* previous = i > 0 ? teams.get_as<TEAM>(i - 1) : nullptr;
+        // Only a tie with the team above counts here: the one below does not share its place.
+        const bool shares = previous && previous->sort_value == team->sort_value;
+        if (!shares) rank = i + 1;
         if (team->team_id == team_id) {
             if (tied) *tied = shares;
             return rank;

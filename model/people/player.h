@@ -614,6 +614,13 @@ public:
     // 1000 for identical careers down to 0, into stats_count; the other player's working record
     // must hold his career line and his main_position his main position.
     void compute_similarity_score(PLAYER& other, int32_t league, int32_t max_age);
+    // The scores the award votes rank candidates by (player_award_scores.cpp): his current
+    // season in the league and sub-league, 10 x WAR (or wRC for the batting score without the
+    // WAR flag) raised by a regular's counting and rate figures, times 1 + playoff_bonus when his
+    // club is in the league's playoffs; 0 for a missing league. They leave the season's totals
+    // in the working record.
+    double get_batting_award_score(int32_t league, int32_t sub_league, bool by_war, double playoff_bonus);
+    double get_pitching_award_score(int32_t league, int32_t sub_league, double playoff_bonus);
     int32_t main_position = 0; // written by the caller of compute_similarity_score; not saved
     int32_t get_main_team(int32_t league) const;
     int32_t get_main_league() const;
@@ -732,6 +739,14 @@ public:
     int32_t get_days_of_rest() const;
     // He caught in a regular-season game dated today.
     bool caught_today() const;
+    // Hot and cold stretches and the list status code (player_hot_cold.cpp). The search marks
+    // hot_streak or cold_streak for the longest run of his newest games of the league whose
+    // rate stays beyond the mark, leaving its totals in the working record and the game id of
+    // the first line outside it in stats_first_year; league 0 only clears the marks.
+    void find_hot_cold_stretch(int32_t league_id);
+    // 6 injured day-to-day, 5 injured, 4 exhausted, 3 tired, 7 held out (suspended_games), 1 hot,
+    // 2 cold, 0 nothing: the first that holds, also kept in status_icon.
+    int32_t update_status_code();
 
     // Contract demands.
     void compute_contract_demand(int32_t league_id, bool own_league_only, int32_t& salary_out,

@@ -1,14 +1,17 @@
 #include "sort_comparator_table.h"
 
 #include "league.h"
+#include "league_sort_keys.h"
 #include "scheduled_game.h"
 #include "sort_comparators.h"
 #include "standings_keys.h"
+#include "table_cell_keys.h"
+#include "team_season_row.h"
 #include "team_slot.h"
 
 namespace {
 
-constexpr SORT_COMPARATOR_ROW rows[] = {
+const SORT_COMPARATOR_ROW rows[] = {
     {"person names", compare_person_names, SORT_RECORD_PERSON},
     {"person first names", compare_person_first_names, SORT_RECORD_PERSON},
     {"person nicknames", compare_person_nicknames, SORT_RECORD_PERSON},
@@ -23,6 +26,9 @@ constexpr SORT_COMPARATOR_ROW rows[] = {
     {"standings wins minus losses", compare_standings_wins_minus_losses, SORT_RECORD_TEAM},
     {"standings games behind", compare_standings_games_behind, SORT_RECORD_TEAM},
     {"team sort points", compare_team_sort_points, SORT_RECORD_TEAM},
+    {"team working value", compare_team_working_value, SORT_RECORD_TEAM},
+    {"team level", compare_team_level, SORT_RECORD_TEAM},
+    {"team level for jobs", compare_team_level_for_jobs, SORT_RECORD_TEAM},
     {"batting season records", compare_batting_season_records, SORT_RECORD_BATTING_LINE},
     {"pitching season records", compare_pitching_season_records, SORT_RECORD_PITCHING_LINE},
     {"fielding season records", compare_fielding_season_records, SORT_RECORD_FIELDING_LINE},
@@ -31,6 +37,15 @@ constexpr SORT_COMPARATOR_ROW rows[] = {
     {"games by date", compare_games_by_date, SORT_RECORD_SCHEDULED_GAME},
     {"games by date and league", compare_games_by_date_and_league, SORT_RECORD_SCHEDULED_GAME},
     {"origin shares", compare_origin_shares, SORT_RECORD_ORIGIN_SHARE},
+    {"league order", compare_league_order, SORT_RECORD_LEAGUE},
+    {"playoff seeding rows", compare_playoff_seeding_rows, SORT_RECORD_SEEDING_ROW},
+    {"team season rows", compare_team_season_rows, SORT_RECORD_TEAM_SEASON},
+    {"table cells: numbers", table_cell_key(1), SORT_RECORD_TABLE_CELL},
+    {"table cells: texts", table_cell_key(2), SORT_RECORD_TABLE_CELL},
+    {"table cells: dates", table_cell_key(3), SORT_RECORD_TABLE_CELL},
+    {"table cells: money", table_cell_key(4), SORT_RECORD_TABLE_CELL},
+    {"table cells: heights", table_cell_key(5), SORT_RECORD_TABLE_CELL},
+    {"table cells: positions", table_cell_key(6), SORT_RECORD_TABLE_CELL},
 };
 
 } // namespace

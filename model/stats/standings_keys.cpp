@@ -18,6 +18,13 @@ int32_t directed(int32_t order, int32_t reverse) {
     return reverse ? -order : order;
 }
 
+// Names in byte order A to Z, then the smaller id: the fixed order of the working-value keys.
+int32_t names_then_smaller_id(const TEAM& a, const TEAM& b) {
+    const int32_t names = a.name.compare(b.name.c_str());
+    if (names != 0) return names < 0 ? -1 : 1;
+    return a.team_id < b.team_id ? -1 : a.team_id > b.team_id ? 1 : 0;
+}
+
 } // namespace
 
 int32_t compare_standings_games(const void* first, const void* second, int32_t reverse) {
@@ -64,4 +71,22 @@ int32_t compare_standings_games_behind(const void* first, const void* second, in
 
 int32_t compare_team_sort_points(const void* first, const void* second, int32_t reverse) {
     return directed(larger_first(team(first).sort_points, team(second).sort_points), reverse);
+}
+
+int32_t compare_team_working_value(const void* first, const void* second, int32_t reverse) {
+    const int32_t order = larger_first(team(first).sort_value, team(second).sort_value);
+    if (order != 0) return directed(order, reverse);
+    return names_then_smaller_id(team(first), team(second));
+}
+
+int32_t compare_team_level(const void* first, const void* second, int32_t reverse) {
+    const int32_t order = larger_first(team(first).level, team(second).level);
+    if (order != 0) return directed(order, reverse);
+    return compare_team_working_value(first, second, !reverse);
+}
+
+int32_t compare_team_level_for_jobs(const void* first, const void* second, int32_t reverse) {
+    const int32_t order = larger_first(team(first).level, team(second).level);
+    if (order != 0) return directed(order, reverse);
+    return names_then_smaller_id(team(first), team(second));
 }

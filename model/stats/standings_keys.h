@@ -21,3 +21,13 @@ int32_t compare_standings_wins_minus_losses(const void* first, const void* secon
 int32_t compare_standings_games_behind(const void* first, const void* second, int32_t reverse);
 // The working value sort_points, largest first; equal values compare 0 and keep list order.
 int32_t compare_team_sort_points(const void* first, const void* second, int32_t reverse);
+
+// The team working values written by rankings, draft order and reports before they sort.
+// sort_value largest first; equal values: team names in byte order A to Z, then the smaller id,
+// in both directions.
+int32_t compare_team_working_value(const void* first, const void* second, int32_t reverse);
+// The level largest first; equal levels go to the working-value key with the inverted flag.
+int32_t compare_team_level(const void* first, const void* second, int32_t reverse);
+// The level largest first for the job lists; equal levels: names A to Z, then the smaller id,
+// in both directions.
+int32_t compare_team_level_for_jobs(const void* first, const void* second, int32_t reverse);

@@ -8,6 +8,7 @@
 #include "current_game_fixture.h"
 #include "fielding_stats.h"
 #include "league.h"
+#include "league_sort_keys.h"
 #include "names_database.h"
 #include "person.h"
 #include "pitching_stats.h"
@@ -15,19 +16,13 @@
 #include "scheduled_game.h"
 #include "sort_comparator_table.h"
 #include "sort_comparators.h"
+#include "strict_weak_order.h"
+#include "table_cell_keys.h"
 #include "team.h"
+#include "team_season_row.h"
 #include "team_slot.h"
 
 namespace {
-
-// A fixed sequence of draws, so that a failure repeats.
-struct DRAWS {
-    uint32_t state = 12345;
-    int32_t pick(int32_t count) {
-        state = state * 1103515245u + 12345u;
-        return int32_t((state >> 16) % uint32_t(count));
-    }
-};
 
 // Random records of every kind the table names, drawn from small pools so that missing and
 // equal names, zero values and equal ids all occur; the records live as long as the world.
@@ -42,6 +37,10 @@ struct RECORD_WORLD {
     std::vector<TEAM_SLOT> slots;
     std::vector<std::unique_ptr<SCHEDULED_GAME>> games;
     std::vector<ORIGIN_SHARE> shares;
+    std::vector<std::unique_ptr<LEAGUE>> leagues;
+    std::vector<PLAYOFF_SEEDING_ROW> seeding_rows;
+    std::vector<TEAM_SEASON_ROW> team_seasons;
+    std::vector<TABLE_CELL> cells;
     DRAWS draws;
 
     static constexpr int32_t count = 28;
@@ -56,6 +55,9 @@ struct RECORD_WORLD {
         }
         slots.reserve(count);
         shares.reserve(count);
+        seeding_rows.reserve(count);
+        team_seasons.reserve(count);
+        cells.reserve(count);
     }
 
     PERSON_NAME* name(const char* text) {
@@ -91,6 +93,8 @@ struct RECORD_WORLD {
                 t->record.pct = t->record.g ? double(t->record.w) / t->record.g : 0.0;
                 t->record.gb = draws.pick(3) * 0.5;
                 t->sort_points = draws.pick(3) - 1;
+                t->sort_value = draws.pick(3) * 0.5;
+                t->level = draws.pick(2) + 1;
                 items.push_back(t.get());
                 teams.push_back(std::move(t));
                 break;
@@ -148,39 +152,46 @@ struct RECORD_WORLD {
                 shares.push_back({draws.pick(3), draws.pick(3) * 0.5});
                 items.push_back(&shares.back());
                 break;
+            case SORT_RECORD_LEAGUE: {
+                auto l = std::make_unique<LEAGUE>();
+                const int32_t levels[] = {1, 7, 13};
+                l->league_level = levels[draws.pick(3)];
+                l->league_rank_value = 5 + draws.pick(2);
+                l->ml_equivalencies_avg = 0.5 + draws.pick(2) * 0.25;
+                l->ml_equivalencies_hr = 0.75 - draws.pick(2) * 0.25;
+                const char* text = texts[draws.pick(8)];
+                l->name = text ? text : "";
+                items.push_back(l.get());
+                leagues.push_back(std::move(l));
+                break;
+            }
+            case SORT_RECORD_SEEDING_ROW:
+                seeding_rows.push_back({uint8_t(draws.pick(2)), uint8_t(draws.pick(2)),
+                                        uint8_t(draws.pick(2)), uint8_t(draws.pick(2))});
+                items.push_back(&seeding_rows.back());
+                break;
+            case SORT_RECORD_TEAM_SEASON:
+                team_seasons.push_back({draws.pick(3), 2000 + draws.pick(3), draws.pick(3) * 0.5});
+                items.push_back(&team_seasons.back());
+                break;
+            case SORT_RECORD_TABLE_CELL: {
+                // Texts of every column's form, malformed and empty ones among them.
+                const char* const cell_texts[] = {
+                    "",   "Smith", "smith", "$1.5m", "900k",       "1,250",      "6'2\"",  "5'11\"",
+                    "6'", "C",     "SS",    "DH",    "01/02/2020", "31/12/2019", "1/2/20", nullptr};
+                TABLE_CELL cell;
+                const char* text = cell_texts[draws.pick(16)];
+                if (text) cell.text = text;
+                cell.value = float(draws.pick(3));
+                cells.push_back(cell);
+                items.push_back(&cells.back());
+                break;
+            }
             }
         }
         return items;
     }
 };
-
-// Irreflexive, antisymmetric, and both "before" and "equal" transitive: what a sort needs.
-::testing::AssertionResult is_strict_weak_order(const SORT_COMPARATOR_ROW& row,
-                                                const std::vector<void*>& items, int32_t reverse) {
-    auto c = [&](size_t i, size_t j) {
-        return int32_t(int16_t(row.comparator(items[i], items[j], reverse)));
-    };
-    const size_t n = items.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (c(i, i) != 0) return ::testing::AssertionFailure() << "record " << i << " not equal to itself";
-        for (size_t j = 0; j < n; ++j) {
-            const int32_t ij = c(i, j);
-            if (ij < -1 || ij > 1) return ::testing::AssertionFailure() << "result " << ij;
-            if (ij != -c(j, i))
-                return ::testing::AssertionFailure() << "not antisymmetric at " << i << ", " << j;
-            for (size_t k = 0; k < n; ++k) {
-                const int32_t jk = c(j, k);
-                if (ij < 0 && jk < 0 && c(i, k) >= 0)
-                    return ::testing::AssertionFailure()
-                           << "before is not transitive at " << i << ", " << j << ", " << k;
-                if (ij == 0 && jk == 0 && c(i, k) != 0)
-                    return ::testing::AssertionFailure()
-                           << "equal is not transitive at " << i << ", " << j << ", " << k;
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 } // namespace
 
@@ -191,7 +202,8 @@ TEST(SortComparators, every_comparator_is_a_strict_weak_order_on_random_records)
         for (const SORT_COMPARATOR_ROW& row : sort_comparator_table()) {
             const std::vector<void*> items = world.make(row.kind);
             for (int32_t reverse : {0, 1})
-                EXPECT_TRUE(is_strict_weak_order(row, items, reverse)) << row.name << " reverse " << reverse;
+                EXPECT_TRUE(is_strict_weak_order(row.comparator, items, reverse))
+                    << row.name << " reverse " << reverse;
         }
     }
 }

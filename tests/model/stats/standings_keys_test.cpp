@@ -75,3 +75,35 @@ TEST(StandingsKeys, each_key_orders_clubs_with_its_tie_breaks_in_both_directions
         EXPECT_EQ(sorted_ids(row.key, 1), row.reversed) << row.name;
     }
 }
+
+// The working values: equal values put names A to Z and then the smaller id first in both
+// directions; the level key hands equal levels to the working value with the inverted flag.
+TEST(StandingsKeys, working_value_and_level_keys) {
+    struct WORKING {
+        const char* name;
+        double value;
+        int32_t level;
+    } rows[] = {{"Boston", 1, 1}, {"Austin", 2, 1}, {"Austin", 2, 1}, {"Chicago", 5, 2}};
+    auto sorted = [&](SORT_COMPARATOR key, int32_t reverse) {
+        std::vector<std::unique_ptr<TEAM>> teams;
+        PTRARRAY list;
+        for (const WORKING& row : rows) {
+            teams.push_back(std::make_unique<TEAM>(row.name));
+            teams.back()->team_id = int32_t(teams.size());
+            teams.back()->sort_value = row.value;
+            teams.back()->level = row.level;
+            list.add(teams.back().get());
+        }
+        list.sort(key, reverse);
+        std::vector<int32_t> ids;
+        for (TEAM* team : records_of<TEAM>(list))
+            ids.push_back(team->team_id);
+        return ids;
+    };
+    EXPECT_EQ(sorted(compare_team_working_value, 0), (std::vector<int32_t>{4, 2, 3, 1}));
+    EXPECT_EQ(sorted(compare_team_working_value, 1), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(sorted(compare_team_level, 0), (std::vector<int32_t>{4, 1, 2, 3}));
+    EXPECT_EQ(sorted(compare_team_level, 1), (std::vector<int32_t>{2, 3, 1, 4}));
+    EXPECT_EQ(sorted(compare_team_level_for_jobs, 0), (std::vector<int32_t>{4, 2, 3, 1}));
+    EXPECT_EQ(sorted(compare_team_level_for_jobs, 1), (std::vector<int32_t>{2, 3, 1, 4}));
+}
