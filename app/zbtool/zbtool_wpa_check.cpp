@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "database.h"
 #include "engine_tuning.h"
 #include "game.h"
 #include "game_series.h"
 #include "random.h"
+#include "world.h"
 #include "zbtool.h"
 #include "zbtool_world_games.h"
 
