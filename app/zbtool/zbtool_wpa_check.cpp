@@ -126,6 +126,23 @@ int report(const WPA_TALLY& tally, long long games) {
     return outside == 0 ? 0 : 1;
 }
 
+// Plays the games between the clubs and reports the cells.
+int check_world(DATABASE& game, std::vector<TEAM*> clubs, long long games, long long seed) {
+    // The series makes no roster moves: over several seasons of games injured players would empty
+    // the clubs, and the table is of games between whole clubs.
+    game.world->settings.injuries = 0;
+    qelm_srand(uint32_t(seed));
+    WPA_TALLY tally;
+    GAME_SERIES_OPTIONS options;
+    options.games = games;
+    options.on_start = [&tally](GAME& g) { tally.start(g); };
+    options.on_step = [&tally](GAME& g) { tally.step(g); };
+    options.on_over = [&tally](GAME& g) { tally.over(g); };
+    GAME_SERIES series(game, std::move(clubs), options);
+    series.play();
+    return report(tally, (long long)series.counts().games_played);
+}
+
 int run_wpa_check(int argc, char** argv) {
     ZBTOOL_ARGUMENTS a;
     if (!zbtool_parse(argc, argv, {{"--games", true}, {"--seed", true}}, 1, 1, a)) return 2;
@@ -140,16 +157,7 @@ int run_wpa_check(int argc, char** argv) {
     }
     return zbtool_with_world_clubs("wpa-check", a.words[0],
                                    [&](DATABASE& game, LEAGUE&, std::vector<TEAM*> clubs) {
-                                       qelm_srand(uint32_t(seed));
-                                       WPA_TALLY tally;
-                                       GAME_SERIES_OPTIONS options;
-                                       options.games = games;
-                                       options.on_start = [&tally](GAME& g) { tally.start(g); };
-                                       options.on_step = [&tally](GAME& g) { tally.step(g); };
-                                       options.on_over = [&tally](GAME& g) { tally.over(g); };
-                                       GAME_SERIES series(game, std::move(clubs), options);
-                                       series.play();
-                                       return report(tally, (long long)series.counts().games_played);
+                                       return check_world(game, std::move(clubs), games, seed);
                                    });
 }
 
