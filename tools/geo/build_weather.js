@@ -104,8 +104,7 @@ function main() {
     if (n.bbqual < 3) continue;
     for (const s of n.states) {
       if (!safe(s.name)) continue;
-      lines.push(record(n.id, '', s.name, s.cities[0]));
-      counts[1]++;
+      // A park takes the first record of its city or its state, so the cities come first.
       for (const c of s.cities) {
         if (!safe(c.name)) continue;
         if (c.pop >= 100000 || clubCities.has(fold(c.name))) {
@@ -113,6 +112,8 @@ function main() {
           counts[2]++;
         }
       }
+      lines.push(record(n.id, '', s.name, s.cities[0]));
+      counts[1]++;
     }
   }
   fs.mkdirSync(path.dirname(output), { recursive: true });

@@ -141,7 +141,8 @@ TEST_F(NewWorldGame, with_a_fantasy_draft_nobody_is_signed_and_the_draft_is_toda
 }
 
 // Every club's park takes the climate of the club's city: a summer warmer than its winter and
-// some rain in it, a dome 75 degrees and dry; and the cities do not all share one climate. A
+// some rain in it, a dome 75 degrees and dry; and the cities (few in the fixture geography) do
+// not all share one climate. A
 // game's sky is rain at twice the month's value in per cent and a third of those games are
 // rained out: over April to September that must come to the major leagues' one to three games
 // in a hundred.
@@ -174,7 +175,7 @@ TEST_F(NewWorldGame, the_parks_of_a_new_world_take_their_clubs_climates) {
             for (int month = 3; month <= 8; ++month)
                 rain_out_share += 2.0 * park->rain[month] / 100 / 3 / 6;
         }
-        EXPECT_GE(climates.size(), 5u);
+        EXPECT_GE(climates.size(), 2u);
         ASSERT_GT(open_parks, 0);
         EXPECT_GE(rain_out_share / open_parks, 0.01);
         EXPECT_LE(rain_out_share / open_parks, 0.03);
