@@ -14,6 +14,7 @@
 #include "database.h"
 #include "day_game_engine.h"
 #include "day_game_engine_install.h"
+#include "engine_tallies.h"
 #include "game_new_world.h"
 #include "game_place.h"
 #include "human_manager.h"
@@ -381,6 +382,9 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
         std::printf("seed %lld world %s start %s end %s days %d\n", run.seed, name.c_str(), start.format(14),
                     world.current_date.format(14), days);
         print_game_counts(world);
+        std::printf("weather rained out %lld suspended %lld called %lld\n",
+                    (long long)engine_tallies.rained_out_games, (long long)engine_tallies.suspended_games,
+                    (long long)engine_tallies.called_games);
         for (const LEAGUE* league : records_of<LEAGUE>(world.leagues)) {
             if (league->inactive) continue;
             print_league_block(database, *league);

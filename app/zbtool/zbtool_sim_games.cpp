@@ -27,6 +27,7 @@
 #include "txt_file_cache.h"
 #include "world.h"
 #include "zbtool.h"
+#include "zbtool_world_games.h"
 
 namespace {
 
@@ -148,20 +149,6 @@ void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
     }
 }
 
-// The clubs of the saved game's league with the most clubs (the first on a tie).
-std::vector<TEAM*> world_clubs(DATABASE& database, LEAGUE*& league) {
-    std::vector<TEAM*> best;
-    league = nullptr;
-    for (LEAGUE* candidate : records_of<LEAGUE>(database.world->leagues)) {
-        std::vector<TEAM*> clubs;
-        for (TEAM* team : records_of<TEAM>(database.teams))
-            if (!team->deleted && team->league_id == candidate->league_id && team->count_active() > 0)
-                clubs.push_back(team);
-        if (clubs.size() > best.size()) best = clubs, league = candidate;
-    }
-    return best;
-}
-
 struct RUN_SETTINGS {
     long long games = 2000, seed = 1;
     bool untiring = false;
@@ -203,8 +190,10 @@ void play_and_print(DATABASE& database, LEAGUE& league, std::vector<TEAM*> clubs
     print_types(t);
     print_location_rows(t);
     print_fielding(league, t);
-    std::printf("unplayed games %lld\nunbalanced games %lld\n", (long long)c.games_unplayed,
-                (long long)c.unbalanced_games);
+    // A game rained out before its first pitch stays unplayed: the series does not replay it.
+    std::printf("unplayed games %lld (rained out %lld), suspended %lld, called %lld\nunbalanced games %lld\n",
+                (long long)c.games_unplayed, (long long)t.rained_out_games, (long long)t.suspended_games,
+                (long long)t.called_games, (long long)c.unbalanced_games);
     for (const std::string& fault : c.faults)
         std::printf("  %s\n", fault.c_str());
     std::printf("reports %lld\n", (long long)c.reports);
@@ -246,23 +235,15 @@ int run_fixture(const char* rates_text, const RUN_SETTINGS& run) {
 
 int run_world(const char* path, const RUN_SETTINGS& run) {
     std::string parent, name;
-    if (!split_game_path(path, parent, name)) return refuse("the game folder's name must end in \".lg\"");
-    if (!game_folder_holds_game(parent, name)) return refuse("no game there");
-    install_game_tool_hooks();
-    ZBTOOL_GAME_SESSION session("sim-games");
-    SAVED_GAMES_PLACE saved_games;
-    if (!saved_games.point_at(parent, false)) return refuse("the game's folder does not exist");
-    DATABASE game(name.c_str());
-    if (!game.open_game(1)) return refuse("the game did not open");
-    // The games are measured, never kept: the game is not saved.
-    game.loaded = 0;
-    LEAGUE* league = nullptr;
-    std::vector<TEAM*> clubs = world_clubs(game, league);
-    if (!league || clubs.size() < 2) return refuse("the game has no league of two clubs or more");
-    qelm_srand(uint32_t(run.seed));
-    const std::string what = std::string("world ") + name + ", league " + std::to_string(league->league_id);
-    play_and_print(game, *league, std::move(clubs), run, nullptr, what.c_str());
-    return 0;
+    split_game_path(path, parent, name);
+    return zbtool_with_world_clubs(
+        "sim-games", path, [&](DATABASE& game, LEAGUE& league, std::vector<TEAM*> clubs) {
+            qelm_srand(uint32_t(run.seed));
+            const std::string what =
+                std::string("world ") + name + ", league " + std::to_string(league.league_id);
+            play_and_print(game, league, std::move(clubs), run, nullptr, what.c_str());
+            return 0;
+        });
 }
 
 int run_sim_games(int argc, char** argv);

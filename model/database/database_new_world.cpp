@@ -81,6 +81,8 @@ void DATABASE::create_missing_parks() {
         park->calculate_dimensions_and_factors();
         add_park(park);
         team->park_id = park->park_id;
+        // The climate is the club's city's, so it is looked up once the park is the club's.
+        park->set_weather();
     }
     bool spring_park = false;
     for (PARK* park : records_of<PARK>(parks)) {

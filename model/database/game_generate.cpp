@@ -191,6 +191,7 @@ bool generate_teams(DATABASE& database, int32_t count, QELM_STRING& error) {
         park->nation_id = team->nation_id;
         database.add_park(park);
         team->park_id = park->park_id;
+        park->set_weather();
     }
     return true;
 }

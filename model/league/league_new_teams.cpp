@@ -47,6 +47,7 @@ void give_new_park(DATABASE& database, TEAM& team) {
     database.add_park(park);
     team.park_id = park->park_id;
     park->calculate_dimensions_and_factors();
+    park->set_weather();
 }
 
 void place_in_division(LEAGUE& league, int32_t sub_league, int32_t division, int32_t team_id) {

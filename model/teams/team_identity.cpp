@@ -102,6 +102,7 @@ void give_club_a_park(DATABASE& database, TEAM& team) {
     }
     park->park_id = database.parks.get_length();
     team.park_id = park->park_id;
+    park->set_weather();
 }
 
 void sort_and_name_divisions(const DATABASE& database, LEAGUE& league, const std::vector<TEAM*>& teams) {

@@ -455,8 +455,9 @@ public:
     // The chance c of a check before the frequency, and the N it is drawn against; 0 when the
     // situation has no check.
     int32_t injury_chance(int32_t situation, const PLAYER& player, int32_t& draw_range) const;
-    // Takes an injured player out: a substitute from the bench takes his slot and position.
-    void replace_injured_player(PLAYER& player);
+    // Checks one player at risk in the situation and hands a hurt one to the in-game
+    // replacement of his side; true when he was hurt.
+    bool check_injury_and_replace(int32_t situation, PLAYER* player);
     // Weather (game_weather.cpp).
     bool check_rainout();
     void announce_weather_text(const char* rain_text, const char* snow_text);

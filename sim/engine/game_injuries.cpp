@@ -355,19 +355,13 @@ void GAME::report_injury(int32_t situation, PLAYER& player) {
     post_ticker_note(visitors ? 0 : 1, std::string(player.get_name()) + " leaves game with an injury. ");
 }
 
-void GAME::replace_injured_player(PLAYER& player) {
-    for (int32_t side = 0; side < 2; ++side) {
-        TEAM* team = teams[side];
-        if (!team) continue;
-        for (int32_t slot = 0; slot < 9; ++slot) {
-            const auto& entry = team->game.game_lineup[slot];
-            if (entry.player_id != player.id) continue;
-            const int32_t position = entry.position;
-            if (PLAYER* substitute = find_substitute(side, position))
-                insert_player_lineup(side, slot, *substitute, position);
-            return;
-        }
-    }
+bool GAME::check_injury_and_replace(int32_t situation, PLAYER* player) {
+    if (!player || !check_injury(situation, *player)) return false;
+    // A hurt fielder belongs to the fielding side, a hurt runner or batter to the batting side.
+    const bool home =
+        teams[1] && player->has_game_state() && player->game_state().own_team_id == teams[1]->team_id;
+    replace_removed_player(home ? 1 : 0, *player);
+    return true;
 }
 
 bool GAME::check_pitcher_injury() {

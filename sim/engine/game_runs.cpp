@@ -51,10 +51,14 @@ void GAME::score_runs() {
         const int32_t inning = std::clamp<int32_t>(game.innings, 1, 39);
         if (game.inning_runs[half][inning] < 250) game.inning_runs[half][inning]++;
         credit_batting(*runner, game, [](BASIC_BATTING_STATS& l) { l.r = 1; });
+        check_game_records(runner, teams[half], -4);
         PLAYER_GAME_STATE& state = runner->game_state();
         bool rbi = !state.no_rbi;
         if (no_rbi_on_play) rbi = rbi && scored >= 2 && outs < 2;
-        if (rbi && batter) credit_batting(*batter, game, [](BASIC_BATTING_STATS& l) { l.rbi = 1; });
+        if (rbi && batter) {
+            credit_batting(*batter, game, [](BASIC_BATTING_STATS& l) { l.rbi = 1; });
+            check_game_records(batter, teams[half], -3);
+        }
         state.no_rbi = 0;
         if (state.unearned_bases > 0) unearned_runners.push_back(runner);
         if (PLAYER* responsible = state.responsible_pitcher) {

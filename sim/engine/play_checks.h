@@ -32,6 +32,8 @@ struct INJURY_CHECK {
     PLAYER* player;
 };
 // Runs the checks in order until one hurts a player, who is then replaced; true when one did.
-inline bool injury_chain(GAME&, std::initializer_list<INJURY_CHECK>) {
+inline bool injury_chain(GAME& game, std::initializer_list<INJURY_CHECK> checks) {
+    for (const INJURY_CHECK& check : checks)
+        if (game.check_injury_and_replace(check.kind, check.player)) return true;
     return false;
 }

@@ -52,6 +52,7 @@ void credit_steal(GAME& game, PLAYER& runner, bool caught) {
     else
         batting.sb = 1;
     runner.credit_batting_line(batting, scheduled);
+    if (!caught) game.check_game_records(&runner, game.teams[game.half], -5);
     BASIC_PITCHING_STATS pitching;
     if (caught)
         pitching.cs = 1;
@@ -123,6 +124,7 @@ bool GAME::try_steal(bool strikeout) {
         }
         credit_steal(*this, runner, !safe);
         if (running_from[1]) advance_runner(1, 1, false);
+        check_injury_and_replace(2, &runner);
         return true;
     }
 
@@ -169,6 +171,7 @@ bool GAME::try_steal(bool strikeout) {
     // 6. The catcher's throw may go wild: the runners move on the error.
     if (!no_throw && try_throwing_error(2, base - 1, false, false)) {
         credit_steal(*this, runner, false);
+        check_injury_and_replace(2, &runner);
         return true;
     }
 
@@ -200,6 +203,7 @@ bool GAME::try_steal(bool strikeout) {
         advance_runner(base - 2, 1, false);
         if (trailer_runs) advance_runner(0, 1, false);
         credit_steal(*this, runner, false);
+        check_injury_and_replace(2, &runner);
         return true;
     }
     // 9. Caught.
@@ -217,5 +221,6 @@ bool GAME::try_steal(bool strikeout) {
     }
     if (lead_runs) advance_runner(1, 1, false);
     if (trailer_runs) advance_runner(0, 1, false);
+    check_injury_and_replace(2, &runner);
     return true;
 }

@@ -158,10 +158,12 @@ void GAME::resolve_hit_by_pitch() {
     credit_plate_appearance();
     dispatch_play_event(PBP_HIT_BY_PITCH, brawl);
     force_batter_to_first();
-    if (brawl)
+    if (brawl) {
         play_brawl();
-    else
-        dispatch_play_event(PBP_PLAIN_END, PA_HIT_BY_PITCH);
+        return;
+    }
+    dispatch_play_event(PBP_PLAIN_END, PA_HIT_BY_PITCH);
+    check_injury_and_replace(8, batter);
 }
 
 void GAME::resolve_catcher_interference() {

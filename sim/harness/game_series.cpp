@@ -148,12 +148,14 @@ void GAME_SERIES::started(GAME& game) {
 
 void GAME_SERIES::stepped(GAME& game) {
     take_step(game, false);
+    if (options_.on_step) options_.on_step(game);
 }
 
 void GAME_SERIES::over(GAME& game) {
     take_step(game, true);
     check_books(game);
     if (options_.csv) write_csv_row(game);
+    if (options_.on_over) options_.on_over(game);
 }
 
 void GAME_SERIES::note_fault(const std::string& text) {
@@ -180,9 +182,10 @@ void GAME_SERIES::take_step(GAME& game, bool game_over) {
         return;
     }
     if (!game_over || made == 3) return;
-    // The last half inning may end short only when the home side has just won it.
+    // The last half inning may end short only when the home side has just won it, or when the
+    // umpires called the game in a long rain delay.
     const bool walk_off = game.half == 1 && game.runs(1) > game.runs(0);
-    if (!walk_off || made > 3)
+    if ((!walk_off && !game.called_game) || made > 3)
         note_fault("the last half inning ended with " + std::to_string(made) + " outs");
 }
 
@@ -229,4 +232,17 @@ void GAME_SERIES::write_csv_row(const GAME& game) const {
     std::fprintf(options_.csv, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", s.game_id, s.away_team, s.home_team,
                  s.runs[0], s.runs[1], s.hits[0], s.hits[1], s.errors[0], s.errors[1], s.innings,
                  game.game_minutes());
+}
+
+std::vector<TEAM*> largest_league_clubs(DATABASE& database, LEAGUE*& league) {
+    std::vector<TEAM*> best;
+    league = nullptr;
+    for (LEAGUE* candidate : records_of<LEAGUE>(database.world->leagues)) {
+        std::vector<TEAM*> clubs;
+        for (TEAM* team : records_of<TEAM>(database.teams))
+            if (!team->deleted && team->league_id == candidate->league_id && team->count_active() > 0)
+                clubs.push_back(team);
+        if (clubs.size() > best.size()) best = clubs, league = candidate;
+    }
+    return best;
 }

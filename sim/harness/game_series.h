@@ -25,8 +25,9 @@ struct GAME_SERIES_OPTIONS {
     // Rounds after which the clubs' leagues start a new season, so that no season line outgrows
     // its stored counters however many games are played.
     int32_t rounds_per_season = 162;
-    // Called once each game has started, before its first pitch.
-    std::function<void(GAME&)> on_start;
+    // Called once each game has started, before its first pitch; after each of its steps; and
+    // once it is over, after its books were checked.
+    std::function<void(GAME&)> on_start, on_step, on_over;
 };
 
 struct GAME_SERIES_COUNTS {
@@ -73,6 +74,10 @@ private:
     void note_fault(const std::string& text);
     void write_csv_row(const GAME& game) const;
 };
+
+// The clubs with active players of the world's league that has the most of them (the first on
+// a tie); `league` is that league, null when the world has none.
+std::vector<TEAM*> largest_league_clubs(DATABASE& database, LEAGUE*& league);
 
 // Every player's step of a new day between rounds: for now the daily fatigue step.
 void run_players_daily_step(DATABASE& database);

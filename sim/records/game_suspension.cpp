@@ -94,14 +94,7 @@ bool GAME::load_suspended_game() {
             if (player->team_id != team->team_id) gone.push_back(player);
         for (PLAYER* player : gone) {
             std::erase(team->game.game_roster, player);
-            int32_t slot = -1;
-            for (int32_t k = 0; k < 9; ++k)
-                if (team->game.game_lineup[k].player_id == player->id) slot = k;
-            PLAYER* substitute =
-                slot >= 0 ? find_substitute(side, team->game.game_lineup[slot].position) : nullptr;
-            if (slot < 0 || substitute) {
-                if (substitute)
-                    insert_player_lineup(side, slot, *substitute, team->game.game_lineup[slot].position);
+            if (replace_departed_player(side, *player)) {
                 player->clear_game_state();
                 player->in_game_lineup = 0;
                 player->game_position = 0;

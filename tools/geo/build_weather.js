@@ -3,7 +3,7 @@
 // Writes the weather table ballparks take their monthly climate from:
 //   node tools/geo/build_weather.js [output]   (default data/database/weather.txt)
 // One comma-separated line per record: nation id, city, state, average wind (mph), twelve
-// average temperatures (°F, January to December), twelve chances of rain (% of days). A record
+// average temperatures (°F, January to December), twelve chances of rain in a game's hours (%). A record
 // with city and state empty covers a whole nation; one with only the state a whole state. Lines
 // starting with "/" are comments.
 //
@@ -29,7 +29,10 @@ const CLUB_CITIES = path.join(__dirname, 'club_cities.txt');
 //   rain         R  = base + amp x cos(2 pi (m - wettest) / 12) by latitude band: equatorial
 //                     45 +- 10, tropical 35 +- 20 (wet summer), subtropical 25 +- 5,
 //                     temperate 30 +- 3 (wettest in May), sub-polar 38 +- 6 (wettest in October);
-//                     the south's seasons are six months off; limited to 3..80
+//                     the south's seasons are six months off; limited to 3..80 (% of days)
+//   game rain    G  = max(1, round(R x GAME_HOURS)): the game's sky draws rain at 2 x G % and a
+//                     third of those games are rained out, so the table holds the chance that
+//                     rain falls in a game's three hours, not on the day
 //   wind         W  = 6 + round(|lat| / 9) mph
 // Oceans soften the seasons of the west coasts of the northern continents and the interiors
 // sharpen them; REGIONS adds dT to the annual mean and multiplies the half range by k there.
@@ -46,6 +49,9 @@ const REGIONS = [
   // Continental East Asia (northern China, Korea).
   { dT: 0, k: 1.4, test: (la, lo) => lo >= 100 && lo <= 130 && la >= 35 },
 ];
+
+// The share of a rainy day's hours that a game catches: rain falls for a few hours of a wet day.
+const GAME_HOURS = 0.1;
 
 function climate(lat, lon, altitude) {
   const phi = Math.abs(lat);
@@ -69,7 +75,8 @@ function climate(lat, lon, altitude) {
     const c = mean + half * Math.cos((2 * Math.PI * (m - peak)) / 12);
     temps.push(Math.round((c * 9) / 5 + 32));
     const r = base + amp * Math.cos((2 * Math.PI * (m - wettest)) / 12);
-    rain.push(Math.min(80, Math.max(3, Math.round(r))));
+    const daily = Math.min(80, Math.max(3, Math.round(r)));
+    rain.push(Math.max(1, Math.round(daily * GAME_HOURS)));
   }
   return { wind: 6 + Math.round(phi / 9), temps, rain };
 }
@@ -86,7 +93,7 @@ function main() {
   const safe = (text) => !text.includes(',');
   const lines = [
     '/ Weather table: nation id, city, state, wind (mph), temperature (F) January..December, ' +
-    'chance of rain (%) January..December',
+    'chance of rain in a game\'s hours (%) January..December',
     '/ Modelled from latitude and altitude; see SOURCES.md. Empty city and state: whole nation; ' +
     'empty city: whole state.',
   ];
@@ -97,8 +104,7 @@ function main() {
     if (n.bbqual < 3) continue;
     for (const s of n.states) {
       if (!safe(s.name)) continue;
-      lines.push(record(n.id, '', s.name, s.cities[0]));
-      counts[1]++;
+      // A park takes the first record of its city or its state, so the cities come first.
       for (const c of s.cities) {
         if (!safe(c.name)) continue;
         if (c.pop >= 100000 || clubCities.has(fold(c.name))) {
@@ -106,6 +112,8 @@ function main() {
           counts[2]++;
         }
       }
+      lines.push(record(n.id, '', s.name, s.cities[0]));
+      counts[1]++;
     }
   }
   fs.mkdirSync(path.dirname(output), { recursive: true });

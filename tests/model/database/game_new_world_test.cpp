@@ -2,7 +2,9 @@
 // steps run again leave them as they are, and the world holds what the start-game order makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "coach.h"
@@ -136,4 +138,48 @@ TEST_F(NewWorldGame, with_a_fantasy_draft_nobody_is_signed_and_the_draft_is_toda
         EXPECT_EQ(today, 1);
     };
     ASSERT_TRUE(make("draft.lg", major_league(2, true), hooks));
+}
+
+// Every club's park takes the climate of the club's city: a summer warmer than its winter and
+// some rain in it, a dome 75 degrees and dry; and the cities (few in the fixture geography) do
+// not all share one climate. A
+// game's sky is rain at twice the month's value in per cent and a third of those games are
+// rained out: over April to September that must come to the major leagues' one to three games
+// in a hundred.
+TEST_F(NewWorldGame, the_parks_of_a_new_world_take_their_clubs_climates) {
+    game_fixture::SCRIPTED_BOXES boxes;
+    NEW_WORLD_HOOKS hooks;
+    bool inspected = false;
+    hooks.before_save = [&](const DATABASE& database, const std::vector<int32_t>&) {
+        inspected = true;
+        std::set<std::vector<int16_t>> climates;
+        double rain_out_share = 0;
+        int32_t open_parks = 0;
+        for (const TEAM* team : records_of<TEAM>(database.teams)) {
+            const PARK* park = database.get_park(team->park_id);
+            ASSERT_NE(park, nullptr) << team->name.c_str();
+            if (park->type == PARK_DOME) {
+                for (int month = 0; month < 12; ++month) {
+                    EXPECT_EQ(park->temperature[month], 75);
+                    EXPECT_EQ(park->rain[month], 0);
+                }
+                continue;
+            }
+            EXPECT_GT(park->temperature[6], park->temperature[0]) << park->name.c_str();
+            EXPECT_GT(*std::max_element(std::begin(park->rain), std::end(park->rain)), 0)
+                << park->name.c_str();
+            EXPECT_GT(park->wind, 0) << park->name.c_str();
+            climates.insert(std::vector<int16_t>(std::begin(park->temperature), std::end(park->temperature)));
+            if (park->type != PARK_OPEN) continue;
+            ++open_parks;
+            for (int month = 3; month <= 8; ++month)
+                rain_out_share += 2.0 * park->rain[month] / 100 / 3 / 6;
+        }
+        EXPECT_GE(climates.size(), 2u);
+        ASSERT_GT(open_parks, 0);
+        EXPECT_GE(rain_out_share / open_parks, 0.01);
+        EXPECT_LE(rain_out_share / open_parks, 0.03);
+    };
+    ASSERT_TRUE(make("climate.lg", major_league(2), hooks));
+    EXPECT_TRUE(inspected);
 }

@@ -7,6 +7,8 @@
 #include "coach.h"
 #include "engine_fixture.h"
 #include "injury_catalogue.h"
+#include "pitch.h"
+#include "play_checks.h"
 #include "random.h"
 #include "standin_team_staff.h"
 
@@ -227,4 +229,56 @@ TEST(GameInjuries, a_delayed_diagnosis_hides_the_injury_and_long_ones_are_always
     }
     EXPECT_GT(withheld, 0);
     EXPECT_GT(shown, 0);
+}
+
+// A player hurt in a play leaves through the in-game replacement of his own side: a runner's
+// substitute takes his base, a fielder's takes his slot and position, and a batter hit by a
+// pitch is replaced on first base.
+TEST(GameInjuries, a_player_hurt_in_a_play_is_replaced_by_his_own_side) {
+    struct CASE {
+        const char* name;
+        int32_t situation;
+        bool runner; // a runner of the batting side, else the shortstop of the fielding side
+    };
+    for (const CASE& c : {CASE{"runner", 1, true}, CASE{"stealer", 2, true}, CASE{"thrower", 7, false},
+                          CASE{"collision", 5, false}}) {
+        INJURY_GAME f;
+        GAME& game = *f.game;
+        // Every check hurts: the frequency factor is far above the draw's range.
+        game.injury_factor = 10000;
+        const int32_t side = c.runner ? game.half : game.fielding_side;
+        const int32_t slot = c.runner ? 5 : [&] {
+            for (int32_t s = 0; s < 9; ++s)
+                if (game.teams[side]->game.game_lineup[s].position == 6) return s;
+            return -1;
+        }();
+        ASSERT_GE(slot, 0) << c.name;
+        PLAYER& hurt = *f.lineup_player(side, slot);
+        hurt.prone_overall = 50;
+        if (c.runner) game.runner_on_first = &hurt;
+        ASSERT_TRUE(injury_chain(game, {{c.situation, &hurt}})) << c.name;
+        EXPECT_EQ(hurt.injury_is_injured, 1) << c.name;
+        EXPECT_EQ(game.last_removed_player, &hurt) << c.name;
+        const auto& entry = game.teams[side]->game.game_lineup[slot];
+        EXPECT_NE(entry.player_id, hurt.id) << c.name;
+        if (c.runner) {
+            ASSERT_NE(game.runner_on_first, nullptr) << c.name;
+            EXPECT_EQ(game.runner_on_first->id, entry.player_id) << c.name;
+        } else {
+            EXPECT_EQ(entry.position, 6) << c.name;
+        }
+    }
+}
+
+TEST(GameInjuries, a_batter_hurt_by_a_pitch_is_replaced_on_first_base) {
+    INJURY_GAME f;
+    GAME& game = *f.game;
+    game.injury_factor = 10000;
+    PLAYER* batter = game.batter;
+    batter->prone_overall = 50;
+    game.current_pitch = std::make_unique<PITCH>();
+    game.resolve_hit_by_pitch();
+    EXPECT_EQ(batter->injury_is_injured, 1);
+    ASSERT_NE(game.runner_on_first, nullptr);
+    EXPECT_NE(game.runner_on_first, batter);
 }

@@ -3,6 +3,7 @@
 // fails the load without touching the scheduled game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data_device.h"
@@ -104,6 +105,41 @@ TEST(GameSuspension, a_resumed_game_is_the_game_that_was_suspended_and_plays_to_
     resumed.finish();
     EXPECT_EQ(f.scheduled.played, 1);
     EXPECT_EQ(f.scheduled.in_progress, 0);
+}
+
+// Players who left their club while the game waited: the pitcher gives way to a reliever and
+// keeps no part in the game; a fielder for whom the bench has nobody stays in his place, since
+// the game cannot go on without him.
+TEST(GameSuspension, a_resumed_game_replaces_the_players_who_left_their_club) {
+    SUSPENDED_GAME f;
+    const int32_t side = f.game->fielding_side;
+    PLAYER* pitcher = f.game->teams[side]->game.game_fielders[1];
+    const int32_t other = 1 - side;
+    const int32_t fielder_id = f.game->teams[other]->game.game_lineup[2].player_id;
+    PLAYER* fielder = nullptr;
+    for (PLAYER* p : f.game->teams[other]->game.game_roster)
+        if (p->id == fielder_id) fielder = p;
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(fielder, nullptr);
+    ASSERT_TRUE(f.game->suspend_and_save());
+    f.game.reset();
+    pitcher->team_id = 0;
+    fielder->team_id = 0;
+
+    GAME resumed(f.scheduled, f.options);
+    ASSERT_TRUE(resumed.load_suspended_game());
+    EXPECT_NE(resumed.teams[side]->game.game_fielders[1], pitcher);
+    EXPECT_NE(resumed.teams[side]->game.game_fielders[1], nullptr);
+    EXPECT_FALSE(pitcher->has_game_state());
+    const auto& roster = resumed.teams[side]->game.game_roster;
+    EXPECT_EQ(std::count(roster.begin(), roster.end(), pitcher), 0);
+    // The fixture's clubs carry no bench: the fielder plays on.
+    EXPECT_EQ(resumed.teams[other]->game.game_lineup[2].player_id, fielder_id);
+    EXPECT_TRUE(fielder->has_game_state());
+    while (!resumed.game_over)
+        resumed.step(0);
+    resumed.finish();
+    EXPECT_EQ(f.scheduled.played, 1);
 }
 
 TEST(GameSuspension, a_save_that_fails_marks_nothing_keeps_the_players_and_the_game_goes_on) {
