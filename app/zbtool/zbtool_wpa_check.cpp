@@ -150,7 +150,8 @@ int run_wpa_check(int argc, char** argv) {
     if (!zbtool_number_option(a, "wpa-check", "--games", 1, 10000000, games) ||
         !zbtool_number_option(a, "wpa-check", "--seed", 0, 4294967295LL, seed))
         return 2;
-    if (engine_tuning.wpa_rows().empty()) engine_tuning.load_wpa_table();
+    // The same settings as every game-playing command: "engine.cfg" and the win-probability rows.
+    if (!zbtool_load_engine_settings("wpa-check")) return 1;
     if (engine_tuning.wpa_rows().empty()) {
         std::fprintf(stderr, "zbtool wpa-check: \"wpa_table.txt\" was not found\n");
         return 1;

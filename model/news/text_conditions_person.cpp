@@ -10,7 +10,6 @@
 #include "human_manager.h"
 #include "league.h"
 #include "player.h"
-#include "standin_clubhouse_type.h"
 #include "standin_player_text_queries.h"
 #include "standin_scouted_values.h"
 #include "team.h"
@@ -170,7 +169,7 @@ const CONDITION_ROW rows[] = {
      [](const CONDITION_SUBJECTS& s, double v) -> bool { return league_year(*s.person, s.league) <= v; }},
     {162, GROUP_ANY, MISSING_HOLDS,
      [](const CONDITION_SUBJECTS& s, double v) -> bool {
-         return !s.player || get_clubhouse_type(*s.player) == condition_truncated(v);
+         return !s.player || s.player->get_clubhouse_type() == condition_truncated(v);
      }},
     {63, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.injury_dtd_injury == condition_truncated(v);)},
     {64, GROUP_PLAYER, MISSING_FAILS, PLAYER_TEST(return p.injury_left >= v;)},
