@@ -1,7 +1,7 @@
 // Rewriting the ids a trade and a trade log entry hold once the records they refer to were
 // renumbered (a world template merged into a game).
 #include "id_translation.h"
-#include "standin_trade.h"
+#include "trade_log.h"
 
 namespace {
 

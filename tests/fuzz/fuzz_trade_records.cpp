@@ -5,7 +5,7 @@
 
 #include "data_versions.h"
 #include "fuzz_round_trip.h"
-#include "standin_trade.h"
+#include "trade_log.h"
 #include "stats_versions.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "record_book.h"
 #include "scheduled_game.h"
 #include "scouting_report.h"
-#include "standin_trade.h"
+#include "trade_log.h"
 #include "team.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_trade.h"
+#include "trade_log.h"
 #include "team.h"
 #include "world.h"
 
