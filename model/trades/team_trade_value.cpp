@@ -13,6 +13,7 @@
 #include "roster_slot_model.h"
 #include "standin_trade_judgements.h"
 #include "team.h"
+#include "trade_value.h"
 #include "world.h"
 
 namespace {
@@ -51,8 +52,9 @@ double exact_age(const PLAYER& player) {
     return player.age + days / 365.0;
 }
 
-int32_t value_for_mode(const CANDIDATE& c, const LEAGUE& league, int32_t mode, int32_t& role) {
-    PLAYER& p = *c.player;
+} // namespace
+
+int32_t player_trade_mode_value(PLAYER& p, const LEAGUE& league, int32_t mode, int32_t& role) {
     VALUE_BLOCK& seen = p.staff_values();
     if (mode == FUTURE) {
         double career = seen.career_value;
@@ -88,6 +90,8 @@ int32_t value_for_mode(const CANDIDATE& c, const LEAGUE& league, int32_t mode, i
     const int32_t base = (seen.ratings_value + seen.overall_value) / 2;
     return scaled(k, base, role_average(league.group_avg_overall, role), round_to_int(0.62 * k));
 }
+
+namespace {
 
 enum SORT_FIELD { BY_PITCHING, BY_OVERALL, BY_OFFENCE, BY_PITCHING_VS_LEFT };
 
@@ -265,7 +269,7 @@ int32_t TEAM::get_trade_value(PTRARRAY& candidates, int32_t mode) {
         }
         player->was_on_active = std::find(active_roster, active_roster + TEAM_ID_SLOTS, player->id) !=
                                 active_roster + TEAM_ID_SLOTS;
-        c.value = value_for_mode(c, *league, mode, role);
+        c.value = player_trade_mode_value(*player, *league, mode, role);
         c.role = role;
         if (player->organization_id == team_id && player->trade_status == 2) c.value = round_to_int(0.8 * c.value);
         all.push_back(c);
