@@ -83,6 +83,18 @@ public:
     bool needs_waivers() const;
     bool is_blocked_by_deadline() const;
 
+    // ---- Completion (trade_completion.cpp) ----
+    // Moves the players, picks and cash, rebuilds both rosters and writes the trade's texts and
+    // history entry; false, nothing moved, when there is nothing to trade or a club has no room
+    // for the players it receives.
+    bool complete();
+    // Carries out an accepted trade: other open trades of its players close; after the deadline
+    // its secondary-roster players go on waivers first and the trade waits for them (true);
+    // otherwise completes it now (its answer).
+    bool execute();
+    // The history line of one traded player of the side.
+    QELM_STRING build_history_text(int32_t player_id, int32_t side) const;
+
     // ---- Evaluation (trade_evaluation.cpp) ----
     // The side's club's verdict: 5..1 yes, 0 even, -1..-5 no, -3 no such club, -6 an overpaid
     // player for money, -7 an untouchable, -8 a late-season rental, -9 a player the league bars.
