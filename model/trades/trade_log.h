@@ -12,6 +12,7 @@
 #include "trade.h"
 
 class ID_TRANSLATION;
+class SQL_TABLE;
 
 class TRADE_LOG : public DATA_DEVICE_CLIENT {
 public:
@@ -31,7 +32,12 @@ public:
     int16_t ages[2][5] = {};
     int32_t message_id = 0;
 
+    // The clubs, players and the players' lines' clubs and leagues through the translation; the
+    // summary's links keep the ids they were written with.
     void translate_ids(const ID_TRANSLATION& translation);
+    // One row of the export's trade-history table: date, summary, message id, the two clubs, each
+    // side's five players and five draft rounds, and its cash (27 columns).
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table) const;
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
 };
