@@ -13,6 +13,7 @@
 #include "progress_dialog.h"
 #include "random.h"
 #include "standin_team_staff.h"
+#include "team_staff_roles.h"
 #include "team.h"
 #include "world.h"
 

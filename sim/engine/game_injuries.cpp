@@ -16,6 +16,7 @@
 #include "roster_texts.h"
 #include "scheduled_game.h"
 #include "standin_team_staff.h"
+#include "team_staff_roles.h"
 #include "team.h"
 #include "world.h"
 

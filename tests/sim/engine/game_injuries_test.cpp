@@ -9,6 +9,7 @@
 #include "injury_catalogue.h"
 #include "random.h"
 #include "standin_team_staff.h"
+#include "team_staff_roles.h"
 
 namespace {
 
