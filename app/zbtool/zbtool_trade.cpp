@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "database.h"
-#include "date_helpers.h"
 #include "database_records.h"
+#include "date_helpers.h"
 #include "game_place.h"
 #include "player.h"
 #include "ptrarray.h"
@@ -132,7 +132,8 @@ ZBTOOL_COMMAND(trade, "GAME.lg --team A --with B [--give IDS] [--get IDS] [--giv
             return fail("both clubs must exist and be the top club of their organisation");
     if (!database.world) return fail("the game has no world");
     WORLD_SETTINGS& settings = database.world->settings;
-    const int32_t kept_difficulty = settings.trading_difficulty, kept_preference = settings.trading_preference;
+    const int32_t kept_difficulty = settings.trading_difficulty,
+                  kept_preference = settings.trading_preference;
     if (a.has("--difficulty")) settings.trading_difficulty = int32_t(difficulty);
     if (a.has("--preference")) settings.trading_preference = int32_t(preference);
 
@@ -145,9 +146,9 @@ ZBTOOL_COMMAND(trade, "GAME.lg --team A --with B [--give IDS] [--get IDS] [--giv
                 const PLAYER* p = database_find_player(id);
                 std::string why = "player " + std::to_string(id) +
                                   (!p ? " does not exist"
-                                      : p->organization_id != clubs[side]->team_id
-                                          ? " is not of that club's organisation"
-                                          : " cannot be traded now (listed twice, in another trade or barred)");
+                                   : p->organization_id != clubs[side]->team_id
+                                       ? " is not of that club's organisation"
+                                       : " cannot be traded now (listed twice, in another trade or barred)");
                 return fail(why.c_str());
             }
     for (size_t i = 0; i < give_rounds.size(); ++i)

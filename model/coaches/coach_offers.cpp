@@ -12,8 +12,8 @@
 #include "random.h"
 #include "standin_coach_mail.h"
 #include "standin_team_staff.h"
-#include "team_staff_roles.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "team_tasks.h"
 #include "world.h"
 

@@ -18,8 +18,8 @@
 #include "scouting_report.h"
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
-#include "team_staff_roles.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "world.h"
 
 namespace {
@@ -457,9 +457,9 @@ void check_coaches(DATABASE& database) {
         if (!coach) continue;
         // Scouts are never hired through a role, yet a club keeps the ones it has; a coach
         // without a job code is left for the occupation repair below.
-        const bool judged = coach->occupation >= STAFF_ROLE_GENERAL_MANAGER &&
-                            coach->occupation <= STAFF_ROLE_TEAM_OWNER &&
-                            (coach->occupation < STAFF_ROLE_FIRST_SCOUT || coach->occupation > STAFF_ROLE_LAST_SCOUT);
+        const bool judged =
+            coach->occupation >= STAFF_ROLE_GENERAL_MANAGER && coach->occupation <= STAFF_ROLE_TEAM_OWNER &&
+            (coach->occupation < STAFF_ROLE_FIRST_SCOUT || coach->occupation > STAFF_ROLE_LAST_SCOUT);
         if (TEAM* team = database_find_team(coach->team_id))
             if (team->deleted || !database_find_league(team->league_id) ||
                 (judged && !team_may_hire_role(*team, coach->occupation)))

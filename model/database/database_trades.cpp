@@ -6,8 +6,8 @@
 #include "database_stores.h"
 #include "league.h"
 #include "player.h"
-#include "trade_log.h"
 #include "trace_log.h"
+#include "trade_log.h"
 #include "world.h"
 
 namespace {
@@ -77,8 +77,7 @@ TRADE* DATABASE::get_or_create_trade(int32_t team_a, int32_t team_b) {
     for (int32_t i = 0; i < trades.get_length(); ++i) {
         TRADE* trade = trades.get_as<TRADE>(i);
         if (trade && !trade->completed && !trade->held && !trade->proposed && !trade->computer_proposal &&
-            trade->team_ids[0] == team_a &&
-            trade->team_ids[1] == team_b)
+            trade->team_ids[0] == team_a && trade->team_ids[1] == team_b)
             return trade;
     }
     auto* trade = new TRADE;

@@ -15,8 +15,8 @@ namespace {
 
 // The staff who share a club's record; the scouts and the owner do not.
 std::vector<int32_t> credited_staff(const TEAM& team) {
-    return {team.head_scout,     team.manager,       team.general_manager, team.pitching_coach,
-            team.hitting_coach,  team.bench_coach,   team.doctor};
+    return {team.head_scout,    team.manager,     team.general_manager, team.pitching_coach,
+            team.hitting_coach, team.bench_coach, team.doctor};
 }
 
 void count_game(TEAM_HISTORY& entry, bool won) {

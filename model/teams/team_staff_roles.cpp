@@ -56,11 +56,14 @@ int32_t team_get_staff_role(const TEAM& team, int32_t coach_id) {
         int32_t role;
         int32_t TEAM::*member;
     };
-    static constexpr SLOT order[] = {
-        {STAFF_ROLE_MANAGER, &TEAM::manager},           {STAFF_ROLE_GENERAL_MANAGER, &TEAM::general_manager},
-        {STAFF_ROLE_BENCH_COACH, &TEAM::bench_coach},   {STAFF_ROLE_PITCHING_COACH, &TEAM::pitching_coach},
-        {STAFF_ROLE_HITTING_COACH, &TEAM::hitting_coach}, {STAFF_ROLE_SCOUTING_DIRECTOR, &TEAM::head_scout},
-        {STAFF_ROLE_TEAM_TRAINER, &TEAM::doctor},       {STAFF_ROLE_TEAM_OWNER, &TEAM::owner}};
+    static constexpr SLOT order[] = {{STAFF_ROLE_MANAGER, &TEAM::manager},
+                                     {STAFF_ROLE_GENERAL_MANAGER, &TEAM::general_manager},
+                                     {STAFF_ROLE_BENCH_COACH, &TEAM::bench_coach},
+                                     {STAFF_ROLE_PITCHING_COACH, &TEAM::pitching_coach},
+                                     {STAFF_ROLE_HITTING_COACH, &TEAM::hitting_coach},
+                                     {STAFF_ROLE_SCOUTING_DIRECTOR, &TEAM::head_scout},
+                                     {STAFF_ROLE_TEAM_TRAINER, &TEAM::doctor},
+                                     {STAFF_ROLE_TEAM_OWNER, &TEAM::owner}};
     for (const SLOT& slot : order)
         if (team.*slot.member == coach_id) return slot.role;
     return 0;
@@ -106,16 +109,18 @@ bool team_needs_staff(const TEAM& team, int32_t role, bool check_todays_offers) 
             for (const auto& offer : coach->contract_offers) {
                 if (!offer || offer->answered || offer->role != role || !offer->offer_date.is_same_day(today))
                     continue;
-                const bool ours = team.parent_team_id ? offer->job_team_id == team.team_id
-                                                      : offer->team_id == team.team_id;
+                const bool ours =
+                    team.parent_team_id ? offer->job_team_id == team.team_id : offer->team_id == team.team_id;
                 if (ours) return false;
             }
         }
     }
-    if ((role == STAFF_ROLE_GENERAL_MANAGER || role == STAFF_ROLE_BENCH_COACH || role == STAFF_ROLE_TEAM_TRAINER) &&
+    if ((role == STAFF_ROLE_GENERAL_MANAGER || role == STAFF_ROLE_BENCH_COACH ||
+         role == STAFF_ROLE_TEAM_TRAINER) &&
         team.parent_team_id != 0)
         return false;
-    if (role < STAFF_ROLE_GENERAL_MANAGER || (role > STAFF_ROLE_SCOUTING_DIRECTOR && role != STAFF_ROLE_TEAM_TRAINER))
+    if (role < STAFF_ROLE_GENERAL_MANAGER ||
+        (role > STAFF_ROLE_SCOUTING_DIRECTOR && role != STAFF_ROLE_TEAM_TRAINER))
         return false;
     return *team_staff_slot(const_cast<TEAM&>(team), role) == 0;
 }

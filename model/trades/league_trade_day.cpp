@@ -52,7 +52,8 @@ void answer_proposal(TRADE& trade, int32_t days_to_deadline) {
         return;
     }
     ++trade.days_waiting;
-    const bool due = (days_to_deadline >= 0 && days_to_deadline < 15) || trade.days_waiting >= trade.count_items() / 2;
+    const bool due =
+        (days_to_deadline >= 0 && days_to_deadline < 15) || trade.days_waiting >= trade.count_items() / 2;
     if (!due) return;
     trade.answered = 1;
     trade.accepted = trade.evaluate(1, nullptr) >= 0;
@@ -83,8 +84,10 @@ void LEAGUE::run_ai_trade_day() {
     for (int32_t i = 0; i < db->trades.get_length(); ++i) {
         TRADE* trade = db->trades.get_as<TRADE>(i);
         if (!trade || !trade->proposed || trade->completed) continue;
-        const TEAM* clubs[2] = {database_find_team(trade->team_ids[0]), database_find_team(trade->team_ids[1])};
-        const bool ours = (clubs[0] && clubs[0]->league_id == league_id) || (clubs[1] && clubs[1]->league_id == league_id);
+        const TEAM* clubs[2] = {database_find_team(trade->team_ids[0]),
+                                database_find_team(trade->team_ids[1])};
+        const bool ours =
+            (clubs[0] && clubs[0]->league_id == league_id) || (clubs[1] && clubs[1]->league_id == league_id);
         if (!ours) continue;
         if (!trade->answered) answer_proposal(*trade, d);
         if (trade->completed || trade->answered) continue;

@@ -68,13 +68,15 @@ int32_t player_trade_mode_value(PLAYER& p, const LEAGUE& league, int32_t mode, i
             role = p.get_pitcher_role_class(league.league_id, true) >= 3 ? 11 : 12;
             if (role == 12) k = 600;
         }
-        double v = scaled(k, seen.talent_value, role_average(league.group_avg_ratings, role), round_to_int(0.72 * k));
+        double v = scaled(k, seen.talent_value, role_average(league.group_avg_ratings, role),
+                          round_to_int(0.72 * k));
         const double age = exact_age(p);
         if (p.age > 24) v -= round_to_int((age - 24) * v / 10);
         if (v > 1100) v = double(int64_t(v * (1 + (v - 1100) / 1000)));
         if (seen.overall_value < round_to_int(0.9 * seen.talent_value) && p.age > 22) {
             const double g = (age - 22) * 20;
-            v = g > 100 ? seen.overall_value : double(int64_t(((100 - g) * v + g * seen.overall_value) / 100));
+            v = g > 100 ? seen.overall_value
+                        : double(int64_t(((100 - g) * v + g * seen.overall_value) / 100));
         }
         v = std::clamp(v, 0.0, 2500.0);
         const int32_t result = std::max(int32_t(v), round_to_int(0.75 * k));
@@ -151,7 +153,8 @@ struct VALUATION {
         }
     }
     double reliever_weight(const CANDIDATE& c, int32_t n) const {
-        if (mode == PROSPECTS) return c.player->get_pitcher_role_class(league.league_id, true) < 3 ? 0.6 : 0.4;
+        if (mode == PROSPECTS)
+            return c.player->get_pitcher_role_class(league.league_id, true) < 3 ? 0.6 : 0.4;
         double w = n == 1 ? 0.8 : n == 2 ? 0.65 : n <= 4 ? 0.55 : 0.4;
         if (mode == FUTURE && c.player->get_pitcher_role_class(league.league_id, false) >= 3) w *= 0.7;
         return w;
@@ -207,7 +210,8 @@ struct VALUATION {
         int32_t* f = filled();
         const int32_t* t = target();
         for (CANDIDATE* c : healthy) {
-            if (f[SLOT_INFIELD_BENCH] >= t[SLOT_INFIELD_BENCH] && f[SLOT_OUTFIELD_BENCH] >= t[SLOT_OUTFIELD_BENCH])
+            if (f[SLOT_INFIELD_BENCH] >= t[SLOT_INFIELD_BENCH] &&
+                f[SLOT_OUTFIELD_BENCH] >= t[SLOT_OUTFIELD_BENCH])
                 break;
             if (c->player->position == 1 || !allowed(*c, false)) continue;
             if (c->slot >= 3 && c->slot <= 6 && f[SLOT_INFIELD_BENCH] < t[SLOT_INFIELD_BENCH])
@@ -265,18 +269,21 @@ int32_t TEAM::get_trade_value(PTRARRAY& candidates, int32_t mode) {
         int32_t role = player_projected_role(*player, league->league_id);
         if (role >= 12) {
             role = 12;
-            if (player->get_pitcher_role_class(league->league_id, false) >= 3 && player->role == 11) role = 11;
+            if (player->get_pitcher_role_class(league->league_id, false) >= 3 && player->role == 11)
+                role = 11;
         }
         player->was_on_active = std::find(active_roster, active_roster + TEAM_ID_SLOTS, player->id) !=
                                 active_roster + TEAM_ID_SLOTS;
         c.value = player_trade_mode_value(*player, *league, mode, role);
         c.role = role;
-        if (player->organization_id == team_id && player->trade_status == 2) c.value = round_to_int(0.8 * c.value);
+        if (player->organization_id == team_id && player->trade_status == 2)
+            c.value = round_to_int(0.8 * c.value);
         all.push_back(c);
     }
     VALUATION run{*this, *league, mode, roster_slot_targets(*this, *league), {}};
     for (CANDIDATE& c : all)
-        if (std::max<int32_t>(c.player->injury_dl_left, c.player->injury_left) < 30) run.healthy.push_back(&c);
+        if (std::max<int32_t>(c.player->injury_dl_left, c.player->injury_left) < 30)
+            run.healthy.push_back(&c);
     const int32_t rotation = run.slots.target[SLOT_STARTERS];
     int32_t roster_size = run.slots.roster_size + 2;
     if (mode == PROSPECTS) {
@@ -298,7 +305,8 @@ int32_t TEAM::get_trade_value(PTRARRAY& candidates, int32_t mode) {
         candidates.items[i] = run.healthy[size_t(i)]->player;
     int32_t at = int32_t(run.healthy.size());
     for (CANDIDATE& c : all)
-        if (std::find(run.healthy.begin(), run.healthy.end(), &c) == run.healthy.end() && at < candidates.get_length())
+        if (std::find(run.healthy.begin(), run.healthy.end(), &c) == run.healthy.end() &&
+            at < candidates.get_length())
             candidates.items[at++] = c.player;
     return round_to_int(run.sum * 25 / roster_size);
 }

@@ -162,7 +162,8 @@ int32_t TRADE::find_recent_draftee() const {
     for (const auto& side : player_ids)
         for (int32_t id : side) {
             const PLAYER* player = id ? db->get_player(id) : nullptr;
-            if (!player || player->experience > 1 || player->pro_service_years >= 2 || player->draft_year == 0)
+            if (!player || player->experience > 1 || player->pro_service_years >= 2 ||
+                player->draft_year == 0)
                 continue;
             const LEAGUE* league = database_find_league(player->league_id);
             if (league && league->parent_league_id > 0)
@@ -180,7 +181,8 @@ int32_t TRADE::find_recent_draftee() const {
 bool TRADE::side_has_secondary_roster_player(int32_t side) const {
     if (side < 0 || side > 1) return false;
     for (int32_t slot = 0; slot < TRADE_ITEM_PLAYER_SLOTS; ++slot) {
-        const PLAYER* player = player_ids[side][slot] ? database_find_player(player_ids[side][slot]) : nullptr;
+        const PLAYER* player =
+            player_ids[side][slot] ? database_find_player(player_ids[side][slot]) : nullptr;
         if (player && player->is_on_secondary) return true;
     }
     return false;
@@ -245,7 +247,8 @@ bool TRADE::is_valid(bool check_players, const char** failure) const {
             if (why) break;
         }
         if (why) break;
-        if (cash[side] != 0 && !can_pay_cash(side)) why = "cash the club does not have";
+        if (cash[side] != 0 && !can_pay_cash(side))
+            why = "cash the club does not have";
         else if (!check_payroll(side, nullptr))
             why = "a payroll the club cannot carry";
     }

@@ -140,7 +140,8 @@ bool TRADE::complete() {
         for (int32_t id : player_ids[1 - side])
             if (const PLAYER* p = id ? db->get_player(id) : nullptr; p && p->team_id != 0) ++incoming;
         if (incoming > 0 && (!clubs[side] || !can_receive(*clubs[side], incoming))) {
-            trace_log("Trade not completed: a club has no room for the players it receives", "TRADE::complete");
+            trace_log("Trade not completed: a club has no room for the players it receives",
+                      "TRADE::complete");
             return false;
         }
     }
@@ -168,11 +169,12 @@ bool TRADE::complete() {
                             age + (minor_level(db->get_team(p->last_team_id)) ? " minor league " : "") +
                                 position_name(*p) + " " + p->get_link_tag());
             if (!giver || !taker) continue;
-            const bool secondary = std::find(std::begin(giver->secondary_roster), std::end(giver->secondary_roster),
-                                             id) != std::end(giver->secondary_roster);
-            const bool complex = std::find(std::begin(giver->international_complex),
-                                           std::end(giver->international_complex),
-                                           id) != std::end(giver->international_complex);
+            const bool secondary =
+                std::find(std::begin(giver->secondary_roster), std::end(giver->secondary_roster), id) !=
+                std::end(giver->secondary_roster);
+            const bool complex =
+                std::find(std::begin(giver->international_complex), std::end(giver->international_complex),
+                          id) != std::end(giver->international_complex);
             uint8_t rule5 = p->must_be_active;
             if (p->last_organization_id == taker->team_id) rule5 = 0;
             const int32_t before = player_team_interest(*p, p->team_id, 0);
@@ -226,12 +228,14 @@ bool TRADE::complete() {
         for (TEAM* club : clubs)
             if (club) club->manage_roster(club->human_team, false, false);
     if (clubs[0] && clubs[1]) {
-        const std::string league_line = std::string("The ") + clubs[0]->get_html_link(true).c_str() + " traded " +
-                                        texts[0].items + " to the " + clubs[1]->get_html_link(true).c_str() +
-                                        ", getting " + texts[1].items + " in return.";
+        const std::string league_line = std::string("The ") + clubs[0]->get_html_link(true).c_str() +
+                                        " traded " + texts[0].items + " to the " +
+                                        clubs[1]->get_html_link(true).c_str() + ", getting " +
+                                        texts[1].items + " in return.";
         for (int32_t kind : {4, 5}) {
             write_line(kind, clubs[0]->league_id, league_line);
-            if (clubs[1]->league_id != clubs[0]->league_id) write_line(kind, clubs[1]->league_id, league_line);
+            if (clubs[1]->league_id != clubs[0]->league_id)
+                write_line(kind, clubs[1]->league_id, league_line);
         }
         for (int32_t side = 0; side < 2; ++side) {
             const std::string line = "Traded " + texts[side].items + " to the " +
@@ -239,9 +243,10 @@ bool TRADE::complete() {
                                      texts[1 - side].items + " in return.";
             clubs[side]->add_team_log_line(line.c_str(), true, false);
         }
-        log->summary.assign((std::string("The ") + clubs[0]->get_link_markup(true, false).c_str() + " trade " +
-                             texts[0].summary + " to the " + clubs[1]->get_link_markup(true, false).c_str() +
-                             " for " + texts[1].summary + ".")
+        log->summary.assign((std::string("The ") + clubs[0]->get_link_markup(true, false).c_str() +
+                             " trade " + texts[0].summary + " to the " +
+                             clubs[1]->get_link_markup(true, false).c_str() + " for " + texts[1].summary +
+                             ".")
                                 .c_str());
     }
     for (int32_t side = 0; side < 2; ++side) {

@@ -110,7 +110,8 @@ int32_t TRADE::evaluate(int32_t side, QELM_STRING* report) const {
 
     PTRARRAY after;
     for (int32_t i = 0; i < before.get_length(); ++i)
-        if (auto* player = before.get_as<PLAYER>(i); player && !contains_player(player->id)) after.add(player);
+        if (auto* player = before.get_as<PLAYER>(i); player && !contains_player(player->id))
+            after.add(player);
     for (int32_t id : player_ids[other]) {
         PLAYER* player = id ? db->get_player(id) : nullptr;
         if (!player) continue;
@@ -131,7 +132,8 @@ int32_t TRADE::evaluate(int32_t side, QELM_STRING* report) const {
             const PLAYER* player = id ? db->get_player(id) : nullptr;
             if (!player) continue;
             if (report) report_player(*report, *player);
-            if (league->rules_financials) (from == other ? burden_in : burden_out) += player_salary_burden(*player);
+            if (league->rules_financials)
+                (from == other ? burden_in : burden_out) += player_salary_burden(*player);
             (is_filler(*player, *league) ? fillers : regulars) += sign;
         }
         if (report && from == other) report->append("\n");
@@ -160,7 +162,8 @@ int32_t TRADE::evaluate(int32_t side, QELM_STRING* report) const {
     const bool money_counts = league->rules_financials && (money > threshold || -money > threshold);
     if (money_counts) {
         if (money > 0 && effective >= current0 && future1 >= future0 && prospects1 >= prospects0) return 1;
-        const double points = trade_money_points(money, league->group_avg_overall[5], league->rules_player_salary[4]);
+        const double points =
+            trade_money_points(money, league->group_avg_overall[5], league->rules_player_salary[4]);
         const int64_t balance = club->get_projected_balance(true, false);
         const int32_t divisor = balance > league->rules_player_salary[7]   ? 10
                                 : balance > league->rules_player_salary[6] ? 7
@@ -183,7 +186,8 @@ int32_t TRADE::evaluate(int32_t side, QELM_STRING* report) const {
         text += "\n" + name + " values AFTER trade: \n";
         text += "Team total current value (incl. effect of $$)= " + number(effective) + " (" +
                 number(effective - current0) + ")\n";
-        text += "Team prospects value = " + number(prospects1) + " (" + number(prospects1 - prospects0) + ")\n";
+        text +=
+            "Team prospects value = " + number(prospects1) + " (" + number(prospects1 - prospects0) + ")\n";
         text += "Team future current value = " + number(future1) + " (" + number(future1 - future0) + ")\n";
         text += std::string("Monetary value = ") + db->format_money(money, false).c_str() + "\n";
         text += "Value weights:\n";

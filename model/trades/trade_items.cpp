@@ -70,6 +70,7 @@ bool TRADE::add_player_by_id(int32_t player_id) {
     if (!player || player->deleted || player->no_history || contains_player(player_id)) return false;
     if (!db->can_player_be_traded(player_id)) return false;
     for (int32_t side = 0; side < 2; ++side)
-        if (team_ids[side] != 0 && player->organization_id == team_ids[side]) return add_player(side, player_id);
+        if (team_ids[side] != 0 && player->organization_id == team_ids[side])
+            return add_player(side, player_id);
     return false;
 }

@@ -25,11 +25,13 @@ bool TRADE_LOG::sqldb_copy_values_into_table_object(SQL_TABLE* table) const {
         ok = number("team_id_" + std::to_string(side), team_ids[side]) && ok;
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t slot = 0; slot < 5; ++slot)
-            ok = number("player_id_" + std::to_string(side) + "_" + std::to_string(slot), player_ids[side][slot]) &&
+            ok = number("player_id_" + std::to_string(side) + "_" + std::to_string(slot),
+                        player_ids[side][slot]) &&
                  ok;
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t slot = 0; slot < TRADE_DRAFT_SLOTS; ++slot)
-            ok = number("draft_round_" + std::to_string(side) + "_" + std::to_string(slot), draft_rounds[side][slot]) &&
+            ok = number("draft_round_" + std::to_string(side) + "_" + std::to_string(slot),
+                        draft_rounds[side][slot]) &&
                  ok;
     for (int32_t side = 0; side < 2; ++side)
         ok = number("cash_" + std::to_string(side), cash[side]) && ok;

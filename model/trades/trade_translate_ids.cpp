@@ -26,7 +26,8 @@ void TRADE_LOG::translate_ids(const ID_TRANSLATION& translation) {
     // text and stay as they were written.
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t slot = 0; slot < 5; ++slot) {
-            for (int32_t* id : {&batting_snapshots[side][slot].team_id, &pitching_snapshots[side][slot].team_id})
+            for (int32_t* id :
+                 {&batting_snapshots[side][slot].team_id, &pitching_snapshots[side][slot].team_id})
                 *id = translation.translate_id(*id, ID_KIND_TEAM);
             for (int32_t* id :
                  {&batting_snapshots[side][slot].league_id, &pitching_snapshots[side][slot].league_id})

@@ -13,8 +13,8 @@
 #include "progress_dialog.h"
 #include "random.h"
 #include "standin_team_staff.h"
-#include "team_staff_roles.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "world.h"
 
 namespace {

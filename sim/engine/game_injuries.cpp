@@ -16,8 +16,8 @@
 #include "roster_texts.h"
 #include "scheduled_game.h"
 #include "standin_team_staff.h"
-#include "team_staff_roles.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "world.h"
 
 namespace {

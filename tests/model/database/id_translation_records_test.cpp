@@ -16,8 +16,8 @@
 #include "record_book.h"
 #include "scheduled_game.h"
 #include "scouting_report.h"
-#include "trade_log.h"
 #include "team.h"
+#include "trade_log.h"
 
 namespace {
 

@@ -11,9 +11,9 @@ TEST(CategoryRules, season_minimums_scale_with_the_games_and_apply_to_rates_only
         int32_t minimum;
     };
     const CASE cases[] = {
-        {507, 80, false, 248},  // the batting average after 80 games: round(3.1 x 80)
-        {543, 162, false, 502}, // round(502.2)
-        {501, 162, false, 0},   // a counting statistic
+        {507, 80, false, 248},                        // the batting average after 80 games: round(3.1 x 80)
+        {543, 162, false, 502},                       // round(502.2)
+        {501, 162, false, 0},                         // a counting statistic
         {605, 162, false, 162}, {605, 162, true, 53}, // 0.33 x 162 = 53.46
         {648, 81, false, 81},   {649, 81, false, 0},
         {709, 162, false, 81},  {709, 162, true, 24}, // 0.15 x 162 = 24.3

@@ -70,8 +70,8 @@ TEST_F(StaffRecords, career_win_achievements_come_on_the_exact_win_and_never_at_
         int32_t achievement; // 0 none
     };
     const CASE cases[] = {
-        {499, true, false, 58},   {500, true, false, 0},    {499, false, false, 0},
-        {1499, true, false, 59},  {2999, true, false, 60},  {499, true, true, 0},
+        {499, true, false, 58},  {500, true, false, 0},   {499, false, false, 0},
+        {1499, true, false, 59}, {2999, true, false, 60}, {499, true, true, 0},
     };
     for (const CASE& c : cases) {
         HUMAN_MANAGER& human = add_human(c.earlier_wins);

@@ -39,7 +39,8 @@ TEST_F(StaffRoles, the_roles_a_club_may_fill) {
         game.world().settings.use_coaches = c.coaches;
         game.world().use_scouts = c.scouts;
         for (int32_t role = 1; role <= 13; ++role) {
-            EXPECT_EQ(team_may_hire_role(top, role), c.top[role - 1] == 'Y') << c.name << ", top club, role " << role;
+            EXPECT_EQ(team_may_hire_role(top, role), c.top[role - 1] == 'Y')
+                << c.name << ", top club, role " << role;
             EXPECT_EQ(team_may_hire_role(affiliate, role), c.affiliate[role - 1] == 'Y')
                 << c.name << ", affiliate, role " << role;
         }

@@ -12,8 +12,8 @@ TEST(TradeDayRounds, attempts_grow_toward_the_deadline) {
         bool winter_meetings;
         int32_t frequency, rounds;
     };
-    const CASE cases[] = {{1, false, 0, 25}, {2, false, 0, 15}, {3, false, 0, 10}, {5, false, 0, 10},
-                          {6, false, 0, 5},  {7, false, 0, 3},  {8, false, 0, 2},  {29, false, 0, 2},
+    const CASE cases[] = {{1, false, 0, 25}, {2, false, 0, 15},  {3, false, 0, 10}, {5, false, 0, 10},
+                          {6, false, 0, 5},  {7, false, 0, 3},   {8, false, 0, 2},  {29, false, 0, 2},
                           {1, true, 0, 32},  {1, false, -1, 12}, {6, true, -1, 6}};
     for (const CASE& c : cases)
         EXPECT_EQ(ai_trade_rounds(c.days, false, c.winter_meetings, false, c.frequency), c.rounds) << c.days;

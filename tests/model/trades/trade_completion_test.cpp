@@ -42,7 +42,8 @@ TEST_F(TradeCompletion, a_history_line_names_what_else_the_side_gave) {
     EXPECT_EQ(plain.rfind("Was traded by the ", 0), 0u) << plain;
     trade.draft_rounds[0][0] = 1;
     const std::string with_pick = trade.build_history_text(traded, 0).c_str();
-    EXPECT_NE(with_pick.find(", along with a 1st draft pick,  in exchange for "), std::string::npos) << with_pick;
+    EXPECT_NE(with_pick.find(", along with a 1st draft pick,  in exchange for "), std::string::npos)
+        << with_pick;
     EXPECT_EQ(with_pick.back(), '.');
 }
 

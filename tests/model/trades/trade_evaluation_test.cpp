@@ -35,9 +35,9 @@ TEST(TradeWeights, an_even_trade_scores_by_the_partner_and_the_difficulty) {
         double ratio;
         int32_t score;
     };
-    const CASE scale[] = {{1.021, 5}, {1.02, 4}, {1.0101, 4}, {1.008, 3}, {1.004, 2}, {1.0015, 1},
-                          {1.001, 0}, {1.0005, 0}, {1.0, -1}, {0.998, -1}, {0.996, -2}, {0.993, -3},
-                          {0.99, -4}, {0.984, -5}};
+    const CASE scale[] = {{1.021, 5},  {1.02, 4},   {1.0101, 4}, {1.008, 3}, {1.004, 2},
+                          {1.0015, 1}, {1.001, 0},  {1.0005, 0}, {1.0, -1},  {0.998, -1},
+                          {0.996, -2}, {0.993, -3}, {0.99, -4},  {0.984, -5}};
     for (const CASE& c : scale)
         EXPECT_EQ(trade_score_for_ratio(c.ratio), c.score) << c.ratio;
     EXPECT_STREQ(format_trade_ratio(0.995).c_str(), ".9950");
@@ -71,7 +71,8 @@ TEST_F(TradeVerdict, an_even_trade_with_a_human_partner_needs_more_and_says_why)
     QELM_STRING report;
     EXPECT_EQ(trade.evaluate(0, &report), -2);
     const std::string text = report.c_str();
-    EXPECT_NE(text.find("Ashford values BEFORE trade: \nTeam total current value = "), std::string::npos) << text;
+    EXPECT_NE(text.find("Ashford values BEFORE trade: \nTeam total current value = "), std::string::npos)
+        << text;
     EXPECT_NE(text.find("Value weights:\nCurrent 2.25 - Prospects 2.25 - Future .88\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("Result ( if > 1.0 then trade accepted):\n.9950\n"), std::string::npos) << text;
