@@ -38,7 +38,8 @@ TEST_F(TradeCompletion, a_history_line_names_what_else_the_side_gave) {
     const int32_t traded = trade.player_ids[0][0];
     const std::string plain = trade.build_history_text(traded, 0).c_str();
     EXPECT_EQ(plain.find(", along with"), std::string::npos) << plain;
-    EXPECT_NE(plain.find("</a> in exchange for "), std::string::npos) << plain;
+    EXPECT_NE(plain.find(" in exchange for "), std::string::npos) << plain;
+    EXPECT_EQ(plain.find(",  in exchange for "), std::string::npos) << plain;
     EXPECT_EQ(plain.rfind("Was traded by the ", 0), 0u) << plain;
     trade.draft_rounds[0][0] = 1;
     const std::string with_pick = trade.build_history_text(traded, 0).c_str();

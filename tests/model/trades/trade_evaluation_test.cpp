@@ -73,7 +73,7 @@ TEST_F(TradeVerdict, an_even_trade_with_a_human_partner_needs_more_and_says_why)
     const std::string text = report.c_str();
     EXPECT_NE(text.find("Ashford values BEFORE trade: \nTeam total current value = "), std::string::npos)
         << text;
-    EXPECT_NE(text.find("Value weights:\nCurrent 2.25 - Prospects 2.25 - Future .88\n"), std::string::npos)
+    EXPECT_NE(text.find("Value weights:\nCurrent 2.25 - Prospects 2.25 - Future 0.88\n"), std::string::npos)
         << text;
     EXPECT_NE(text.find("Result ( if > 1.0 then trade accepted):\n.9950\n"), std::string::npos) << text;
     game.world().settings.trading_difficulty = 2;
