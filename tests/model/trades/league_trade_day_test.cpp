@@ -2,6 +2,7 @@
 // are answered when due, and proposals nobody answers lapse after two weeks.
 #include <gtest/gtest.h>
 
+#include "human_manager.h"
 #include "league_trade_day.h"
 #include "random.h"
 #include "trade_fixture.h"
@@ -65,7 +66,12 @@ TEST_F(TradeDay, a_proposal_that_no_longer_stands_is_closed_and_an_unanswered_on
     to_human->proposed = 1;
     to_human->cash[0] = 1000;
     to_human->player_ids[1][0] = add_player(1).id;
+    auto* human = new HUMAN_MANAGER;
+    human->team_id = 1;
+    human->job_role = 2; // manager and general manager: he answers his trades himself
+    game.database.add_human_manager(human);
     clubs[0].human_team = 1;
+    clubs[0].human_id = human->id;
     to_human->date = game.world().current_date;
     league.run_ai_trade_day();
     EXPECT_FALSE(to_human->completed) << "the human has two weeks to answer";

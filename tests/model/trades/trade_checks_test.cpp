@@ -45,8 +45,9 @@ TEST_F(TradeChecks, malformed_trades_are_refused_with_the_first_failing_check_na
         if (c.expected) {
             ASSERT_NE(failure, nullptr);
             EXPECT_STREQ(failure, c.expected);
-            if (trade.find_malformation())
+            if (trade.find_malformation()) {
                 EXPECT_FALSE(trade.is_still_valid()) << "a stored malformed trade closes at its next check";
+            }
         } else {
             EXPECT_EQ(failure, nullptr);
         }
