@@ -14,6 +14,7 @@
 #include "player.h"
 #include "ptrarray.h"
 #include "team.h"
+#include "text_file.h"
 #include "trade.h"
 #include "trade_log.h"
 #include "txt_file_cache.h"
@@ -47,12 +48,12 @@ void print_values(TEAM& club) {
     const int32_t current = club.get_trade_value(list, 0);
     const int32_t future = club.get_trade_value(list, 1);
     const int32_t prospects = club.get_trade_value(list, 2);
-    std::printf("%s (team %d) trade values: current %d, future %d, prospects %d\n", club.name.c_str(),
-                club.team_id, current, future, prospects);
+    std::printf("%s (team %d) trade values: current %d, future %d, prospects %d\n",
+                text_to_utf8(club.name.c_str()).c_str(), club.team_id, current, future, prospects);
 }
 
 void print_log(const TRADE_LOG& log) {
-    std::printf("history entry: %s\n  date %s, message %d\n", log.summary.c_str(),
+    std::printf("history entry: %s\n  date %s, message %d\n", text_to_utf8(log.summary.c_str()).c_str(),
                 format_calendar_date(log.date, 2).c_str(), log.message_id);
     for (int32_t side = 0; side < 2; ++side) {
         std::printf("  side %d: team %d, cash %d, players", side, log.team_ids[side], log.cash[side]);
@@ -141,9 +142,12 @@ ZBTOOL_COMMAND(trade, "GAME.lg --team A --with B [--give IDS] [--get IDS] [--giv
     if (!trade) return fail("no trade could be made");
     trade->clear_items();
     for (int32_t side = 0; side < 2; ++side)
-        for (int32_t id : side == 0 ? give : get)
-            if (!trade->add_player_by_id(id)) {
-                const PLAYER* p = database_find_player(id);
+        for (int32_t id : side == 0 ? give : get) {
+            const PLAYER* p = database_find_player(id);
+            // A player is given by the club of his organisation only: asked on the wrong side he
+            // would silently change sides.
+            const bool on_side = p && p->organization_id == clubs[side]->team_id;
+            if (!on_side || !trade->add_player_by_id(id)) {
                 std::string why = "player " + std::to_string(id) +
                                   (!p ? " does not exist"
                                    : p->organization_id != clubs[side]->team_id
@@ -151,6 +155,7 @@ ZBTOOL_COMMAND(trade, "GAME.lg --team A --with B [--give IDS] [--get IDS] [--giv
                                        : " cannot be traded now (listed twice, in another trade or barred)");
                 return fail(why.c_str());
             }
+        }
     for (size_t i = 0; i < give_rounds.size(); ++i)
         trade->draft_rounds[0][i] = give_rounds[i];
     for (size_t i = 0; i < get_rounds.size(); ++i)
@@ -170,7 +175,8 @@ ZBTOOL_COMMAND(trade, "GAME.lg --team A --with B [--give IDS] [--get IDS] [--giv
     for (int32_t side = 0; side < 2; ++side) {
         QELM_STRING report;
         scores[side] = trade->evaluate(side, &report);
-        std::printf("--- %s's verdict\n%s", clubs[side]->name.c_str(), report.c_str());
+        std::printf("--- %s's verdict\n%s", text_to_utf8(clubs[side]->name.c_str()).c_str(),
+                    text_to_utf8(report.c_str()).c_str());
         std::printf("score %d\n", scores[side]);
     }
     if (!a.has("--execute")) return 0;
@@ -183,7 +189,7 @@ ZBTOOL_COMMAND(trade, "GAME.lg --team A --with B [--give IDS] [--get IDS] [--giv
     if (trade->waiver_trade) std::printf("waiting for waivers\n");
     for (int32_t i = 0; i < cache.get_length(); ++i) {
         const TXT_FILE_CACHE_ITEM* item = cache.get(i);
-        std::printf("file %d/%d: %s", item->kind, item->id, item->line.c_str());
+        std::printf("file %d/%d: %s", item->kind, item->id, text_to_utf8(item->line.c_str()).c_str());
     }
     for (int32_t i = logs_before; i < database.trade_logs.get_length(); ++i)
         print_log(*database.trade_logs.get_as<TRADE_LOG>(i));

@@ -30,7 +30,7 @@ TEST(ZbtoolTrade, bad_input_says_why_exits_1_and_changes_nothing) {
     if (!std::filesystem::exists(zb_test::build_path("zbtool"))) GTEST_SKIP() << "zbtool is not built";
     const std::string folder = zb_test::make_temp_folder("trade_tool");
     const std::string game = folder + "/trades.lg";
-    ASSERT_EQ(zb_test::run_zbtool("make-game '" + game + "' --players 60 --teams 2 --seed 5").exit_code, 0);
+    ASSERT_EQ(zb_test::run_zbtool("make-game '" + game + "' --fictional 1x1x2 --seed 3").exit_code, 0);
     const auto before = snapshot(game);
     struct ROW {
         const char* arguments;
@@ -42,6 +42,7 @@ TEST(ZbtoolTrade, bad_input_says_why_exits_1_and_changes_nothing) {
         {"--team 1 --with 99", "both clubs must exist"},
         {"--team 1 --with 2 --give 99999", "player 99999 does not exist"},
         {"--team 1 --with 2 --give x", "--give and --get take player ids"},
+        {"--team 1 --with 2 --give 1", "player 1 is not of that club's organisation"},
         {"--team 1 --with 2 --give-rounds 0", "--give-rounds and --get-rounds take draft rounds"},
         {"--team 1 --with 2 --give-cash -5", "--give-cash"},
         {"--team 1 --with 2 --difficulty 3", "--difficulty"},
@@ -62,4 +63,17 @@ TEST(ZbtoolTrade, bad_input_says_why_exits_1_and_changes_nothing) {
         << gift.output;
     EXPECT_NE(gift.output.find("score 5"), std::string::npos) << gift.output;
     EXPECT_TRUE(snapshot(game) == before) << "a trade without --execute changes nothing";
+
+    // Seed 3 gives club 1 player 48 and club 2 player 1.
+    const zb_test::TOOL_RUN done =
+        zb_test::run_zbtool("trade '" + game + "' --team 1 --with 2 --give 48 --get 1 --execute", true);
+    EXPECT_EQ(done.exit_code, 0) << done.output;
+    EXPECT_NE(done.output.find("valid\n"), std::string::npos) << done.output;
+    EXPECT_NE(done.output.find("file 14/48: "), std::string::npos) << "his history line\n" << done.output;
+    EXPECT_NE(done.output.find("file 4/"), std::string::npos) << "the league's line\n" << done.output;
+    EXPECT_NE(done.output.find("history entry: The <"), std::string::npos) << done.output;
+    EXPECT_FALSE(snapshot(game) == before) << "the game was saved";
+    const zb_test::TOOL_RUN again =
+        zb_test::run_zbtool("trade '" + game + "' --team 1 --with 2 --give 48", true);
+    EXPECT_EQ(again.exit_code, 1) << "he plays for club 2 now\n" << again.output;
 }
