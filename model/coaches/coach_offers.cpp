@@ -13,6 +13,7 @@
 #include "standin_coach_mail.h"
 #include "standin_team_staff.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "team_tasks.h"
 #include "world.h"
 

@@ -19,6 +19,7 @@
 #include "standin_player_checks.h"
 #include "standin_team_staff.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "world.h"
 
 namespace {
@@ -454,9 +455,14 @@ void check_coaches(DATABASE& database) {
     for (int32_t i = 0; i < database.coaches.get_length(); ++i) {
         COACH* coach = database.coaches.get_as<COACH>(i);
         if (!coach) continue;
+        // Scouts are never hired through a role, yet a club keeps the ones it has; a coach
+        // without a job code is left for the occupation repair below.
+        const bool judged =
+            coach->occupation >= STAFF_ROLE_GENERAL_MANAGER && coach->occupation <= STAFF_ROLE_TEAM_OWNER &&
+            (coach->occupation < STAFF_ROLE_FIRST_SCOUT || coach->occupation > STAFF_ROLE_LAST_SCOUT);
         if (TEAM* team = database_find_team(coach->team_id))
             if (team->deleted || !database_find_league(team->league_id) ||
-                !team_may_hire_role(*team, coach->occupation))
+                (judged && !team_may_hire_role(*team, coach->occupation)))
                 team_pay_out_released_contract(*team, *coach, true);
         coach->updated = 1;
         if (coach->organization_id == 0) coach->organization_id = coach->team_id;

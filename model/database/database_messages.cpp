@@ -10,9 +10,9 @@
 #include "mail_message.h"
 #include "player.h"
 #include "processing_status.h"
-#include "standin_trade.h"
 #include "team.h"
 #include "trace_log.h"
+#include "trade_log.h"
 #include "world.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "database_stores.h"
 #include "league.h"
 #include "player.h"
-#include "standin_trade.h"
 #include "trace_log.h"
+#include "trade_log.h"
 #include "world.h"
 
 namespace {
@@ -61,7 +61,8 @@ void free_trade_log_record(void* item) {
 void DATABASE::add_trade(TRADE* trade) {
     for (int32_t i = 0; i < trades.get_length(); ++i) {
         TRADE* old = trades.get_as<TRADE>(i);
-        if (!old || !old->completed || old->held) continue;
+        // A closed computer proposal stays: its mail still points at it by id.
+        if (!old || !old->completed || old->held || old->computer_proposal) continue;
         delete old;
         trades.items[i] = trade;
         trade->trade_id = i + 1;
@@ -75,8 +76,8 @@ TRADE* DATABASE::get_or_create_trade(int32_t team_a, int32_t team_b) {
     if (team_b == 0) return nullptr;
     for (int32_t i = 0; i < trades.get_length(); ++i) {
         TRADE* trade = trades.get_as<TRADE>(i);
-        if (trade && !trade->completed && !trade->held && !trade->proposed && trade->team_ids[0] == team_a &&
-            trade->team_ids[1] == team_b)
+        if (trade && !trade->completed && !trade->held && !trade->proposed && !trade->computer_proposal &&
+            trade->team_ids[0] == team_a && trade->team_ids[1] == team_b)
             return trade;
     }
     auto* trade = new TRADE;

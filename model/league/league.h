@@ -602,6 +602,13 @@ public:
     // not capped (a tie-breaker takes it past 100); 0 for a schedule of no games.
     int32_t get_season_progress_percent() const;
 
+    // ---- Trades and staff of the day (model/trades/league_trade_day.cpp) ----
+    // The computer's trade attempts of the day, more as the deadline nears, and the answers to
+    // the proposals waiting for a computer-run club.
+    void run_ai_trade_day();
+    // Empties the list and adds every free-agent coach who is neither retired nor deleted.
+    void get_free_agent_coaches(PTRARRAY& list) const;
+
     // ---- Transactions (model/league/league_transactions.cpp) ----
     // Appends an entry dated today; the player's last transaction follows kinds 0 to 5 and 10
     // to 13, and the human managers of the teams are told (the second only for kind 1 and up).

@@ -542,6 +542,22 @@ public:
     // 0 out, 1 in a playoff series of the league (or association), 2 the champion.
     int32_t get_playoff_status() const;
 
+    // ---- Staff season lines (model/teams/team_staff_records.cpp). The staff credited are
+    // the head scout, manager, general manager, pitching, hitting and bench coach and trainer. ----
+    // Each such coach's entry of the league's season with this club takes the season line's
+    // standing, honours and (with financials) finances, or without a line the club's current
+    // place and games behind; his job and salary are stored in it too.
+    void update_staff_team_history(const TEAM_HISTORY* line);
+    // One more game won or lost in those coaches' and the human manager's season entries; the
+    // human manager's 500th, 1500th and 3000th career win at a top club is an achievement.
+    void record_staff_game_result(bool won);
+
+    // ---- Trade value (model/trades/team_trade_value.cpp) ----
+    // How strong the club would be with these candidates (its organisation, or that list as a
+    // trade would change it), scaled to a 25-man roster: mode 0 now, 1 in a few years, 2 as
+    // prospects. Sorts the list and writes the players' trade scratch values.
+    int32_t get_trade_value(PTRARRAY& candidates, int32_t mode);
+
     // ---- Roster checks (model/roster/roster_checks.cpp) ----
     // True with the first broken rule's text in `message` (left untouched when legal).
     bool check_roster(QELM_STRING& message) const;

@@ -6,6 +6,6 @@ bool team_run_personnel_ai(TEAM&) {
     return false;
 }
 void team_evaluate_needs(TEAM&, int32_t) {}
-void league_make_ai_trade_offers(LEAGUE&) {}
+void league_make_ai_trade_offers(LEAGUE&, int32_t) {}
 void league_fill_staff_vacancies(LEAGUE&) {}
 void league_review_owner_goals(LEAGUE&) {}

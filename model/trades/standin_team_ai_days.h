@@ -11,7 +11,8 @@ void team_update_trading_block(TEAM& team);
 // True when the club's roster changed.
 bool team_run_personnel_ai(TEAM& team);
 void team_evaluate_needs(TEAM& team, int32_t mode);
-void league_make_ai_trade_offers(LEAGUE& league);
+// The rounds of the computer's trade proposals of the day; default: none is made.
+void league_make_ai_trade_offers(LEAGUE& league, int32_t rounds);
 void league_fill_staff_vacancies(LEAGUE& league);
 // The owners' review of their goals, league by league.
 void league_review_owner_goals(LEAGUE& league);

@@ -1,4 +1,5 @@
 #include "standin_team_staff.h"
+#include "team_staff_roles.h"
 
 #include "coach.h"
 #include "database.h"
@@ -23,10 +24,6 @@ void team_pay_out_released_contract(TEAM& team, COACH& coach, bool release) {
     if (release && coach.team_id != 0) coach.leave_team();
 }
 
-bool team_may_hire_role(const TEAM&, int32_t) {
-    return true;
-}
-
 void team_generate_owner(DATABASE& database, TEAM& team) {
     if (COACH* previous = database.get_coach(team.owner)) {
         previous->retired = 1;
@@ -48,36 +45,6 @@ void team_generate_owner(DATABASE& database, TEAM& team) {
     owner->clear_owner_goals();
     owner->owner_goal_mood = OWNER_GOAL_MOOD_RESET;
     team.owner = owner->id;
-}
-
-int32_t* team_staff_slot(TEAM& team, int32_t role) {
-    switch (role) {
-    case STAFF_ROLE_GENERAL_MANAGER:
-        return &team.general_manager;
-    case STAFF_ROLE_MANAGER:
-        return &team.manager;
-    case STAFF_ROLE_BENCH_COACH:
-        return &team.bench_coach;
-    case STAFF_ROLE_PITCHING_COACH:
-        return &team.pitching_coach;
-    case STAFF_ROLE_HITTING_COACH:
-        return &team.hitting_coach;
-    case STAFF_ROLE_SCOUTING_DIRECTOR:
-        return &team.head_scout;
-    case STAFF_ROLE_TEAM_TRAINER:
-        return &team.doctor;
-    case STAFF_ROLE_TEAM_OWNER:
-        return &team.owner;
-    default:
-        return role >= STAFF_ROLE_FIRST_SCOUT && role <= STAFF_ROLE_LAST_SCOUT
-                   ? &team.scouts[role - STAFF_ROLE_FIRST_SCOUT]
-                   : nullptr;
-    }
-}
-
-int32_t team_get_staff_id(TEAM& team, int32_t role) {
-    const int32_t* slot = team_staff_slot(team, role);
-    return slot ? *slot : 0;
 }
 
 void team_fire_staff(DATABASE& database, TEAM& team, int32_t coach_id) {
@@ -110,18 +77,4 @@ bool team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int
     coach.contract_years = uint8_t(years);
     coach.clear_contracts();
     return true;
-}
-
-const char* team_get_job_title(const TEAM& team, int32_t role) {
-    static const char* const titles[] = {
-        "General Manager", "Manager", "Bench Coach", "Pitching Coach", "Hitting Coach", "Scouting Director",
-        "Scout",           "Scout",   "Scout",       "Scout",          "Scout",         "Team Trainer",
-        "Team Owner"};
-    if (role < 1 || role > 13) return "-";
-    if (role == STAFF_ROLE_GENERAL_MANAGER && team.human_team) {
-        const DATABASE* db = game_database();
-        const HUMAN_MANAGER* manager = db ? db->get_human_manager(team.human_id) : nullptr;
-        if (manager && manager->has_gm_duties()) return "Assistant GM";
-    }
-    return titles[role - 1];
 }

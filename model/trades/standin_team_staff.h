@@ -1,9 +1,8 @@
 #pragma once
 // Stand-in for the team operations on staff and line-ups that the game database calls before
 // the team personnel and roster code exists: the staff slots, releasing a staff member with his
-// contract paid out, whether a team may fill a role, a new owner, the strategy taken from the
-// manager, and the logo check. Each answers with the plain
-// default noted beside it until the team code replaces its body.
+// contract paid out, a new owner, the strategy taken from the manager, and the logo check. Each
+// answers with the plain default noted beside it until the team code replaces its body.
 #include <cstdint>
 #include <vector>
 
@@ -17,17 +16,10 @@ std::vector<int32_t*> team_staff_slots(TEAM& team);
 
 // Default: every staff slot of the team holding him is emptied and, on release, he leaves the team.
 void team_pay_out_released_contract(TEAM& team, COACH& coach, bool release);
-// Default: every role may be filled.
-bool team_may_hire_role(const TEAM& team, int32_t role);
 // A new staff person of the owner position (occupation team owner, goal mood reset) added to the
 // database and put into the team's owner slot with the team's ids; whoever held the slot before
 // is retired and deleted.
 void team_generate_owner(DATABASE& database, TEAM& team);
-// The staff slot of a role code (1 general manager .. 6 scouting director, 7..11 the scouts,
-// 12 doctor, 13 owner); null for any other code.
-int32_t* team_staff_slot(TEAM& team, int32_t role);
-// The coach id in the role's slot; 0 when empty or no such role.
-int32_t team_get_staff_id(TEAM& team, int32_t role);
 // Default: the coach leaves every slot of the team and the team.
 void team_fire_staff(DATABASE& database, TEAM& team, int32_t coach_id);
 // Default: nothing changes.
@@ -37,7 +29,5 @@ void team_set_strategy_from_manager(TEAM& team);
 // the team's ids and the role as his occupation, and his offers are deleted. False, nothing
 // changed, for an unknown role.
 bool team_hire_staff(TEAM& team, COACH& coach, int32_t role, int32_t salary, int32_t years);
-// The title of the team's job of that staff role; "-" for an unknown role.
-const char* team_get_job_title(const TEAM& team, int32_t role);
 // Default: nothing changes.
 void team_check_logo_file(TEAM& team);

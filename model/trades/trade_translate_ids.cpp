@@ -1,7 +1,7 @@
 // Rewriting the ids a trade and a trade log entry hold once the records they refer to were
 // renumbered (a world template merged into a game).
 #include "id_translation.h"
-#include "standin_trade.h"
+#include "trade_log.h"
 
 namespace {
 
@@ -22,4 +22,15 @@ void TRADE::translate_ids(const ID_TRANSLATION& translation) {
 
 void TRADE_LOG::translate_ids(const ID_TRANSLATION& translation) {
     translate_sides(team_ids, player_ids, translation);
+    // The players' lines of the day name their club and league too; the summary's links are
+    // text and stay as they were written.
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t slot = 0; slot < 5; ++slot) {
+            for (int32_t* id :
+                 {&batting_snapshots[side][slot].team_id, &pitching_snapshots[side][slot].team_id})
+                *id = translation.translate_id(*id, ID_KIND_TEAM);
+            for (int32_t* id :
+                 {&batting_snapshots[side][slot].league_id, &pitching_snapshots[side][slot].league_id})
+                *id = translation.translate_id(*id, ID_KIND_LEAGUE);
+        }
 }

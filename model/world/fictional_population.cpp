@@ -14,6 +14,7 @@
 #include "random.h"
 #include "standin_team_staff.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "world.h"
 
 namespace {

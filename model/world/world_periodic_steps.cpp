@@ -184,7 +184,7 @@ void WORLD::run_league_transactions() {
 
 void WORLD::run_ai_trade_offers() {
     for_active_leagues(*this, [](LEAGUE& league) {
-        if (league.next_draft_type != 1) league_make_ai_trade_offers(league);
+        if (league.next_draft_type != 1) league.run_ai_trade_day();
     });
 }
 

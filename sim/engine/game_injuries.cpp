@@ -17,6 +17,7 @@
 #include "scheduled_game.h"
 #include "standin_team_staff.h"
 #include "team.h"
+#include "team_staff_roles.h"
 #include "world.h"
 
 namespace {

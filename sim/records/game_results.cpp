@@ -163,6 +163,8 @@ void GAME::book_standings() {
         }
     count_result(loser.record, false);
     count_result(teams[winners]->record, true);
+    loser.record_staff_game_result(false);
+    teams[winners]->record_staff_game_result(true);
 }
 
 void GAME::book_playoff_game() {

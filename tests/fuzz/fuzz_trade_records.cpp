@@ -5,8 +5,8 @@
 
 #include "data_versions.h"
 #include "fuzz_round_trip.h"
-#include "standin_trade.h"
 #include "stats_versions.h"
+#include "trade_log.h"
 
 namespace {
 

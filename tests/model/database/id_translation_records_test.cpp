@@ -16,8 +16,8 @@
 #include "record_book.h"
 #include "scheduled_game.h"
 #include "scouting_report.h"
-#include "standin_trade.h"
 #include "team.h"
+#include "trade_log.h"
 
 namespace {
 
@@ -387,10 +387,18 @@ TEST(ManagerIdTranslation, trades_and_managers_drop_the_people_not_taken_over) {
     log.team_ids[0] = 20;
     log.player_ids[0][0] = 10;
     log.player_ids[1][3] = 18;
+    log.batting_snapshots[0][0].team_id = 20;
+    log.batting_snapshots[0][0].league_id = 40;
+    log.pitching_snapshots[1][4].team_id = 20;
+    log.summary.assign("<team 20>");
     log.translate_ids(fixture.translation);
     EXPECT_EQ(log.team_ids[0], 120);
     EXPECT_EQ(log.player_ids[0][0], 110);
     EXPECT_EQ(log.player_ids[1][3], 0);
+    EXPECT_EQ(log.batting_snapshots[0][0].team_id, 120) << "the players' lines follow their clubs";
+    EXPECT_EQ(log.batting_snapshots[0][0].league_id, 140);
+    EXPECT_EQ(log.pitching_snapshots[1][4].team_id, 120);
+    EXPECT_STREQ(log.summary.c_str(), "<team 20>") << "the summary's links are not rewritten";
 
     HUMAN_MANAGER manager;
     manager.team_id = 20;

@@ -14,8 +14,8 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_trade.h"
 #include "team.h"
+#include "trade_log.h"
 #include "world.h"
 
 namespace store_test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "standin_trade.h"
+#include "trade.h"
 
 namespace {
 

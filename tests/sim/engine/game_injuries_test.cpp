@@ -11,6 +11,7 @@
 #include "play_checks.h"
 #include "random.h"
 #include "standin_team_staff.h"
+#include "team_staff_roles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "standin_trade.h"
+#include "trade_log.h"
 
 #include "field_walk.h"
 

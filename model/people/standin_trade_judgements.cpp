@@ -1,0 +1,24 @@
+#include "standin_trade_judgements.h"
+
+#include "player.h"
+
+int32_t player_projected_role(const PLAYER& player, int32_t) {
+    if (player.position == 1) return player.role >= 11 && player.role <= 13 ? player.role : 11;
+    return player.position;
+}
+
+int32_t player_salary_burden(const PLAYER&) {
+    return 0;
+}
+
+bool player_is_overpaid(const PLAYER&) {
+    return false;
+}
+
+int32_t player_team_interest(const PLAYER&, int32_t, int32_t) {
+    return 50;
+}
+
+bool player_is_trade_restricted(const PLAYER&) {
+    return false;
+}
