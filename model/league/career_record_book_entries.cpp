@@ -46,9 +46,9 @@ int32_t CAREER_RECORD_BOOK::list_code(int32_t row) {
 }
 
 void CAREER_RECORD_BOOK::rebuild() {
-    const LEAGUE* league = database_find_league(league_id);
+    LEAGUE* league = database_find_league(league_id);
     if (!league || league->parent_league_id != 0) return;
-    LEAGUE& owner = *database_find_league(league_id);
+    LEAGUE& owner = *league;
     clear();
     const CALENDAR_DATE date = rebuilt_entry_date(owner);
     const auto add = [&](int32_t row, int32_t player_id, double value) {
@@ -111,8 +111,8 @@ bool CAREER_RECORD_BOOK::check_record(const PLAYER& player, int32_t row, int32_t
         entries.push_back(std::make_unique<CAREER_RECORD_ENTRY>());
         entry = entries.back().get();
         entry->player_id = player.id;
-        entry->team_id = player.team_id;
     }
+    entry->team_id = player.team_id;
     entry->value = stored;
     entry->date = world_current_date();
     sort_list(entries);

@@ -1,0 +1,91 @@
+// The career record book's rebuild over twenty real seasons against its floor: one pass that
+// loads every player's season lines of the league (batting and pitching) and sums them. The
+// rebuild builds 22 lists from those lines; its time is reported as a ratio to that pass.
+//
+// The game is a check world of the databank's 1999-2018 seasons, made once beforehand:
+//   build/bench/zbtool databank-world /tmp/record_book.lg --years 1999-2018 --databank DIR
+//   ZB_RECORD_BOOK_GAME=/tmp/record_book.lg build/bench/record_book_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "database.h"
+#include "game_place.h"
+#include "league.h"
+#include "player.h"
+#include "world.h"
+
+namespace {
+
+struct OPENED_GAME {
+    std::unique_ptr<SAVED_GAMES_PLACE> place;
+    std::unique_ptr<DATABASE> database;
+    LEAGUE* league = nullptr;
+};
+
+OPENED_GAME& opened_game() {
+    static OPENED_GAME game;
+    static bool tried = false;
+    if (tried) return game;
+    tried = true;
+    const char* path = std::getenv("ZB_RECORD_BOOK_GAME");
+    std::string parent, name;
+    if (!path || !split_game_path(path, parent, name) || !game_folder_holds_game(parent, name)) return game;
+    install_game_tool_hooks();
+    game.place = std::make_unique<SAVED_GAMES_PLACE>();
+    if (!game.place->point_at(parent, false)) return game;
+    game.database = std::make_unique<DATABASE>(name.c_str());
+    if (!game.database->open_game(1)) return game;
+    for (LEAGUE* league : records_of<LEAGUE>(game.database->world->leagues))
+        if (!game.league) game.league = league;
+    return game;
+}
+
+// The floor: every season line of the league's players read once and summed.
+int64_t floor_pass(int32_t league_id) {
+    int64_t sum = 0;
+    for (const PLAYER* player : records_of<PLAYER>(opened_game().database->players)) {
+        for (const BASIC_PITCHING_STATS* line : records_of<BASIC_PITCHING_STATS>(player->career_pitching))
+            if (line->league_id == league_id && line->split_id == 1) sum += line->w + line->k + line->s;
+        for (const BASIC_BATTING_STATS* line : records_of<BASIC_BATTING_STATS>(player->career_batting))
+            if (line->league_id == league_id && line->split_id == 1) sum += line->h + line->hr + line->sb;
+    }
+    return sum;
+}
+
+double floor_seconds(int32_t league_id) {
+    double best = 1e9;
+    for (int32_t i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(floor_pass(league_id));
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+void BM_record_book_rebuild(benchmark::State& state) {
+    LEAGUE* league = opened_game().league;
+    if (!league) {
+        state.SkipWithError("set ZB_RECORD_BOOK_GAME to a check world of 1999-2018 (zbtool databank-world)");
+        return;
+    }
+    league->career_record_book.league_id = league->league_id;
+    const double floor = floor_seconds(league->league_id);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        league->career_record_book.rebuild();
+        benchmark::DoNotOptimize(league->career_record_book.lists[0].size());
+    }
+    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                        double(std::max<int64_t>(1, state.iterations()));
+    state.counters["x_floor"] = floor > 0 ? each / floor : 0;
+}
+BENCHMARK(BM_record_book_rebuild)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
