@@ -62,7 +62,8 @@ double floor_seconds(int32_t league_id) {
     for (int32_t i = 0; i < 3; ++i) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(floor_pass(league_id));
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }

@@ -168,7 +168,7 @@ struct CLUB {
     int32_t team_id = 0;
     int32_t sub_league = 0;
     std::map<int32_t, std::unique_ptr<TEAM_HISTORY>> seasons;
-    std::string division;                        // of the last season
+    std::string division;                            // of the last season
     std::map<int32_t, std::string> season_divisions; // by season
 };
 
@@ -538,7 +538,8 @@ bool read_series(const std::string& folder, DATABANK& bank, FAULT& fault) {
         series.winner = text(table, row, c, "teamIDwinner");
         series.loser = text(table, row, c, "teamIDloser");
         if (!number(table, row, c, "wins", series.wins, fault) ||
-            !number(table, row, c, "losses", series.losses, fault) || !number(table, row, c, "ties", series.ties, fault))
+            !number(table, row, c, "losses", series.losses, fault) ||
+            !number(table, row, c, "ties", series.ties, fault))
             return false;
     }
     return true;

@@ -58,12 +58,14 @@ void print_history(const LEAGUE& league, const LEAGUE_HISTORY& h) {
     std::printf("season %d champion %s games %d era %.2f\n", int(h.year), team_text(h.winner).c_str(),
                 int(league.get_games_per_team(h.year)), league.get_league_era(h.year));
     for (int32_t s = 0; s < int32_t(h.sub_leagues.size()) && s < 2; ++s) {
-        std::printf("  sub-league %d %s pennant %s mvp %s pitcher %s rookie %s reliever %s custom %s\n", int(s),
-                    h.sub_leagues[size_t(s)].abbr.c_str(), team_text(league.get_pennant_winner(h.year, s)).c_str(),
+        std::printf("  sub-league %d %s pennant %s mvp %s pitcher %s rookie %s reliever %s custom %s\n",
+                    int(s), h.sub_leagues[size_t(s)].abbr.c_str(),
+                    team_text(league.get_pennant_winner(h.year, s)).c_str(),
                     player_text(h.best_hitter_id[s]).c_str(), player_text(h.best_pitcher_id[s]).c_str(),
                     player_text(h.best_rookie_id[s]).c_str(), player_text(h.best_reliever_id[s]).c_str(),
                     player_text(h.custom_award_id[s]).c_str());
-        std::printf("    fielders%s\n    hitters%s\n    all-stars%s\n", ids_text(h.best_fielder_id[s], 10).c_str(),
+        std::printf("    fielders%s\n    hitters%s\n    all-stars%s\n",
+                    ids_text(h.best_fielder_id[s], 10).c_str(),
                     ids_text(h.best_hitter_by_position_id[s], 11).c_str(),
                     ids_text(h.all_star_ids[s], HISTORY_ALL_STARS).c_str());
         for (const DIVISION& division : h.sub_leagues[size_t(s)].divisions) {
@@ -74,9 +76,9 @@ void print_history(const LEAGUE& league, const LEAGUE_HISTORY& h) {
         }
     }
     for (const PLAYOFF_SERIES& series : h.playoff_series)
-        std::printf("  round %d %s-%s %d-%d winner %s\n", int(series.round), team_text(series.team_id0).c_str(),
-                    team_text(series.team_id1).c_str(), int(series.result0), int(series.result1),
-                    team_text(series.winner).c_str());
+        std::printf("  round %d %s-%s %d-%d winner %s\n", int(series.round),
+                    team_text(series.team_id0).c_str(), team_text(series.team_id1).c_str(),
+                    int(series.result0), int(series.result1), team_text(series.winner).c_str());
     for (const HOF_VOTE& vote : h.hof_votes)
         std::printf("  hall of fame %s %.4f\n", player_text(vote.player_id).c_str(), vote.vote_share);
 }
@@ -101,8 +103,8 @@ void print_record_book(const CAREER_RECORD_BOOK& book) {
         int32_t place = 0;
         for (const auto& entry : book.lists[row])
             std::printf("  %d %s %d %04d-%02d-%02d %s\n", int(++place), player_text(entry->player_id).c_str(),
-                        int(entry->value), int(entry->date.year), int(entry->date.month), int(entry->date.day),
-                        team_text(entry->team_id).c_str());
+                        int(entry->value), int(entry->date.year), int(entry->date.month),
+                        int(entry->date.day), team_text(entry->team_id).c_str());
     }
 }
 
@@ -120,7 +122,8 @@ int run_history(int argc, char** argv) {
     if (!zbtool_number_option(a, "history", "--league", 0, INT32_MAX, league_id) ||
         !zbtool_number_option(a, "history", "--year", 0, 9999, year))
         return 2;
-    if (a.has("--announce") && !a.has("--season-leaders")) return refuse("--announce goes with --season-leaders");
+    if (a.has("--announce") && !a.has("--season-leaders"))
+        return refuse("--announce goes with --season-leaders");
 
     std::string parent, name;
     if (!split_game_path(a.words[0], parent, name))

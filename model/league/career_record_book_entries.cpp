@@ -80,8 +80,8 @@ void CAREER_RECORD_BOOK::rebuild() {
     players.clear();
 }
 
-bool CAREER_RECORD_BOOK::check_record(const PLAYER& player, int32_t row, int32_t value, int32_t& place, bool& tie,
-                                      int32_t& next_holder_id, bool& new_record) {
+bool CAREER_RECORD_BOOK::check_record(const PLAYER& player, int32_t row, int32_t value, int32_t& place,
+                                      bool& tie, int32_t& next_holder_id, bool& new_record) {
     place = 0;
     tie = false;
     new_record = false;

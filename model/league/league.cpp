@@ -110,4 +110,3 @@ void LEAGUE::reset_playoff_setup() {
                 custom_bracket[size_t((row * rounds_per_row + round) * slots_per_round)] = BRACKET_SLOT();
     set_default_playoff_format();
 }
-

@@ -11,9 +11,9 @@ namespace {
 // The history line of an accomplishment kind; kinds without one give null.
 const char* accomplishment_history_text(int32_t kind) {
     static const char* const texts[] = {
-        "Wins the %l triple-crown!!",          "Collects his %m career %l hit!",
-        "Hits his %m career %l home run!",     "Collects his %m career %l RBI!",
-        "Scores his %m career %l run!",        "Earns his %m career %l victory!",
+        "Wins the %l triple-crown!!",           "Collects his %m career %l hit!",
+        "Hits his %m career %l home run!",      "Collects his %m career %l RBI!",
+        "Scores his %m career %l run!",         "Earns his %m career %l victory!",
         "Collects his %m career %l strikeout!", "Earns his %m career %l save!",
     };
     return kind >= 9 && kind <= 16 ? texts[kind - 9] : nullptr;
@@ -21,8 +21,9 @@ const char* accomplishment_history_text(int32_t kind) {
 
 } // namespace
 
-void LEAGUE::add_accomplishment(int32_t kind, int32_t player_id, int32_t team_id, int32_t year, int32_t value1,
-                                int32_t value2, int32_t value3, int32_t value4, int32_t value5) {
+void LEAGUE::add_accomplishment(int32_t kind, int32_t player_id, int32_t team_id, int32_t year,
+                                int32_t value1, int32_t value2, int32_t value3, int32_t value4,
+                                int32_t value5) {
     PLAYER* player = player_id > 0 ? database_find_player(player_id) : nullptr;
     // Placeholder players keep no records of their own.
     if (player && player->no_history) return;

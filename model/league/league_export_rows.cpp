@@ -2,8 +2,8 @@
 // dump's order, each in its text form.
 #include <cstdio>
 
-#include "league.h"
 #include "database.h"
+#include "league.h"
 #include "league_event.h"
 #include "message_boxes.h"
 #include "standin_sql_table.h"
@@ -94,21 +94,22 @@ bool LEAGUE::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table
     row.number("allstar_team_id1", allstar_team_id1);
     row.text("schedule_file_1", schedule_file_1);
     row.text("schedule_file_2", schedule_file_2);
-    for (const auto& [column, value] : {std::pair{"rules_rule_5", rules_rule_5},
-                                        {"rules_minor_league_options", rules_minor_league_options},
-                                        {"rules_trading", rules_trading},
-                                        {"rules_draft_pick_trading", rules_draft_pick_trading},
-                                        {"rules_financials", rules_financials},
-                                        {"rules_amateur_draft", rules_amateur_draft},
-                                        {"rules_fa_compensation", rules_fa_compensation},
-                                        {"rules_schedule_balanced", rules_schedule_balanced},
-                                        {"rules_schedule_inter_league", rules_schedule_inter_league},
-                                        {"rules_schedule_force_start_day", rules_schedule_force_start_day},
-                                        {"rules_trades_other_leagues", rules_trades_other_leagues},
-                                        {"rules_free_agents_from_other_leagues", rules_free_agents_from_other_leagues},
-                                        {"rules_free_agents_leave_other_leagues", rules_free_agents_leave_other_leagues},
-                                        {"rules_allstar_game", allstar_game},
-                                        {"rules_spring_training", rules_spring_training}})
+    for (const auto& [column, value] :
+         {std::pair{"rules_rule_5", rules_rule_5},
+          {"rules_minor_league_options", rules_minor_league_options},
+          {"rules_trading", rules_trading},
+          {"rules_draft_pick_trading", rules_draft_pick_trading},
+          {"rules_financials", rules_financials},
+          {"rules_amateur_draft", rules_amateur_draft},
+          {"rules_fa_compensation", rules_fa_compensation},
+          {"rules_schedule_balanced", rules_schedule_balanced},
+          {"rules_schedule_inter_league", rules_schedule_inter_league},
+          {"rules_schedule_force_start_day", rules_schedule_force_start_day},
+          {"rules_trades_other_leagues", rules_trades_other_leagues},
+          {"rules_free_agents_from_other_leagues", rules_free_agents_from_other_leagues},
+          {"rules_free_agents_leave_other_leagues", rules_free_agents_leave_other_leagues},
+          {"rules_allstar_game", allstar_game},
+          {"rules_spring_training", rules_spring_training}})
         row.flag(column, value);
     for (const auto& [column, value] :
          {std::pair{"rules_active_roster_limit", rules_active_roster_limit},
@@ -122,18 +123,19 @@ bool LEAGUE::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table
           {"rules_minor_league_fa_minimum_years", rules_minor_league_fa_minimum_years}})
         row.flag(column, uint16_t(value));
     row.short_number("rules_foreigner_limit", rules_foreigner_limit);
-    for (const auto& [column, value] : {std::pair{"rules_foreigner_pitcher_limit", int32_t(rules_foreigner_pitcher_limit)},
-                                        {"rules_foreigner_hitter_limit", int32_t(rules_foreigner_hitter_limit)},
-                                        {"rules_schedule_games_per_team", rules_schedule_games_per_team},
-                                        {"rules_schedule_typical_series", int32_t(rules_schedule_typical_series)},
-                                        {"rules_schedule_preferred_start_day", int32_t(rules_schedule_preferred_start_day)},
-                                        {"rules_amateur_draft_rounds", int32_t(rules_amateur_draft_rounds)}})
+    for (const auto& [column, value] :
+         {std::pair{"rules_foreigner_pitcher_limit", int32_t(rules_foreigner_pitcher_limit)},
+          {"rules_foreigner_hitter_limit", int32_t(rules_foreigner_hitter_limit)},
+          {"rules_schedule_games_per_team", rules_schedule_games_per_team},
+          {"rules_schedule_typical_series", int32_t(rules_schedule_typical_series)},
+          {"rules_schedule_preferred_start_day", int32_t(rules_schedule_preferred_start_day)},
+          {"rules_amateur_draft_rounds", int32_t(rules_amateur_draft_rounds)}})
         row.flag(column, uint16_t(value));
     row.unsigned_number("rules_minimum_salary", rules_minimum_salary);
     row.unsigned_number("rules_salary_cap", rules_salary_cap);
-    static const char* const salary_columns[8] = {"rules_player_salary0", "rules_player_salary1", "rules_player_salary2",
-                                                  "rules_player_salary3", "rules_player_salary4", "rules_player_salary5",
-                                                  "rules_player_salary6", "rules_player_salary7"};
+    static const char* const salary_columns[8] = {
+        "rules_player_salary0", "rules_player_salary1", "rules_player_salary2", "rules_player_salary3",
+        "rules_player_salary4", "rules_player_salary5", "rules_player_salary6", "rules_player_salary7"};
     for (int32_t i = 0; i < 8; ++i)
         row.unsigned_number(salary_columns[i], rules_player_salary[i]);
     row.unsigned_number("rules_average_coach_salary", rules_average_coach_salary);
@@ -163,20 +165,31 @@ bool LEAGUE::sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table
         row.number(fielding_columns[i], avg_rating_fielding[i]);
     row.number("avg_rating_overall", int32_t(avg_rating_overall));
     row.real("avg_rating_age", avg_rating_age);
-    for (const auto& [column, value] : {std::pair{"league_totals_ab", league_totals_ab}, {"league_totals_h", league_totals_h},
-                                        {"league_totals_d", league_totals_d}, {"league_totals_t", league_totals_t},
-                                        {"league_totals_hr", league_totals_hr}, {"league_totals_bb", league_totals_bb},
-                                        {"league_totals_hp", league_totals_hp}, {"league_totals_k", league_totals_k},
+    for (const auto& [column, value] : {std::pair{"league_totals_ab", league_totals_ab},
+                                        {"league_totals_h", league_totals_h},
+                                        {"league_totals_d", league_totals_d},
+                                        {"league_totals_t", league_totals_t},
+                                        {"league_totals_hr", league_totals_hr},
+                                        {"league_totals_bb", league_totals_bb},
+                                        {"league_totals_hp", league_totals_hp},
+                                        {"league_totals_k", league_totals_k},
                                         {"league_totals_pa", league_totals_pa}})
         row.number(column, value);
     for (const auto& [column, value] :
-         {std::pair{"league_totals_babip", league_totals_babip}, {"league_totals_mod_h", league_totals_mod_h},
-          {"league_totals_mod_d", league_totals_mod_d}, {"league_totals_mod_t", league_totals_mod_t},
-          {"league_totals_mod_hr", league_totals_mod_hr}, {"league_totals_mod_bb", league_totals_mod_bb},
-          {"league_totals_mod_hp", league_totals_mod_hp}, {"league_totals_mod_k", league_totals_mod_k},
-          {"league_totals_mod_babip", league_totals_mod_babip}, {"ml_equivalencies_avg", ml_equivalencies_avg},
-          {"ml_equivalencies_hr", ml_equivalencies_hr}, {"ml_equivalencies_eb", ml_equivalencies_eb},
-          {"ml_equivalencies_bb", ml_equivalencies_bb}, {"ml_equivalencies_k", ml_equivalencies_k},
+         {std::pair{"league_totals_babip", league_totals_babip},
+          {"league_totals_mod_h", league_totals_mod_h},
+          {"league_totals_mod_d", league_totals_mod_d},
+          {"league_totals_mod_t", league_totals_mod_t},
+          {"league_totals_mod_hr", league_totals_mod_hr},
+          {"league_totals_mod_bb", league_totals_mod_bb},
+          {"league_totals_mod_hp", league_totals_mod_hp},
+          {"league_totals_mod_k", league_totals_mod_k},
+          {"league_totals_mod_babip", league_totals_mod_babip},
+          {"ml_equivalencies_avg", ml_equivalencies_avg},
+          {"ml_equivalencies_hr", ml_equivalencies_hr},
+          {"ml_equivalencies_eb", ml_equivalencies_eb},
+          {"ml_equivalencies_bb", ml_equivalencies_bb},
+          {"ml_equivalencies_k", ml_equivalencies_k},
           {"ml_equivalencies_hp", ml_equivalencies_hp},
           {"player_creation_modifier_contact", player_creation_modifier_contact},
           {"player_creation_modifier_gap", player_creation_modifier_gap},

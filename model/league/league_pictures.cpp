@@ -55,7 +55,8 @@ IMAGE* LEAGUE::get_logo(int32_t side) {
     static const int32_t standard_sizes[LOGO_SIZE_COUNT] = {110, 50, 40, 25, 16};
     const DATABASE* game = game_database();
     const int32_t* sizes = game ? game->logo_sizes : standard_sizes;
-    return get_cached_logo_image(sizes, LOGO_SIZE_COUNT, base, logo_file_name, small, *folder, *logo_images, side);
+    return get_cached_logo_image(sizes, LOGO_SIZE_COUNT, base, logo_file_name, small, *folder, *logo_images,
+                                 side);
 }
 
 IMAGE* LEAGUE::get_small_logo() {

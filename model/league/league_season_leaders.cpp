@@ -107,7 +107,8 @@ void LEAGUE::compute_season_leaders(int32_t year, bool announce) {
                 player->add_league_leader(league_id, s, j, place, value, year);
                 if (!announce) continue;
                 if (code == 528 && four_hundred_season(*this, *player))
-                    if (TEAM* team = honoured_team(*player)) send_four_hundred_season_mail(*this, *player, *team, s);
+                    if (TEAM* team = honoured_team(*player))
+                        send_four_hundred_season_mail(*this, *player, *team, s);
                 if (place == 1 && k == 0) {
                     if (code == 512) here.home_runs = player;
                     if (code == 528) here.average = player;
@@ -126,7 +127,8 @@ void LEAGUE::compute_season_leaders(int32_t year, bool announce) {
             for (PLAYER* player : pitching ? here.pitching : here.batting) {
                 add_accomplishment(9, player->id, player->get_last_team_in_league(league_id, -1), season_year,
                                    pitching ? 1 : 0, 0, 0, 0, 0);
-                if (TEAM* team = honoured_team(*player)) send_triple_crown_mail(*this, *player, *team, s, pitching);
+                if (TEAM* team = honoured_team(*player))
+                    send_triple_crown_mail(*this, *player, *team, s, pitching);
                 give_achievement(*player, pitching ? 41 : 40);
             }
         if (here.average) {

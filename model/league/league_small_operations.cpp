@@ -93,7 +93,8 @@ bool LEAGUE::is_mlb_family() const {
 }
 
 void LEAGUE::recalculate_historical_leaderboards() {
-    open_progress_dialog("Please wait...", "Calculating Historical Leaderboards...", int32_t(history.size()) / 5);
+    open_progress_dialog("Please wait...", "Calculating Historical Leaderboards...",
+                         int32_t(history.size()) / 5);
     for (size_t i = 0; i < history.size(); ++i) {
         if (history[i]) compute_season_leaders(history[i]->year, false);
         if (i % 5 == 0) step_progress_dialog();

@@ -30,8 +30,9 @@ void translate_player(int32_t& id, const ID_TRANSLATION& translation) {
 void translate_history(LEAGUE_HISTORY& entry, const ID_TRANSLATION& translation) {
     entry.league_id = translation.translate_id(entry.league_id, ID_KIND_LEAGUE);
     for (int32_t slot = 0; slot < 2; ++slot) {
-        for (int32_t* winner : {&entry.best_hitter_id[slot], &entry.custom_award_id[slot], &entry.best_pitcher_id[slot],
-                                &entry.best_reliever_id[slot], &entry.best_rookie_id[slot]})
+        for (int32_t* winner :
+             {&entry.best_hitter_id[slot], &entry.custom_award_id[slot], &entry.best_pitcher_id[slot],
+              &entry.best_reliever_id[slot], &entry.best_rookie_id[slot]})
             translate_player(*winner, translation);
         for (int32_t& id : entry.best_fielder_id[slot])
             translate_player(id, translation);

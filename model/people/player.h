@@ -728,8 +728,8 @@ public:
     // Adds his place on a board (league, sub-league index, category index of the season leaders);
     // with a year above 0 nothing is added when he holds that board's entry for the year already
     // (false), a year of 0 takes the league's season.
-    bool add_league_leader(int32_t league_id, int32_t sub_league, int32_t category, int32_t place, double amount,
-                           int32_t year);
+    bool add_league_leader(int32_t league_id, int32_t sub_league, int32_t category, int32_t place,
+                           double amount, int32_t year);
     // Remembers an event of that kind (standin_player_events.h).
     void add_event(int32_t kind, int32_t value = 0);
     // The HTML anchor of his page; the last three results stay valid.

@@ -5,8 +5,8 @@
 #include "player.h"
 #include "player_records.h"
 
-bool PLAYER::add_league_leader(int32_t league_id, int32_t sub_league, int32_t category, int32_t place, double amount,
-                               int32_t year) {
+bool PLAYER::add_league_leader(int32_t league_id, int32_t sub_league, int32_t category, int32_t place,
+                               double amount, int32_t year) {
     // A rebuild of a past season runs again over the same seasons: one entry per board and year.
     if (year > 0)
         for (int32_t i = 0; i < leaders.get_length(); ++i) {

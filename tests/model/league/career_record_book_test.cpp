@@ -50,7 +50,8 @@ struct BOOK_WORLD {
     std::string list(int32_t row) const {
         std::string out;
         for (const auto& entry : book.lists[row])
-            out += (out.empty() ? "" : " ") + std::to_string(entry->player_id) + ":" + std::to_string(entry->value);
+            out += (out.empty() ? "" : " ") + std::to_string(entry->player_id) + ":" +
+                   std::to_string(entry->value);
         return out;
     }
     struct RESULT {

@@ -95,7 +95,7 @@ TEST(LeagueExportRows, the_event_row_exports_deleted_events_and_undated_ones_as_
     event.gender = 1;
     SQL_TABLE table;
     ASSERT_TRUE(event.sqldb_copy_values_into_table_object(&table, 3));
-    const std::vector<std::string> expected = {"league_id", "start_date", "type", "event_over",
+    const std::vector<std::string> expected = {"league_id", "start_date", "type",   "event_over",
                                                "deleted",   "name",       "gender", "needs_human_action"};
     EXPECT_EQ(columns(table), expected);
     EXPECT_EQ(table.value_of("start_date"), "NULL");

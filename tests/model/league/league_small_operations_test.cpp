@@ -69,7 +69,8 @@ TEST(LeagueSmallOperations, offseason_days_fold_into_one_year_and_fall_back_with
         EXPECT_EQ(w.league.get_offseason_days(), c.expected);
     }
     SMALL_WORLD w;
-    w.game.world().add_league_event(CALENDAR_DATE(10, 12, 2024), EVENT_WINTER_MEETINGS_END, 1, "Winter Meetings end");
+    w.game.world().add_league_event(CALENDAR_DATE(10, 12, 2024), EVENT_WINTER_MEETINGS_END, 1,
+                                    "Winter Meetings end");
     w.league.rules_schedule_games_per_team = 162;
     EXPECT_EQ(w.league.get_offseason_days(), 158);
 }
