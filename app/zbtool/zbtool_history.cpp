@@ -147,11 +147,9 @@ int run_history(int argc, char** argv) {
             for (const auto& entry : league->history) {
                 if (!entry || (year != 0 && entry->year != year)) continue;
                 const size_t before = league->accomplishments.size();
-                // An announced pass stamps the season it runs for, as at that season's end.
-                const int32_t saved_year = league->season_year;
-                if (announce) league->season_year = entry->year;
+                // The league stays in its own season: a past season's lists then qualify by the
+                // schedule's length, not by the clubs' records of today.
                 league->compute_season_leaders(entry->year, announce);
-                league->season_year = saved_year;
                 for (size_t i = before; i < league->accomplishments.size(); ++i) {
                     const LEAGUE_ACCOMPLISHMENT& feat = league->accomplishments[i];
                     if (feat.kind != 9) continue;
