@@ -7,6 +7,8 @@
 
 #include "id_translation.h"
 #include "league.h"
+#include "player.h"
+#include "player_records.h"
 
 namespace {
 
@@ -82,4 +84,23 @@ TEST(LeagueTranslateIds, an_import_keeps_the_players_it_has_no_pair_for) {
     EXPECT_EQ(league.history[0]->best_hitter_id[0], 3);
     EXPECT_EQ(league.accomplishments[0].player_id, 31);
     EXPECT_EQ(league.career_record_book.lists[21][0]->player_id, 31);
+}
+
+// A player's season leader entry names its league in its first field: a purge renumbering
+// players leaves it alone, a league pair rewrites it.
+TEST(LeagueTranslateIds, a_players_leader_entries_keep_their_league) {
+    PLAYER player;
+    player.id = 1;
+    auto* entry = new PLAYER_LEAGUE_LEADER();
+    entry->player_id = 1;
+    player.leaders.add(entry);
+    ID_TRANSLATION purge;
+    purge.deletion_mode = 1;
+    purge.add_pair(ID_KIND_PLAYER, 3, 1);
+    player.translate_ids(purge);
+    EXPECT_EQ(entry->player_id, 1);
+    ID_TRANSLATION import;
+    import.add_pair(ID_KIND_LEAGUE, 8, 1);
+    player.translate_ids(import);
+    EXPECT_EQ(entry->player_id, 8);
 }
