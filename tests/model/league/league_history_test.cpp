@@ -258,7 +258,8 @@ TEST(LeagueHistory, a_swapped_device_reverses_a_vote_share_whole) {
     const std::string swapped(reinterpret_cast<const char*>(device.data()), size_t(device.get_size()));
     ASSERT_EQ(swapped.size(), plain.size());
     // The vote share is the record's last eight bytes.
-    const std::string share = plain.substr(plain.size() - 8), share_swapped = swapped.substr(swapped.size() - 8);
+    const std::string share = plain.substr(plain.size() - 8),
+                      share_swapped = swapped.substr(swapped.size() - 8);
     EXPECT_EQ(share_swapped, std::string(share.rbegin(), share.rend()));
 
     LEAGUE_VERSION as_current(CURRENT_LEAGUE_DATA_VERSION);
