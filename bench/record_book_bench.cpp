@@ -3,7 +3,7 @@
 // rebuild builds 22 lists from those lines; its time is reported as a ratio to that pass.
 //
 // The game is a check world of the databank's 1999-2018 seasons, made once beforehand:
-//   build/bench/zbtool databank-world /tmp/record_book.lg --years 1999-2018 --databank DIR
+//   build/bench/zbtool databank-world /tmp/record_book.lg --years 1999-2018 --history --databank DIR
 //   ZB_RECORD_BOOK_GAME=/tmp/record_book.lg build/bench/record_book_bench
 #include <benchmark/benchmark.h>
 

@@ -29,9 +29,10 @@ int run_databank_world(int argc, char** argv);
 
 const bool registered = zbtool_register(
     {"databank-world",
-     "OUT.lg --years Y0-Y1 [--databank DIR]: build a check world of the American and National leagues "
-     "of those seasons from the databank's Teams, People, Pitching and postseason files, with one history "
-     "record per season (structure, sub-league totals, the World Series) (default "
+     "OUT.lg --years Y0-Y1 [--databank DIR] [--history]: build a check world of the American and National "
+     "leagues "
+     "of those seasons from the databank's Teams, People, Pitching and postseason files, with --history one "
+     "history record per season (structure, sub-league totals, the World Series from SeriesPost) (default "
      "folder ../shared/data/baseballdatabank)",
      run_databank_world});
 
@@ -718,7 +719,12 @@ int refuse(const char* reason) {
 
 int run_databank_world(int argc, char** argv) {
     ZBTOOL_ARGUMENTS arguments;
-    if (!zbtool_parse(argc, argv, {{"--years", true}, {"--databank", true}}, 1, 1, arguments)) return 2;
+    if (!zbtool_parse(argc, argv, {{"--years", true}, {"--databank", true}, {"--history", false}}, 1, 1,
+                      arguments))
+        return 2;
+    // History records make past seasons' derived figures league-relative by sub-league, which
+    // the leader checks' brute force does not follow: they come only when asked for.
+    const bool with_history = arguments.has("--history");
     DATABANK bank;
     if (!parse_years(arguments.value("--years"), bank.first_year, bank.last_year))
         return refuse("--years needs two seasons Y0-Y1, the first not after the second");
@@ -729,7 +735,7 @@ int run_databank_world(int argc, char** argv) {
         !read_pitching(folder, "Pitching.csv", 1, bank, fault) ||
         !read_pitching(folder, "PitchingPost.csv", 21, bank, fault) ||
         !read_batting_post(folder, bank, fault) || !read_fielding_post(folder, bank, fault) ||
-        !read_series(folder, bank, fault)) {
+        (with_history && !read_series(folder, bank, fault))) {
         std::fprintf(stderr, "zbtool databank-world: %s\n", fault.text.c_str());
         return 2;
     }
@@ -749,7 +755,7 @@ int run_databank_world(int argc, char** argv) {
         return refuse("the game cannot be made");
     database.world->current_date = CALENDAR_DATE(1, 10, bank.last_year);
     LEAGUE* league = make_league(bank);
-    add_histories(*league, bank);
+    if (with_history) add_histories(*league, bank);
     add_clubs(database, bank);
     database.world->leagues.add(league);
     add_people(database, bank);
