@@ -14,36 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "database.h"
-#include "game_place.h"
-#include "league.h"
+#include "opened_game.h"
 #include "player.h"
-#include "world.h"
 
 namespace {
 
-struct OPENED_GAME {
-    std::unique_ptr<SAVED_GAMES_PLACE> place;
-    std::unique_ptr<DATABASE> database;
-    LEAGUE* league = nullptr;
-};
-
-// The game named by ZB_LEADERS_GAME, opened once; null league when there is none.
 OPENED_GAME& opened_game() {
-    static OPENED_GAME game;
-    static bool tried = false;
-    if (tried) return game;
-    tried = true;
-    const char* path = std::getenv("ZB_LEADERS_GAME");
-    std::string parent, name;
-    if (!path || !split_game_path(path, parent, name) || !game_folder_holds_game(parent, name)) return game;
-    install_game_tool_hooks();
-    game.place = std::make_unique<SAVED_GAMES_PLACE>();
-    if (!game.place->point_at(parent, false)) return game;
-    game.database = std::make_unique<DATABASE>(name.c_str());
-    if (!game.database->open_game(1)) return game;
-    for (LEAGUE* league : records_of<LEAGUE>(game.database->world->leagues))
-        if (!game.league) game.league = league;
+    static OPENED_GAME game = open_bench_game("ZB_LEADERS_GAME");
     return game;
 }
 

@@ -29,8 +29,10 @@ int run_databank_world(int argc, char** argv);
 
 const bool registered = zbtool_register(
     {"databank-world",
-     "OUT.lg --years Y0-Y1 [--databank DIR]: build a check world of the American and National leagues "
-     "of those seasons from the databank's Teams, People, Pitching and postseason files (default "
+     "OUT.lg --years Y0-Y1 [--databank DIR] [--history]: build a check world of the American and National "
+     "leagues "
+     "of those seasons from the databank's Teams, People, Pitching and postseason files, with --history one "
+     "history record per season (structure, sub-league totals, the World Series from SeriesPost) (default "
      "folder ../shared/data/baseballdatabank)",
      run_databank_world});
 
@@ -167,7 +169,8 @@ struct CLUB {
     int32_t team_id = 0;
     int32_t sub_league = 0;
     std::map<int32_t, std::unique_ptr<TEAM_HISTORY>> seasons;
-    std::string division; // of the last season
+    std::string division;                            // of the last season
+    std::map<int32_t, std::string> season_divisions; // by season
 };
 
 struct PERSON_ROW {
@@ -181,13 +184,24 @@ struct PERSON_ROW {
     bool pitches = false;
 };
 
+// A season's World Series from SeriesPost.csv.
+struct WORLD_SERIES {
+    std::string winner, loser;
+    int32_t wins = 0, losses = 0, ties = 0;
+};
+
 struct DATABANK {
     int32_t first_year = 0, last_year = 0;
+    std::map<int32_t, WORLD_SERIES> world_series;
     std::map<std::string, CLUB> clubs;
     std::vector<CLUB*> club_order;
     std::map<std::string, PERSON_ROW> people;
 
     CLUB* club(const std::string& key) {
+        auto found = clubs.find(key);
+        return found == clubs.end() ? nullptr : &found->second;
+    }
+    const CLUB* club_at(const std::string& key) const {
         auto found = clubs.find(key);
         return found == clubs.end() ? nullptr : &found->second;
     }
@@ -231,6 +245,7 @@ bool read_teams(const std::string& folder, DATABANK& bank, FAULT& fault) {
         club.name = text(table, row, c, "name");
         club.sub_league = sub_league;
         club.division = text(table, row, c, "divID");
+        club.season_divisions[year] = club.division;
         auto entry = std::make_unique<TEAM_HISTORY>(club.team_id);
         entry->year = year;
         entry->league_id = 1;
@@ -510,6 +525,86 @@ bool read_fielding_post(const std::string& folder, DATABANK& bank, FAULT& fault)
     return true;
 }
 
+bool read_series(const std::string& folder, DATABANK& bank, FAULT& fault) {
+    TABLE table;
+    COLUMNS c;
+    if (!read_table(folder, "SeriesPost.csv", table, fault) ||
+        !c.find(table, {"yearID", "round", "teamIDwinner", "teamIDloser", "wins", "losses", "ties"}, fault))
+        return false;
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        int32_t year = 0;
+        if (!number(table, row, c, "yearID", year, fault)) return false;
+        if (year < bank.first_year || year > bank.last_year || text(table, row, c, "round") != "WS") continue;
+        WORLD_SERIES& series = bank.world_series[year];
+        series.winner = text(table, row, c, "teamIDwinner");
+        series.loser = text(table, row, c, "teamIDloser");
+        if (!number(table, row, c, "wins", series.wins, fault) ||
+            !number(table, row, c, "losses", series.losses, fault) ||
+            !number(table, row, c, "ties", series.ties, fault))
+            return false;
+    }
+    return true;
+}
+
+// One history record per season: the clubs by sub-league and division as they were, the
+// sub-leagues' totals summed from the clubs' lines, and the World Series as the one, final round.
+void add_histories(LEAGUE& league, const DATABANK& bank) {
+    for (int32_t year = bank.first_year; year <= bank.last_year; ++year) {
+        auto history = std::make_unique<LEAGUE_HISTORY>();
+        history->league_id = league.league_id;
+        history->year = year;
+        history->sub_leagues.resize(2);
+        for (int32_t s = 0; s < 2; ++s) {
+            history->sub_leagues[size_t(s)].sub_league_id = s;
+            history->sub_leagues[size_t(s)].name = league.sub_leagues[size_t(s)].name;
+            history->sub_leagues[size_t(s)].abbr = league.sub_leagues[size_t(s)].abbr;
+        }
+        bool any = false;
+        for (const CLUB* club : bank.club_order) {
+            const auto season = club->seasons.find(year);
+            if (season == club->seasons.end()) continue;
+            any = true;
+            const TEAM_HISTORY& line = *season->second;
+            const int32_t s = line.sub_league_id;
+            history->batting_totals[s].add(line.batting);
+            history->pitching_totals[s].add(line.pitching);
+            history->fielding_totals[s].add(line.fielding);
+            const std::string& name = club->season_divisions.at(year);
+            std::vector<DIVISION>& divisions = history->sub_leagues[size_t(s)].divisions;
+            DIVISION* division = nullptr;
+            for (DIVISION& d : divisions)
+                if (d.name.c_str() == name) division = &d;
+            if (!division) {
+                division = &divisions.emplace_back();
+                division->division_number = int32_t(divisions.size());
+                division->name.assign(name.c_str());
+            }
+            division->team_ids.push_back(club->team_id);
+        }
+        if (!any) continue;
+        const auto found = bank.world_series.find(year);
+        const CLUB* winner = found == bank.world_series.end() ? nullptr : bank.club_at(found->second.winner);
+        const CLUB* loser = found == bank.world_series.end() ? nullptr : bank.club_at(found->second.loser);
+        if (winner && loser) {
+            const WORLD_SERIES& ws = found->second;
+            history->max_round = 1;
+            history->best_of[0] = int16_t(ws.wins * 2 - 1);
+            history->round_names[0].assign("World Series");
+            PLAYOFF_SERIES& series = history->playoff_series.emplace_back();
+            series.team_id0 = winner->team_id;
+            series.team_id1 = loser->team_id;
+            series.winner = winner->team_id;
+            series.best_of = uint8_t(ws.wins * 2 - 1);
+            series.finished = 1;
+            series.played = uint8_t(ws.wins + ws.losses + ws.ties);
+            series.result0 = uint8_t(ws.wins);
+            series.result1 = uint8_t(ws.losses);
+            history->winner = winner->team_id;
+        }
+        league.history.push_back(std::move(history));
+    }
+}
+
 // The league of the check world: its clubs of the last season by sub-league and division.
 LEAGUE* make_league(DATABANK& bank) {
     auto* league = new LEAGUE;
@@ -624,7 +719,12 @@ int refuse(const char* reason) {
 
 int run_databank_world(int argc, char** argv) {
     ZBTOOL_ARGUMENTS arguments;
-    if (!zbtool_parse(argc, argv, {{"--years", true}, {"--databank", true}}, 1, 1, arguments)) return 2;
+    if (!zbtool_parse(argc, argv, {{"--years", true}, {"--databank", true}, {"--history", false}}, 1, 1,
+                      arguments))
+        return 2;
+    // History records make past seasons' derived figures league-relative by sub-league, which
+    // the leader checks' brute force does not follow: they come only when asked for.
+    const bool with_history = arguments.has("--history");
     DATABANK bank;
     if (!parse_years(arguments.value("--years"), bank.first_year, bank.last_year))
         return refuse("--years needs two seasons Y0-Y1, the first not after the second");
@@ -634,7 +734,8 @@ int run_databank_world(int argc, char** argv) {
     if (!read_teams(folder, bank, fault) || !read_people(folder, bank, fault) ||
         !read_pitching(folder, "Pitching.csv", 1, bank, fault) ||
         !read_pitching(folder, "PitchingPost.csv", 21, bank, fault) ||
-        !read_batting_post(folder, bank, fault) || !read_fielding_post(folder, bank, fault)) {
+        !read_batting_post(folder, bank, fault) || !read_fielding_post(folder, bank, fault) ||
+        (with_history && !read_series(folder, bank, fault))) {
         std::fprintf(stderr, "zbtool databank-world: %s\n", fault.text.c_str());
         return 2;
     }
@@ -653,8 +754,10 @@ int run_databank_world(int argc, char** argv) {
     if (!prepare_game_folder(database, error) || !database.construct_database())
         return refuse("the game cannot be made");
     database.world->current_date = CALENDAR_DATE(1, 10, bank.last_year);
+    LEAGUE* league = make_league(bank);
+    if (with_history) add_histories(*league, bank);
     add_clubs(database, bank);
-    database.world->leagues.add(make_league(bank));
+    database.world->leagues.add(league);
     add_people(database, bank);
     int32_t players = 0;
     for (int32_t i = 0; i < database.players.get_length(); ++i)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar_date.h"
+
 class SQL_TABLE {
 public:
     struct CELL {
@@ -27,6 +29,9 @@ public:
     bool set_value(const char* column, const char* value);
     // A text column: quoted, embedded double quotes doubled.
     bool set_text_value(const char* column, const char* text);
+
+    // A date column: "YYYY-MM-DD" quoted, NULL when a part is below 1.
+    bool set_date_value(const char* column, const CALENDAR_DATE& date);
 
     // The value of a column ("" when absent), for tests and tools.
     std::string value_of(const char* column) const;

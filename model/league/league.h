@@ -20,6 +20,7 @@
 #include "league_structure.h"
 #include "league_trans.h"
 #include "linear_weights.h"
+#include "logo_cache.h"
 #include "pitching_stats.h"
 #include "playoff_series.h"
 #include "qelm_string.h"
@@ -29,6 +30,8 @@
 class DATABASE;
 class FIELD_WALK;
 class FOLDER;
+class IMAGE;
+class SQL_TABLE;
 class ID_TRANSLATION;
 class PTRARRAY;
 class TEAM;
@@ -820,9 +823,8 @@ public:
     void start_allstar_voting();
     void make_hall_of_fame_events();
     void release_all_players_to_draft_pool();
-    // The season's leaders honoured as the playoffs begin; the fan votes of the all-star game
-    // counted; the computer clubs' strategies brought up to the season (the playoff driver).
-    void award_season_leaders(int32_t kind, int32_t scope);
+    // The fan votes of the all-star game counted; the computer clubs' strategies brought up to
+    // the season (the playoff driver).
     void tally_allstar_votes();
     void update_team_strategies();
 
@@ -899,9 +901,71 @@ public:
     // ---- The books of finished games ----
     // Regular-season games finished this season; not stored yet.
     int32_t regular_games_finished = 0;
-    // Remembers a player's feat of the season (kind, the figures, the first the main value).
+    // Remembers a player's feat of the season (kind, the figures, the first the main value, for
+    // milestones the count), lifts his morale and writes a triple crown or career milestone
+    // (kinds 9..16) into his history; nothing for a placeholder player
+    // (league_accomplishments.cpp).
     void add_accomplishment(int32_t kind, int32_t player_id, int32_t team_id, int32_t year, int32_t value1,
                             int32_t value2, int32_t value3, int32_t value4, int32_t value5);
+
+    // ---- League memory: season leaders, look-ups of past seasons, logs and small operations
+    // (league_season_leaders.cpp, league_season_lookups.cpp, league_small_operations.cpp,
+    // league_pictures.cpp, league_farm_systems.cpp, league_export_rows.cpp) ----
+    static constexpr int32_t season_leader_categories = 60;
+    // The leader-list code of a category index the players' leader entries store; 0 outside.
+    static int32_t season_leader_code(int32_t index);
+    // Every sub-league's ten best of each category become the players' leader entries (year 0:
+    // this season, always added; a past year adds none twice). With `announce` the triple crowns
+    // become accomplishments, and the crowns and titles go to the mails and the achievements.
+    void compute_season_leaders(int32_t year, bool announce);
+    void award_season_leaders(int32_t year, bool announce) { compute_season_leaders(year, announce); }
+    // The leader entries of every season of the history, without announcements.
+    void recalculate_historical_leaderboards();
+    // A line in the league's transaction, complete-transaction (both dated today) or draft log.
+    bool add_transaction_log_line(const char* text);
+    bool add_all_transactions_log_line(const char* text);
+    bool add_draft_log_line(const char* text);
+    // The season's totals of a sub-league (-1: all) into the season totals: this season's from
+    // the clubs, a past one's from its history entry (fielding in position place 0).
+    void collect_season_team_totals(int32_t year, int32_t sub_league);
+    // The club that reached the final round from that sub-league in the year; 0 for none.
+    int32_t get_pennant_winner(int32_t year, int32_t sub_league) const;
+    int32_t get_champion_of_year(int32_t year) const;
+    // The first history entry's year; this season's without history.
+    int32_t get_first_history_year() const;
+    // Games per club of a past season from its clubs' lines; the schedule's length without one.
+    int32_t get_games_per_team(int32_t year) const;
+    // A past season's ERA, else this season's with 500 innings, else last season's, else 4.2.
+    double get_league_era(int32_t year) const;
+    // Adds a season's batting totals by the same fallbacks (this season's replace the record).
+    void get_batting_totals_for_year(int32_t year, BATTING_STATS& into) const;
+    // Logo file names from the league's name ("st_louis_league.png", "..._small.png").
+    void make_logo_file_name(QELM_STRING& out, bool with_extension) const;
+    void make_small_logo_file_name(QELM_STRING& out) const;
+    // The logo at that side from the league-logo folder (an empty logo name is derived and
+    // kept); the small logo as its file is. Null when no file loads.
+    IMAGE* get_logo(int32_t side);
+    IMAGE* get_small_logo();
+    // Not stored; held by pointer like the drafts, so that a league record can move.
+    std::unique_ptr<LOGO_CACHE> logo_images = std::make_unique<LOGO_CACHE>();
+    void clear_league_values();
+    // Clubs ordered by the points their organisations' prospects earn (in sort_points), and
+    // the prospects in rank order.
+    void rank_farm_systems(PTRARRAY& clubs, PTRARRAY& players);
+    static int32_t farm_system_points(int32_t position);
+    void update_ticket_prices();
+    bool is_before_winter_meetings_end() const;
+    // Days from the end of the Winter Meetings (or the offseason's start) to Opening Day, folded
+    // into 0..365; 320 less the schedule's length while an event is missing.
+    int32_t get_offseason_days() const;
+    int32_t get_upcoming_season_year() const { return get_contract_year(); }
+    // The next season in the offseason once the free-agency filings are past.
+    int32_t get_contract_season_year() const;
+    // An active league called "MLB", or a league below one.
+    bool is_mlb_family() const;
+    // The leagues and league-events rows of the database export; false (with the error box)
+    // without a table or for an unknown table type.
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t table_type) const;
 };
 
 // Set while a world is read or written in template form: a league's record then ends after its

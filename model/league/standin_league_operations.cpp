@@ -12,7 +12,6 @@ void LEAGUE::make_allstar_game_events(int32_t) {}
 void LEAGUE::start_allstar_voting() {}
 void LEAGUE::make_hall_of_fame_events() {}
 void LEAGUE::release_all_players_to_draft_pool() {}
-void LEAGUE::award_season_leaders(int32_t, int32_t) {}
 void LEAGUE::tally_allstar_votes() {}
 void LEAGUE::update_team_strategies() {}
 

@@ -786,6 +786,12 @@ public:
     // " (age, ability, potential)" from the two scores the caller fills first.
     QELM_STRING get_scouting_summary(bool verbose) const;
     int32_t ability_score = 0, potential_score = 0; // the scouting summary's inputs; not saved
+    // ---- Season leader boards (player_league_leaders.cpp) ----
+    // Adds his place on a board (league, sub-league index, category index of the season leaders);
+    // with a year above 0 nothing is added when he holds that board's entry for the year already
+    // (false), a year of 0 takes the league's season.
+    bool add_league_leader(int32_t league_id, int32_t sub_league, int32_t category, int32_t place,
+                           double amount, int32_t year);
     // The HTML anchor of his page; the last three results stay valid.
     const char* get_link() const;
     // Days without pitches counted back from today (0 pitched today .. 6).

@@ -76,7 +76,7 @@ void PLAYER::translate_ids(const ID_TRANSLATION& translation) {
             streak->league_id = league(translation, streak->league_id);
     for (int32_t i = 0; i < leaders.get_length(); ++i)
         if (auto* leader = leaders.get_as<PLAYER_LEAGUE_LEADER>(i))
-            leader->player_id = translation.translate_id(leader->player_id, ID_KIND_PLAYER);
+            leader->player_id = league(translation, leader->player_id); // a season entry's league
     for (int32_t i = 0; i < game_achievements.get_length(); ++i)
         if (auto* achievement = game_achievements.get_as<PLAYER_GAME_ACHIEVEMENT>(i))
             achievement->league_id = league(translation, achievement->league_id);

@@ -11,10 +11,6 @@ int32_t player_salary_burden(const PLAYER&) {
     return 0;
 }
 
-bool player_is_overpaid(const PLAYER&) {
-    return false;
-}
-
 int32_t player_team_interest(const PLAYER&, int32_t, int32_t) {
     return 50;
 }

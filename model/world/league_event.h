@@ -9,6 +9,7 @@
 #include "qelm_string.h"
 
 class FIELD_WALK;
+class SQL_TABLE;
 
 // The type numbers every caller uses. Types from EVENT_BATTER_OF_THE_MONTH on are the periodic
 // awards of the season; below it are the ordinary calendar events.
@@ -87,6 +88,10 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     bool walk_fields(FIELD_WALK& walk);
+    // The league-events row of the database export, under the league id given (the event's
+    // own, as the dump passes it); false (with the error box) without a table
+    // (league_export_rows.cpp).
+    bool sqldb_copy_values_into_table_object(SQL_TABLE* table, int32_t for_league_id) const;
 
     // The smallest stored event: four ints, a date, an empty name and three bytes.
     static constexpr int64_t smallest_stored_size = 4 + 4 + 4 + 7 + 4 + 3;

@@ -141,6 +141,9 @@ void start_regular_season(WORLD& world, LEAGUE& league) {
         team->playoff_mark_announced = 0;
     }
     league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    // The record book starts the season from the players' statistics as they stand.
+    league.career_record_book.league_id = league.league_id;
+    league.career_record_book.rebuild();
     world.run_roster_ai_for_all_teams(1);
     league.compute_league_values(league.rules_spring_training ? 0 : 1);
     if (!league.parent_league_id) league_name_top_prospects(league);

@@ -241,3 +241,36 @@ TEST(LeagueRecords, small_records_round_trip_and_historical_transactions_show_th
 }
 
 } // namespace
+
+// On a byte-swapped device a vote share's eight bytes are reversed as a whole, and a fixture's
+// byte fields keep their order; the swapped bytes read back to the same entry.
+TEST(LeagueHistory, a_swapped_device_reverses_a_vote_share_whole) {
+    LEAGUE_HISTORY entry;
+    fill(entry);
+    entry.hof_votes[0].vote_share = 0.1;
+    entry.playoff_series[0].best_of = 7;
+    entry.playoff_series[0].result0 = 4;
+    const std::string plain = history_bytes(entry, CURRENT_LEAGUE_DATA_VERSION);
+    MEMORY_DEVICE device;
+    device.swap = 1;
+    FIELD_WALK walk(device, false, CURRENT_LEAGUE_DATA_VERSION);
+    ASSERT_TRUE(entry.walk_fields(walk));
+    const std::string swapped(reinterpret_cast<const char*>(device.data()), size_t(device.get_size()));
+    ASSERT_EQ(swapped.size(), plain.size());
+    // The vote share is the record's last eight bytes.
+    const std::string share = plain.substr(plain.size() - 8),
+                      share_swapped = swapped.substr(swapped.size() - 8);
+    EXPECT_EQ(share_swapped, std::string(share.rbegin(), share.rend()));
+
+    LEAGUE_VERSION as_current(CURRENT_LEAGUE_DATA_VERSION);
+    MEMORY_DEVICE in(swapped.data(), int32_t(swapped.size()));
+    in.swap = 1;
+    LEAGUE_HISTORY back;
+    ASSERT_TRUE(back.get_from_data_device(in));
+    ASSERT_EQ(back.hof_votes.size(), 1u);
+    EXPECT_DOUBLE_EQ(back.hof_votes[0].vote_share, 0.1);
+    ASSERT_EQ(back.playoff_series.size(), 1u);
+    EXPECT_EQ(back.playoff_series[0].best_of, 7);
+    EXPECT_EQ(back.playoff_series[0].result0, 4);
+    EXPECT_EQ(back.playoff_series[0].winner, 4);
+}

@@ -65,9 +65,10 @@ TEST(Streaks, hitting_streaks_are_news_from_twenty_with_the_bonus_at_every_fifth
         {29, 4, 1, 0, 30, 0, 50},
         {30, 4, 1, 0, 31, 0, 0},
         {34, 4, 1, 0, 35, 0, 50},
-        // Three walks and no at bat leave the streak as it is; an hitless game ends it.
+        // Three walks and no at bat leave the streak as it is; an hitless game ends it: the end
+        // costs 50, and its accomplishment (kind 17) gives the league's 150 for a feat.
         {25, 0, 0, 3, 25, 0, 0},
-        {25, 4, 0, 0, 0, 25, -50},
+        {25, 4, 0, 0, 0, 25, 100},
         {19, 4, 0, 0, 0, 19, 0},
     };
     for (const CASE& c : cases) {
