@@ -380,6 +380,12 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
         std::printf("seed %lld world %s start %s end %s days %d\n", run.seed, name.c_str(), start.format(14),
                     world.current_date.format(14), days);
         print_game_counts(world);
+        // What struck away from the field against what the rates promise over the player-days
+        // actually rolled.
+        std::printf("off-field illnesses %d expected %.1f\n", database.illness_count,
+                    database.off_field_expected_illnesses);
+        std::printf("off-field injuries %d expected %.1f\n", database.off_field_injury_count,
+                    database.off_field_expected_injuries);
         for (const LEAGUE* league : records_of<LEAGUE>(world.leagues)) {
             if (league->inactive) continue;
             print_league_block(database, *league);

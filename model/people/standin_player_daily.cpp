@@ -7,4 +7,3 @@ int32_t PLAYER::compute_morale() {
 }
 void PLAYER::update_local_popularity() {}
 void PLAYER::process_contract_offers() {}
-void PLAYER::roll_off_field_injury() {}
