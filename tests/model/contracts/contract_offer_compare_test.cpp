@@ -97,13 +97,13 @@ TEST(OfferComparison, loyal_veterans_refuse_extensions_without_a_no_trade_clause
     world.player.random_seed_2 = 7;
     ASSERT_TRUE(world.player.is_loyal_veteran());
     CONTRACT_OFFER extension = OFFER_WORLD::offer(10, 3000000);
-    extension.is_extension = 1;
+    extension.extension_offer = 1;
     CONTRACT_OFFER best = OFFER_WORLD::offer(11, 1000000);
     EXPECT_EQ(judge(extension, &best).response, 7);
 
     // A minor-league extension for a player on a major-league contract is refused.
     CONTRACT_OFFER minor = OFFER_WORLD::offer(10, 3000000, 0);
-    minor.is_extension = 1;
+    minor.extension_offer = 1;
     world.player.contract.is_major = 1;
     EXPECT_EQ(judge(minor, &best).response, 3);
 }
