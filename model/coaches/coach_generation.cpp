@@ -21,7 +21,6 @@
 #include "player.h"
 #include "player_generation.h"
 #include "random.h"
-#include "standin_clubhouse_type.h"
 #include "team.h"
 #include "world.h"
 
@@ -220,7 +219,7 @@ void generate_owner_traits(COACH& c) {
 }
 
 void personality_from_player(COACH& c, const PLAYER& player) {
-    const int32_t type = get_clubhouse_type(player);
+    const int32_t type = player.get_clubhouse_type();
     int32_t code = -1;
     if ((type == 1 || type == 6) && u(3) == 1) code = 4;
     if ((type == 2 || type == 7) && coin()) code = 3;

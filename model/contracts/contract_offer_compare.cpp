@@ -37,7 +37,7 @@ int32_t minimum_salary_of_team(int32_t team_id) {
 } // namespace
 
 int32_t PLAYER::compare_team_preference(int32_t team_a, int32_t team_b) const {
-    int32_t q = (get_team_preference(team_a) - get_team_preference(team_b)) / 15;
+    int32_t q = (get_team_appeal(team_a, true) - get_team_appeal(team_b, true)) / 15;
     if (q > 0) q += 1;
     if (q < 0) q -= 1;
     return std::clamp(q, -5, 5);
@@ -59,7 +59,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         const int32_t stance = player->get_negotiation_stance(t.contract_team_id);
         if (t.is_major) {
             if (stance == 2 && t.years < 3) return answer(1);
-            if (player->is_loyal_veteran() && !t.no_trade) return answer(7);
+            if (player->prefers_retirement() && !t.no_trade) return answer(7);
         } else if (player->contract.is_major) {
             return answer(3);
         } else {
@@ -185,7 +185,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         }
 
         const bool richer = vt > vb;
-        if (player->is_loyal_veteran()) {
+        if (player->prefers_retirement()) {
             if (!b.no_trade) vb = round_to_int(0.85 * double(vb));
             if (!t.no_trade) vt = round_to_int(0.85 * double(vt));
         }
@@ -240,8 +240,8 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         result.strength = strength_of(double(t.salary[0]) / double(b.salary[0]), 0.5, 0.8);
         return answer(2);
     }
-    if (t.contract_team_id != b.contract_team_id &&
-        player->get_team_preference(b.contract_team_id) >= player->get_team_preference(t.contract_team_id)) {
+    if (t.contract_team_id != b.contract_team_id && player->get_team_appeal(b.contract_team_id, true) >=
+                                                        player->get_team_appeal(t.contract_team_id, true)) {
         result.strength = -1;
         return answer(2);
     }

@@ -524,7 +524,7 @@ void PLAYER_CONTRACT::make_signing_contract(int32_t demand_player_id, int32_t le
                 league.is_free_agency_eligible_after(player->id, 0) || player->misc_value_6 > 0) {
                 for (int32_t i = 0; i < years && i < 10; ++i)
                     salary[i] = round_up_to_amount_step(round_to_int(1.1 * salary[i]), false);
-                if (player->is_loyal_veteran()) no_trade = 1;
+                if (player->prefers_retirement()) no_trade = 1;
             }
         } else {
             league_compute_auto_contract(*player, lid, *this);

@@ -179,7 +179,7 @@ bool DATABASE::load_players() {
     for (int32_t i = 0; i < players.get_length(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         player->compute_ratings_summary(nullptr, nullptr, false, false);
-        if (!player->retired && !player->deleted) player_update_expectation(*player);
+        if (!player->retired && !player->deleted) player->update_expectation();
         if (player->ethnicity == 0 && current_database)
             player->ethnicity = nation_ethnicity_class(world, player->nation_id);
     }

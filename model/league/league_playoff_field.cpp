@@ -10,10 +10,10 @@
 #include "league_playoff_eligibility.h"
 #include "player.h"
 #include "random.h"
-#include "standin_roster_mood.h"
 #include "standin_storylines.h"
 #include "standings_order.h"
 #include "team.h"
+#include "team_mood.h"
 #include "world.h"
 
 namespace {

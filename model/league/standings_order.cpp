@@ -6,9 +6,9 @@
 #include "playoff_series.h"
 #include "random.h"
 #include "scheduled_game.h"
-#include "standin_roster_mood.h"
 #include "standings_keys.h"
 #include "team.h"
+#include "team_mood.h"
 
 TEAM_LIST team_list_of(const PTRARRAY& list) {
     TEAM_LIST teams;

@@ -56,6 +56,23 @@ enum TEXT_OWNER_GOAL_CATEGORY_ID : int32_t {
     TEXT_OWNER_DRAFT = 811,
 };
 
+// A player's personality paragraph: the young player's categories run from the first, by his
+// grades in intelligence, leadership and work ethic; the others name his clubhouse type.
+enum TEXT_PERSONALITY_CATEGORY_ID : int32_t {
+    TEXT_PERSONALITY_YOUNG_FIRST = 685,
+    TEXT_PERSONALITY_YOUNG_LAST = 711,
+    TEXT_PERSONALITY_CAPTAIN = 717,
+    TEXT_PERSONALITY_CANCER = 718,
+    TEXT_PERSONALITY_SELFISH = 719,
+    TEXT_PERSONALITY_FAN_FAV = 720,
+    TEXT_PERSONALITY_HUMBLE = 721,
+    TEXT_PERSONALITY_ORDINARY = 722,
+    TEXT_PERSONALITY_HUSTLER = 756,
+    TEXT_PERSONALITY_OUTSPOKEN = 757,
+    TEXT_PERSONALITY_PRANKSTER = 758,
+    TEXT_PERSONALITY_SLACKER = 759,
+};
+
 const TEXT_CATEGORY_ROW* text_category_rows(int32_t& count);
 // The row of a category id; null when it is not registered.
 const TEXT_CATEGORY_ROW* find_text_category_row(int32_t id);

@@ -12,9 +12,9 @@
 #include "nation.h"
 #include "number_text.h"
 #include "player.h"
+#include "player_description_phrases.h"
 #include "qelm_string.h"
 #include "random.h"
-#include "standin_player_descriptor.h"
 #include "team.h"
 #include "text_category.h"
 #include "text_fields.h"
@@ -319,10 +319,10 @@ void random_person_name(const PERSON* person, std::string& out) {
 void add_person_descriptor(std::string& out, const PERSON* person, int32_t mode) {
     const PLAYER* player = person_as_player(person);
     if (!player) return;
-    std::string phrase;
-    bool before = false;
-    if (!choose_player_descriptor(*player, mode, phrase, before)) return;
-    out = before ? phrase + out : out + phrase;
+    // The search totals his statistics into his working records, which no text keeps.
+    DESCRIPTION_PHRASE phrase;
+    if (!get_description_phrase(const_cast<PLAYER&>(*player), mode, phrase)) return;
+    out = phrase.prefix ? phrase.text + out : out + phrase.text;
 }
 
 void capitalise_first(std::string& text) {

@@ -281,8 +281,9 @@ public:
     uint8_t turned_coach = 0, misc_flag_3 = 0, misc_flag_4 = 0, hall_of_fame = 0, draft_protected = 0;
     uint16_t rust = 0, inducted = 0;
     uint8_t local_pop = 0, national_pop = 0, expectation = 0;
-    uint16_t morale = 0, morale_player_performance = 0, morale_team_performance = 0,
-             morale_team_transactions = 0, morale_player_role = 0;
+    // The morale parts are signed: events push them below zero.
+    int16_t morale = 0, morale_player_performance = 0, morale_team_performance = 0,
+            morale_team_transactions = 0, morale_player_role = 0;
     uint16_t team_role = 0;
     uint8_t lock_popularity = 0;
     int16_t prospect_rank = 0;
@@ -296,7 +297,8 @@ public:
     uint8_t misc_flag_11 = 0, draft_flag_2 = 0, draft_flag_1 = 0;
     uint16_t retirement_year = 0;
     uint8_t converted_position = 0;
-    uint16_t misc_count_2 = 0, misc_count_3 = 0, misc_count_4 = 0;
+    // His clubhouse morale part and the signed national and local popularity adjustments.
+    int16_t morale_clubhouse = 0, national_pop_adjustment = 0, local_pop_adjustment = 0;
     uint8_t international_amateur_free_agent = 0;
     int32_t misc_value_6 = 0;
     DRAFT_SIGNING_OFFER draft_signing_offer, draft_signing_offer_2;
@@ -614,9 +616,6 @@ public:
     // Service years projected to that year of his league (0: the contract season).
     int32_t get_service_years(int32_t year) const;
     int32_t current_salary() const;
-    bool is_loyal_veteran() const;
-    double get_league_preference(int32_t league_id) const;
-    int32_t get_team_preference(int32_t team_id) const;
     // The preference of team a over team b, -5..5.
     int32_t compare_team_preference(int32_t team_a, int32_t team_b) const;
     bool is_eligible_for_league(int32_t league_id, int32_t year) const;
@@ -786,8 +785,62 @@ public:
     // and the news lines of his team and league.
     void add_award(int32_t award_league_id, uint8_t sub_league_index, uint8_t award_kind, uint8_t detail,
                    uint8_t place);
-    // Remembers an event of that kind (standin_player_events.h).
-    void add_event(int32_t kind, int32_t value = 0);
+    // ---- Morale, events and popularity (player_morale.cpp, player_clubhouse.cpp,
+    // player_popularity.cpp) ----
+    // Applies the event kind's effect on his morale parts or remembers it in his event list.
+    void add_event(int32_t kind);
+    // A remembered event of the kind dated less than 60 days before today.
+    bool had_recent_event(int32_t kind) const;
+    // 0 none, 1 Captain, 2 Cancer, 3 Selfish, 4 Humble, 5 Fan Fav, 6 Hustler, 7 Outspoken,
+    // 8 Prankster, 9 Slacker; 0 while personality ratings are off.
+    int32_t get_clubhouse_type() const;
+    // 1..200 with 100 neutral; 100 without a coach.
+    int32_t get_manager_compatibility(const COACH* coach);
+    // The reason code of a negative clubhouse effect, else 0; `apply` adds the effect.
+    int32_t update_clubhouse_morale(bool apply);
+    void update_expectation();
+    bool was_recent_closer(int32_t for_league_id) const;
+    void update_national_popularity();
+
+    // ---- Free agency, team appeal and roster-status predicates (player_free_agency.cpp,
+    // player_team_appeal.cpp): no random draw, so a question gets one answer a day ----
+    bool will_reach_free_agency(int32_t years_ahead) const;
+    bool is_trade_restricted() const;
+    bool will_test_free_agency(int32_t for_team_id);
+    bool is_posting_candidate(int32_t for_team_id, bool forced);
+    bool declines_foreign_league(int32_t for_league_id) const;
+    bool accepts_team_manager(int32_t for_team_id);
+    bool accepts_team_level(int32_t for_team_id) const;
+    // At least 0.2.
+    double get_league_preference(int32_t for_league_id) const;
+    bool prefers_retirement() const;
+    bool refuses_outright_assignment() const;
+    // Team 0: his own team.
+    bool refuses_demotion(int32_t for_team_id) const;
+    int32_t get_team_loyalty(int32_t for_team_id) const; // 0..100
+    int32_t get_team_appeal(int32_t for_team_id, bool with_league_quality) const;
+    // "*", "+", "#", "&", "^", "!" in that order as they apply.
+    QELM_STRING get_roster_marks() const;
+    bool may_join_league(int32_t for_league_id);
+
+    // ---- Texts that describe him (player_personality_text.cpp, player_stats_line.cpp) ----
+    // The profile's paragraph on his character into `out`.
+    void get_personality_text(QELM_STRING& out) const;
+    int32_t get_durability_class() const; // 1 iron man .. 5 wrecked
+    // "Iron Man ", "Durable ", "Normal", "Fragile " or "Wrecked " into `out`.
+    void get_durability_text(QELM_STRING& out) const;
+    // His line of a season (year 0: his career) in the league, shortened to fit `width` (0 no
+    // limit); a pitcher's pitching line unless `as_batter`. Fills the working records.
+    QELM_STRING make_stats_line(int32_t for_league_id, int32_t year, int32_t width, bool as_batter);
+    // The same from the working records as they stand.
+    QELM_STRING format_stats_line(int32_t width, bool as_batter, bool career) const;
+    // His won awards of the league, counted by kind; empty without the league.
+    QELM_STRING get_trophy_text(int32_t for_league_id, bool abbreviated) const;
+    // His place in a past season's leader board of that category code; 0 when none.
+    int32_t get_leader_place(int32_t category_code, int32_t year, int32_t for_league_id) const;
+    // " (age, ability, potential)" from the two scores the caller fills first.
+    QELM_STRING get_scouting_summary(bool verbose) const;
+    int32_t ability_score = 0, potential_score = 0; // the scouting summary's inputs; not saved
     // The HTML anchor of his page; the last three results stay valid.
     const char* get_link() const;
     // Days without pitches counted back from today (0 pitched today .. 6).
@@ -848,6 +901,8 @@ private:
     bool walk_contract_extension(FIELD_WALK& io);
 
     void count_down_disabled_list();
+    // After a season-ending or losing event: a trade request or a complaint about the manager.
+    void check_unrest(int32_t kind);
     void make_diagnosis();
     // The news line, history line and mails of a setback in his recovery.
     void announce_setback();

@@ -62,7 +62,7 @@ void PLAYER::roll_for_suspension() {
     is_suspended = 1;
     suspension_days =
         suspension_count == 1 ? FIRST_DRUG_SUSPENSION_GAMES : uint16_t(parent->rules_schedule_games_per_team);
-    morale_player_performance = uint16_t(morale_player_performance - 2 * suspension_days);
+    morale_player_performance = int16_t(morale_player_performance - 2 * suspension_days);
     national_pop = DISGRACED_POPULARITY;
     update_local_popularity();
     // The suspension's news and its development step belong to later subsystems; his ratings

@@ -332,9 +332,9 @@ bool PLAYER::walk_misc(FIELD_WALK& io, PLAYER_STRATEGY& old) {
         return false;
     if (io.has(30) && (!io.client(history_site_id) || !io.client(bbref_id))) return false;
     if (io.has(52) && !io.client(bbref_minor_id)) return false;
-    if (!io.each_ushort(morale, morale_player_performance, morale_team_performance,
-                        morale_team_transactions) ||
-        !io.u8(expectation) || !io.u16(morale_player_role) ||
+    if (!io.each_short(morale, morale_player_performance, morale_team_performance,
+                       morale_team_transactions) ||
+        !io.u8(expectation) || !io.i16(morale_player_role) ||
         !io.each_byte(batting_ratings_overall.babip, batting_ratings_vsr.babip, batting_ratings_vsl.babip,
                       batting_ratings_talent.babip, true_batting_ratings_overall.babip,
                       true_batting_ratings_vsr.babip, true_batting_ratings_vsl.babip,
@@ -403,7 +403,7 @@ bool PLAYER::walk_other(FIELD_WALK& io, PLAYER_STRATEGY& old) {
         return false;
     if (io.has(29) && !io.has(58) && !io.u8(old.extra_3)) return false;
     if (io.has(31) && (!io.each_byte(misc_flag_16, misc_flag_15) || !io.i32(misc_value_4))) return false;
-    if ((io.has(32) && !io.each_ushort(misc_count_2, misc_count_3)) ||
+    if ((io.has(32) && !io.each_short(morale_clubhouse, national_pop_adjustment)) ||
         (io.has(33) && !io.u8(roster_flag_6)) || (io.has(34) && !io.u8(roster_flag_7)))
         return false;
     if (io.has(35) && (!io.i32(injury_detail_id) || !io.u16(injury_detail_days) ||
@@ -416,7 +416,7 @@ bool PLAYER::walk_other(FIELD_WALK& io, PLAYER_STRATEGY& old) {
         (io.has(41) && !io.each_int(historical_season, misc_value_3)) ||
         (io.has(42) && !io.u16(roster_count_1)) || (io.has(43) && !io.u8(misc_flag_14)) ||
         (io.has(44) && !io.i32(misc_value_1)) || (io.has(45) && !io.u8(international_amateur_free_agent)) ||
-        (io.has(46) && !io.u16(misc_count_4)))
+        (io.has(46) && !io.i16(local_pop_adjustment)))
         return false;
     if (io.has(48)) {
         if (!io.i32(rule_5_return_team_id) || !io.ints(random_seeds, int32_t(std::size(random_seeds))))
@@ -519,7 +519,7 @@ bool PLAYER::walk_team_file(FIELD_WALK& io) {
                       days_on_dfa_left) ||
         !io.i32(claimed_team_id) || !io.each_ushort(last_day_on_waivers, options_used) ||
         !io.u8(option_used_this_year) || !io.u16(years_protected_from_rule_5) ||
-        !io.each_byte(has_received_arbitration, was_traded) || !io.u16(morale_team_transactions) ||
+        !io.each_byte(has_received_arbitration, was_traded) || !io.i16(morale_team_transactions) ||
         !io.each_byte(trade_status, uniform_number, waiver_flag, draft_protected) ||
         !io.each_byte(contract.option_marks[0], contract.option_marks[1], contract_years))
         return false;

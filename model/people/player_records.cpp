@@ -57,11 +57,11 @@ bool PLAYER_AWARD::put_to_data_device(DATA_DEVICE& device) {
 }
 
 bool PLAYER_EVENT::get_from_data_device(DATA_DEVICE& device) {
-    return date.get_from_data_device(device) && device.read_ushort(value) && device.read_byte(kind);
+    return date.get_from_data_device(device) && device.read_short(value) && device.read_byte(kind);
 }
 
 bool PLAYER_EVENT::put_to_data_device(DATA_DEVICE& device) {
-    return date.put_to_data_device(device) && device.write_ushort(value) && device.write_byte(kind);
+    return date.put_to_data_device(device) && device.write_short(value) && device.write_byte(kind);
 }
 
 bool PLAYER_STREAK::get_from_data_device(DATA_DEVICE& device) {

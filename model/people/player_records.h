@@ -65,7 +65,7 @@ public:
 class PLAYER_EVENT : public DATA_DEVICE_CLIENT {
 public:
     CALENDAR_DATE date;
-    uint16_t value = 0;
+    int16_t value = 0; // counted into his morale
     uint8_t kind = 0;
 
     bool get_from_data_device(DATA_DEVICE& device) override;

@@ -127,7 +127,7 @@ bool TEAM::receive_signed_free_agent(PLAYER& player, const CONTRACT_OFFER* offer
         player.days_on_dfa_left = uint8_t(league->rules_dfa_period_length);
     }
     if (!player.no_history) assign_free_uniform_number(player);
-    player_update_expectation(player);
+    player.update_expectation();
     player.morale = SIGNING_MORALE;
     player.morale_team_transactions = player.morale_player_role = player.morale_team_performance = 0;
 
@@ -196,7 +196,7 @@ bool TEAM::add_to_active_roster(PLAYER& player) {
     player.days_on_dfa_left = player.is_on_dl = rehab_marker(player) = 0;
     player.just_signed = 1;
     if (PLAYER_STRATEGY* settings = player.get_strategy(team_id)) settings->position = settings->role = 0;
-    player_update_expectation(player);
+    player.update_expectation();
     assign_free_uniform_number(player);
     return true;
 }

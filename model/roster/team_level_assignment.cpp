@@ -90,7 +90,7 @@ void move_to(TEAM& top, TEAM& affiliate, PLAYER& player) {
         player.add_event(from == &top ? 24 : affiliate.level < from->level ? 23 : 22);
     }
     attach_player(affiliate, player);
-    player_update_expectation(player);
+    player.update_expectation();
 }
 
 } // namespace

@@ -78,7 +78,7 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
         attach_player(*this, player);
     }
     assign_free_uniform_number(player);
-    player_update_expectation(player);
+    player.update_expectation();
     player.designated_for_assignment = rehab_marker(player) = player.days_on_dfa_left = 0;
     player.injury_dl_left = player.injury_dl_playoff_round = 0;
     player.rehab_days_left = 0;

@@ -95,7 +95,7 @@ void finish_roster_pass(TEAM& team, std::vector<PLAYER*>& organisation, std::vec
             } else if (p->injury_is_injured && p->injury_left > 0) {
                 team.place_on_disabled_list(*p, p->injury_left >= SIXTY_DAYS);
                 remove_from(organisation, p);
-            } else if (p->mlb_service_years >= VETERAN_YEARS && player_refuses_demotion(*p, false)) {
+            } else if (p->mlb_service_years >= VETERAN_YEARS && p->refuses_demotion(0)) {
                 if (league->rules_waiver_period_length > 0 && !p->designated_for_assignment) {
                     log_designation(team, *p,
                                     " was designated for assignment and placed on waivers (from active).");

@@ -20,23 +20,6 @@ int32_t PLAYER::current_salary() const {
     return index < 10 ? contract.salary[index] : 0;
 }
 
-bool PLAYER::is_loyal_veteran() const {
-    if (age < 30 || get_ability_level() < 5) return false;
-    // A loyal, settled veteran: the seed's remainder against his loyalty and steadiness, so that
-    // roughly one in four of the most loyal older players qualifies.
-    int32_t seed = random_seed_2 % 700;
-    if (seed < 0) seed = -seed;
-    return seed < int32_t(personality_loyalty) + int32_t(personality_extra_1) + int32_t(age) - 150;
-}
-
-double PLAYER::get_league_preference(int32_t) const {
-    return 1.0;
-}
-
-int32_t PLAYER::get_team_preference(int32_t) const {
-    return 0;
-}
-
 bool PLAYER::is_eligible_for_league(int32_t, int32_t) const {
     return true;
 }
@@ -62,10 +45,4 @@ void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYE
     int32_t level = player.get_ability_level();
     out.salary[0] = level <= 1 ? league.rules_minimum_salary : league.rules_player_salary[level - 1];
     if (out.salary[0] < league.rules_minimum_salary) out.salary[0] = league.rules_minimum_salary;
-}
-
-void player_update_expectation(PLAYER&) {}
-
-bool player_refuses_demotion(const PLAYER&, bool) {
-    return false;
 }

@@ -11,11 +11,3 @@ class CONTRACT_OFFER;
 // from the league's salary scale answers until the league's contract rules replace this body.
 // The league's one-year arbitration contract for the player.
 void league_compute_auto_contract(const PLAYER& player, int32_t league_id, PLAYER_CONTRACT& out);
-
-// The player's expectation code (1..9, from salary, service and role); the code stays as it is
-// until the player's contract code replaces this body.
-void player_update_expectation(PLAYER& player);
-
-// Whether a veteran refuses an assignment to the minors (and would rather be released); no one
-// refuses until the player's eligibility code replaces this body.
-bool player_refuses_demotion(const PLAYER& player, bool outright);

@@ -10,9 +10,9 @@
 #include "playoff_format.h"
 #include "scheduled_game.h"
 #include "standin_draft_days.h"
-#include "standin_roster_mood.h"
 #include "standings_order.h"
 #include "team.h"
+#include "team_mood.h"
 #include "world.h"
 
 namespace {

@@ -211,7 +211,7 @@ void WORLD::monthly_update() {
     const int32_t count = owner->active_players.get_length();
     for (int32_t i = 0; i < count; ++i) {
         auto* player = owner->active_players.get_as<PLAYER>(i);
-        if (player && !player->deleted && !player->retired) player_update_expectation(*player);
+        if (player && !player->deleted && !player->retired) player->update_expectation();
     }
 }
 

@@ -10,7 +10,6 @@
 #include "player.h"
 #include "random.h"
 #include "scheduled_game.h"
-#include "standin_clubhouse_type.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ void charge_wild_pitch(GAME& game) {
 // The batter argues a called third strike: 1 in 400 per point of his temper.
 bool argues_called_strike(const GAME& game, bool called) {
     int32_t score = 1;
-    if (get_clubhouse_type(*game.batter) == CLUBHOUSE_OUTSPOKEN) ++score;
+    if (game.batter->get_clubhouse_type() == CLUBHOUSE_OUTSPOKEN) ++score;
     if (game.batter->morale < 30) ++score;
     if (!called || random_1_to_n(400) > score) return false;
     return game.batter->game_position != 1 && !(game.get_inning() >= 9 && game.outs == 2) &&

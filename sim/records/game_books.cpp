@@ -55,7 +55,7 @@ bool is_perfect(const GAME& game, const BASIC_PITCHING_STATS& line) {
 }
 
 void add_morale(PLAYER& player, int32_t change) {
-    player.morale_player_performance = uint16_t(int16_t(player.morale_player_performance) + change);
+    player.morale_player_performance = int16_t(player.morale_player_performance + change);
 }
 
 int32_t milestone_reached(int32_t total, int32_t count, int32_t setting, int32_t step) {

@@ -87,19 +87,20 @@ TEST(OfferComparison, major_league_offers_compare_by_expected_value) {
     EXPECT_EQ(judge(again, &low).response, 1);
 }
 
-TEST(OfferComparison, loyal_veterans_refuse_extensions_without_a_no_trade_clause) {
+TEST(OfferComparison, even_the_most_loyal_veteran_takes_an_extension_on_its_merits) {
     OFFER_WORLD world;
-    // A settled, very loyal veteran of level 5.
+    // A settled veteran of level 5 with every loyalty at its top: the retirement preference
+    // never holds (its personality sum stays below its bar), so the extension is not refused.
     world.player.age = 34;
     grade_hitter_at_tier(world.player, world.league, tier_of_level(5));
     world.player.personality_loyalty = 200;
     world.player.personality_extra_1 = 200;
     world.player.random_seed_2 = 7;
-    ASSERT_TRUE(world.player.is_loyal_veteran());
+    ASSERT_FALSE(world.player.prefers_retirement());
     CONTRACT_OFFER extension = OFFER_WORLD::offer(10, 3000000);
     extension.extension_offer = 1;
     CONTRACT_OFFER best = OFFER_WORLD::offer(11, 1000000);
-    EXPECT_EQ(judge(extension, &best).response, 7);
+    EXPECT_NE(judge(extension, &best).response, 7);
 
     // A minor-league extension for a player on a major-league contract is refused.
     CONTRACT_OFFER minor = OFFER_WORLD::offer(10, 3000000, 0);
