@@ -7,7 +7,6 @@
 #include "number_text.h"
 #include "player.h"
 #include "player_contract.h"
-#include "standin_condition_needs.h"
 #include "team.h"
 #include "world.h"
 
@@ -70,30 +69,28 @@ bool PLAYER::refuses_to_negotiate(int32_t offer_team_id, int32_t& index) {
     const TEAM* team = database_find_team(offer_team_id);
     const LEAGUE* league = team ? database_find_league(team->league_id) : nullptr;
     return league && league->league_state == LEAGUE_STATE_REGULAR_SEASON &&
-           condition_team_loyalty(*this, offer_team_id) < 50 &&
-           has_season_with_team(offer_team_id, league->season_year);
+           get_team_loyalty(offer_team_id) < 50 && has_season_with_team(offer_team_id, league->season_year);
 }
 
 int32_t PLAYER::get_appeal_difference(int32_t team_a, int32_t team_b) {
-    return appeal_difference_from_gap(condition_team_appeal(*this, team_a, true) -
-                                      condition_team_appeal(*this, team_b, true));
+    return appeal_difference_from_gap(get_team_appeal(team_a, true) - get_team_appeal(team_b, true));
 }
 
 int32_t PLAYER::get_negotiation_patience(int32_t offer_team_id) {
-    const int32_t appeal = condition_team_appeal(*this, offer_team_id, false);
+    const int32_t appeal = get_team_appeal(offer_team_id, false);
     if (offer_team_id != organization_id) return appeal / 15 + 4;
     const int32_t m = compute_morale();
     if (m < 20) return 2;
-    return round_to_int((m - 40) / 10.0) + (appeal + condition_team_loyalty(*this, offer_team_id)) / 80 + 5;
+    return round_to_int((m - 40) / 10.0) + (appeal + get_team_loyalty(offer_team_id)) / 80 + 5;
 }
 
 int32_t PLAYER::get_negotiation_mood(int32_t offer_team_id) {
-    int32_t e = condition_team_appeal(*this, offer_team_id, false);
+    int32_t e = get_team_appeal(offer_team_id, false);
     if (offer_team_id == organization_id) e += 20;
     const double m = compute_morale();
     double M = 100;
     if (!free_agent) {
-        if (condition_will_test_free_agency(*this, organization_id)) M = 50;
+        if (will_test_free_agency(organization_id)) M = 50;
         if (m < 50) M = M / (2 - m / 50);
     }
     const int32_t level = get_ability_level();

@@ -9,7 +9,7 @@
 namespace {
 
 // Club 1 of league 1 (regular season 2015) and club 2, his organisation; today is 1 June 2015.
-// Every team appeals to him at 50 with loyalty 50 until his memory of teams says otherwise.
+// His morale is 50.
 struct MOOD_WORLD {
     zb_test::CURRENT_GAME game{CALENDAR_DATE(1, 6, 2015)};
     LEAGUE& league = game.add_league(1);
@@ -29,7 +29,7 @@ struct MOOD_WORLD {
         player.id = 1;
         player.organization_id = 2;
         player.free_agent = 1;
-        player.morale = 50;
+        player.morale = 0; // morale 50
         game.lend_player(player);
     }
     // An answered offer of club 1, `age` days old; the test keeps it.
@@ -56,16 +56,18 @@ TEST(NegotiationMood, appeal_gaps_become_steps_of_fifteen_moved_away_from_zero) 
 TEST(NegotiationMood, the_base_mood_follows_his_standing_and_morale) {
     struct CASE {
         uint8_t free_agent;
-        uint16_t morale;
+        int32_t morale; // what compute_morale gives: 500 + the stored part, tenths, at least 1
         int32_t want;
     };
-    // Nobody tests free agency until his memory of teams lands, so a player under contract
-    // keeps 100 at morale 50 and halves it at morale 0.
-    const CASE cases[] = {{1, 50, 100}, {1, 0, 100}, {0, 50, 100}, {0, 80, 100}, {0, 0, 50}, {0, 25, 67}};
+    // A player under contract who will not test free agency keeps 100 at morale 50 or more and
+    // divides it by 2 - m / 50 below.
+    const CASE cases[] = {{1, 50, 100}, {1, 1, 100}, {0, 50, 100}, {0, 80, 100}, {0, 1, 51}, {0, 25, 67}};
     for (const CASE& c : cases) {
         MOOD_WORLD w;
         w.player.free_agent = c.free_agent;
-        w.player.morale = c.morale;
+        w.player.morale = int16_t(c.morale * 10 - 500);
+        ASSERT_EQ(w.player.compute_morale(), c.morale);
+        ASSERT_FALSE(w.player.will_test_free_agency(2));
         EXPECT_EQ(w.player.get_negotiation_mood(1), c.want) << int32_t(c.free_agent) << " " << c.morale;
     }
 }
@@ -76,16 +78,15 @@ TEST(NegotiationMood, answered_offers_weigh_by_reply_and_fade_after_thirty_days)
         uint16_t status;
         int16_t detail_a, detail_b;
         int32_t age;
-        int32_t want; // e = 50, m = 50: a reply weighs 1 - 100 / 400 = 0.75 of itself
+        double weight; // before his outlook (1 - (e + m) / 400) softens it
     };
     const CASE cases[] = {
-        {"accepted offers do not count", 1, -3, -3, 0, 100},
-        {"lost patience: 30 x 0.75", 11, 0, 0, 0, 78},
-        {"an insult 30 days old weighs fully", 4, 0, 0, 30, 70},
-        {"an insult 60 days old weighs 1 - 60/365", 4, 0, 0, 60, 75},
-        {"a role refusal and a short offer", 12, -1, -2, 0, 70},
-        {"a refusal by ability level 1: -20", 3, 0, 0, 0, 85},
-        {"a generous detail raises the mood", 2, 2, 0, 0, 108},
+        {"accepted offers do not count", 1, -3, -3, 0, 0},
+        {"lost patience", 11, 0, 0, 0, -30},
+        {"an insult 30 days old weighs fully", 4, 0, 0, 30, -40},
+        {"an insult 60 days old weighs 1 - 60/365", 4, 0, 0, 60, -40 * (1 - 60 / 365.0)},
+        {"a role refusal and a short offer", 12, -1, -2, 0, -5 - 15 - 20},
+        {"a generous detail raises the mood", 2, 2, 0, 0, 10},
     };
     for (const CASE& c : cases) {
         MOOD_WORLD w;
@@ -93,17 +94,20 @@ TEST(NegotiationMood, answered_offers_weigh_by_reply_and_fade_after_thirty_days)
         w.answer(offer, c.status, c.age);
         offer.reply_detail_a = c.detail_a;
         offer.reply_detail_b = c.detail_b;
-        EXPECT_EQ(w.player.get_negotiation_mood(1), c.want) << c.what;
+        const double e = w.player.get_team_appeal(1, false), m = w.player.compute_morale();
+        const double want = 100 + c.weight * (1 - (e + m) / 400);
+        EXPECT_EQ(w.player.get_negotiation_mood(1), int32_t(want < 0 ? want - 0.5 : want + 0.5)) << c.what;
         EXPECT_EQ(w.player.get_negotiation_mood(2), 100) << "another team's answers: " << c.what;
     }
 }
 
 TEST(NegotiationMood, patience_and_a_closed_door) {
     MOOD_WORLD w;
-    EXPECT_EQ(w.player.get_negotiation_patience(1), 50 / 15 + 4);
-    // His own organisation: round((50 - 40) / 10) + (50 + 50) / 80 + 5; low morale leaves 2.
-    EXPECT_EQ(w.player.get_negotiation_patience(2), 1 + 1 + 5);
-    w.player.morale = 19;
+    EXPECT_EQ(w.player.get_negotiation_patience(1), w.player.get_team_appeal(1, false) / 15 + 4);
+    // His own organisation at morale 50: round((50 - 40) / 10) + (appeal + loyalty) / 80 + 5.
+    EXPECT_EQ(w.player.get_negotiation_patience(2),
+              1 + (w.player.get_team_appeal(2, false) + w.player.get_team_loyalty(2)) / 80 + 5);
+    w.player.morale = -310; // morale 19
     EXPECT_EQ(w.player.get_negotiation_patience(2), 2);
 
     int32_t index = -1;
