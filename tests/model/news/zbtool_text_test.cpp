@@ -24,9 +24,10 @@ TEST(ZbtoolTextCheck, the_shipped_catalogue_is_clean) {
     EXPECT_EQ(run.exit_code, 0) << run.output;
     EXPECT_EQ(
         run.output.substr(0, run.output.find('\n')),
-        "categories 32 texts 216 registered 32 missing 0 below-minimum 0 bad-tokens 0 bad-conditions 0");
+        "categories 69 texts 327 registered 69 missing 0 below-minimum 0 bad-tokens 0 bad-conditions 0");
     EXPECT_NE(run.output.find("area statistics lines categories 8 texts 144\n"), std::string::npos);
     EXPECT_NE(run.output.find("area owner goals categories 24 texts 72\n"), std::string::npos);
+    EXPECT_NE(run.output.find("area personality categories 37 texts 111\n"), std::string::npos);
 }
 
 TEST(ZbtoolTextCheck, names_each_damage_with_its_category_and_text) {
