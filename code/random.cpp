@@ -48,6 +48,13 @@ int32_t random_1_to_n(int32_t n) {
     return value > n ? n : int32_t(value);
 }
 
+int32_t random_1_to_n_wide(int32_t n) {
+    if (n <= 0) return 0;
+    const int64_t high = qelm_rand();
+    const int64_t v = high * 32768 + qelm_rand();
+    return int32_t(1 + v * n / (int64_t(1) << 30));
+}
+
 int32_t random_in_range(int32_t low, int32_t high) {
     if (high <= low) return low;
     int64_t span = int64_t(high) - int64_t(low) + 1;

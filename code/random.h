@@ -21,6 +21,9 @@ void qelm_srand_from_time();
 
 // 1 + trunc(rand() / 32767 x n), at most n (so n comes a little more often); 0 when n <= 0.
 int32_t random_1_to_n(int32_t n);
+// 1..n from two draws (30 bits), for chances of a few in 25,000 or 100,000 that one 15-bit
+// draw cannot make: 1 + trunc(v / 2^30 x n); 0 when n <= 0.
+int32_t random_1_to_n_wide(int32_t n);
 // low + trunc(rand() / 32767 x (high - low + 1)), clamped to low..high; low when high < low.
 int32_t random_in_range(int32_t low, int32_t high);
 // trunc(rand() / 32767 x 100): 0..100.

@@ -385,6 +385,12 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
         std::printf("weather rained out %lld suspended %lld called %lld\n",
                     (long long)engine_tallies.rained_out_games, (long long)engine_tallies.suspended_games,
                     (long long)engine_tallies.called_games);
+        // What struck away from the field against what the rates promise over the player-days
+        // actually rolled.
+        std::printf("off-field illnesses %d expected %.1f\n", database.illness_count,
+                    database.off_field_expected_illnesses);
+        std::printf("off-field injuries %d expected %.1f\n", database.off_field_injury_count,
+                    database.off_field_expected_injuries);
         for (const LEAGUE* league : records_of<LEAGUE>(world.leagues)) {
             if (league->inactive) continue;
             print_league_block(database, *league);

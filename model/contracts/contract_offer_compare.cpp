@@ -55,7 +55,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
     const CONTRACT_OFFER& b = *best;
     if (t.is_major && t.years == 0) t.is_major = 0;
 
-    if (t.is_extension) {
+    if (t.extension_offer) {
         const int32_t stance = player->get_negotiation_stance(t.contract_team_id);
         if (t.is_major) {
             if (stance == 2 && t.years < 3) return answer(1);
@@ -74,11 +74,11 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         }
     }
 
-    if (!t.is_extension && !t.is_major && b.is_major && !player->international_amateur_free_agent &&
+    if (!t.extension_offer && !t.is_major && b.is_major && !player->international_amateur_free_agent &&
         player->get_negotiation_stance(t.contract_team_id) == 0)
         return answer(3);
 
-    if (t.is_major || t.is_extension || (t.guaranteed_flag && b.is_major)) {
+    if (t.is_major || t.extension_offer || (t.guaranteed_flag && b.is_major)) {
         int64_t vt = t.get_expected_value(), vb = b.get_expected_value();
         const double yt = t.get_expected_years(), yb = b.get_expected_years();
         const int32_t t_league = league_of_team(t.contract_team_id);
@@ -119,7 +119,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         const bool has_league = league_record != nullptr;
         const LEAGUE& league = league_record ? *league_record : default_league();
 
-        if (t.is_extension && has_league && league.league_state > 2 && t.years == 1 &&
+        if (t.extension_offer && has_league && league.league_state > 2 && t.years == 1 &&
             league.is_arbitration_eligible(player->id)) {
             PLAYER_CONTRACT arbitration;
             league_compute_auto_contract(*player, t_league, arbitration);
@@ -158,7 +158,7 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
             }
         }
 
-        if (!t.is_extension && has_league && league.league_state >= 1 && league.league_state <= 3 &&
+        if (!t.extension_offer && has_league && league.league_state >= 1 && league.league_state <= 3 &&
             t.years > 1) {
             CONTRACT_OFFER demanded;
             player->build_contract_demand(t.contract_team_id, demanded);
@@ -173,12 +173,12 @@ void CONTRACT_OFFER::compare_with(const CONTRACT_OFFER* best, OFFER_JUDGEMENT& r
         if (d > 0 && pb <= pt) {
             PLAYER_CONTRACT c;
             c.make_signing_contract(player_id, league_of_team(b.contract_team_id), true, true,
-                                    t.is_extension);
+                                    t.extension_offer);
             const double m = std::clamp(1.5 - (b.years + player->age - 25) / 15.0, 0.3, 1.5);
             vb += round_to_int(m * c.salary[0] * d);
         } else if (d < 0 && pb >= pt) {
             PLAYER_CONTRACT c;
-            c.make_signing_contract(player_id, t_league, true, true, t.is_extension);
+            c.make_signing_contract(player_id, t_league, true, true, t.extension_offer);
             const double m = std::clamp(1.0 - (t.years + player->age - 25) / 15.0, 0.3, 1.5);
             vt += round_to_int(m * c.salary[0] * -d);
             n = b.years;

@@ -105,22 +105,20 @@ bool PLAYER_CONTRACT::put_to_data_device(DATA_DEVICE& device) {
 
 bool CONTRACT_OFFER::get_from_data_device(DATA_DEVICE& device) {
     if (!PLAYER_CONTRACT::get_from_data_device(device) || !device.read_int(id) ||
-        !device.read_byte(offer_mark_d) || !device.read_byte(is_extension) ||
-        !device.read_byte(offer_mark_b) || !device.read_byte(offer_mark_c) ||
-        !device.read_ushort(offer_value_b) || !device.read_ushort(offer_value_a) ||
-        !device.read_ushort(offer_value_d) || !device.read_ushort(offer_value_c) ||
+        !device.read_byte(deleted) || !device.read_byte(extension_offer) || !device.read_byte(answered) ||
+        !device.read_byte(active) || !device.read_ushort(status) || !device.read_short(offer_round) ||
+        !device.read_short(reply_detail_b) || !device.read_short(reply_detail_a) ||
         !date.get_from_data_device(device))
         return false;
-    return contract_data_version < 4 || device.read_byte(offer_mark_a);
+    return contract_data_version < 4 || device.read_byte(tentative);
 }
 
 bool CONTRACT_OFFER::put_to_data_device(DATA_DEVICE& device) {
     return PLAYER_CONTRACT::put_to_data_device(device) && device.write_int(id) &&
-           device.write_byte(offer_mark_d) && device.write_byte(is_extension) &&
-           device.write_byte(offer_mark_b) && device.write_byte(offer_mark_c) &&
-           device.write_ushort(offer_value_b) && device.write_ushort(offer_value_a) &&
-           device.write_ushort(offer_value_d) && device.write_ushort(offer_value_c) &&
-           date.put_to_data_device(device) && device.write_byte(offer_mark_a);
+           device.write_byte(deleted) && device.write_byte(extension_offer) && device.write_byte(answered) &&
+           device.write_byte(active) && device.write_ushort(status) && device.write_short(offer_round) &&
+           device.write_short(reply_detail_b) && device.write_short(reply_detail_a) &&
+           date.put_to_data_device(device) && device.write_byte(tentative);
 }
 
 namespace {
@@ -146,7 +144,7 @@ void CONTRACT_OFFER::init_offer(int32_t offer_player_id, int32_t team_id, bool e
                                 bool one_year_minimum) {
     player_id = offer_player_id;
     contract_team_id = team_id;
-    is_extension = extension ? 1 : 0;
+    extension_offer = extension ? 1 : 0;
     date = world_current_date();
     const LEAGUE* league_record = contract_league_of_team(team_id);
     const bool has_league = league_record != nullptr;

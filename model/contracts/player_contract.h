@@ -99,12 +99,17 @@ struct OFFER_JUDGEMENT {
 
 class CONTRACT_OFFER : public PLAYER_CONTRACT {
 public:
-    uint8_t offer_mark_a = 0, offer_mark_b = 0, offer_mark_c = 0;
-    uint16_t offer_value_a = 0, offer_value_b = 0, offer_value_c = 0, offer_value_d = 0;
-    CALENDAR_DATE date;
-    uint8_t is_extension = 0;
+    // The offer's own fields, in stored order: its id in the database's list (`offer_id`; the
+    // player's best_contract_offer_id names one), void, extending a running contract, answered,
+    // standing (clear while it is prepared), the reply code, how many times the team offered,
+    // the answer's two detail values, its day and time (`offer_date`), and whether it was made
+    // only to hear the answer.
     int32_t id = 0;
-    uint8_t offer_mark_d = 0;
+    uint8_t deleted = 0, extension_offer = 0, answered = 0, active = 0;
+    uint16_t status = 0;
+    int16_t offer_round = 0, reply_detail_b = 0, reply_detail_a = 0;
+    CALENDAR_DATE date;
+    uint8_t tentative = 0;
 
     // A new offer of the team to the player, dated today, in the team's (parent) league.
     void init_offer(int32_t offer_player_id, int32_t team_id, bool extension, bool one_year_minimum);

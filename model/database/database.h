@@ -205,6 +205,12 @@ public:
     // The database's own (owned_injury_catalogue) unless a caller lends it another.
     INJURY_CATALOGUE* injury_catalogue = nullptr;
     std::unique_ptr<INJURY_CATALOGUE> owned_injury_catalogue;
+    // ---- Off-field injury counters (player_off_field_injury.cpp); not saved ----
+    // Illnesses and injuries that cost ratings, and the player-days rolled with the chances
+    // they carried, which the season tool sets the counts against.
+    int32_t illness_count = 0, rating_loss_injury_count = 0, off_field_injury_count = 0;
+    int64_t off_field_days_rolled = 0;
+    double off_field_expected_illnesses = 0, off_field_expected_injuries = 0;
 
     explicit DATABASE(const char* folder_name);
     // Saves a loaded game first (with closing), then releases everything.

@@ -16,7 +16,6 @@
 #include "player.h"
 #include "player_contract.h"
 #include "scouting_report.h"
-#include "standin_player_checks.h"
 #include "standin_team_staff.h"
 #include "team.h"
 #include "team_staff_roles.h"
@@ -414,8 +413,8 @@ void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team
     int32_t usa = world && world->geography ? world->geography->get_usa_nation_id() : 0;
     for (PLAYER* player : records_of<PLAYER>(database.players)) {
         if (player->nation_id == 0) player->nation_id = usa;
-        if (player->retired) player_delete_records_of_kind(*player, 0);
-        player_check_data(*player);
+        if (player->retired) player->delete_records_of_kind(0);
+        player->check_data();
         if (player->last_league_id == 0)
             if (const TEAM* last = database_find_team(player->last_team_id))
                 player->last_league_id = last->league_id;
@@ -441,13 +440,8 @@ void check_players(DATABASE& database, int32_t lowest_team, int32_t highest_team
             player->age = uint16_t(complete ? player->date_of_birth.years_until(world->current_date) : 0);
         }
         if (world) check_contract_year(*player, world->current_date.year);
-        player_drop_entries_of_unknown_leagues(*player, world ? world->leagues.length : 0);
-        if (player->best_contract_offer_id != 0 &&
-            !database.get_contract_offer(player->best_contract_offer_id))
-            player->best_contract_offer_id = 0;
-        for (int32_t i = 0; i < player->contract_offers.get_length(); ++i)
-            if (CONTRACT_OFFER* offer = player->contract_offers.get_as<CONTRACT_OFFER>(i))
-                contract_offer_settle_flags(*offer);
+        player->drop_entries_of_unknown_leagues();
+        player->settle_contract_offers(database);
     }
 }
 

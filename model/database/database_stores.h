@@ -36,14 +36,14 @@ void check_person_links(const DATABASE& database, PERSON& person, const char* ki
 
 // The offer's marks as this program uses them.
 inline uint8_t& offer_deleted(CONTRACT_OFFER& offer) {
-    return offer.offer_mark_d;
+    return offer.deleted;
 }
 inline uint8_t& offer_visible(CONTRACT_OFFER& offer) {
-    return offer.offer_mark_c;
+    return offer.active;
 }
 inline uint8_t& offer_no_expiry(CONTRACT_OFFER& offer) {
-    return offer.offer_mark_b;
+    return offer.answered;
 }
-inline uint16_t& offer_ranking(CONTRACT_OFFER& offer) {
-    return offer.offer_value_a;
+inline int16_t& offer_ranking(CONTRACT_OFFER& offer) {
+    return offer.offer_round;
 }

@@ -191,6 +191,21 @@ void PLAYER::delete_simulation_game_lines() {
                                           [](auto& line) { return is_simulation_game(line.game_id); });
 }
 
+void PLAYER::delete_records_of_kind(int32_t records_league_id) {
+    const int32_t L = records_league_id;
+    auto matches = [L](auto& line) { return L == 0 || line.league_id == L; };
+    delete_matching<BASIC_BATTING_STATS>(game_batting, matches);
+    delete_matching<BASIC_PITCHING_STATS>(game_pitching, matches);
+    // Plate-appearance rows carry no league: they go with all of his game lines only.
+    if (L == 0) at_bat_batting.delete_all<SHORT_BATTING_STATS>();
+}
+
+void PLAYER::drop_entries_of_unknown_leagues() {
+    auto unknown = [](auto& entry) { return entry.league_id != 0 && !database_find_league(entry.league_id); };
+    delete_matching<PLAYER_STREAK>(streaks, unknown);
+    delete_matching<PLAYER_GAME_ACHIEVEMENT>(game_achievements, unknown);
+}
+
 PLAYER_STRATEGY* PLAYER::get_strategy(int32_t strategy_team_id) {
     int32_t key = strategy_team_id ? strategy_team_id : team_id;
     const TEAM* team = database_find_team(key);

@@ -20,6 +20,7 @@
 #include "qelm_string.h"
 #include "rating_rates.h"
 
+class DATABASE;
 class LEAGUE;
 class COACH;
 class FIELD_WALK;
@@ -398,6 +399,64 @@ public:
     void record_salary_for_year(int32_t extra);
     void add_game_achievement(int32_t kind, const char* text);
     void delete_simulation_game_lines();
+    // ---- His list of contract offers (player_offer_list.cpp). The database owns the offers;
+    // `extension` picks offers to extend his running contract, else plain ones. ----
+    // Voids every offer of his list and empties it; no best offer remains.
+    void clear_contract_offers();
+    // A team submits an offer already in his list: a binding one replaces the team's other
+    // standing offers, a tentative one continues their round count.
+    void register_contract_offer(CONTRACT_OFFER& offer);
+    void submit_offer(CONTRACT_OFFER& offer) { register_contract_offer(offer); }
+    // The team's offer being prepared, or a new one-year minimum offer (`created` set).
+    CONTRACT_OFFER* get_prepared_offer(int32_t offer_team_id, bool extension, uint8_t& created);
+    CONTRACT_OFFER* get_pending_offer(int32_t offer_team_id, bool extension, uint8_t& created) {
+        return get_prepared_offer(offer_team_id, extension, created);
+    }
+    // The team's newest standing offer not yet answered, or answered; null when none.
+    CONTRACT_OFFER* find_pending_offer(int32_t offer_team_id, bool extension) const;
+    CONTRACT_OFFER* find_answered_offer(int32_t offer_team_id, bool extension) const;
+    // The first standing, unanswered offer of the team: true with its index, else false with the
+    // list's length.
+    bool find_open_offer(int32_t offer_team_id, bool extension, int32_t& index) const;
+    // Any standing, unanswered binding offer of the kind from any team.
+    bool has_pending_offer(bool extension) const;
+    // Any standing offer dated less than 31 days ago.
+    bool has_recent_offer() const;
+    // The team's standing offers of the kind, fewest rounds first (the list does not own them).
+    void list_team_offers(PTRARRAY& out, int32_t offer_team_id, bool extension) const;
+    // The teams with a standing offer of the last 30 days.
+    int32_t count_offering_teams() const;
+    // His best offer exists, is binding and is the team's.
+    bool best_offer_is_from(int32_t offer_team_id) const;
+    // ---- How talks with a team stand (player_negotiation_mood.cpp) ----
+    // He will not talk to the team: an answered offer of status 8 (its index given), his last
+    // organisation released him, or in season a free agent of low loyalty who played for it.
+    bool refuses_to_negotiate(int32_t offer_team_id, int32_t& index);
+    bool is_negotiation_closed(int32_t offer_team_id, int32_t& index) {
+        return refuses_to_negotiate(offer_team_id, index);
+    }
+    // How much more team a appeals to him than team b, -5..5.
+    int32_t get_appeal_difference(int32_t team_a, int32_t team_b);
+    // How many more offers he hears from the team.
+    int32_t get_negotiation_patience(int32_t offer_team_id);
+    // How he feels about the team's offers so far (100 neutral; 5 or less: talks are over).
+    int32_t get_negotiation_mood(int32_t offer_team_id);
+
+    // ---- Contract status (player_contract_status.cpp) ----
+    // "MiLC" under a minor-league contract; else the running salary and the years left, with
+    // ", Min." or ", Arb." in the contract's last season.
+    QELM_STRING get_contract_summary() const;
+
+    // ---- Record maintenance of the consistency pass (player.cpp, player_maintenance.cpp) ----
+    // Frees his game lines of that league (all of them, with his plate-appearance rows, for 0).
+    void delete_records_of_kind(int32_t records_league_id);
+    // His own check step: nothing of the player record needs it today.
+    void check_data();
+    // Deletes his streaks and game achievements that name a league the world no longer has.
+    void drop_entries_of_unknown_leagues();
+    // A best offer that names no offer of the database becomes 0; an offer that does not stand
+    // is not answered.
+    void settle_contract_offers(const DATABASE& database);
     PLAYER_STRATEGY* get_strategy(int32_t strategy_team_id);
     void delete_team_strategy();
     void clean_up_season_records(int32_t season_league_id);
@@ -529,6 +588,9 @@ public:
     void update_local_popularity();
     void process_contract_offers();
     void roll_off_field_injury();
+    // The news, history line, injury logs, auto-play notice and mail of his current injury
+    // (player_off_field_injury.cpp); `how` tells how it happened, empty or null when untold.
+    void announce_injury(bool illness, const char* how);
 
     // ---- Against his league (player_league_rating.cpp): ratings 20..80, star levels 1..7 ----
     // His current ability (or potential) against the players of his position in the league

@@ -3,4 +3,3 @@
 #include "player.h"
 
 void PLAYER::process_contract_offers() {}
-void PLAYER::roll_off_field_injury() {}

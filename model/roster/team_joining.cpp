@@ -22,7 +22,7 @@ constexpr uint16_t PURCHASE_MORALE = 400;
 // The player's offers are withdrawn: they are marked deleted and leave his list.
 void withdraw_offers(PLAYER& player) {
     for (int32_t i = 0; i < player.contract_offers.get_length(); ++i)
-        if (auto* offer = player.contract_offers.get_as<CONTRACT_OFFER>(i)) offer->offer_mark_d = 1;
+        if (auto* offer = player.contract_offers.get_as<CONTRACT_OFFER>(i)) offer->deleted = 1;
     player.contract_offers.clear();
     player.best_contract_offer_id = 0;
 }

@@ -86,7 +86,7 @@ void TEAM::detach_player(PLAYER& player, bool reset_contract, bool fan_reaction)
         departure_effects_mark(player) = 1;
     player.leave_team();
     for (int32_t i = 0; i < player.contract_offers.get_length(); ++i)
-        if (auto* offer = player.contract_offers.get_as<CONTRACT_OFFER>(i)) offer->offer_mark_d = 1;
+        if (auto* offer = player.contract_offers.get_as<CONTRACT_OFFER>(i)) offer->deleted = 1;
     player.contract_offers.clear();
     player.best_contract_offer_id = 0;
     player.is_on_waivers = player.designated_for_assignment = rehab_marker(player) = 0;

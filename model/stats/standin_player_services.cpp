@@ -14,10 +14,6 @@
 // Contract talks. Until the player accessors and the league's contract rules exist, plain
 // rules from the player's own fields and the league's thresholds answer.
 
-int32_t PLAYER::get_service_years(int32_t) const {
-    return mlb_service_years;
-}
-
 int32_t PLAYER::current_salary() const {
     if (contract.years == 0) return 0;
     int32_t index = contract.current_year < contract.years ? contract.current_year : contract.years - 1;

@@ -48,8 +48,8 @@ void add_offered_free_agents(const TEAM& team, std::vector<PLAYER*>& candidates)
     if (!database) return;
     for (int32_t i = 0; i < database->contract_offers.get_length(); ++i) {
         auto* offer = database->contract_offers.get_as<CONTRACT_OFFER>(i);
-        if (!offer || offer_deleted(*offer) || !offer_visible(*offer) || offer->offer_mark_a ||
-            offer->is_extension || offer->contract_team_id != team.team_id)
+        if (!offer || offer_deleted(*offer) || !offer_visible(*offer) || offer->tentative ||
+            offer->extension_offer || offer->contract_team_id != team.team_id)
             continue;
         PLAYER* player = database->get_player(offer->player_id);
         if (player && player->free_agent && player->position != 1 &&

@@ -210,7 +210,7 @@ int32_t TEAM::get_future_payroll(int32_t seasons_ahead, int32_t& guaranteed, int
         if (!offer || offer_deleted(*offer) || !offer_visible(*offer) || offer->contract_team_id != team_id)
             continue;
         int64_t amount = seasons_ahead < offer->years ? offer->salary[seasons_ahead] : 0;
-        if (offer->is_extension) {
+        if (offer->extension_offer) {
             const PLAYER* player = game->get_player(offer->player_id);
             amount -= player ? salary_ahead(*player, seasons_ahead) : 0;
             if (amount < 0) amount = 0;

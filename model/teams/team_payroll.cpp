@@ -34,14 +34,14 @@ int32_t clamp_to_int(int64_t amount) {
 // turned down are no longer money the team owes.
 const PLAYER* counted_offer_player(const TEAM& team, CONTRACT_OFFER& offer) {
     if (offer_deleted(offer) || offer.contract_team_id != team.team_id || !offer_visible(offer) ||
-        offer.is_extension || !game_database())
+        offer.extension_offer || !game_database())
         return nullptr;
     const PLAYER* player = game_database()->get_player(offer.player_id);
     if (!player) return nullptr;
     if (player->best_contract_offer_id == offer.id) return player;
     const CONTRACT_OFFER* best = game_database()->get_contract_offer(player->best_contract_offer_id);
     const bool best_is_ours = best && best->contract_team_id == team.team_id;
-    return offer.offer_mark_a || best_is_ours ? nullptr : player;
+    return offer.tentative || best_is_ours ? nullptr : player;
 }
 
 bool binds_money(const CONTRACT_OFFER& offer) {

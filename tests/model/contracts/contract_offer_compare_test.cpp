@@ -98,13 +98,13 @@ TEST(OfferComparison, even_the_most_loyal_veteran_takes_an_extension_on_its_meri
     world.player.random_seed_2 = 7;
     ASSERT_FALSE(world.player.prefers_retirement());
     CONTRACT_OFFER extension = OFFER_WORLD::offer(10, 3000000);
-    extension.is_extension = 1;
+    extension.extension_offer = 1;
     CONTRACT_OFFER best = OFFER_WORLD::offer(11, 1000000);
     EXPECT_NE(judge(extension, &best).response, 7);
 
     // A minor-league extension for a player on a major-league contract is refused.
     CONTRACT_OFFER minor = OFFER_WORLD::offer(10, 3000000, 0);
-    minor.is_extension = 1;
+    minor.extension_offer = 1;
     world.player.contract.is_major = 1;
     EXPECT_EQ(judge(minor, &best).response, 3);
 }

@@ -74,16 +74,16 @@ TEST(ContractOffer, offer_fields_follow_the_contract_and_old_offers_lack_the_las
     VERSION_GUARD guard;
     CONTRACT_OFFER offer;
     offer.id = 8;
-    offer.offer_value_a = 1;
-    offer.offer_value_d = 4;
-    offer.offer_mark_a = 9;
+    offer.offer_round = 1;
+    offer.reply_detail_b = 4;
+    offer.tentative = 9;
     offer.date.set_date(3, 4, 2021);
     std::string stored = written(offer);
     ASSERT_EQ(stored.size(), 111u + 4 + 4 + 8 + 7 + 1);
     CONTRACT_OFFER copy;
     ASSERT_TRUE(read_bytes(copy, stored));
-    EXPECT_EQ(copy.offer_value_d, 4);
-    EXPECT_EQ(copy.offer_mark_a, 9);
+    EXPECT_EQ(copy.reply_detail_b, 4);
+    EXPECT_EQ(copy.tentative, 9);
     EXPECT_EQ(written(copy), stored);
     contract_data_version = 3;
     CONTRACT_OFFER old;
@@ -92,7 +92,7 @@ TEST(ContractOffer, offer_fields_follow_the_contract_and_old_offers_lack_the_las
     std::string v3 = stored.substr(0, 103) + stored.substr(107, stored.size() - 107 - 1);
     ASSERT_TRUE(read_bytes(old, v3, &left));
     EXPECT_EQ(left, 0);
-    EXPECT_EQ(old.offer_mark_a, 0);
+    EXPECT_EQ(old.tentative, 0);
     EXPECT_EQ(old.id, 8);
 }
 
@@ -126,7 +126,7 @@ TEST(ContractOffer, new_offers_take_the_parent_league_and_next_season_in_the_off
     game.lend_player(player);
     CONTRACT_OFFER extension;
     extension.init_offer(17, 30, true, false);
-    EXPECT_EQ(extension.is_extension, 1);
+    EXPECT_EQ(extension.extension_offer, 1);
     EXPECT_EQ(extension.season_year, 2025);
 
     PLAYER_CONTRACT minimum;

@@ -16,6 +16,7 @@
 #include "person_face.h"
 #include "player.h"
 #include "player_contract.h"
+#include "player_records.h"
 #include "scouting_report.h"
 #include "standin_team_staff.h"
 #include "team.h"
@@ -396,6 +397,53 @@ TEST_F(ConsistencyPass, players_contracts_move_with_their_league_and_dead_offers
     offered.best_contract_offer_id = 9;
     database.check_and_repair_data();
     EXPECT_EQ(offered.best_contract_offer_id, 0);
+}
+
+TEST_F(ConsistencyPass,
+       a_retired_players_game_lines_and_entries_of_lost_leagues_go_and_unsent_offers_stay_unanswered) {
+    TEAM& club = add_team();
+    PLAYER& retired = add_player(club);
+    retired.retired = 1;
+    for (int32_t league : {100, 7}) {
+        auto* line = new BASIC_BATTING_STATS();
+        line->league_id = league;
+        retired.game_batting.add(line);
+        auto* pitched = new BASIC_PITCHING_STATS();
+        pitched->league_id = league;
+        retired.game_pitching.add(pitched);
+    }
+    retired.at_bat_batting.add(new SHORT_BATTING_STATS());
+    auto* season = new BASIC_BATTING_STATS();
+    season->league_id = 100;
+    retired.career_batting.add(season);
+    // Streaks and achievements of league 7, which the world no longer has, are dropped; those of
+    // league 100 and of no league stay.
+    for (int32_t league : {100, 7, 0}) {
+        auto* streak = new PLAYER_STREAK();
+        streak->league_id = league;
+        retired.streaks.add(streak);
+        auto* feat = new PLAYER_GAME_ACHIEVEMENT();
+        feat->league_id = league;
+        retired.game_achievements.add(feat);
+    }
+    PLAYER& offered = add_player(club);
+    CONTRACT_OFFER prepared, standing;
+    prepared.answered = 1; // answered, yet never made active
+    standing.answered = 1;
+    standing.active = 1;
+    offered.contract_offers.add(&prepared);
+    offered.contract_offers.add(&standing);
+    database.check_and_repair_data();
+    EXPECT_EQ(retired.game_batting.get_length(), 0);
+    EXPECT_EQ(retired.game_pitching.get_length(), 0);
+    EXPECT_EQ(retired.at_bat_batting.get_length(), 0);
+    EXPECT_EQ(retired.career_batting.get_length(), 1); // his career stays
+    ASSERT_EQ(retired.streaks.get_length(), 2);
+    EXPECT_EQ(retired.streaks.get_as<PLAYER_STREAK>(1)->league_id, 0);
+    EXPECT_EQ(retired.game_achievements.get_length(), 2);
+    EXPECT_EQ(prepared.answered, 0);
+    EXPECT_EQ(standing.answered, 1);
+    offered.contract_offers.free_all(); // the offers are the test's own
 }
 
 TEST_F(ConsistencyPass, coaches_leave_deleted_clubs_and_free_coaches_take_a_job_and_style) {

@@ -107,7 +107,7 @@ TEST_F(DatabasePlayers, deleting_releases_history_reports_and_offers_unless_hist
     EXPECT_FALSE(history_folder().file_exists(history_name(2).c_str()));
     EXPECT_TRUE(history_folder().file_exists(history_name(1).c_str()));
     EXPECT_EQ(db->find_scouting_report(2, -1), nullptr);
-    EXPECT_EQ(offer->offer_mark_d, 1) << "the offer is marked deleted";
+    EXPECT_EQ(offer->deleted, 1) << "the offer is marked deleted";
     EXPECT_EQ(gone->contract_offers.get_length(), 0);
     EXPECT_EQ(gone->best_contract_offer_id, 0);
     EXPECT_EQ(db->get_player(2), gone) << "the record keeps its slot";

@@ -216,21 +216,21 @@ TEST_F(DatabaseTrades, offers_expire_after_sixty_days_unless_they_never_expire) 
         offer->player_id = c.player_id;
         offer->date = db->world->current_date;
         offer->date.subtract_days(c.days_old);
-        offer->offer_mark_b = c.no_expiry;
-        offer->offer_mark_c = c.visible;
-        offer->offer_value_a = c.ranking;
+        offer->answered = c.no_expiry;
+        offer->active = c.visible;
+        offer->offer_round = c.ranking;
         db->add_contract_offer(offer);
     }
     ASSERT_TRUE(db->save_contract_offers());
     ASSERT_TRUE(db->load_contract_offers());
     ASSERT_EQ(db->contract_offers.get_length(), 6);
     for (int32_t i = 0; i < 6; ++i)
-        EXPECT_EQ(db->get_contract_offer(i + 1)->offer_mark_d != 0, cases[i].deleted) << i;
+        EXPECT_EQ(db->get_contract_offer(i + 1)->deleted != 0, cases[i].deleted) << i;
     ASSERT_EQ(free_agent->contract_offers.get_length(), 2);
-    EXPECT_EQ(free_agent->contract_offers.get_as<CONTRACT_OFFER>(0)->offer_value_a, 2) << "sorted by ranking";
-    EXPECT_EQ(free_agent->contract_offers.get_as<CONTRACT_OFFER>(1)->offer_value_a, 5);
+    EXPECT_EQ(free_agent->contract_offers.get_as<CONTRACT_OFFER>(0)->offer_round, 2) << "sorted by ranking";
+    EXPECT_EQ(free_agent->contract_offers.get_as<CONTRACT_OFFER>(1)->offer_round, 5);
     ASSERT_EQ(signed_player->contract_offers.get_length(), 1);
-    EXPECT_EQ(signed_player->contract_offers.get_as<CONTRACT_OFFER>(0)->offer_value_a, 4);
+    EXPECT_EQ(signed_player->contract_offers.get_as<CONTRACT_OFFER>(0)->offer_round, 4);
 
     // The next offer takes the first deleted slot.
     auto* next = new CONTRACT_OFFER;

@@ -90,7 +90,7 @@ TEST_F(Payroll, offers_count_until_another_clubs_offer_is_best_and_money_over_th
     CONTRACT_OFFER& ours = offer_to(free_agent, 1000000, 200000);
     EXPECT_EQ(team.get_open_offer_salary(), 1000000);
     EXPECT_EQ(team.get_open_offer_total(), 200000);
-    ours.offer_mark_a = 1; // answered
+    ours.tentative = 1; // answered
     free_agent.best_contract_offer_id = ours.id;
     EXPECT_EQ(team.get_open_offer_salary(), 1000000) << "answered but still the best offer";
     auto* theirs = new CONTRACT_OFFER;

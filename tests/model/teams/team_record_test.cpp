@@ -435,9 +435,9 @@ TEST(TeamExport, offered_payroll_sums_the_open_offers_that_bind_money) {
         offer->signing_bonus = o.bonus;
         offer->is_major = o.major;
         offer->guaranteed_flag = o.guaranteed;
-        offer->is_extension = o.extension;
+        offer->extension_offer = o.extension;
         offer_visible(*offer) = 1;
-        offer->offer_mark_a = o.answered;
+        offer->tentative = o.answered;
         database.add_contract_offer(offer);
         offer_deleted(*offer) = o.deleted;
         if (o.best) player->best_contract_offer_id = offer->id;

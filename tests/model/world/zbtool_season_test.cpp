@@ -35,7 +35,8 @@ TEST(ZbtoolSeason, a_seed_gives_the_same_printout_and_the_season_starts_on_its_c
     EXPECT_EQ(line_of(first.output, "seed 5"),
               "seed 5 world season.lg start 2015-01-01 end 2015-04-21 days 110")
         << first.output;
-    for (const char* head : {"games regular", "league ", "batting", "reports ", "digest "})
+    for (const char* head : {"games regular", "off-field illnesses", "off-field injuries", "league ",
+                             "batting", "reports ", "digest "})
         EXPECT_FALSE(line_of(first.output, head).empty()) << head << "\n" << first.output;
     // Spring training and Opening Day came inside the run, each with its change of state.
     EXPECT_NE(first.output.find("state "), std::string::npos) << first.output;
