@@ -131,6 +131,14 @@ void print_fielding(const LEAGUE& league, const ENGINE_TALLIES& t) {
                     t.range_value_counts[p] ? double(t.range_value_sums[p]) / double(t.range_value_counts[p])
                                             : 0.0);
     std::printf("\n");
+    // How the defence step's range tests went by reach class: outs that fell in, hits caught.
+    for (int32_t kind = 0; kind < 2; ++kind) {
+        std::printf("range tests %s", kind == 0 ? "outs to hits" : "hits to outs");
+        for (int32_t reach = 0; reach <= 4; ++reach)
+            std::printf("  %d: %lld of %lld", reach, (long long)t.range_changes[kind][reach],
+                        (long long)t.range_tests[kind][reach]);
+        std::printf("\n");
+    }
     std::printf("double plays %lld, triple plays %lld\n", (long long)t.double_plays,
                 (long long)t.triple_plays);
     // Each fielder in a double play is credited with it: the row of the fielder who started it
@@ -187,6 +195,15 @@ void play_and_print(DATABASE& database, LEAGUE& league, std::vector<TEAM*> clubs
     const double in_play = double(std::max<int64_t>(1, t.balls_in_play));
     std::printf("BABIP chance %.4f drawn %.4f realised %.4f\n", double(t.hit_chance_sum) / 100000.0 / in_play,
                 double(t.in_play_hits) / in_play, block.babip);
+    // The mean rates the outcome draw combined: a batter or pitcher level away from the
+    // league's baseline carries straight into the chances.
+    const double draws = double(std::max<int64_t>(1, t.rate_draws));
+    static const char* const rate_owners[3] = {"batter", "pitcher", "league"};
+    std::printf("rates drawn with");
+    for (int32_t who = 0; who < 3; ++who)
+        std::printf("  %s HR/AB %.4f K/AB %.4f BB/PA %.4f", rate_owners[who], t.rate_sums[who][0] / draws,
+                    t.rate_sums[who][1] / draws, t.rate_sums[who][2] / draws);
+    std::printf("\n");
     print_types(t);
     print_location_rows(t);
     print_fielding(league, t);

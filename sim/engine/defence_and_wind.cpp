@@ -137,7 +137,9 @@ bool GAME::apply_defence_to_outcome() {
         if (x < 100 && u > 2) q = round_to_int(((99 - x) / 20.0 + 1) * q);
         static const int32_t multiplier[3] = {5, 3, 1};
         const int32_t bound = u <= 2 ? multiplier[u] * x : u == 3 ? x / 3 : x / 5;
+        ++engine_tallies.range_tests[1][std::min(u, 4)];
         if (random_1_to_n(q) >= bound) return false;
+        ++engine_tallies.range_changes[1][std::min(u, 4)];
         pa_outcome = batted_ball_type == 0 ? PA_GROUND_OUT : PA_FLY_OUT;
         if (bypassed) {
             fielder = bypassed_infielder;
@@ -190,7 +192,9 @@ bool GAME::apply_defence_to_outcome() {
                               : r == 2 ? room / 2
                               : r == 3 ? round_to_int(room * 1.25)
                                        : round_to_int(room * 2.5);
+        ++engine_tallies.range_tests[0][std::max(r, 0)];
         if (random_1_to_n(y) >= bound) return false;
+        ++engine_tallies.range_changes[0][std::max(r, 0)];
         const bool in_air = batted_ball_type != 0;
         pa_outcome = PA_SINGLE;
         const bool down_the_lines =

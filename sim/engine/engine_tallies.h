@@ -46,6 +46,13 @@ struct ENGINE_TALLIES {
     // The range value X the defence step read for the fielder of each ball in play, summed and
     // counted by his position, so that the tools show the scale the fielders play on.
     int64_t range_value_sums[10] = {}, range_value_counts[10] = {};
+    // The defence step's range tests by the reach class they used (0..4): [0] outs that may
+    // fall in, [1] hits that may be caught; how many were tested and how many changed.
+    int64_t range_tests[2][5] = {}, range_changes[2][5] = {};
+    // The per-at-bat home-run and strikeout rates and the per-plate-appearance walk rate the
+    // outcome draw combined, summed over its draws: batter, pitcher and league baseline.
+    double rate_sums[3][3] = {};
+    int64_t rate_draws = 0;
 };
 
 extern ENGINE_TALLIES engine_tallies;

@@ -294,6 +294,15 @@ int32_t GAME::draw_plate_appearance_outcome() {
                                    share(lb.league_strikeouts, lb.league_at_bats)));
     const int32_t R = std::max(10, log5_chance(share(b.home_runs, b.at_bats), share(p.home_runs, p.at_bats),
                                                share(lb.league_home_runs, lb.league_at_bats)));
+    const double rates[3][3] = {
+        {share(b.home_runs, b.at_bats), share(b.strikeouts, b.at_bats), share(b.walks, b.plate_appearances)},
+        {share(p.home_runs, p.at_bats), share(p.strikeouts, p.at_bats), share(p.walks, p.batters_faced)},
+        {share(lb.league_home_runs, lb.league_at_bats), share(lb.league_strikeouts, lb.league_at_bats),
+         share(lb.league_walks, lb.league_plate_appearances)}};
+    for (int32_t who = 0; who < 3; ++who)
+        for (int32_t kind = 0; kind < 3; ++kind)
+            engine_tallies.rate_sums[who][kind] += rates[who][kind];
+    ++engine_tallies.rate_draws;
     last_chances.walk = O;
     last_chances.hit_by_pitch = Z;
     last_chances.strikeout = Q;
