@@ -118,6 +118,8 @@ bool WORLD::advance_world(int32_t several_days) {
     mark(profile);
     daily_standings_news();
     mark(profile);
+    update_league_position_totals();
+    mark(profile);
     handle_playoffs();
     mark(profile);
     develop_players();
