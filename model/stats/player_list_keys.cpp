@@ -67,6 +67,24 @@ int32_t scouted_at(const PLAYER& p) {
 template <int32_t AT>
 constexpr SORT_COMPARATOR by_scouted_at = by_value<scouted_at<AT>>;
 
+// "Overall Rating" and "Potential Rating" as the list shows them: the rating against the main
+// league, in stars when the game shows stars, all equal when it shows none.
+template <bool ABILITY>
+double shown_overall_rating(const PLAYER& p) {
+    const WORLD* world = game_world();
+    const int32_t mode =
+        world ? (ABILITY ? world->settings.overall_rating_display : world->settings.potential_rating_display)
+              : 1;
+    if (mode == 2) return 0;
+    const int32_t rating = p.get_rating_vs_league(0, ABILITY ? 1 : 0, 0);
+    return mode == 0 ? scale_to_stars(rating) : rating;
+}
+
+// Morale is worked out afresh for each comparison, as the column shows it.
+int32_t current_morale(const PLAYER& p) {
+    return const_cast<PLAYER&>(p).compute_morale();
+}
+
 // Popularity 7 means "not set" and sorts below every set value.
 int32_t popularity(uint8_t value) {
     return value == 7 ? -1 : value;
@@ -99,8 +117,11 @@ constexpr list_keys::LIST_KEY keys[] = {
     {22, compare_person_league_abbrs},
     {23, compare_person_league_levels},
     {24, compare_person_league_levels},
+    {26, by_value_alone<PLAYER, current_morale>},
     {27, by_value_alone<PLAYER, ZB_VALUE(popularity(p.national_pop))>},
     {28, by_value_alone<PLAYER, ZB_VALUE(popularity(p.local_pop))>},
+    {29, by_value<shown_overall_rating<true>>},
+    {30, by_value<shown_overall_rating<false>>},
     {31, by_value_names_a_to_z<ZB_VALUE(p.uniform_number)>},
     {32, by_value<ZB_VALUE(p.personality_leader)>},
     {33, by_value<ZB_VALUE(p.personality_loyalty)>},
