@@ -2,6 +2,7 @@
 
 #include "league.h"
 #include "league_sort_keys.h"
+#include "person_text_keys.h"
 #include "scheduled_game.h"
 #include "sort_comparators.h"
 #include "standings_keys.h"
@@ -17,6 +18,15 @@ const SORT_COMPARATOR_ROW rows[] = {
     {"person nicknames", compare_person_nicknames, SORT_RECORD_PERSON},
     {"person ids", compare_person_ids, SORT_RECORD_PERSON},
     {"coach names", compare_coach_names, SORT_RECORD_PERSON},
+    {"person team names", compare_person_team_names, SORT_RECORD_PERSON},
+    {"person team abbreviations", compare_person_team_abbrs, SORT_RECORD_PERSON},
+    {"person league names", compare_person_league_names, SORT_RECORD_PERSON},
+    {"person league abbreviations", compare_person_league_abbrs, SORT_RECORD_PERSON},
+    {"person league levels", compare_person_league_levels, SORT_RECORD_PERSON},
+    {"person nation names", compare_person_nation_names, SORT_RECORD_PERSON},
+    {"person nicknames in byte order", compare_person_nicknames_exact, SORT_RECORD_PERSON},
+    {"person last names in byte order", compare_person_last_names_exact, SORT_RECORD_PERSON},
+    {"person first names in byte order", compare_person_first_names_exact, SORT_RECORD_PERSON},
     {"team names", compare_team_names, SORT_RECORD_TEAM},
     {"team ids", compare_team_ids, SORT_RECORD_TEAM},
     {"standings games", compare_standings_games, SORT_RECORD_TEAM},

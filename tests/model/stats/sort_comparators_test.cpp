@@ -78,6 +78,9 @@ struct RECORD_WORLD {
                 p->first_name = name(texts[draws.pick(8)]);
                 p->nick_name = name(texts[draws.pick(8)]);
                 p->id = draws.pick(3);
+                // A club of the four (one without a name) or none, and a league or none.
+                p->team_id = draws.pick(5);
+                p->league_id = draws.pick(2);
                 items.push_back(p.get());
                 persons.push_back(std::move(p));
                 break;
