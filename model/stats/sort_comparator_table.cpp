@@ -4,6 +4,7 @@
 #include "league_sort_keys.h"
 #include "person_text_keys.h"
 #include "scheduled_game.h"
+#include "short_list_keys.h"
 #include "sort_comparators.h"
 #include "standings_keys.h"
 #include "table_cell_keys.h"
@@ -56,6 +57,10 @@ const SORT_COMPARATOR_ROW rows[] = {
     {"table cells: money", table_cell_key(4), SORT_RECORD_TABLE_CELL},
     {"table cells: heights", table_cell_key(5), SORT_RECORD_TABLE_CELL},
     {"table cells: positions", table_cell_key(6), SORT_RECORD_TABLE_CELL},
+    {"messages", compare_messages, SORT_RECORD_MESSAGE},
+    {"park names", compare_park_names, SORT_RECORD_PARK},
+    {"city names", compare_city_names, SORT_RECORD_CITY},
+    {"human managers by last name", compare_manager_last_names, SORT_RECORD_PERSON},
 };
 
 } // namespace
