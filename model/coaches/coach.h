@@ -131,6 +131,9 @@ public:
     uint8_t reputation = 0; // 1..200 in steps of 20
     int32_t random_seed_1 = 0, random_seed_2 = 0;
     int32_t refusal_reason = 0; // of his last refusal of a job; not stored
+    // The salary he asks of the team a coach list works for, written by the list before it sorts
+    // by demand (0 for a coach under contract); not stored.
+    int32_t contract_demand = 0;
     int32_t former_player_id = 0;
     int32_t personal_seeds[COACH_PERSONAL_SEED_COUNT] = {}; // each 1..10,000,000
     int16_t quick_left = 0;                                 // quick-scout actions left

@@ -456,6 +456,9 @@ public:
     const BATTING_STATS& position_batting_totals(int32_t position) const {
         return engine_batting_totals[position >= 0 && position < engine_batting_categories ? position : 0];
     }
+    // Rebuilds the position totals from the players' regular-season lines of this league's
+    // season: the first record the whole league, each other the players now listed there.
+    void compute_position_batting_totals();
     PITCHING_STATS engine_pitching_totals;
     FIELDING_STATS engine_fielding_totals[10];
 

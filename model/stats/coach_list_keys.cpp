@@ -2,6 +2,7 @@
 
 #include "coach.h"
 #include "list_key_forms.h"
+#include "person_text_keys.h"
 #include "sort_comparators.h"
 
 namespace {
@@ -18,9 +19,20 @@ constexpr list_keys::LIST_KEY keys[] = {
     {1002, by_value<ZB_VALUE(c.position)>},
     {1003, compare_coach_names},
     {1004, compare_coach_names},
+    {1005, compare_person_nicknames_exact},
+    {1006, compare_person_last_names_exact},
+    {1007, compare_person_first_names_exact},
     {1008, by_value<ZB_VALUE(list_keys::date_order(c.date_of_birth))>},
     {1009, by_value<ZB_VALUE(c.age)>},
     {1010, by_value<ZB_VALUE(c.city_of_birth_id)>},
+    {1011, compare_person_nation_names},
+    {1012, compare_person_team_names},
+    {1013, compare_person_team_abbrs},
+    {1014, compare_person_league_names},
+    {1015, compare_person_league_abbrs},
+    {1016, compare_person_league_levels},
+    {1017, compare_person_league_levels},
+    {1018, list_keys::by_value_alone<COACH, ZB_VALUE(c.contract_demand)>},
     {1101, by_value<ZB_VALUE(c.experience)>},
     {1102, ZB_SCALED(reputation)},
     // A personality or focus the coach's post does not use shows as none and sorts last.
@@ -54,6 +66,10 @@ SORT_COMPARATOR coach_list_key(int32_t code) {
     return list_keys::find_list_key(keys, code);
 }
 
-void sort_coach_list_by_code(PTRARRAY& list, int32_t code, int32_t ascending) {
+void sort_coach_list_by_code(PTRARRAY& list, int32_t code, int32_t ascending, int32_t for_team_id) {
+    // Every sort writes the demands first, so the "Demand" column never shows last sort's team.
+    for (COACH* coach : records_of<COACH>(list))
+        coach->contract_demand =
+            coach->free_agent ? coach->compute_contract_demand(for_team_id, 0, false).salary : 0;
     list_keys::sort_list_by_key(list, coach_list_key(code), code >= 1003 && code <= 1007, ascending);
 }

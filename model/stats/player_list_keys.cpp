@@ -2,11 +2,14 @@
 
 #include "database.h"
 #include "list_key_forms.h"
+#include "person_text_keys.h"
 #include "player.h"
 #include "player_contract.h"
+#include "player_contract_keys.h"
 #include "player_sort_keys.h"
 #include "rating_scale.h"
 #include "sort_comparators.h"
+#include "standin_clubhouse_type.h"
 #include "world.h"
 
 namespace {
@@ -55,6 +58,33 @@ constexpr SORT_COMPARATOR by_role = by_value_names_a_to_z<[](const PLAYER& p) { 
 constexpr SORT_COMPARATOR by_position =
     list_keys::by_value<PLAYER, [](const PLAYER& p) { return p.position; }, by_role>;
 
+// A fielding rating at a position (0 the primary one) as the list shows it, from the displayed
+// ratings with experience.
+template <int32_t AT>
+int32_t scouted_at(const PLAYER& p) {
+    return int16_t(p.get_scouted_position_rating(AT, true));
+}
+template <int32_t AT>
+constexpr SORT_COMPARATOR by_scouted_at = by_value<scouted_at<AT>>;
+
+// "Overall Rating" and "Potential Rating" as the list shows them: the rating against the main
+// league, in stars when the game shows stars, all equal when it shows none.
+template <bool ABILITY>
+double shown_overall_rating(const PLAYER& p) {
+    const WORLD* world = game_world();
+    const int32_t mode =
+        world ? (ABILITY ? world->settings.overall_rating_display : world->settings.potential_rating_display)
+              : 1;
+    if (mode == 2) return 0;
+    const int32_t rating = p.get_rating_vs_league(0, ABILITY ? 1 : 0, 0);
+    return mode == 0 ? scale_to_stars(rating) : rating;
+}
+
+// Morale is worked out afresh for each comparison, as the column shows it.
+int32_t current_morale(const PLAYER& p) {
+    return const_cast<PLAYER&>(p).compute_morale();
+}
+
 // Popularity 7 means "not set" and sorts below every set value.
 int32_t popularity(uint8_t value) {
     return value == 7 ? -1 : value;
@@ -81,8 +111,17 @@ constexpr list_keys::LIST_KEY keys[] = {
     {16, by_position},
     {17, by_role},
     {18, by_value<ZB_VALUE(p.experience)>},
+    {19, compare_person_team_names},
+    {20, compare_person_team_abbrs},
+    {21, compare_person_league_names},
+    {22, compare_person_league_abbrs},
+    {23, compare_person_league_levels},
+    {24, compare_person_league_levels},
+    {26, by_value_alone<PLAYER, current_morale>},
     {27, by_value_alone<PLAYER, ZB_VALUE(popularity(p.national_pop))>},
     {28, by_value_alone<PLAYER, ZB_VALUE(popularity(p.local_pop))>},
+    {29, by_value<shown_overall_rating<true>>},
+    {30, by_value<shown_overall_rating<false>>},
     {31, by_value_names_a_to_z<ZB_VALUE(p.uniform_number)>},
     {32, by_value<ZB_VALUE(p.personality_leader)>},
     {33, by_value<ZB_VALUE(p.personality_loyalty)>},
@@ -90,7 +129,9 @@ constexpr list_keys::LIST_KEY keys[] = {
     {35, by_value<ZB_VALUE(p.personality_greed)>},
     {36, by_value<ZB_VALUE(p.personality_work_ethic)>},
     {37, by_value<ZB_VALUE(p.personality_intelligence)>},
+    {38, by_value_then_id<ZB_VALUE(p.competition_level)>},
     {40, by_value_then_id<ZB_VALUE(p.prone_overall)>},
+    {41, by_value<ZB_VALUE(get_clubhouse_type(p))>},
 
     {101, by_scaled_rating<ZB_VALUE(p.batting_ratings_overall.contact), SCALE_CURRENT>},
     {102, by_scaled_rating<ZB_VALUE(p.batting_ratings_overall.gap), SCALE_CURRENT>},
@@ -165,10 +206,22 @@ constexpr list_keys::LIST_KEY keys[] = {
     {307, by_scaled_rating<ZB_VALUE(p.fielding_ratings.outfield_error), SCALE_OTHER>},
     {308, by_scaled_rating<ZB_VALUE(p.fielding_ratings.catcher_arm), SCALE_OTHER>},
     {309, by_scaled_rating<ZB_VALUE(p.fielding_ratings.catcher_ability), SCALE_OTHER>},
+    {310, by_scouted_at<0>},
+    {312, by_scouted_at<1>},
+    {313, by_scouted_at<2>},
+    {314, by_scouted_at<3>},
+    {315, by_scouted_at<4>},
+    {316, by_scouted_at<5>},
+    {317, by_scouted_at<6>},
+    {318, by_scouted_at<7>},
+    {319, by_scouted_at<8>},
+    {320, by_scouted_at<9>},
     {401, by_scaled_rating<ZB_VALUE(p.displayed_running_ratings.speed), SCALE_OTHER>},
     {402, by_scaled_rating<ZB_VALUE(p.displayed_running_ratings.stealing), SCALE_OTHER>},
     {403, by_scaled_rating<ZB_VALUE(p.displayed_running_ratings.baserunning), SCALE_OTHER>},
 
+    {801, compare_player_salaries},
+    {802, compare_player_years_left},
     {803, by_value<ZB_VALUE(p.contract.get_total_value())>},
     {804, by_value<ZB_VALUE(p.contract.years)>},
     {805, by_value<ZB_VALUE(p.contract_extension().get_total_value())>},

@@ -2,7 +2,9 @@
 
 #include "league.h"
 #include "league_sort_keys.h"
+#include "person_text_keys.h"
 #include "scheduled_game.h"
+#include "short_list_keys.h"
 #include "sort_comparators.h"
 #include "standings_keys.h"
 #include "table_cell_keys.h"
@@ -17,6 +19,15 @@ const SORT_COMPARATOR_ROW rows[] = {
     {"person nicknames", compare_person_nicknames, SORT_RECORD_PERSON},
     {"person ids", compare_person_ids, SORT_RECORD_PERSON},
     {"coach names", compare_coach_names, SORT_RECORD_PERSON},
+    {"person team names", compare_person_team_names, SORT_RECORD_PERSON},
+    {"person team abbreviations", compare_person_team_abbrs, SORT_RECORD_PERSON},
+    {"person league names", compare_person_league_names, SORT_RECORD_PERSON},
+    {"person league abbreviations", compare_person_league_abbrs, SORT_RECORD_PERSON},
+    {"person league levels", compare_person_league_levels, SORT_RECORD_PERSON},
+    {"person nation names", compare_person_nation_names, SORT_RECORD_PERSON},
+    {"person nicknames in byte order", compare_person_nicknames_exact, SORT_RECORD_PERSON},
+    {"person last names in byte order", compare_person_last_names_exact, SORT_RECORD_PERSON},
+    {"person first names in byte order", compare_person_first_names_exact, SORT_RECORD_PERSON},
     {"team names", compare_team_names, SORT_RECORD_TEAM},
     {"team ids", compare_team_ids, SORT_RECORD_TEAM},
     {"standings games", compare_standings_games, SORT_RECORD_TEAM},
@@ -46,6 +57,10 @@ const SORT_COMPARATOR_ROW rows[] = {
     {"table cells: money", table_cell_key(4), SORT_RECORD_TABLE_CELL},
     {"table cells: heights", table_cell_key(5), SORT_RECORD_TABLE_CELL},
     {"table cells: positions", table_cell_key(6), SORT_RECORD_TABLE_CELL},
+    {"messages", compare_messages, SORT_RECORD_MESSAGE},
+    {"park names", compare_park_names, SORT_RECORD_PARK},
+    {"city names", compare_city_names, SORT_RECORD_CITY},
+    {"human managers by last name", compare_manager_last_names, SORT_RECORD_PERSON},
 };
 
 } // namespace

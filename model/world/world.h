@@ -446,6 +446,8 @@ public:
     void daily_person_update();
     void update_human_manager_jobs();
     void daily_standings_news();
+    // The leagues' batting totals by position, rebuilt from the day's games.
+    void update_league_position_totals();
     void run_team_ai();
     void run_league_transactions();
     void run_ai_trade_offers();

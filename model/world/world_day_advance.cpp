@@ -117,6 +117,8 @@ bool WORLD::advance_world(int32_t several_days) {
     pre_handle_events();
     mark(profile);
     daily_standings_news();
+    // Timed with the standings: the profile keeps its fixed columns.
+    update_league_position_totals();
     mark(profile);
     handle_playoffs();
     mark(profile);

@@ -137,6 +137,10 @@ void WORLD::daily_standings_news() {
     });
 }
 
+void WORLD::update_league_position_totals() {
+    for_active_leagues(*this, [](LEAGUE& league) { league.compute_position_batting_totals(); });
+}
+
 void WORLD::run_team_ai() {
     if (!owner) return;
     const int32_t count = owner->teams.get_length();

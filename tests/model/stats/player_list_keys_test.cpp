@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "current_game_fixture.h"
+#include "league.h"
 #include "player.h"
 #include "player_list_keys.h"
 #include "rating_scale.h"
 #include "strict_weak_order.h"
+#include "team.h"
 
 namespace {
 
@@ -39,6 +41,13 @@ std::deque<PLAYER> random_players(DRAWS& draws, int32_t count) {
         p.prone_overall = small;
         p.fielding_ratings.catcher_arm = uint8_t(draws.pick(3) * 30);
         p.mlb_service_years = small;
+        // Clubs and leagues with a name, an empty name and none at all.
+        p.team_id = draws.pick(3);
+        p.league_id = draws.pick(3);
+        p.competition_level = small;
+        p.contract.is_major = uint8_t(draws.pick(2));
+        p.contract.years = uint8_t(draws.pick(3));
+        p.contract.salary[0] = draws.pick(2) * 500;
     }
     return players;
 }
@@ -50,8 +59,29 @@ std::vector<void*> items_of(std::deque<PLAYER>& players) {
     return items;
 }
 
+// Club 1 "Harbor" of league 1 "Coast" (level 1), club 2 without a name in league 2 without one
+// (level 3).
+struct CLUBS {
+    TEAM harbor, nameless;
+    CLUBS(zb_test::CURRENT_GAME& game) {
+        LEAGUE& coast = game.add_league(1);
+        coast.name.assign("Coast");
+        coast.abbr.assign("CST");
+        game.add_league(2).league_level = 3;
+        harbor.team_id = 1;
+        harbor.league_id = 1;
+        harbor.name.assign("Harbor");
+        harbor.abbr.assign("HAR");
+        nameless.team_id = 2;
+        nameless.league_id = 2;
+        for (TEAM* team : {&harbor, &nameless})
+            game.lend_team(*team);
+    }
+};
+
 TEST(PlayerListKeys, every_column_key_is_a_strict_weak_order) {
     zb_test::CURRENT_GAME game;
+    CLUBS clubs(game);
     DRAWS draws;
     std::deque<PLAYER> players = random_players(draws, 18);
     const std::vector<void*> items = items_of(players);
@@ -114,6 +144,45 @@ TEST(PlayerListKeys, list_orders_at_their_edges) {
         p.pitching_ratings_misc.velocity = uint8_t(v);
     };
     EXPECT_EQ(sorted(numbers, 218, 0, fastball), "DBCA");
+}
+
+TEST(PlayerListKeys, club_league_and_contract_columns) {
+    zb_test::CURRENT_GAME game;
+    CLUBS clubs(game);
+    // The row's value is the club (and the league with it): a missing or empty name is the
+    // empty text, first A to Z; equal texts keep the names A to Z in both directions.
+    const std::vector<ROW> clubs_of = {{"D", 1}, {"B", 2}, {"C", 1}, {"A", 0}};
+    auto club = [](PLAYER& p, int32_t v) { p.team_id = p.league_id = v; };
+    struct CASE {
+        int32_t code, ascending;
+        const char* order;
+    } cases[] = {
+        {19, 0, "ABCD"},
+        {19, 1, "CDAB"},
+        {20, 0, "ABCD"},
+        {21, 0, "ABCD"},
+        {22, 1, "CDAB"},
+        // League level: the nameless league's level 3 first; no club is level 0; equal keep order.
+        {23, 0, "BDCA"},
+        {24, 1, "ADCB"},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(sorted(clubs_of, c.code, c.ascending, club), c.order) << "code " << c.code;
+
+    // Salary: only a major-league contract's current salary counts; without one a player is 0
+    // and two such go by name.
+    auto salary = [](PLAYER& p, int32_t v) {
+        p.contract.is_major = v >= 0;
+        p.contract.salary[0] = v < 0 ? -v : v;
+    };
+    EXPECT_EQ(sorted({{"C", -900}, {"A", 500}, {"B", -100}, {"D", 700}}, 801, 0, salary), "DABC");
+    // Years left: years less the current year, the larger first.
+    auto years_left = [](PLAYER& p, int32_t v) {
+        p.contract.years = uint8_t(v);
+        p.contract.current_year = 1;
+    };
+    EXPECT_EQ(sorted({{"C", 3}, {"A", 5}, {"B", 3}, {"D", 1}}, 802, 0, years_left), "ABCD");
+    EXPECT_EQ(sorted({{"C", 3}, {"A", 5}, {"B", 3}, {"D", 1}}, 802, 1, years_left), "DCBA");
 }
 
 TEST(PlayerListKeys, ratings_that_show_the_same_on_the_scale_go_to_names) {

@@ -7,13 +7,17 @@
 #include "batting_stats.h"
 #include "current_game_fixture.h"
 #include "fielding_stats.h"
+#include "geo_places.h"
 #include "league.h"
 #include "league_sort_keys.h"
+#include "mail_message.h"
 #include "names_database.h"
+#include "park.h"
 #include "person.h"
 #include "pitching_stats.h"
 #include "rating_scale.h"
 #include "scheduled_game.h"
+#include "short_list_keys.h"
 #include "sort_comparator_table.h"
 #include "sort_comparators.h"
 #include "strict_weak_order.h"
@@ -41,6 +45,9 @@ struct RECORD_WORLD {
     std::vector<PLAYOFF_SEEDING_ROW> seeding_rows;
     std::vector<TEAM_SEASON_ROW> team_seasons;
     std::vector<TABLE_CELL> cells;
+    std::vector<std::unique_ptr<MAIL_MESSAGE>> messages;
+    std::vector<std::unique_ptr<PARK>> parks;
+    std::vector<std::unique_ptr<CITY>> cities;
     DRAWS draws;
 
     static constexpr int32_t count = 28;
@@ -78,6 +85,9 @@ struct RECORD_WORLD {
                 p->first_name = name(texts[draws.pick(8)]);
                 p->nick_name = name(texts[draws.pick(8)]);
                 p->id = draws.pick(3);
+                // A club of the four (one without a name) or none, and a league or none.
+                p->team_id = draws.pick(5);
+                p->league_id = draws.pick(2);
                 items.push_back(p.get());
                 persons.push_back(std::move(p));
                 break;
@@ -174,6 +184,32 @@ struct RECORD_WORLD {
                 team_seasons.push_back({draws.pick(3), 2000 + draws.pick(3), draws.pick(3) * 0.5});
                 items.push_back(&team_seasons.back());
                 break;
+            case SORT_RECORD_MESSAGE: {
+                auto m = std::make_unique<MAIL_MESSAGE>();
+                m->date = CALENDAR_DATE(1 + draws.pick(2), 4, 2020 + draws.pick(2));
+                m->hype = uint8_t(draws.pick(2));
+                m->message_id = draws.pick(3);
+                items.push_back(m.get());
+                messages.push_back(std::move(m));
+                break;
+            }
+            case SORT_RECORD_PARK: {
+                auto park = std::make_unique<PARK>();
+                const char* text = texts[draws.pick(8)];
+                park->name = text ? text : "";
+                items.push_back(park.get());
+                parks.push_back(std::move(park));
+                break;
+            }
+            case SORT_RECORD_CITY: {
+                auto city = std::make_unique<CITY>();
+                const char* text = texts[draws.pick(8)];
+                city->name = text ? text : "";
+                city->id = draws.pick(3);
+                items.push_back(city.get());
+                cities.push_back(std::move(city));
+                break;
+            }
             case SORT_RECORD_TABLE_CELL: {
                 // Texts of every column's form, malformed and empty ones among them.
                 const char* const cell_texts[] = {
@@ -364,4 +400,37 @@ TEST(SortComparators, coarse_scale_and_text_tails) {
     EXPECT_STREQ(string_tail_at(text, 6).c_str(), "");
     EXPECT_STREQ(string_tail_at(text, -1).c_str(), "");
     EXPECT_STREQ(string_tail_at(QELM_STRING(), 0).c_str(), "");
+}
+
+// Messages run newest first, and on one day the louder, then the newer message leads in both
+// directions; managers run Z to A by last name in byte order, one without a last name after all.
+TEST(SortComparators, messages_and_managers) {
+    struct MESSAGE_ROW {
+        int32_t day, hype, id;
+    } rows[] = {{2, 0, 1}, {3, 0, 2}, {2, 1, 3}, {2, 0, 4}};
+    std::vector<std::unique_ptr<MAIL_MESSAGE>> messages;
+    PTRARRAY list;
+    for (const MESSAGE_ROW& r : rows) {
+        messages.push_back(std::make_unique<MAIL_MESSAGE>());
+        messages.back()->date = CALENDAR_DATE(r.day, 4, 2020);
+        messages.back()->hype = uint8_t(r.hype);
+        messages.back()->message_id = r.id;
+        list.add(messages.back().get());
+    }
+    auto ids = [&](int32_t reverse) {
+        list.sort(compare_messages, reverse);
+        std::vector<int32_t> out;
+        for (MAIL_MESSAGE* m : records_of<MAIL_MESSAGE>(list))
+            out.push_back(m->message_id);
+        return out;
+    };
+    EXPECT_EQ(ids(0), (std::vector<int32_t>{2, 3, 4, 1}));
+    EXPECT_EQ(ids(1), (std::vector<int32_t>{3, 4, 1, 2}));
+
+    const std::vector<NAMED> managers = {{"de Vries", "A", nullptr, 1},
+                                         {nullptr, "B", nullptr, 2},
+                                         {"Zola", "C", nullptr, 3},
+                                         {"Zola", "D", nullptr, 4}};
+    EXPECT_EQ(sorted_ids(managers, compare_manager_last_names, 0), (std::vector<int32_t>{1, 4, 3, 2}));
+    EXPECT_EQ(sorted_ids(managers, compare_manager_last_names, 1), (std::vector<int32_t>{3, 4, 1, 2}));
 }
