@@ -9,7 +9,6 @@
 #include "player_sort_keys.h"
 #include "rating_scale.h"
 #include "sort_comparators.h"
-#include "standin_clubhouse_type.h"
 #include "world.h"
 
 namespace {
@@ -131,7 +130,7 @@ constexpr list_keys::LIST_KEY keys[] = {
     {37, by_value<ZB_VALUE(p.personality_intelligence)>},
     {38, by_value_then_id<ZB_VALUE(p.competition_level)>},
     {40, by_value_then_id<ZB_VALUE(p.prone_overall)>},
-    {41, by_value<ZB_VALUE(get_clubhouse_type(p))>},
+    {41, by_value<ZB_VALUE(p.get_clubhouse_type())>},
 
     {101, by_scaled_rating<ZB_VALUE(p.batting_ratings_overall.contact), SCALE_CURRENT>},
     {102, by_scaled_rating<ZB_VALUE(p.batting_ratings_overall.gap), SCALE_CURRENT>},
