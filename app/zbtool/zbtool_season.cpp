@@ -30,6 +30,7 @@
 #include "world_day.h"
 #include "zbtool.h"
 #include "zbtool_new_world.h"
+#include "zbtool_season_audit.h"
 
 namespace {
 
@@ -323,6 +324,18 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
     run.events = arguments.has("--events");
     run.profile = arguments.has("--profile");
     run.live = arguments.has("--live");
+    // The audit blocks are checked before the days run, so that a misspelt name costs no season.
+    std::vector<const ZBTOOL_SEASON_AUDIT_ENTRY*> audits;
+    if (const char* list = arguments.value("--audit")) {
+        std::string unknown;
+        if (!zbtool_season_audit_list(list, audits, unknown)) {
+            std::fprintf(stderr, "zbtool season: no audit block \"%s\"; the blocks are:", unknown.c_str());
+            for (const ZBTOOL_SEASON_AUDIT_ENTRY& entry : zbtool_season_audits())
+                std::fprintf(stderr, " %s (%s)", entry.name, entry.about);
+            std::fprintf(stderr, "\n");
+            return 2;
+        }
+    }
 
     install_game_tool_hooks();
     install_day_game_engine();
@@ -385,9 +398,8 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
             print_league_block(database, *league);
             print_standings(database, *league);
         }
-        // The audit blocks are those later work adds; none is known yet.
-        if (const char* audits = arguments.value("--audit"))
-            std::fprintf(stderr, "zbtool season: no audit block is known yet (%s)\n", audits);
+        for (const ZBTOOL_SEASON_AUDIT_ENTRY* audit : audits)
+            audit->print(database);
         std::printf("reports %d\n", run.reports);
         if (const char* csv = arguments.value("--csv")) write_csv(database, csv);
         std::printf("digest %s\n", world_digest(world).c_str());

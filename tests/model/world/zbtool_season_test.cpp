@@ -67,3 +67,19 @@ TEST(ZbtoolSeason, a_run_saved_part_way_and_continued_plays_the_games_of_the_who
     EXPECT_EQ(line_of(rest.output, "games regular"), line_of(whole.output, "games regular"));
     std::filesystem::remove_all(folder);
 }
+
+TEST(ZbtoolSeason, audit_blocks_print_in_the_lists_order_and_an_unknown_name_is_refused_before_any_day) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const zb_test::TOOL_RUN run = zb_test::run_zbtool(std::string(WORLD) + " --days 110 --audit games");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    // Every club's played games are the wins and losses its standing booked.
+    EXPECT_EQ(line_of(run.output, "audit games clubs"), "audit games clubs 4 disagreeing 0") << run.output;
+    EXPECT_LT(run.output.find("audit games clubs"), run.output.find("reports ")) << run.output;
+    for (const char* list : {"games,nope", "", "games,"}) {
+        const zb_test::TOOL_RUN refused =
+            zb_test::run_zbtool(std::string(WORLD) + " --days 1 --audit '" + list + "'", true);
+        EXPECT_EQ(refused.exit_code, 2) << list;
+        EXPECT_EQ(refused.output.find("seed 5"), std::string::npos) << list << "\n" << refused.output;
+        EXPECT_NE(refused.output.find("no audit block"), std::string::npos) << list << "\n" << refused.output;
+    }
+}
