@@ -83,3 +83,21 @@ TEST(ZbtoolSeason, audit_blocks_print_in_the_lists_order_and_an_unknown_name_is_
         EXPECT_NE(refused.output.find("no audit block"), std::string::npos) << list << "\n" << refused.output;
     }
 }
+
+// The fictional league's draft falls on 5 June; a human-run club would hold the day there unless
+// its manager is away, which --human always sets.
+TEST(ZbtoolSeason, a_human_manager_placed_at_a_club_never_holds_the_day_even_on_the_draft) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const zb_test::TOOL_RUN run = zb_test::run_zbtool(std::string(WORLD) + " --days 160 --events --human HOU:1");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.output.find("2015-06-05 event FBL: First-Year Player Draft"), std::string::npos) << run.output;
+    EXPECT_EQ(line_of(run.output, "seed 5"), "seed 5 world season.lg start 2015-01-01 end 2015-06-10 days 160")
+        << run.output;
+    EXPECT_EQ(run.output.find("refused"), std::string::npos) << run.output;
+    for (const char* wrong : {"XYZ", "HOU:3", "HOU:", "HOU:x"}) {
+        const zb_test::TOOL_RUN refused =
+            zb_test::run_zbtool(std::string(WORLD) + " --days 1 --human '" + wrong + "'", true);
+        EXPECT_EQ(refused.exit_code, 2) << wrong;
+        EXPECT_EQ(refused.output.find("seed 5"), std::string::npos) << wrong;
+    }
+}
