@@ -31,6 +31,7 @@
 #include "world_day.h"
 #include "zbtool.h"
 #include "zbtool_new_world.h"
+#include "zbtool_season_audit.h"
 
 namespace {
 
@@ -221,11 +222,13 @@ void print_game_counts(const WORLD& world) {
                 counts[GT_PLAYOFF], counts[GT_SPRING], postponed, suspended);
 }
 
-void write_csv(const DATABASE& database, const char* path) {
+// False when the file cannot be written whole: the run then fails, as a missing table would
+// otherwise pass unseen in a script.
+bool write_csv(const DATABASE& database, const char* path) {
     FILE* file = std::fopen(path, "w");
     if (!file) {
         std::fprintf(stderr, "zbtool season: cannot write %s\n", path);
-        return;
+        return false;
     }
     std::fprintf(file, "team_id,abbr,league_id,w,l,pct,gb,playoff_mark\n");
     for (const TEAM* team : records_of<TEAM>(database.teams))
@@ -233,7 +236,12 @@ void write_csv(const DATABASE& database, const char* path) {
             std::fprintf(file, "%d,%s,%d,%d,%d,%.3f,%.1f,%d\n", team->team_id, team->abbr.c_str(),
                          team->league_id, team->record.w, team->record.l, team->record.pct, team->record.gb,
                          team->playoff_mark);
-    std::fclose(file);
+    const bool written = !std::ferror(file);
+    if (std::fclose(file) != 0 || !written) {
+        std::fprintf(stderr, "zbtool season: cannot write %s\n", path);
+        return false;
+    }
+    return true;
 }
 
 // The world's id carries the moment the world was made, the one field two runs of one seed do
@@ -324,6 +332,18 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
     run.events = arguments.has("--events");
     run.profile = arguments.has("--profile");
     run.live = arguments.has("--live");
+    // The audit blocks are checked before the days run, so that a misspelt name costs no season.
+    std::vector<const ZBTOOL_SEASON_AUDIT_ENTRY*> audits;
+    if (const char* list = arguments.value("--audit")) {
+        std::string unknown;
+        if (!zbtool_season_audit_list(list, audits, unknown)) {
+            std::fprintf(stderr, "zbtool season: no audit block \"%s\"; the blocks are:", unknown.c_str());
+            for (const ZBTOOL_SEASON_AUDIT_ENTRY& entry : zbtool_season_audits())
+                std::fprintf(stderr, " %s (%s)", entry.name, entry.about);
+            std::fprintf(stderr, "\n");
+            return 2;
+        }
+    }
 
     if (!zbtool_load_engine_settings("season")) return 1;
     install_game_tool_hooks();
@@ -396,11 +416,11 @@ int run_season(const ZBTOOL_ARGUMENTS& arguments, SEASON_RUN& run) {
             print_league_block(database, *league);
             print_standings(database, *league);
         }
-        // The audit blocks are those later work adds; none is known yet.
-        if (const char* audits = arguments.value("--audit"))
-            std::fprintf(stderr, "zbtool season: no audit block is known yet (%s)\n", audits);
+        for (const ZBTOOL_SEASON_AUDIT_ENTRY* audit : audits)
+            audit->print(database);
         std::printf("reports %d\n", run.reports);
-        if (const char* csv = arguments.value("--csv")) write_csv(database, csv);
+        if (const char* csv = arguments.value("--csv"); csv && !write_csv(database, csv) && !result)
+            result = 1;
         std::printf("digest %s\n", world_digest(world).c_str());
         if (const char* out = arguments.value("--save"); out && !save_as(database, out, error)) {
             std::fprintf(stderr, "zbtool season: %s\n", error.c_str());

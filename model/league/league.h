@@ -743,6 +743,8 @@ public:
     // The alternative views: the percentage in view_pct and games behind in view_gb.
     void compute_spring_standings();
     void compute_standings_as_of(const CALENDAR_DATE* date);
+    // The preseason prediction's records: view_pct from predicted_pct, games behind in predicted_gb.
+    void compute_predicted_standings();
     // The club at a division place, best overall record, wild card (1-based), or seed of a
     // sub-league (255: none), ties at equal wins settled by the season series; null for none.
     TEAM* get_division_place_team(int32_t sub_league, int32_t division, int32_t place,

@@ -253,23 +253,27 @@ namespace {
 
 // One view per division: the reference by percentage, the rest behind it, all raised so that
 // the smallest value is 0.
-void finish_view(TEAM_LIST& teams, const std::vector<TEAM_SPLIT_RECORD>& records) {
+void finish_view(TEAM_LIST& teams, const std::vector<TEAM_SPLIT_RECORD>& records,
+                 double TEAM::*games_behind) {
     if (teams.size() < 2) return;
     const size_t reference = 0;
     double smallest = 0;
     for (size_t i = 0; i < teams.size(); ++i) {
         const TEAM_SPLIT_RECORD& r = records[reference];
         const TEAM_SPLIT_RECORD& t = records[i];
-        teams[i]->view_gb = i == reference ? 0.0 : (t.games - r.games) * 0.5 + (r.wins - t.wins);
-        smallest = std::min(smallest, teams[i]->view_gb);
+        teams[i]->*games_behind = i == reference ? 0.0 : (t.games - r.games) * 0.5 + (r.wins - t.wins);
+        smallest = std::min(smallest, teams[i]->*games_behind);
     }
     if (smallest < 0)
         for (TEAM* team : teams)
-            team->view_gb += -smallest;
+            team->*games_behind += -smallest;
 }
 
+// The views' games behind go to view_gb, the predicted view's to predicted_gb, so that the
+// prediction stands beside the other views.
 void compute_view_standings(const LEAGUE& league,
-                            const std::function<TEAM_SPLIT_RECORD(const TEAM&)>& record_of_team) {
+                            const std::function<TEAM_SPLIT_RECORD(const TEAM&)>& record_of_team,
+                            double TEAM::*games_behind = &TEAM::view_gb) {
     for (size_t s = 0; s < league.sub_leagues.size(); ++s) {
         for (size_t d = 0; d < league.sub_leagues[s].divisions.size(); ++d) {
             TEAM_LIST teams = division_teams(league, int32_t(s), int32_t(d));
@@ -279,7 +283,7 @@ void compute_view_standings(const LEAGUE& league,
             std::vector<TEAM_SPLIT_RECORD> records;
             for (TEAM* team : teams)
                 records.push_back(record_of_team(*team));
-            finish_view(teams, records);
+            finish_view(teams, records, games_behind);
         }
     }
 }
@@ -313,6 +317,20 @@ void LEAGUE::compute_standings_as_of(const CALENDAR_DATE* date) {
         record.pct = percentage(record.wins, record.games);
         return record;
     });
+}
+
+void LEAGUE::compute_predicted_standings() {
+    compute_view_standings(
+        *this,
+        [](const TEAM& team) {
+            TEAM_SPLIT_RECORD record;
+            record.games = team.predicted_g;
+            record.wins = team.predicted_w;
+            record.losses = team.predicted_l;
+            record.pct = team.predicted_pct;
+            return record;
+        },
+        &TEAM::predicted_gb);
 }
 
 TEAM* LEAGUE::get_division_place_team(int32_t sub_league, int32_t division, int32_t place,

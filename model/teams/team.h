@@ -289,6 +289,11 @@ public:
     double view_pct = 0;        // the percentage of an alternative view, a seeding key or the odds
     double view_gb = 0;         // the games behind of an alternative view
     uint8_t is_wild_card = 0;   // qualified for the field as a wild card
+    // The preseason prediction's record (filled by the prediction report) and the games behind
+    // the predicted standings give it.
+    int16_t predicted_g = 0, predicted_w = 0, predicted_l = 0;
+    double predicted_pct = 0;
+    double predicted_gb = 0;
 
     // The record stream: written in the newest layout, read under `team_data_version` (and the
     // league data version for the level).

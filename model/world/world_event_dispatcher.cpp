@@ -16,6 +16,7 @@
 #include "standin_contract_days.h"
 #include "standin_day_mail.h"
 #include "standin_draft_days.h"
+#include "standin_league_reports.h"
 #include "standin_season_memory.h"
 #include "standin_storylines.h"
 #include "standin_team_ai_days.h"
@@ -147,8 +148,12 @@ void start_regular_season(WORLD& world, LEAGUE& league) {
     world.run_roster_ai_for_all_teams(1);
     league.compute_league_values(league.rules_spring_training ? 0 : 1);
     if (!league.parent_league_id) league_name_top_prospects(league);
-    if (!league.parent_league_id && !league.feeding_league_id && !league.rules_spring_training)
-        world.run_scouting(league.league_id, true);
+    if (!league.parent_league_id && !league.feeding_league_id) {
+        if (!league.rules_spring_training) world.run_scouting(league.league_id, true);
+        // "Preseason Predictions" 0 is "Automatic"; "On Demand" leaves the report to the user.
+        if (world.settings.preseason_predictions == 0)
+            create_league_preseason_prediction_report(league.league_id, 1);
+    }
 }
 
 // After each step of the season's end, a date the step moved back is reported once.

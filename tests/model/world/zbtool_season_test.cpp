@@ -3,6 +3,8 @@
 // day, and a run saved part way and continued plays every remaining game of its days once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -66,5 +68,64 @@ TEST(ZbtoolSeason, a_run_saved_part_way_and_continued_plays_the_games_of_the_who
     ASSERT_EQ(rest.exit_code, 0) << rest.output;
     EXPECT_NE(rest.output.find("start 2015-03-12 end 2015-04-11 days 30"), std::string::npos) << rest.output;
     EXPECT_EQ(line_of(rest.output, "games regular"), line_of(whole.output, "games regular"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ZbtoolSeason, audit_blocks_print_in_the_lists_order_and_an_unknown_name_is_refused_before_any_day) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const zb_test::TOOL_RUN run = zb_test::run_zbtool(std::string(WORLD) + " --days 110 --audit games");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    // Every club's played games are the wins and losses its standing booked.
+    EXPECT_EQ(line_of(run.output, "audit games clubs"), "audit games clubs 4 disagreeing 0") << run.output;
+    EXPECT_LT(run.output.find("audit games clubs"), run.output.find("reports ")) << run.output;
+    for (const char* list : {"games,nope", "", "games,"}) {
+        const zb_test::TOOL_RUN refused =
+            zb_test::run_zbtool(std::string(WORLD) + " --days 1 --audit '" + list + "'", true);
+        EXPECT_EQ(refused.exit_code, 2) << list;
+        EXPECT_EQ(refused.output.find("seed 5"), std::string::npos) << list << "\n" << refused.output;
+        EXPECT_NE(refused.output.find("no audit block"), std::string::npos) << list << "\n" << refused.output;
+    }
+}
+
+// The fictional league's draft falls on 5 June; a human-run club would hold the day there unless
+// its manager is away, which --human always sets.
+TEST(ZbtoolSeason, a_human_manager_placed_at_a_club_never_holds_the_day_even_on_the_draft) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const zb_test::TOOL_RUN run =
+        zb_test::run_zbtool(std::string(WORLD) + " --days 160 --events --human HOU:1");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    EXPECT_NE(run.output.find("2015-06-05 event FBL: First-Year Player Draft"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(line_of(run.output, "seed 5"),
+              "seed 5 world season.lg start 2015-01-01 end 2015-06-10 days 160")
+        << run.output;
+    EXPECT_EQ(run.output.find("refused"), std::string::npos) << run.output;
+    for (const char* wrong : {"XYZ", "HOU:3", "HOU:", "HOU:x"}) {
+        const zb_test::TOOL_RUN refused =
+            zb_test::run_zbtool(std::string(WORLD) + " --days 1 --human '" + wrong + "'", true);
+        EXPECT_EQ(refused.exit_code, 2) << wrong;
+        EXPECT_EQ(refused.output.find("seed 5"), std::string::npos) << wrong;
+    }
+}
+
+TEST(ZbtoolSeason, the_csv_holds_a_row_per_club_and_a_file_that_cannot_be_written_fails_the_run) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const std::string folder = zb_test::make_temp_folder("season-csv");
+    const std::string csv = folder + "/clubs.csv";
+    const zb_test::TOOL_RUN run = zb_test::run_zbtool(std::string(WORLD) + " --days 100 --csv '" + csv + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    std::string text;
+    if (FILE* file = std::fopen(csv.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, file))
+            text += buffer;
+        std::fclose(file);
+    }
+    EXPECT_EQ(text.rfind("team_id,abbr,league_id,w,l,pct,gb,playoff_mark\n", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
+    EXPECT_NE(text.find(",HOU,"), std::string::npos) << text;
+    const zb_test::TOOL_RUN refused =
+        zb_test::run_zbtool(std::string(WORLD) + " --days 1 --csv '" + folder + "/no/such/folder.csv'");
+    EXPECT_EQ(refused.exit_code, 1) << refused.output;
     std::filesystem::remove_all(folder);
 }
