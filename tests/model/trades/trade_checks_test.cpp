@@ -96,6 +96,37 @@ TEST_F(TradeChecks, a_no_trade_clause_vetoes_by_the_players_morale) {
     EXPECT_EQ(trade.find_vetoing_player(), 0) << "a minor-league contract has no say";
 }
 
+TEST_F(TradeChecks, between_30_and_80_a_no_trade_clause_vetoes_a_club_he_likes_less) {
+    TRADE trade = one_for_one();
+    PLAYER& star = *game.database.get_player(trade.player_ids[1][0]);
+    star.contract.is_major = 1;
+    star.contract.no_trade = 1;
+    star.morale = 60;
+    star.personality_extra_1 = 200; // he cares most about playing at home
+    star.nation_id = 5;
+    clubs[1].nation_id = 5; // his own club
+    clubs[0].nation_id = 6; // the club that would receive him
+    ASSERT_LT(star.get_team_appeal(1, false), star.get_team_appeal(2, false));
+    EXPECT_EQ(trade.find_vetoing_player(), star.id) << "the receiving club appeals to him less";
+    clubs[0].nation_id = 5;
+    EXPECT_EQ(trade.find_vetoing_player(), 0) << "both clubs at home: he lets the trade stand";
+}
+
+TEST_F(TradeChecks, a_major_league_signing_of_this_season_may_not_be_traded_yet) {
+    TRADE trade = one_for_one();
+    PLAYER& signed_now = *game.database.get_player(trade.player_ids[0][0]);
+    game.world().start_year = 2010; // not the game's first season, whose rosters may all be traded
+    signed_now.pro_service_years = 4;
+    signed_now.contract.is_major = 1;
+    signed_now.contract.season_year = 2015;
+    const char* failure = nullptr;
+    EXPECT_FALSE(trade.is_valid(true, &failure));
+    EXPECT_STREQ(failure, "a player whose contract bars a trade");
+    EXPECT_TRUE(trade.is_valid(false)) << "only the player checks ask";
+    clubs[0].record.g = 54; // a third of the schedule played
+    EXPECT_TRUE(trade.is_valid(true));
+}
+
 TEST_F(TradeChecks, after_the_deadline_a_trade_waits_for_waivers_or_is_blocked) {
     TRADE trade = one_for_one();
     EXPECT_FALSE(trade.needs_waivers());
