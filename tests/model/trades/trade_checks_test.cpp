@@ -84,15 +84,18 @@ TEST_F(TradeChecks, a_no_trade_clause_vetoes_by_the_players_morale) {
     TRADE trade = one_for_one();
     PLAYER& star = *game.database.get_player(trade.player_ids[1][0]);
     star.contract.no_trade = 1;
-    star.morale = 85;
+    // His morale is 50 plus a tenth of his morale parts: +350 makes 85.
+    star.morale = 350;
+    ASSERT_EQ(star.compute_morale(), 85);
     EXPECT_EQ(trade.find_vetoing_player(), star.id) << "above 80 he refuses any club";
     const char* failure = nullptr;
     EXPECT_FALSE(trade.is_valid(false, &failure));
     EXPECT_STREQ(failure, "a player who vetoes the trade");
-    star.morale = 30;
+    star.morale = -200;
+    ASSERT_EQ(star.compute_morale(), 30);
     EXPECT_EQ(trade.find_vetoing_player(), 0);
     star.contract.is_major = 0;
-    star.morale = 85;
+    star.morale = 350;
     EXPECT_EQ(trade.find_vetoing_player(), 0) << "a minor-league contract has no say";
 }
 
@@ -101,7 +104,7 @@ TEST_F(TradeChecks, between_30_and_80_a_no_trade_clause_vetoes_a_club_he_likes_l
     PLAYER& star = *game.database.get_player(trade.player_ids[1][0]);
     star.contract.is_major = 1;
     star.contract.no_trade = 1;
-    star.morale = 60;
+    star.morale = 100;              // 60
     star.personality_extra_1 = 200; // he cares most about playing at home
     star.nation_id = 5;
     clubs[1].nation_id = 5; // his own club
