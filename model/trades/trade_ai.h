@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class LEAGUE;
+class TRADE;
 
 class TRADE_AI {
 public:
@@ -22,6 +23,17 @@ public:
     // out. `shortstop_average` is the main league's average value at shortstop, the yardstick of
     // the bands; while it is unknown (0) nothing is evened out.
     static int32_t compare_values(int32_t value_a, int32_t value_b, int32_t shortstop_average);
+
+    // On a coin flip, when both clubs keep finances: the side whose listed players earn more
+    // than 500 000 beyond the other's this season pays the difference (at most 3 000 000 and
+    // only while its cash exceeds it), on a second coin flip or when the other club's market
+    // is small (5 or less).
+    void add_cash_balance(TRADE& trade) const;
+    // A draft pick of the side's club to sweeten the trade: only a club of a market above 5, on
+    // a coin flip, between clubs of one league that trades draft picks. Mostly a second round
+    // or later (a first only one time in ten and below market 8), and only a round the club
+    // still holds.
+    void add_draft_pick_sweetener(TRADE& trade, int32_t side) const;
 
     LEAGUE* league = nullptr;
     int32_t attempt_count = 0; // F
