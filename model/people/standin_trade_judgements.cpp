@@ -10,11 +10,3 @@ int32_t player_projected_role(const PLAYER& player, int32_t) {
 int32_t player_salary_burden(const PLAYER&) {
     return 0;
 }
-
-int32_t player_team_interest(const PLAYER&, int32_t, int32_t) {
-    return 50;
-}
-
-bool player_is_trade_restricted(const PLAYER&) {
-    return false;
-}

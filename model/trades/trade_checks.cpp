@@ -9,7 +9,6 @@
 #include "league.h"
 #include "league_event.h"
 #include "player.h"
-#include "standin_trade_judgements.h"
 #include "team.h"
 #include "trade.h"
 #include "world.h"
@@ -149,8 +148,8 @@ int32_t TRADE::find_vetoing_player() const {
             if (!player->contract.no_trade && !player->has_veteran_no_trade_right()) continue;
             const int32_t morale = player->compute_morale();
             if (morale <= 30) continue;
-            if (morale > 80 || player_team_interest(*player, team_ids[1 - side], 0) <
-                                   player_team_interest(*player, team_ids[side], 0))
+            if (morale > 80 || player->get_team_appeal(team_ids[1 - side], false) <
+                                   player->get_team_appeal(team_ids[side], false))
                 return id;
         }
     return 0;
@@ -239,7 +238,7 @@ bool TRADE::is_valid(bool check_players, const char** failure) const {
                 // rules keep them out.
                 if (held_by_other_trade(*db, *this, id) || (!is_active() && !db->can_player_be_traded(id)))
                     why = "a player who may not be traded now";
-                else if (player_is_trade_restricted(*player))
+                else if (player->is_trade_restricted())
                     why = "a player whose contract bars a trade";
                 else if (player->injury_left > 30 || player->injury_career_ending)
                     why = "a player injured for more than 30 days";

@@ -16,7 +16,6 @@
 #include "number_text.h"
 #include "player.h"
 #include "roster_texts.h"
-#include "standin_trade_judgements.h"
 #include "team.h"
 #include "trace_log.h"
 #include "trade.h"
@@ -177,8 +176,8 @@ bool TRADE::complete() {
                           id) != std::end(giver->international_complex);
             uint8_t rule5 = p->must_be_active;
             if (p->last_organization_id == taker->team_id) rule5 = 0;
-            const int32_t before = player_team_interest(*p, p->team_id, 0);
-            const int32_t after = player_team_interest(*p, taker->team_id, 0);
+            const int32_t before = p->get_team_appeal(p->team_id, false);
+            const int32_t after = p->get_team_appeal(taker->team_id, false);
             if (current) add_mail_line(current->players_lost_text, "Lost ", *p, " (Trade).");
             giver->detach_player(*p, false, true);
             p->must_be_active = rule5;

@@ -84,17 +84,50 @@ TEST_F(TradeChecks, a_no_trade_clause_vetoes_by_the_players_morale) {
     TRADE trade = one_for_one();
     PLAYER& star = *game.database.get_player(trade.player_ids[1][0]);
     star.contract.no_trade = 1;
-    // Morale is (500 + base + parts) / 10: a base of 350 is 85, of -200 is 30.
+    // His morale is 50 plus a tenth of his morale parts: +350 makes 85.
     star.morale = 350;
+    ASSERT_EQ(star.compute_morale(), 85);
     EXPECT_EQ(trade.find_vetoing_player(), star.id) << "above 80 he refuses any club";
     const char* failure = nullptr;
     EXPECT_FALSE(trade.is_valid(false, &failure));
     EXPECT_STREQ(failure, "a player who vetoes the trade");
     star.morale = -200;
+    ASSERT_EQ(star.compute_morale(), 30);
     EXPECT_EQ(trade.find_vetoing_player(), 0);
     star.contract.is_major = 0;
     star.morale = 350;
     EXPECT_EQ(trade.find_vetoing_player(), 0) << "a minor-league contract has no say";
+}
+
+TEST_F(TradeChecks, between_30_and_80_a_no_trade_clause_vetoes_a_club_he_likes_less) {
+    TRADE trade = one_for_one();
+    PLAYER& star = *game.database.get_player(trade.player_ids[1][0]);
+    star.contract.is_major = 1;
+    star.contract.no_trade = 1;
+    star.morale = 100;              // 60
+    star.personality_extra_1 = 200; // he cares most about playing at home
+    star.nation_id = 5;
+    clubs[1].nation_id = 5; // his own club
+    clubs[0].nation_id = 6; // the club that would receive him
+    ASSERT_LT(star.get_team_appeal(1, false), star.get_team_appeal(2, false));
+    EXPECT_EQ(trade.find_vetoing_player(), star.id) << "the receiving club appeals to him less";
+    clubs[0].nation_id = 5;
+    EXPECT_EQ(trade.find_vetoing_player(), 0) << "both clubs at home: he lets the trade stand";
+}
+
+TEST_F(TradeChecks, a_major_league_signing_of_this_season_may_not_be_traded_yet) {
+    TRADE trade = one_for_one();
+    PLAYER& signed_now = *game.database.get_player(trade.player_ids[0][0]);
+    game.world().start_year = 2010; // not the game's first season, whose rosters may all be traded
+    signed_now.pro_service_years = 4;
+    signed_now.contract.is_major = 1;
+    signed_now.contract.season_year = 2015;
+    const char* failure = nullptr;
+    EXPECT_FALSE(trade.is_valid(true, &failure));
+    EXPECT_STREQ(failure, "a player whose contract bars a trade");
+    EXPECT_TRUE(trade.is_valid(false)) << "only the player checks ask";
+    clubs[0].record.g = 54; // a third of the schedule played
+    EXPECT_TRUE(trade.is_valid(true));
 }
 
 TEST_F(TradeChecks, after_the_deadline_a_trade_waits_for_waivers_or_is_blocked) {
