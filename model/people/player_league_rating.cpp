@@ -168,6 +168,10 @@ int32_t PLAYER::get_potential_level() const {
     return league ? level_of_stars(scale_to_stars(rating_vs(*this, league, false, true, {}))) : 3;
 }
 
+int32_t PLAYER::get_true_potential_vs_league(int32_t for_league_id) const {
+    return rating_vs(*this, database_contract_league(for_league_id), false, true, {});
+}
+
 double PLAYER::get_ability_stars() const {
     const LEAGUE* league = own_league(*this);
     return league ? scale_to_stars(rating_vs(*this, league, true, true, {})) : 3;

@@ -7,10 +7,6 @@ int32_t player_projected_role(const PLAYER& player, int32_t) {
     return player.position;
 }
 
-int32_t player_salary_burden(const PLAYER&) {
-    return 0;
-}
-
 int32_t player_team_interest(const PLAYER&, int32_t, int32_t) {
     return 50;
 }
