@@ -2,6 +2,7 @@
 // yearly cost above the league minimum over his next three seasons.
 #include <algorithm>
 
+#include "contract_team.h"
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
@@ -23,17 +24,6 @@ constexpr AMATEUR_BONUS_BAND amateur_bonus_bands[] = {
     {80, 1.25, 2.5}, {78, 1.25, 1.75}, {75, 0.75, 1.5},        {70, 0.5, 1.0},  {65, 0.3, 0.75},
     {60, 0.25, 0.4}, {55, 0.2, 0.3},   {50, 0.15, 0.25},       {45, 0.12, 0.2}, {40, 0.08, 0.15},
     {35, 0.04, 0.1}, {30, 0.02, 0.05}, {INT32_MIN, 0.01, 0.03}};
-
-// The team a cost is measured for: the one named, else the main league's first.
-const TEAM* team_or_main_first(int32_t team_id) {
-    if (const TEAM* team = database_find_team(team_id)) return team;
-    DATABASE* database = game_database();
-    LEAGUE* main = database ? database->get_main_league() : nullptr;
-    if (!main) return nullptr;
-    PTRARRAY teams;
-    main->get_teams(teams, true);
-    return teams.get_length() > 0 ? teams.get_as<TEAM>(0) : nullptr;
-}
 
 // What arbitration is expected to pay in a service year between the two thresholds: a share of
 // the standard contract that grows toward free agency, smaller for the dearest players.
@@ -77,7 +67,7 @@ int32_t PLAYER::get_amateur_bonus_demand(bool for_evaluation) const {
 }
 
 int32_t PLAYER::get_three_year_cost(int32_t for_team_id) const {
-    const TEAM* team = team_or_main_first(for_team_id);
+    const TEAM* team = team_or_main_league_first(for_team_id);
     const LEAGUE* league = team ? database_contract_league(team->league_id) : nullptr;
     if (!league || !contract.is_major || contract.years == 0) return 0;
     const int32_t minimum = league->rules_minimum_salary;
