@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "current_game_fixture.h"
 #include "player.h"
+#include "player_contract.h"
 #include "team.h"
 
 TEST(PlayerAmateurBonus, bands_of_potential_greed_and_a_clubs_evaluation) {
@@ -112,4 +114,18 @@ TEST(PlayerThreeYearCost, contract_extension_and_service_time_above_the_minimum)
     EXPECT_EQ(w.player.get_three_year_cost(1), 0) << "a minor-league contract costs nothing here";
     w.player.contract.is_major = 1;
     EXPECT_EQ(w.player.get_salary_burden(1), 5500000) << "the trade evaluator's name for it";
+}
+
+TEST(PlayerThreeYearCost, arbitration_years_pay_a_growing_share_of_the_standard_contract) {
+    COST_WORLD w;
+    const int32_t scale[8] = {500000, 600000, 800000, 1000000, 2000000, 4000000, 8000000, 15000000};
+    std::copy(scale, scale + 8, w.league.rules_player_salary);
+    w.sign({5000000});
+    w.player.mlb_service_years = 2;
+    PLAYER_CONTRACT standard;
+    standard.make_demanded_contract(1, 1, false);
+    ASSERT_LT(standard.get_average_salary(), 1000000) << "the estimate then works from twice the minimum";
+    // Service 3 and 4 of 3..6: 0.95 x (0.4 x 1/3 + 0.5) and 0.95 x (0.4 x 2/3 + 0.5) of 1,000,000,
+    // less the minimum: 101,667 and 228,333 beside this year's 4,500,000.
+    EXPECT_EQ(w.player.get_three_year_cost(1), 1610000);
 }

@@ -84,15 +84,16 @@ TEST_F(TradeChecks, a_no_trade_clause_vetoes_by_the_players_morale) {
     TRADE trade = one_for_one();
     PLAYER& star = *game.database.get_player(trade.player_ids[1][0]);
     star.contract.no_trade = 1;
-    star.morale = 85;
+    // The stored part adds to a base of 500 in tenths: 310 makes a morale of 81, -200 one of 30.
+    star.morale = 310;
     EXPECT_EQ(trade.find_vetoing_player(), star.id) << "above 80 he refuses any club";
     const char* failure = nullptr;
     EXPECT_FALSE(trade.is_valid(false, &failure));
     EXPECT_STREQ(failure, "a player who vetoes the trade");
-    star.morale = 30;
+    star.morale = -200;
     EXPECT_EQ(trade.find_vetoing_player(), 0);
     star.contract.is_major = 0;
-    star.morale = 85;
+    star.morale = 310;
     EXPECT_EQ(trade.find_vetoing_player(), 0) << "a minor-league contract has no say";
 }
 
