@@ -602,7 +602,10 @@ public:
     // `borderline` when he is just inside it (model/roster/team_level_assignment.cpp).
     int32_t get_fitting_level(const LEAGUE* league, bool* borderline) const;
     int32_t get_potential_level() const; // 1..7
-    double get_ability_stars() const;    // 0.5..5
+    // His potential against a league by his true ratings, whatever the scouting and display
+    // settings: what he asks for must not depend on what a club's scouts see.
+    int32_t get_true_potential_vs_league(int32_t for_league_id) const;
+    double get_ability_stars() const; // 0.5..5
     // The stars (0.5..5) of the rating against a league; 0 when the rating is 0.
     double get_ability_stars_vs_league(int32_t for_league_id, bool use_reference) const;
     double get_potential_stars_vs_league(int32_t for_league_id, bool use_reference) const;
@@ -621,6 +624,20 @@ public:
     bool is_eligible_for_league(int32_t league_id, int32_t year) const;
     // The contract he demands from a team, his recent playing time applied.
     void build_contract_demand(int32_t team_id, CONTRACT_OFFER& out);
+
+    // ---- What he costs (player_contract_costs.cpp) ----
+    // The signing bonus he asks as an international amateur, from his potential, the main
+    // league's bonus base and his greed; `for_evaluation` gives the lower sum a club expects to
+    // settle on. 0 without a main league.
+    int32_t get_amateur_bonus_demand(bool for_evaluation) const;
+    int32_t get_international_bonus_demand(bool for_evaluation) const {
+        return get_amateur_bonus_demand(for_evaluation);
+    }
+    // His yearly cost above the league minimum over this season's rest and the next two, from
+    // his contract, extension, service time and the league's standard and arbitration pay; team
+    // 0 is the main league's first. 0 without a major-league contract.
+    int32_t get_three_year_cost(int32_t for_team_id) const;
+    int32_t get_salary_burden(int32_t for_team_id) const { return get_three_year_cost(for_team_id); }
 
     // ---- Statistics selection (player_stats_selection.cpp). Each accessor clears the working
     // record it fills, then totals the matching records into it. League, team and level 0 and
@@ -964,3 +981,9 @@ double smoothed_season_performance(double smoothed);
 // Batting wins above replacement of a totalled record (also stored in it); 0 without plate
 // appearances.
 double compute_batting_war(PLAYER& player, BATTING_STATS& record, bool with_positional_adjustment);
+
+// The bonus an international amateur of a potential (20..80) asks against a bonus base, by the
+// league's bands of potential: low plus his greed's share (0..200) of the band's spread; for a
+// club's evaluation divided by 1.5 to 2 by his seed. Each amount is rounded up to the money step.
+int32_t amateur_bonus_for_potential(int32_t potential, int32_t base, int32_t greed, int32_t seed,
+                                    bool for_evaluation);

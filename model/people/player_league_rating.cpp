@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contract_team.h"
 #include "database.h"
 #include "database_records.h"
 #include "league.h"
@@ -168,6 +169,10 @@ int32_t PLAYER::get_potential_level() const {
     return league ? level_of_stars(scale_to_stars(rating_vs(*this, league, false, true, {}))) : 3;
 }
 
+int32_t PLAYER::get_true_potential_vs_league(int32_t for_league_id) const {
+    return rating_vs(*this, database_contract_league(for_league_id), false, true, {});
+}
+
 double PLAYER::get_ability_stars() const {
     const LEAGUE* league = own_league(*this);
     return league ? scale_to_stars(rating_vs(*this, league, true, true, {})) : 3;
@@ -183,18 +188,20 @@ double PLAYER::get_potential_stars_vs_league(int32_t for_league_id, bool use_ref
     return rating == 0 ? 0 : scale_to_stars(rating);
 }
 
+const TEAM* team_or_main_league_first(int32_t team_id) {
+    if (const TEAM* team = database_find_team(team_id)) return team;
+    DATABASE* database = game_database();
+    LEAGUE* main = database ? database->get_main_league() : nullptr;
+    if (!main) return nullptr;
+    PTRARRAY teams;
+    main->get_teams(teams, true);
+    return teams.get_length() > 0 ? teams.get_as<TEAM>(0) : nullptr;
+}
+
 int32_t PLAYER::get_negotiation_stance(int32_t for_team_id, bool any_team) const {
     if (international_amateur_free_agent) return 2;
     if (contract.is_major && current_salary() > 0) return 0;
-    const TEAM* team = database_find_team(for_team_id);
-    if (!team) {
-        DATABASE* database = game_database();
-        if (LEAGUE* main = database ? database->get_main_league() : nullptr) {
-            PTRARRAY teams;
-            main->get_teams(teams, true);
-            team = teams.get_length() > 0 ? teams.get_as<TEAM>(0) : nullptr;
-        }
-    }
+    const TEAM* team = team_or_main_league_first(for_team_id);
     if (!team) return 0;
     const LEAGUE* league = database_contract_league(team->league_id);
     if (!league) return 0;

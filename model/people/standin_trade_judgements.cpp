@@ -6,7 +6,3 @@ int32_t player_projected_role(const PLAYER& player, int32_t) {
     if (player.position == 1) return player.role >= 11 && player.role <= 13 ? player.role : 11;
     return player.position;
 }
-
-int32_t player_salary_burden(const PLAYER&) {
-    return 0;
-}

@@ -133,7 +133,7 @@ int32_t TRADE::evaluate(int32_t side, QELM_STRING* report) const {
             if (!player) continue;
             if (report) report_player(*report, *player);
             if (league->rules_financials)
-                (from == other ? burden_in : burden_out) += player_salary_burden(*player);
+                (from == other ? burden_in : burden_out) += player->get_salary_burden(player->team_id);
             (is_filler(*player, *league) ? fillers : regulars) += sign;
         }
         if (report && from == other) report->append("\n");
