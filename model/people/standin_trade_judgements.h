@@ -5,7 +5,7 @@
 // Each answers with the plain default noted beside it.
 #include <cstdint>
 
-#include "standin_player_text_queries.h"  // player_is_overpaid: one stand-in for texts and trades
+#include "standin_player_text_queries.h" // player_is_overpaid: one stand-in for texts and trades
 
 class PLAYER;
 
