@@ -20,6 +20,8 @@
 #include "player.h"
 #include "player_generation.h"
 #include "random.h"
+#include "record_dump.h"
+#include "text_file.h"
 #include "world.h"
 #include "zbtool.h"
 #include "zbtool_statistics.h"
@@ -169,9 +171,12 @@ void write_csv_header(FILE* file) {
 }
 
 void write_csv_row(FILE* file, int64_t id, PLAYER& p, int32_t quality) {
-    std::fprintf(file, "%lld,%s,%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", static_cast<long long>(id),
-                 p.get_first_name(), p.get_last_name(), p.position, p.role, quality, p.age, p.bats, p.throws,
-                 p.height, p.weight, p.nation_id, p.college);
+    // Names leave as UTF-8 CSV fields: the stored form is Latin-1 with escapes for other letters.
+    const std::string first = csv_field(text_to_utf8(p.get_first_name()));
+    const std::string last = csv_field(text_to_utf8(p.get_last_name()));
+    std::fprintf(file, "%lld,%s,%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", static_cast<long long>(id), first.c_str(),
+                 last.c_str(), p.position, p.role, quality, p.age, p.bats, p.throws, p.height, p.weight,
+                 p.nation_id, p.college);
     for (const BATTING_RATINGS* b : {&p.true_batting_ratings_overall, &p.true_batting_ratings_vsr,
                                      &p.true_batting_ratings_vsl, &p.true_batting_ratings_talent})
         std::fprintf(file, ",%d,%d,%d,%d,%d,%d,%d", b->contact, b->gap, b->power, b->eye, b->strikeouts,

@@ -95,3 +95,31 @@ TEST(ZbtoolGenPlayers, placeholders_are_anonymous_and_a_seed_repeats_its_players
     EXPECT_EQ(zb_test::run_zbtool("gen-players --level 12 --count 1 --seed 1", true).exit_code, 2);
     EXPECT_EQ(zb_test::run_zbtool("gen-players --level 1 --seed 1", true).exit_code, 2);
 }
+
+// Seed 1 makes "Mija Gazdić" 71st: a last name whose letter lies outside Latin-1, stored with an
+// escape that once reached the file raw and split the row.
+TEST(ZbtoolGenPlayers, names_leave_as_utf8_fields_and_every_row_keeps_its_columns) {
+    if (!built()) GTEST_SKIP() << "zbtool is not built";
+    const std::string folder = zb_test::make_temp_folder("gen_players_names");
+    const std::string csv = folder + "/players.csv";
+    ASSERT_EQ(zb_test::run_zbtool("gen-players --level 1 --count 80 --seed 1 --csv '" + csv + "'").exit_code,
+              0);
+    const std::string text = file_text(csv);
+    EXPECT_NE(text.find(",Mija,Gazdi\xC4\x87,"), std::string::npos);
+    auto fields = [](const std::string& row) {
+        int32_t count = 1;
+        bool quoted = false;
+        for (char c : row) {
+            if (c == '"') quoted = !quoted;
+            if (c == ',' && !quoted) ++count;
+        }
+        return count;
+    };
+    std::istringstream rows(text);
+    std::string header, row;
+    std::getline(rows, header);
+    while (std::getline(rows, row)) {
+        EXPECT_EQ(fields(row), fields(header)) << row;
+        EXPECT_EQ(row.find('\x01'), std::string::npos) << row;
+    }
+}

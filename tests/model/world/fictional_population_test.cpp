@@ -60,6 +60,26 @@ TEST_F(NEW_WORLD, major_league_clubs_sign_a_full_roster_by_position_and_keep_uns
         }
 }
 
+// The world's unemployed coaches are more than the league's free-agent batches: a coach made
+// for a post that the one-in-five draw leaves open stays in the list, unhired.
+TEST_F(NEW_WORLD, a_coach_made_for_a_post_left_open_joins_the_free_agent_batches) {
+    ASSERT_TRUE(database.create_major_league_baseball_template());
+    world.get_league_by_id(1)->start_fantasy_draft = 0;
+    populate_fictional_teams(database);
+    int32_t open_posts = 0;
+    for (const TEAM* team : records_of<TEAM>(database.teams))
+        for (int32_t post : {team->manager, team->bench_coach, team->general_manager, team->doctor,
+                             team->hitting_coach, team->pitching_coach})
+            open_posts += post == 0 ? 1 : 0;
+    int32_t hired = 0, unemployed = 0;
+    for (const COACH* coach : records_of<COACH>(database.coaches))
+        (coach->team_id ? hired : unemployed) += 1;
+    // Seven coaches made per club; 30 clubs give 30 / 4 + 1 = 8 batches of seven.
+    EXPECT_EQ(hired, 30 * 7 - open_posts);
+    EXPECT_EQ(unemployed, 8 * 7 + open_posts);
+    EXPECT_GT(open_posts, 0);
+}
+
 TEST_F(NEW_WORLD, a_league_starting_with_a_fantasy_draft_puts_every_player_in_its_pool) {
     ASSERT_TRUE(database.create_major_league_baseball_template());
     populate_fictional_teams(database);
