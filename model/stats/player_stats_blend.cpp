@@ -44,6 +44,15 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
     auto blend = [&] {
         return int16_t(round_to_int((100 - values.stats_mod) * ratings_value / 100.0) + part_sum);
     };
+    // A saved game keeps the stored part (1.1 times the part sum, rounded) but not the flag: a
+    // stored part other than 0 stands for a computed one, so that opening a game blends with the
+    // part it was saved with instead of one taken afresh from league figures that have moved on
+    // since. Dividing by 1.1 and rounding gives the part sum back exactly.
+    const int16_t stored_part = headline ? values.stats_value : values.pitching_stats_value;
+    if (!recompute && !computed && stored_part != 0) {
+        computed = true;
+        part_sum = round_to_int(stored_part / 1.1);
+    }
     if (!recompute && computed) return blend();
     computed = true;
 
