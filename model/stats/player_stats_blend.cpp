@@ -44,15 +44,6 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
     auto blend = [&] {
         return int16_t(round_to_int((100 - values.stats_mod) * ratings_value / 100.0) + part_sum);
     };
-    // A saved game keeps the stored part (1.1 times the part sum, rounded) but not the flag: a
-    // stored part other than 0 stands for a computed one, so that opening a game blends with the
-    // part it was saved with instead of one taken afresh from league figures that have moved on
-    // since. Dividing by 1.1 and rounding gives the part sum back exactly.
-    const int16_t stored_part = headline ? values.stats_value : values.pitching_stats_value;
-    if (!recompute && !computed && stored_part != 0) {
-        computed = true;
-        part_sum = round_to_int(stored_part / 1.1);
-    }
     if (!recompute && computed) return blend();
     computed = true;
 
@@ -176,4 +167,13 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
     else
         values.pitching_stats_value = stored;
     return blend();
+}
+
+void PLAYER::take_stored_stats_parts() {
+    // The file keeps each part as 1.1 times the part sum, rounded; dividing by 1.1 and rounding
+    // gives the sum back exactly. A part that was 0 when saved stays 0 (a player made before his
+    // first season keeps it so while the game stays open, too).
+    stats_part_sum = round_to_int(values.stats_value / 1.1);
+    pitching_stats_part_sum = round_to_int(values.pitching_stats_value / 1.1);
+    stats_value_computed = pitching_stats_value_computed = true;
 }

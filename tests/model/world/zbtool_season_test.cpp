@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
+#include "folder.h"
+#include "game_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -127,5 +130,46 @@ TEST(ZbtoolSeason, the_csv_holds_a_row_per_club_and_a_file_that_cannot_be_writte
     const zb_test::TOOL_RUN refused =
         zb_test::run_zbtool(std::string(WORLD) + " --days 1 --csv '" + folder + "/no/such/folder.csv'");
     EXPECT_EQ(refused.exit_code, 1) << refused.output;
+    std::filesystem::remove_all(folder);
+}
+
+// A game played into the season, opened and saved, then opened and saved again keeps every
+// record file byte for byte (but for the time of writing): no value taken afresh on opening may
+// differ from the one saved, neither the players' blended values, nor the order of their season
+// lines, nor the leagues' value figures.
+TEST(ZbtoolSeason, a_resaved_game_survives_a_second_resave_byte_for_byte) {
+    if (!has_zbtool()) GTEST_SKIP() << "zbtool is not built";
+    const std::string folder = zb_test::make_temp_folder("season");
+    const std::string games[3] = {folder + "/played.lg", folder + "/once.lg", folder + "/twice.lg"};
+    const zb_test::TOOL_RUN played =
+        zb_test::run_zbtool(std::string(WORLD) + " --days 100 --save '" + games[0] + "'");
+    ASSERT_EQ(played.exit_code, 0) << played.output;
+    for (int32_t k = 1; k < 3; ++k) {
+        const zb_test::TOOL_RUN resave =
+            zb_test::run_zbtool("resave '" + games[k - 1] + "' '" + games[k] + "'");
+        ASSERT_EQ(resave.exit_code, 0) << resave.output;
+    }
+    std::map<std::string, std::string> files[3];
+    for (int32_t k = 0; k < 3; ++k) {
+        FOLDER game;
+        ASSERT_TRUE(goto_absolute_path(games[k].c_str(), game)) << games[k];
+        files[k] = game_fixture::dat_files(game);
+    }
+    EXPECT_NE(files[0].count("players.dat"), 0u);
+    EXPECT_NE(files[0].count("world.dat"), 0u);
+    // A few player bytes the season's own save leaves stale still change on the first opening;
+    // from then on nothing may.
+    for (int32_t k = 2; k < 3; ++k) {
+        ASSERT_EQ(files[k].size(), files[k - 1].size()) << games[k];
+        for (const auto& [name, bytes] : files[k - 1]) {
+            SCOPED_TRACE(games[k] + " " + name);
+            ASSERT_EQ(files[k].count(name), 1u);
+            const std::string was = game_fixture::without_write_time(bytes);
+            const std::string is = game_fixture::without_write_time(files[k][name]);
+            const auto differ = std::mismatch(was.begin(), was.end(), is.begin(), is.end());
+            EXPECT_TRUE(was == is) << "sizes " << was.size() << " and " << is.size()
+                                   << ", first difference at " << (differ.first - was.begin());
+        }
+    }
     std::filesystem::remove_all(folder);
 }
