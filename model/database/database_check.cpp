@@ -323,7 +323,7 @@ void check_hall_of_fame(LEAGUE& league, WORLD* world) {
 void refresh_league(LEAGUE& league) {
     league.sort_division_standings();
     // The value distributions keep part of their averages in memory only.
-    league.compute_league_values(1);
+    league.rebuild_unsaved_league_values();
     league.refresh_batting_norms();
     if (!team_in_a_league(league.allstar_team_id0) || !team_in_a_league(league.allstar_team_id1))
         league.create_allstar_teams();

@@ -178,6 +178,7 @@ bool DATABASE::load_players() {
     trace_log(line, load_label);
     for (int32_t i = 0; i < players.get_length(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
+        player->take_stored_stats_parts();
         player->compute_ratings_summary(nullptr, nullptr, false, false);
         if (!player->retired && !player->deleted) player->update_expectation();
         if (player->ethnicity == 0 && current_database)

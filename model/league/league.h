@@ -702,6 +702,9 @@ public:
     // standard deviations too.
     void compute_league_values(int32_t with_spreads);
     void compute_league_value_spreads();
+    // On opening a game: rebuilds the averages and deviations the file does not hold and keeps
+    // the stored ones as they were saved, so that opening and saving changes no byte.
+    void rebuild_unsaved_league_values();
 
     // ---- Leader lists (league_leaders.cpp, league_history_leaders.cpp) and team rankings
     // (league_team_rankings.cpp). The lists do not own their players; a caller reads a list

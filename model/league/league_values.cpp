@@ -1,6 +1,8 @@
 // The league's value distributions: its best players by position group, their values and the
 // league's average ratings, against which a player is rated relative to his league.
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "database.h"
 #include "league.h"
@@ -291,4 +293,63 @@ void LEAGUE::compute_league_value_spreads() {
     for (int32_t p = 0; p < 10; ++p)
         if (s.fielding_count[p] > 0) dev_rating_fielding[p] = std::sqrt(s.fielding[p] / s.fielding_count[p]);
     league_values_date = world_current_date();
+}
+
+namespace {
+
+// The members of the value distributions that the league's record stores (the rest live in
+// memory only), taken aside and put back around a recomputation.
+struct STORED_LEAGUE_VALUES {
+    std::vector<LEAGUE_VALUE> values, rating_values;
+    double age = 0, overall = 0, contact = 0, gap = 0, power = 0, eye = 0, strikeouts = 0, movement = 0,
+           control = 0;
+    int32_t stuff = 0;
+    int32_t fielding[10] = {};
+    uint16_t avg_overall[GROUPS] = {}, avg_stats[GROUPS] = {}, avg_ratings[GROUPS] = {};
+    double sd_overall[GROUPS] = {}, sd_stats[GROUPS] = {}, sd_ratings[GROUPS] = {}, sd_alt[GROUPS] = {};
+
+    // One walk over the members for both directions: `take` copies the league's into this.
+    void swap_with(LEAGUE& l, bool take) {
+        auto one = [take](auto& kept, auto& member) {
+            if (take)
+                kept = member;
+            else
+                member = kept;
+        };
+        auto many = [&one](auto& kept, auto& member) {
+            for (size_t i = 0; i < std::size(kept); ++i)
+                one(kept[i], member[i]);
+        };
+        one(values, l.league_values);
+        one(rating_values, l.league_rating_values);
+        one(age, l.avg_rating_age);
+        one(overall, l.avg_rating_overall);
+        one(contact, l.avg_rating_contact);
+        one(gap, l.avg_rating_gap);
+        one(power, l.avg_rating_power);
+        one(eye, l.avg_rating_eye);
+        one(strikeouts, l.avg_rating_strikeouts);
+        one(movement, l.avg_rating_movement);
+        one(control, l.avg_rating_control);
+        one(stuff, l.avg_rating_stuff);
+        many(fielding, l.avg_rating_fielding);
+        many(avg_overall, l.group_avg_overall);
+        many(avg_stats, l.group_avg_stats);
+        many(avg_ratings, l.group_avg_ratings);
+        many(sd_overall, l.group_sd_overall);
+        many(sd_stats, l.group_sd_stats);
+        many(sd_ratings, l.group_sd_ratings);
+        many(sd_alt, l.group_sd_alt);
+    }
+};
+
+} // namespace
+
+void LEAGUE::rebuild_unsaved_league_values() {
+    // The stored figures were taken on the day of the last computation, from the values the
+    // players had then; taken again today they would differ, and a resave would change them.
+    STORED_LEAGUE_VALUES stored;
+    stored.swap_with(*this, true);
+    compute_league_values(1);
+    stored.swap_with(*this, false);
 }

@@ -507,6 +507,9 @@ public:
     // with the value earned by the last three seasons' statistics.
     void compute_ratings_summary(const COACH* coach, VALUE_BLOCK* out, bool displayed, bool evaluate_by_role);
     int16_t blend_value_with_stats(int32_t ratings_value, bool recompute, bool headline);
+    // On opening a game: the saved statistics parts count as computed, as they did while the game
+    // was open, so that the values taken again on loading are the ones saved.
+    void take_stored_stats_parts();
     static double batting_run_value(const BATTING_STATS& player, int32_t at_position,
                                     const BATTING_STATS& league);
 
@@ -953,6 +956,8 @@ private:
     bool walk_misc(FIELD_WALK& io, PLAYER_STRATEGY& old);
     bool walk_other(FIELD_WALK& io, PLAYER_STRATEGY& old);
     bool walk_lists(FIELD_WALK& io);
+    // The season lines in the order of their years, stints, levels and leagues, the latest first.
+    void sort_season_lines();
     bool walk_team_file(FIELD_WALK& io);
 };
 

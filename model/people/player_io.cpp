@@ -435,6 +435,9 @@ bool PLAYER::walk_other(FIELD_WALK& io, PLAYER_STRATEGY& old) {
 }
 
 bool PLAYER::walk_lists(FIELD_WALK& io) {
+    // A season adds its lines at the end of the lists; reading sorts them (a stable sort), so
+    // writing sorts them first and the file holds the order a reading keeps.
+    if (!io.reading) sort_season_lines();
     if (io.has(54) && (!walk_list<PLAYER_GAME_ACHIEVEMENT>(io, game_achievements) ||
                        !walk_list<PLAYER_SALARY_HISTORY>(io, salary_history)))
         return false;
@@ -483,14 +486,16 @@ bool PLAYER::walk_lists(FIELD_WALK& io) {
     announce(io, "streaks");
     if (!walk_list<PLAYER_LEAGUE_LEADER>(io, leaders)) return false;
     announce(io, "leaders");
-    if (io.reading) {
-        real_career_batting.sort(compare_batting_season_records, 1);
-        career_batting.sort(compare_batting_season_records, 1);
-        real_career_pitching.sort(compare_pitching_season_records, 1);
-        career_pitching.sort(compare_pitching_season_records, 1);
-        career_fielding.sort(compare_fielding_season_records, 1);
-    }
+    if (io.reading) sort_season_lines();
     return true;
+}
+
+void PLAYER::sort_season_lines() {
+    real_career_batting.sort(compare_batting_season_records, 1);
+    career_batting.sort(compare_batting_season_records, 1);
+    real_career_pitching.sort(compare_pitching_season_records, 1);
+    career_pitching.sort(compare_pitching_season_records, 1);
+    career_fielding.sort(compare_fielding_season_records, 1);
 }
 
 bool PLAYER::put_to_team_file(DATA_DEVICE& device) {

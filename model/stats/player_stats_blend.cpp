@@ -168,3 +168,12 @@ int16_t PLAYER::blend_value_with_stats(int32_t ratings_value, bool recompute, bo
         values.pitching_stats_value = stored;
     return blend();
 }
+
+void PLAYER::take_stored_stats_parts() {
+    // The file keeps each part as 1.1 times the part sum, rounded; dividing by 1.1 and rounding
+    // gives the sum back exactly. A part that was 0 when saved stays 0 (a player made before his
+    // first season keeps it so while the game stays open, too).
+    stats_part_sum = round_to_int(values.stats_value / 1.1);
+    pitching_stats_part_sum = round_to_int(values.pitching_stats_value / 1.1);
+    stats_value_computed = pitching_stats_value_computed = true;
+}
