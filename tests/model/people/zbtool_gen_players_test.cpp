@@ -96,8 +96,8 @@ TEST(ZbtoolGenPlayers, placeholders_are_anonymous_and_a_seed_repeats_its_players
     EXPECT_EQ(zb_test::run_zbtool("gen-players --level 1 --seed 1", true).exit_code, 2);
 }
 
-// Seed 1 makes "Mija Gazdić" 71st: a last name whose letter lies outside Latin-1, stored with an
-// escape that once reached the file raw and split the row.
+// A last name whose letter lies outside Latin-1 is stored with an escape that once reached the file
+// raw and split the row (seed 1 makes "Mija Gazdić" 71st with the installed names).
 TEST(ZbtoolGenPlayers, names_leave_as_utf8_fields_and_every_row_keeps_its_columns) {
     if (!built()) GTEST_SKIP() << "zbtool is not built";
     const std::string folder = zb_test::make_temp_folder("gen_players_names");
@@ -105,7 +105,17 @@ TEST(ZbtoolGenPlayers, names_leave_as_utf8_fields_and_every_row_keeps_its_column
     ASSERT_EQ(zb_test::run_zbtool("gen-players --level 1 --count 80 --seed 1 --csv '" + csv + "'").exit_code,
               0);
     const std::string text = file_text(csv);
-    EXPECT_NE(text.find(",Mija,Gazdi\xC4\x87,"), std::string::npos);
+    // Which names come up depends on the names installed beside the tool, so the check is on every
+    // row: letters above ASCII leave as whole UTF-8 sequences, and no row loses a column.
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+        ASSERT_NE(length, 0u) << "a byte that starts no UTF-8 sequence at " << i;
+        for (size_t k = 1; k < length; ++k)
+            ASSERT_EQ(static_cast<unsigned char>(text[i + k]) & 0xC0, 0x80)
+                << "a cut UTF-8 sequence at " << i;
+        i += length;
+    }
     auto fields = [](const std::string& row) {
         int32_t count = 1;
         bool quoted = false;
